@@ -1,0 +1,37 @@
+#include "foundation/core/errorlog.h"
+
+#include "foundation/core/clock.h"
+#include "foundation/core/operatorui.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+void WriteErrorLog(const QString& detail, const QString& logFile, int64_t errorNo) {
+  QStringList lines;
+  {
+    QFile f(logFile);
+    if (f.open(QIODevice::ReadOnly)) {
+      QString text = QString::fromUtf8(f.readAll());
+      if (text.endsWith(u'\n')) text.chop(1);
+      if (!text.isEmpty()) {
+        lines = text.split(u'\n');
+        for (auto& l : lines)
+          if (l.endsWith(u'\r')) l.chop(1);
+      }
+    }
+  }
+  while (lines.size() > 100) lines.removeLast();
+  const QString stamp = Clock().Now().toString(u"yyyy-MM-dd HH:mm:ss"_qs);
+  lines.prepend(u"    错误内容："_qs + detail);
+  lines.prepend(stamp + u" 错误号："_qs + QString::number(errorNo));
+  QSaveFile f(logFile);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write((lines.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
+  f.commit();
+}
+
+void ShowErrorAndLog(const QString& message, const QString& detail, const QString& logFile, int64_t errorNo) {
+  OperatorUi()->ShowError(message + u"错误号为："_qs + QString::number(errorNo));
+  WriteErrorLog(detail, logFile, errorNo);
+}

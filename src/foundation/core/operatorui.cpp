@@ -1,0 +1,72 @@
+#include "foundation/core/operatorui.h"
+
+namespace {
+
+// Used until the program installs its Qt implementation: records nothing, cancels everything.
+ScriptedOperatorUi& SilentUi() {
+  static ScriptedOperatorUi ui;
+  return ui;
+}
+
+IOperatorUi* g_ui = nullptr;
+
+}  // namespace
+
+IOperatorUi* OperatorUi() { return g_ui ? g_ui : &SilentUi(); }
+void SetOperatorUi(IOperatorUi* ui) { g_ui = ui; }
+
+void ShowInfo(const QString& text) { OperatorUi()->ShowInfo(text); }
+int AskYesNo(const QString& text) { return OperatorUi()->AskYesNo(text); }
+bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) {
+  return OperatorUi()->InputText(prompt, value, passwordChar, maxLength);
+}
+
+void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_qs, text}); }
+
+int ScriptedOperatorUi::AskYesNo(const QString& text) {
+  shown.push_back({u"ask"_qs, text});
+  if (yesNoAnswers.empty()) return defaultYesNo;
+  const int a = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return a;
+}
+
+bool ScriptedOperatorUi::InputText(const QString& prompt, QString& value, QChar, int maxLength) {
+  shown.push_back({u"input"_qs, prompt});
+  if (inputAnswers.empty()) return false;
+  auto a = inputAnswers.front();
+  inputAnswers.pop_front();
+  if (!a) return false;
+  value = maxLength > 0 ? a->left(maxLength) : *a;
+  return true;
+}
+
+void ScriptedOperatorUi::ShowError(const QString& text) { shown.push_back({u"error"_qs, text}); }
+
+QString ScriptedOperatorUi::GetSaveFileName(const QString& title, const QString&, const QString&) {
+  shown.push_back({u"save"_qs, title});
+  if (fileAnswers.empty()) return QString();
+  QString f = fileAnswers.front();
+  fileAnswers.pop_front();
+  return f;
+}
+
+QString ScriptedOperatorUi::GetOpenFileName(const QString& title, const QString&, const QString&) {
+  shown.push_back({u"open"_qs, title});
+  if (fileAnswers.empty()) return QString();
+  QString f = fileAnswers.front();
+  fileAnswers.pop_front();
+  return f;
+}
+
+bool ScriptedOperatorUi::OpenUrl(const QString& url) {
+  shown.push_back({u"url"_qs, url});
+  return true;
+}
+
+QStringList ScriptedOperatorUi::Texts(const QString& kind) const {
+  QStringList out;
+  for (const auto& s : shown)
+    if (s.kind == kind) out << s.text;
+  return out;
+}

@@ -1,0 +1,174 @@
+#include "foundation/core/routines.h"
+
+#include <QDir>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+void SplitStr(const QString& text, const QString& delimiter, TStrArr_zv& parts) {
+  parts.clear();
+  if (text.isEmpty()) return;
+  if (delimiter.isEmpty() || !text.contains(delimiter)) {
+    parts.append(text);
+    return;
+  }
+  QString rest = text;
+  while (true) {
+    const qsizetype p = rest.indexOf(delimiter);
+    if (p < 0) {
+      parts.append(rest);
+      return;
+    }
+    parts.append(rest.left(p));
+    rest = rest.mid(p + delimiter.size());
+    if (rest.isEmpty()) return;
+  }
+}
+
+TStrArr_zv SplitStr(const QString& text, const QString& delimiter) {
+  TStrArr_zv parts;
+  SplitStr(text, delimiter, parts);
+  return parts;
+}
+
+QString RepeatStr(const QString& text, int count) {
+  return count <= 0 ? QString() : text.repeated(count);
+}
+
+QString FormatDecimal(int places, Decimal value) {
+  return value.ToString(places, RoundMode::HalfAwayFromZero);
+}
+
+QString MoneyToDaXie(Decimal amount) {
+  static const QString kDigits[] = {u"零"_qs, u"壹"_qs, u"贰"_qs, u"叁"_qs, u"肆"_qs,
+                                    u"伍"_qs, u"陆"_qs, u"柒"_qs, u"捌"_qs, u"玖"_qs};
+  if (amount.IsZero()) return u"零元整"_qs;
+  const bool negative = amount.IsNegative();
+  // Amount in fen, halves to the even neighbour.
+  const int64_t n = DivideRounded(static_cast<__int128>(amount.Abs().raw()), 100, RoundMode::HalfEven);
+  if (n == 0) return u"零元整"_qs;
+  const int64_t y = n / 100;
+  const QString digits = QString::number(n);
+  const int len = static_cast<int>(digits.size());
+  auto digitAt = [&](int pos) -> int {  // pos 0 = fen
+    const int idx = len - 1 - pos;
+    return idx >= 0 ? digits[idx].unicode() - u'0' : 0;
+  };
+  auto pow10 = [](int e) {
+    int64_t p = 1;
+    while (e-- > 0) p *= 10;
+    return p;
+  };
+  QString text;
+  auto front = [&](const QString& piece) { text.prepend(piece); };
+  bool zeroFlag = digitAt(0) == 0;
+  for (int i = 0; i < len; ++i) {
+    const int d = digitAt(i);
+    if (d != 0) {
+      switch (i) {
+        case 0: front(u"分"_qs); break;
+        case 1: front(u"角"_qs); break;
+        case 2: front(u"元"_qs); break;
+        case 3: case 4: case 5: case 6: {
+          static const QString kUnits[] = {u"拾"_qs, u"佰"_qs, u"仟"_qs, u"万"_qs};
+          if (y % pow10(i - 2) == 0) front(u"元"_qs);
+          front(kUnits[i - 3]);
+          break;
+        }
+        case 7:
+          if (digitAt(6) != 0) {
+            front(u"拾"_qs);
+          } else {
+            if (y % 100000 == 0) front(u"元"_qs);
+            front(u"拾万"_qs);
+          }
+          break;
+        case 8:
+          if (digitAt(7) != 0 && digitAt(6) != 0) {
+            front(u"佰"_qs);
+          } else {
+            if (y % 1000000 == 0) front(u"元"_qs);
+            if ((y / 10000) % 100 == 0) front(u"万"_qs);
+            front(u"佰"_qs);
+          }
+          break;
+        case 9:
+          if (digitAt(8) != 0 && digitAt(7) != 0 && digitAt(6) != 0) {
+            front(u"仟"_qs);
+          } else {
+            if (y % 10000000 == 0) front(u"元"_qs);
+            if ((y / 10000) % 1000 == 0) front(u"万"_qs);
+            front(u"仟"_qs);
+          }
+          break;
+        case 10:
+          if (y % 100000000 == 0) front(u"元"_qs);
+          front(u"亿"_qs);
+          break;
+        case 11:
+          if (digitAt(10) != 0) {
+            front(u"拾"_qs);
+          } else {
+            if (y % 1000000000 == 0) front(u"元"_qs);
+            front(u"拾亿"_qs);
+          }
+          break;
+        default:
+          break;  // no unit from position 12 on
+      }
+      front(kDigits[d]);
+      zeroFlag = false;
+    } else if (!zeroFlag) {
+      front(kDigits[0]);
+      zeroFlag = true;
+    }
+  }
+  text += u"整"_qs;
+  if (negative) text.prepend(u"负"_qs);
+  return text;
+}
+
+QString DigitToDaXie(int64_t value) {
+  static const QString kDigits[] = {u"零"_qs, u"壹"_qs, u"贰"_qs, u"叁"_qs, u"肆"_qs,
+                                    u"伍"_qs, u"陆"_qs, u"柒"_qs, u"捌"_qs, u"玖"_qs};
+  const int64_t a = value < 0 ? -value : value;
+  if (value < -9 || value > 9) return QString();
+  return kDigits[a];
+}
+
+QString QuotedStr(const QString& text) {
+  QString s = text;
+  s.replace(u'\'', u"''"_qs);
+  return u'\'' + s + u'\'';
+}
+
+void DeleteFolder(const QString& path) {
+  namespace fs = std::filesystem;
+  const auto fail = [] { throw std::runtime_error("文件夹删除失败！"); };
+  if (path.trimmed().isEmpty()) fail();
+  const fs::path p(path.toStdString());
+  for (const auto& part : p) {
+    if (part == "..") fail();
+  }
+  std::error_code ec;
+  const fs::path abs = fs::absolute(p, ec);
+  if (ec || abs == abs.root_path() || abs.relative_path().empty()) fail();
+  if (!fs::exists(abs, ec)) fail();
+  fs::remove_all(abs, ec);
+  if (ec) fail();
+}
+
+void ListSubFolders(const QString& path, QStringList& list) {
+  namespace fs = std::filesystem;
+  QString base = path;
+  if (base.endsWith(u'/') || base.endsWith(u'\\')) base.chop(1);
+  std::error_code ec;
+  fs::directory_iterator it(fs::path(base.toStdString()), ec);
+  if (ec) return;
+  for (const auto& entry : it) {
+    std::error_code e2;
+    if (entry.is_symlink(e2)) continue;
+    if (!entry.is_directory(e2)) continue;
+    list.append(base + u'/' + QString::fromStdString(entry.path().filename().string()));
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Free routines shared by every window and the data module.
+
+#include "foundation/core/decimal.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+using TStrArr_zv = QStringList;
+
+// Splits at `delimiter`: "" gives no parts, "a,,b" gives a, "", b; a trailing delimiter adds nothing.
+void SplitStr(const QString& text, const QString& delimiter, TStrArr_zv& parts);
+TStrArr_zv SplitStr(const QString& text, const QString& delimiter);
+QString RepeatStr(const QString& text, int count);
+
+// The value with exactly `places` decimals, halves away from zero, no thousands separators.
+QString FormatDecimal(int places, Decimal value);
+// The amount in Chinese capital numerals ("壹拾元整"); fen rounded half to even.
+QString MoneyToDaXie(Decimal amount);
+// Capital numeral of one digit; -9..9 by absolute value, "" outside.
+QString DigitToDaXie(int64_t value);
+
+inline QString IIFStr(bool flag, const QString& a, const QString& b) { return flag ? a : b; }
+inline int IIFInt(bool flag, int a, int b) { return flag ? a : b; }
+inline int64_t IIFInt64(bool flag, int64_t a, int64_t b) { return flag ? a : b; }
+
+// SQL text literal: single quotes around, inner quotes doubled. Every text value in SQL goes through it.
+QString QuotedStr(const QString& text);
+// SQL number literal from a value that was parsed in full.
+inline QString SqlNumber(Decimal value) { return value.ToString(); }
+inline QString SqlNumber(int64_t value) { return QString::number(value); }
+
+// Deletes a folder with its contents. Refuses an empty path, a filesystem root and any path with a ".."
+// part. Throws std::runtime_error("文件夹删除失败！") on failure.
+void DeleteFolder(const QString& path);
+// Appends path + "/" + name for each sub-folder (symbolic links skipped); one trailing separator of
+// `path` is dropped first.
+void ListSubFolders(const QString& path, QStringList& list);

@@ -1,0 +1,67 @@
+#include "foundation/ui/frmbase.h"
+
+#include "foundation/core/inifile.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <atomic>
+
+namespace {
+ITabHost* g_tabHost = nullptr;
+std::atomic<int> g_nextHandle{1};
+}  // namespace
+
+ITabHost* TabHost() { return g_tabHost; }
+void SetTabHost(ITabHost* host) { g_tabHost = host; }
+
+TFrmBase::TFrmBase(QWidget* parent) : QDialog(parent), handle_(g_nextHandle++) {
+  setWindowTitle(u"基础窗口"_qs);
+  resize(683, 471);
+  NoticeSinks::Register(this);
+}
+
+TFrmBase::~TFrmBase() { NoticeSinks::Unregister(this); }
+
+void TFrmBase::FormActivate() {
+  if (fIsMdiChild && TabHost() && !TabSheetName.isEmpty()) TabHost()->TsActive(TabSheetName);
+}
+
+void TFrmBase::ChuShiZhi() {}
+
+void TFrmBase::ExecuteCmd(const TCommandInfo&) {}
+
+void TFrmBase::FormShow() {
+  if (fIsMdiChild) {
+    TabSheetName = u'_' + sName + QString::number(static_cast<unsigned>(handle_));
+    if (TabHost()) TabHost()->tsAdd(TabSheetName, windowTitle());
+  } else if (fSizeable && !fIniFile.isEmpty()) {
+    const int w = IniReadInteger(u"FormWidth"_qs, sName, fIniFile, width());
+    const int h = IniReadInteger(u"FormHeight"_qs, sName, fIniFile, height());
+    resize(w, h);
+  }
+}
+
+void TFrmBase::FormClose() {
+  if (fIsMdiChild && TabHost() && !TabSheetName.isEmpty()) TabHost()->TsFree(TabSheetName);
+  if (!fIniFile.isEmpty() && !isMaximized() && !sName.isEmpty()) {
+    IniFile ini(fIniFile);
+    ini.WriteString(sName, u"FormWidth"_qs, QString::number(width()));
+    ini.WriteString(sName, u"FormHeight"_qs, QString::number(height()));
+    ini.Save();
+  }
+}
+
+void TFrmBase::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TFrmBase::done(int result) {
+  if (isVisible()) FormClose();
+  QDialog::done(result);
+}
+
+void TFrmBase::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !fIsMdiChild) FormActivate();
+}

@@ -1,0 +1,95 @@
+#include "foundation/ui/qtoperatorui.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+int ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (buttons & QMessageBox::Yes) {
+    box.button(QMessageBox::Yes)->setText(u"是(&Y)"_qs);
+    box.button(QMessageBox::No)->setText(u"否(&N)"_qs);
+  } else if (buttons & QMessageBox::Ok) {
+    box.button(QMessageBox::Ok)->setText(u"确定"_qs);
+  }
+  return box.exec();
+}
+
+}  // namespace
+
+void QtOperatorUi::ShowInfo(const QString& text) {
+  ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text, QMessageBox::Ok);
+}
+
+int QtOperatorUi::AskYesNo(const QString& text) {
+  return ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+             ? kIdYes
+             : kIdNo;
+}
+
+void QtOperatorUi::ShowError(const QString& text) {
+  ShowBox(QMessageBox::Critical, u"软件出错："_qs, text, QMessageBox::Ok);
+}
+
+QDialog* CreateInputTextDialog(const QString& prompt, const QString& value, QChar passwordChar, int maxLength) {
+  auto* dlg = new QDialog(QApplication::activeWindow());
+  dlg->setWindowTitle(u"友情提示"_qs);
+  dlg->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto* lbl = new QLabel(prompt, dlg);
+  lbl->setObjectName(u"lblPrompt"_qs);
+  lbl->setWordWrap(true);
+  lbl->setGeometry(20, 20, 260, 0);
+  lbl->setFixedWidth(260);
+  lbl->adjustSize();
+  const int lblBottom = 20 + lbl->sizeHint().height();
+  auto* edt = new QLineEdit(value, dlg);
+  edt->setObjectName(u"edtValue"_qs);
+  edt->setGeometry(20, lblBottom + 10, 260, 22);
+  if (!passwordChar.isNull()) edt->setEchoMode(QLineEdit::Password);
+  if (maxLength > 0) edt->setMaxLength(maxLength);
+  edt->selectAll();
+  const int btnTop = edt->geometry().bottom() + 1 + 15;
+  auto* ok = new QPushButton(u"确定"_qs, dlg);
+  ok->setObjectName(u"btnOk"_qs);
+  ok->setGeometry(60, btnTop, 80, 30);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(u"取消"_qs, dlg);
+  cancel->setObjectName(u"btnCancel"_qs);
+  cancel->setGeometry(160, btnTop, 80, 30);
+  QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+  dlg->setFixedSize(300, btnTop + 30 + 20);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    dlg->move(screen->availableGeometry().center() - QPoint(150, dlg->height() / 2));
+  }
+  edt->setFocus();
+  return dlg;
+}
+
+bool QtOperatorUi::InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) {
+  QDialog* dlg = CreateInputTextDialog(prompt, value, passwordChar, maxLength);
+  const bool ok = dlg->exec() == QDialog::Accepted;
+  if (ok) value = dlg->findChild<QLineEdit*>(u"edtValue"_qs)->text();
+  delete dlg;
+  return ok;
+}
+
+QString QtOperatorUi::GetSaveFileName(const QString& title, const QString& fileName, const QString& filter) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, fileName, filter);
+}
+
+QString QtOperatorUi::GetOpenFileName(const QString& title, const QString& dir, const QString& filter) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter);
+}
+
+bool QtOperatorUi::OpenUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }

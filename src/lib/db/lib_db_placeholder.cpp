@@ -1,0 +1,1 @@
+// lib/db grows here.

@@ -1,0 +1,1 @@
+// lib/report grows here.

@@ -1,0 +1,1 @@
+// lib/xls grows here.

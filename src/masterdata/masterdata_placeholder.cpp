@@ -1,0 +1,1 @@
+// masterdata grows here.

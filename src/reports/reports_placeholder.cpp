@@ -1,0 +1,1 @@
+// reports grows here.

@@ -1,0 +1,107 @@
+#include "foundation/core/inifile.h"
+#include "foundation/ui/frmbase.h"
+#include "foundation/ui/windowtext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingTabHost : ITabHost {
+  QStringList added, freed, active;
+  void tsAdd(const QString& name, const QString&) override { added << name; }
+  void TsFree(const QString& name) override { freed << name; }
+  void TsActive(const QString& name) override { active << name; }
+};
+
+struct CountingForm : TFrmBase {
+  int notices = 0;
+  void ChuShiZhi() override { sName = u"FrmTest"_qs; }
+  void ExecuteCmd(const TCommandInfo&) override { ++notices; }
+};
+
+TEST(TFrmBase, ChildWindowsOfOneClassGetDistinctTabs) {
+  RecordingTabHost host;
+  SetTabHost(&host);
+  CountingForm a, b;
+  a.ChuShiZhi();
+  b.ChuShiZhi();
+  a.fIsMdiChild = b.fIsMdiChild = true;
+  a.show();
+  b.show();
+  ASSERT_EQ(host.added.size(), 2);
+  EXPECT_NE(host.added[0], host.added[1]);
+  EXPECT_EQ(host.added[0], u"_FrmTest"_qs + QString::number(a.Handle()));
+  a.FormActivate();
+  EXPECT_EQ(host.active, QStringList{a.TabSheetName});
+  a.close();
+  EXPECT_EQ(host.freed, QStringList{a.TabSheetName});
+  SetTabHost(nullptr);
+}
+
+TEST(TFrmBase, DialogSizeStoredUnlessMaximizedOrNoIni) {
+  QTemporaryDir tmp;
+  const QString ini = tmp.path() + u"/Set.Ini"_qs;
+  {
+    CountingForm f;
+    f.ChuShiZhi();
+    f.fIniFile = ini;
+    f.show();
+    f.resize(500, 400);
+    f.close();
+  }
+  EXPECT_EQ(IniReadInteger(u"FormWidth"_qs, u"FrmTest"_qs, ini, 0), 500);
+  {
+    CountingForm f;  // the stored size comes back on show
+    f.ChuShiZhi();
+    f.fIniFile = ini;
+    f.show();
+    EXPECT_EQ(f.width(), 500);
+    EXPECT_EQ(f.height(), 400);
+    f.showMaximized();
+    ASSERT_TRUE(f.isMaximized());
+    f.close();
+  }
+  EXPECT_EQ(IniReadInteger(u"FormWidth"_qs, u"FrmTest"_qs, ini, 0), 500);  // maximized: nothing stored
+  {
+    CountingForm f;
+    f.ChuShiZhi();
+    f.show();
+    f.close();  // empty fIniFile: nothing written anywhere
+  }
+}
+
+TEST(TFrmBase, JoinsTheNoticeRegistryWhileOpen) {
+  auto* f = new CountingForm;
+  EXPECT_TRUE(NoticeSinks::IsRegistered(f));
+  for (INoticeSink* s : NoticeSinks::Snapshot()) s->ExecuteCmd(TCommandInfo{});
+  EXPECT_EQ(f->notices, 1);
+  delete f;
+  for (INoticeSink* s : NoticeSinks::Snapshot()) EXPECT_NE(s, static_cast<INoticeSink*>(f));
+}
+
+TEST(WindowText, TouchesEditsOnly) {
+  QWidget w;
+  auto* e = new QLineEdit(u"  x  "_qs, &w);
+  auto* c = new QComboBox(&w);
+  c->setEditable(true);
+  c->setEditText(u" y "_qs);
+  auto* l = new QLabel(u" label "_qs, &w);
+  auto* b = new QPushButton(u" btn "_qs, &w);
+  TrimAllText(&w);
+  EXPECT_EQ(e->text(), u"x"_qs);
+  EXPECT_EQ(c->currentText(), u"y"_qs);
+  SetAllReadOnly(&w);
+  EXPECT_TRUE(e->isReadOnly());
+  ClearAllText(&w);
+  EXPECT_EQ(e->text(), QString());
+  EXPECT_EQ(l->text(), u" label "_qs);
+  EXPECT_EQ(b->text(), u" btn "_qs);
+}
+
+}  // namespace

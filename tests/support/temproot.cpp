@@ -1,0 +1,52 @@
+#include "support/temproot.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+bool CopyTree(const QString& from, const QString& to) {
+  QDir src(from);
+  if (!src.exists()) return false;
+  if (!QDir().mkpath(to)) return false;
+  for (const QFileInfo& fi : src.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    const QString target = to + u'/' + fi.fileName();
+    if (fi.isDir()) {
+      if (!CopyTree(fi.absoluteFilePath(), target)) return false;
+    } else {
+      QFile::remove(target);
+      if (!QFile::copy(fi.absoluteFilePath(), target)) return false;
+      QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    }
+  }
+  return true;
+}
+
+TempRoot::TempRoot(bool copyStaged) {
+  QDir d(dir_.path());
+  d.mkpath(u"data"_qs);
+  d.mkpath(u"set"_qs);
+  d.mkpath(u"defzt"_qs);
+  if (copyStaged) {
+    const QString staged = QString::fromUtf8(LEDGER_ROOT_DIR);
+    CopyTree(staged + u"/defzt"_qs, Path() + u"defzt"_qs);
+    const QString mainMdb = staged + u"/data/main.mdb"_qs;
+    if (QFile::exists(mainMdb)) {
+      QFile::copy(mainMdb, Path() + u"data/main.mdb"_qs);
+      QFile::setPermissions(Path() + u"data/main.mdb"_qs,
+                            QFile::permissions(Path() + u"data/main.mdb"_qs) | QFileDevice::WriteOwner);
+    }
+  }
+}
+
+QString TempRoot::Path() const { return QDir(dir_.path()).absolutePath() + u'/'; }
+
+QByteArray ReadFileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
