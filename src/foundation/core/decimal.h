@@ -2,6 +2,7 @@
 // Fixed-point number with four decimals over int64: money, prices and quantities.
 // Every rounding names its mode; no double arithmetic is involved.
 
+#include <QMetaType>
 #include <QString>
 #include <compare>
 #include <cstdint>
@@ -75,6 +76,8 @@ class Decimal {
  private:
   int64_t raw_ = 0;
 };
+
+Q_DECLARE_METATYPE(Decimal)
 
 // Divides a 128-bit value by a positive divisor with the given rounding; throws DecimalOverflow
 // when the result does not fit into int64.
