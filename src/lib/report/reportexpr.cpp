@@ -119,7 +119,18 @@ class Parser {
     if (!IsOp(op)) Fail(QStringLiteral("expected '%1'").arg(QLatin1String(op)));
     Advance();
   }
-  static NodePtr Make(TRptExprNode::Kind k, const QString& name) {
+  // Bounds for hostile templates: nesting (parser recursion) and size (evaluation recursion).
+  static constexpr int kMaxDepth = 200;
+  static constexpr int kMaxNodes = 4000;
+  struct DepthGuard {
+    Parser* p;
+    explicit DepthGuard(Parser* parser) : p(parser) {
+      if (++p->depth_ > kMaxDepth) p->Fail(QStringLiteral("expression nested too deeply"));
+    }
+    ~DepthGuard() { --p->depth_; }
+  };
+  NodePtr Make(TRptExprNode::Kind k, const QString& name) {
+    if (++nodes_ > kMaxNodes) Fail(QStringLiteral("expression too long"));
     auto n = std::make_unique<TRptExprNode>();
     n->kind = k;
     n->name = name;
@@ -133,6 +144,7 @@ class Parser {
   }
 
   NodePtr ParseOr() {
+    DepthGuard guard(this);
     NodePtr a = ParseAnd();
     while (IsWord("or")) { Advance(); a = Binary(QStringLiteral("or"), std::move(a), ParseAnd()); }
     return a;
@@ -143,6 +155,7 @@ class Parser {
     return a;
   }
   NodePtr ParseNot() {
+    DepthGuard guard(this);
     if (IsWord("not")) {
       Advance();
       NodePtr n = Make(TRptExprNode::Kind::Unary, QStringLiteral("not"));
@@ -180,6 +193,7 @@ class Parser {
     return a;
   }
   NodePtr ParseUnary() {
+    DepthGuard guard(this);
     if (IsOp("-") || IsOp("+")) {
       const QString op = cur_.text;
       Advance();
@@ -269,6 +283,8 @@ class Parser {
 
   Lexer lex_;
   Token cur_;
+  int depth_ = 0;
+  int nodes_ = 0;
 };
 
 [[noreturn]] void RuntimeFail(const QString& what) { throw std::runtime_error(what.toStdString()); }
@@ -449,7 +465,9 @@ TRptTextExpr TRptTextExpr::Parse(const QString& text, QString* error) {
     s.isExpr = true;
     s.expr = TRptExpr::Parse(text.mid(i + 1, j - i - 1), &err);
     if (s.expr.IsEmpty()) {
-      if (error) *error = QStringLiteral("[%1]: %2").arg(text.mid(i + 1, j - i - 1), err.isEmpty() ? u"empty expression"_qs : err);
+      QString shown = text.mid(i + 1, j - i - 1);
+      if (shown.size() > 80) shown = shown.left(80) + u"..."_qs;
+      if (error) *error = QStringLiteral("[%1]: %2").arg(shown, err.isEmpty() ? u"empty expression"_qs : err);
       return {};
     }
     t.segments_.push_back(std::move(s));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -75,14 +76,20 @@ TEST(RptExpr, DisplayFormatsApplyToEachExpression) {
 }
 
 TEST(RptExpr, ParseErrorsNameTheObject) {
-  const char* const bad[] = {"[1 +]", "[IIF(1, 2]", "[主表.]", "['open]", "[1 2]", "[ ]", "x[1"};
+  const std::string deep = "[" + std::string(100000, '(') + "1" + std::string(100000, ')') + "]";
+  const std::string negations = "[" + std::string(100000, '-') + "1]";
+  std::string chain = "[1";
+  for (int i = 0; i < 100000; ++i) chain += "+1";
+  chain += "]";
+  const char* const bad[] = {"[1 +]", "[IIF(1, 2]", "[主表.]", "['open]", "[1 2]", "[ ]", "x[1",
+                             deep.c_str(), negations.c_str(), chain.c_str()};
   for (const char* text : bad) {
     TRptTemplate t;
     AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_qs, 10), u"MemoBad"_qs, QString::fromUtf8(text), 0, 50);
     TRptEngine engine;
     QString error;
-    EXPECT_FALSE(engine.Prepare(t, &error)) << text;
-    EXPECT_TRUE(error.contains(u"MemoBad"_qs)) << text << " " << error.toStdString();
+    EXPECT_FALSE(engine.Prepare(t, &error)) << std::string(text).substr(0, 40);
+    EXPECT_TRUE(error.contains(u"MemoBad"_qs)) << std::string(text).substr(0, 40) << " " << error.left(200).toStdString();
     EXPECT_EQ(engine.Document().PageCount(), 0);
   }
   TRptTemplate t;

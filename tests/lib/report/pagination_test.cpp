@@ -201,3 +201,28 @@ TEST(RptPagination, PagesTakeTheTemplatePaper) {
   // 210 - 20 margins - 10 footer - 50 = 130 mm: 18 rows on the first page.
   EXPECT_EQ(BandOrder(land.pages[0]).count(u"DetailData1"_qs), 18);
 }
+
+TEST(RptPagination, PageFooterSumsCoverTheirPage) {
+  TRptTemplate t = MakeDocumentTemplate();
+  AddText(*t.FindBand(u"PageFooter1"_qs), u"PageSum"_qs, u"[SUM(从表.\"金额\")]/[COUNT(DetailData1)]"_qs, 100, 90);
+  const TRptDocument doc = Prepare(t, 40, 0);
+  ASSERT_EQ(doc.PageCount(), 2);
+  // Rows 1..31 on page 1, 32..40 on page 2.
+  EXPECT_EQ(Texts(PrimsOf(doc, u"PageSum"_qs)), (QStringList{u"496/31"_qs, u"324/9"_qs}));
+}
+
+TEST(RptPagination, TemplateLoadedFromItsFilePrintsLikeTheOneBuiltInCode) {
+  const TRptTemplate built = MakeDocumentTemplate();
+  TRptTemplate loaded;
+  QString error;
+  ASSERT_TRUE(loaded.LoadFromBytes(built.SaveToBytes(), &error)) << error.toStdString();
+  const TRptDocument a = Prepare(built, 45, 0), b = Prepare(loaded, 45, 0);
+  ASSERT_EQ(a.PageCount(), b.PageCount());
+  for (int i = 0; i < a.PageCount(); ++i) {
+    ASSERT_EQ(a.pages[i].primitives.size(), b.pages[i].primitives.size());
+    for (size_t j = 0; j < a.pages[i].primitives.size(); ++j) {
+      EXPECT_EQ(a.pages[i].primitives[j].text, b.pages[i].primitives[j].text);
+      EXPECT_EQ(a.pages[i].primitives[j].rect, b.pages[i].primitives[j].rect);
+    }
+  }
+}
