@@ -63,8 +63,8 @@ QStringList SplitSqlScript(const QString& script) {
       continue;
     }
     if (QStringView(script).mid(i).startsWith(term)) {
+      i += int(term.size());  // before flush(), which may change the terminator
       flush();
-      i += int(term.size());
       continue;
     }
     current += c;
