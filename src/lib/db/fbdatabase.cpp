@@ -311,6 +311,7 @@ class InputMessage {
       }
       if (v.metaType() == QMetaType::fromType<Decimal>()) {
         b->setType(s.get(), i, SQL_INT64);
+          b->setLength(s.get(), i, 8);
         b->setScale(s.get(), i, -Decimal::kScale);
         p.type = SQL_INT64;
         p.bytes = QByteArray::number(static_cast<qlonglong>(v.value<Decimal>().raw()));
@@ -320,6 +321,7 @@ class InputMessage {
         case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
         case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
           b->setType(s.get(), i, SQL_INT64);
+          b->setLength(s.get(), i, 8);
           b->setScale(s.get(), i, 0);
           p.type = SQL_INT64;
           p.bytes = QByteArray::number(v.toLongLong());
@@ -329,6 +331,7 @@ class InputMessage {
             p.type = SQL_BOOLEAN;
           } else {
             b->setType(s.get(), i, SQL_INT64);
+          b->setLength(s.get(), i, 8);
             b->setScale(s.get(), i, 0);
             p.type = SQL_INT64;
           }
@@ -337,23 +340,27 @@ class InputMessage {
         case QMetaType::Double:
         case QMetaType::Float:
           b->setType(s.get(), i, SQL_DOUBLE);
+          b->setLength(s.get(), i, 8);
           b->setScale(s.get(), i, 0);
           p.type = SQL_DOUBLE;
           p.bytes = QByteArray::number(v.toDouble(), 'g', 17);
           break;
         case QMetaType::QDate:
           b->setType(s.get(), i, SQL_TYPE_DATE);
+          b->setLength(s.get(), i, 4);
           p.type = SQL_TYPE_DATE;
           p.bytes = QByteArray::number(EncodeDate(v.toDate()));
           break;
         case QMetaType::QTime:
           b->setType(s.get(), i, SQL_TYPE_TIME);
+          b->setLength(s.get(), i, 4);
           p.type = SQL_TYPE_TIME;
           p.bytes = QByteArray::number(static_cast<qulonglong>(EncodeTime(v.toTime())));
           break;
         case QMetaType::QDateTime: {
           const QDateTime dt = v.toDateTime();
           b->setType(s.get(), i, SQL_TIMESTAMP);
+          b->setLength(s.get(), i, 8);
           p.type = SQL_TIMESTAMP;
           p.bytes = QByteArray::number(EncodeDate(dt.date())) + ' ' +
                     QByteArray::number(static_cast<qulonglong>(EncodeTime(dt.time())));
