@@ -229,32 +229,43 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
           switch (res[0]) {
             case 0:
               pendingString = key;
-              sheet.formulas[key] = XlsValue::OfText(QString());
+              sheet.cells[key] = XlsValue::OfText(QString());
               break;
             case 1:
-              sheet.formulas[key] = XlsValue::Of(XlsValueType::Boolean, res[2] ? 1 : 0);
+              sheet.cells[key] = XlsValue::Of(XlsValueType::Boolean, res[2] ? 1 : 0);
               break;
             case 2: {
               XlsValue v;
               v.type = XlsValueType::Error;
               v.text = ErrorName(res[2]);
-              sheet.formulas[key] = v;
+              sheet.cells[key] = v;
               break;
             }
             case 3:
-              sheet.formulas[key] = XlsValue::OfText(QString());
+              sheet.cells[key] = XlsValue::OfText(QString());
               break;
             default:
-              sheet.formulas[key] = XlsValue{};
+              sheet.cells[key] = XlsValue{};
               break;
           }
         } else {
           double d;
           std::memcpy(&d, res, 8);
-          if (!std::isfinite(d)) sheet.formulas[key] = XlsValue{};
-          else if (isDateXf(xf)) sheet.formulas[key] = DateValue(d, scan.date1904);
-          else sheet.formulas[key] = XlsValue::Of(XlsValueType::Number, d);
+          if (!std::isfinite(d)) sheet.cells[key] = XlsValue{};
+          else if (isDateXf(xf)) sheet.cells[key] = DateValue(d, scan.date1904);
+          else sheet.cells[key] = XlsValue::Of(XlsValueType::Number, d);
         }
+      } else if (r->type == biff::kBoolErr && r->size >= 8) {
+        const uint32_t key = static_cast<uint32_t>(U16(r->data)) << 16 | U16(r->data + 2);
+        if (r->data[7]) {
+          XlsValue v;
+          v.type = XlsValueType::Error;
+          v.text = ErrorName(r->data[6]);
+          sheet.cells[key] = v;
+        } else {
+          sheet.cells[key] = XlsValue::Of(XlsValueType::Boolean, r->data[6] ? 1 : 0);
+        }
+        pendingString.reset();
       } else if (r->type == biff::kString && pendingString) {
         if (r->size >= 3) {
           Segments s;
@@ -265,7 +276,7 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
             s.Add(c->data, c->size);
             at = c->next;
           }
-          sheet.formulas[*pendingString] = XlsValue::OfText(s.Chars(3, U16(r->data), r->data[2] & 0x01));
+          sheet.cells[*pendingString] = XlsValue::OfText(s.Chars(3, U16(r->data), r->data[2] & 0x01));
         }
         pendingString.reset();
       } else if (r->type != biff::kShrFmla && r->type != 0x0221 /* ARRAY */ && r->type != 0x0236 /* TABLE */ &&

@@ -1,6 +1,7 @@
 #pragma once
 // A pass of our own over the "Workbook" stream of a BIFF8 file: whether it is encrypted, its
-// date system, its sheets, and the stored results of formula cells (which FreeXL leaves empty).
+// date system, its sheets, and the cells FreeXL cannot type: the stored results of formula cells
+// (which it leaves empty), booleans and error values (which it reads as integers).
 
 #include "lib/xls/xlsvalue.h"
 
@@ -18,8 +19,8 @@ struct XlsStreamScan {
   struct Sheet {
     QString name;
     uint8_t kind = 0;  // 0 worksheet, 2 chart, 6 macro sheet
-    // Formula cells by (row << 16 | col).
-    std::map<uint32_t, XlsValue> formulas;
+    // Formula, boolean and error cells by (row << 16 | col).
+    std::map<uint32_t, XlsValue> cells;
   };
   std::vector<Sheet> sheets;
 

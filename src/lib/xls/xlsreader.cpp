@@ -65,7 +65,7 @@ void XlsReader::Close() {
   rows_ = cols_ = 0;
   fields_.clear();
   scan_.reset();
-  formulas_ = nullptr;
+  extraCells_ = nullptr;
 }
 
 bool XlsReader::Fail(XlsReadError error, const QString& detail) {
@@ -130,9 +130,9 @@ bool XlsReader::SelectSheet(int index) {
   unsigned short cols = 0;
   if (freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK) return false;
   current_ = index;
-  formulas_ = nullptr;
+  extraCells_ = nullptr;
   if (scan_) {
-    if (const auto* sheet = scan_->data.FindSheet(sheetNames_[index])) formulas_ = &sheet->formulas;
+    if (const auto* sheet = scan_->data.FindSheet(sheetNames_[index])) extraCells_ = &sheet->cells;
   }
   // The grid ends at the last row and column that hold a value (declared dimensions often
   // include formatted blank cells).
@@ -145,8 +145,8 @@ bool XlsReader::SelectSheet(int index) {
         lastRow = r;
         lastCol = std::max(lastCol, c);
       }
-  if (formulas_) {
-    for (const auto& [key, value] : *formulas_) {
+  if (extraCells_) {
+    for (const auto& [key, value] : *extraCells_) {
       if (value.IsEmpty()) continue;
       const int r = static_cast<int>(key >> 16), c = static_cast<int>(key & 0xFFFF);
       if (r < kMaxRows && c < kMaxCols) {
@@ -197,9 +197,9 @@ XlsValue XlsReader::RawCell(int row, int col) const {
 
 XlsValue XlsReader::Cell(int row, int col) const {
   if (!handle_ || current_ < 0 || row < 0 || col < 0 || row >= rows_ || col >= cols_) return XlsValue{};
-  if (formulas_) {
-    auto it = formulas_->find(static_cast<uint32_t>(row) << 16 | static_cast<uint32_t>(col));
-    if (it != formulas_->end()) return it->second;
+  if (extraCells_) {
+    auto it = extraCells_->find(static_cast<uint32_t>(row) << 16 | static_cast<uint32_t>(col));
+    if (it != extraCells_->end()) return it->second;
   }
   return RawCell(row, col);
 }

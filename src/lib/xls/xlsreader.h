@@ -63,5 +63,5 @@ class XlsReader {
   QStringList fields_;
   struct Scan;
   std::unique_ptr<Scan> scan_;
-  const std::map<uint32_t, XlsValue>* formulas_ = nullptr;
+  const std::map<uint32_t, XlsValue>* extraCells_ = nullptr;
 };
