@@ -234,3 +234,21 @@ TEST(DataGrid, DetachedAndDestroyedSource) {
   EXPECT_EQ(g.RowCount(), 0);
   EXPECT_EQ(g.CellText(0, 0), QString());
 }
+
+TEST(DataGrid, AlternateRowsAndLockedTitleClicks) {
+  auto m = MakeData({u"A"_s, u"B"_s}, {{1, 2}, {3, 4}});
+  DataGrid g;
+  g.SetColumns({Col(u"A"_s, u"甲"_s), Col(u"B"_s, u"乙"_s)});
+  g.SetDataModel(m.get());
+  EXPECT_TRUE(g.View()->alternatingRowColors());
+  EXPECT_EQ(g.View()->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(g.View()->palette().color(QPalette::AlternateBase), QColor(0xF9, 0xF9, 0xF9));
+  g.resize(400, 300);
+  g.show();
+  g.SetFrozenCount(1);
+  QSignalSpy spy(&g, &DataGrid::TitleClicked);
+  QHeaderView* fh = g.FrozenView()->horizontalHeader();
+  QTest::mouseClick(fh->viewport(), Qt::LeftButton, {}, QPoint(fh->sectionViewportPosition(0) + 5, 5));
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toString(), u"A"_s);
+}
