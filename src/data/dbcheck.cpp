@@ -14,12 +14,15 @@ QStringList GetVer1Sqls() {
 
 QList<QStringList> GetAllVerSqls() { return {GetVer1Sqls()}; }
 
-QStringList GetUpdateSqls(int From, int To) {
-  const QList<QStringList> all = GetAllVerSqls();
+namespace {
+QStringList UpdateSqls(const QList<QStringList>& all, int From, int To) {
   QStringList sqls;
   for (int i = qMax(0, From); i < To && i < all.size(); ++i) sqls += all[i];
   return sqls;
 }
+}  // namespace
+
+QStringList GetUpdateSqls(int From, int To) { return UpdateSqls(GetAllVerSqls(), From, To); }
 
 namespace {
 bool VersionTableExists(fb::Connection& con, int& count) {
@@ -32,6 +35,10 @@ bool VersionTableExists(fb::Connection& con, int& count) {
 }  // namespace
 
 bool CheckDbVersion(QString& ErrText, fb::Connection& con) {
+  return CheckDbVersionWith(ErrText, con, GetAllVerSqls());
+}
+
+bool CheckDbVersionWith(QString& ErrText, fb::Connection& con, const QList<QStringList>& allVerSqls) {
   int tables = 0;
   try {
     VersionTableExists(con, tables);
@@ -54,7 +61,7 @@ bool CheckDbVersion(QString& ErrText, fb::Connection& con) {
       ErrText = u"此数据库有被人为更改的可能，请联系厂家检修！"_qs;
       return false;
     }
-    if (Text(p, 0, u"APP_NAME"_qs) != kAppIdentifier) {
+    if (Text(p, 0, u"APP_NAME"_qs) != SchemaSql::AppName()) {
       ErrText = u"此数据库不是本软件所使用的数据库！"_qs;
       return false;
     }
@@ -66,7 +73,7 @@ bool CheckDbVersion(QString& ErrText, fb::Connection& con) {
     return false;
   }
   bool createdVersionTable = false;
-  for (const QString& sql : GetUpdateSqls(version, kDbVersion)) {
+  for (const QString& sql : UpdateSqls(allVerSqls, version, kDbVersion)) {
     try {
       con.ExecuteInOwnTransaction(sql);
       if (sql.simplified().startsWith(u"CREATE TABLE VERSION_NUMBER"_qs, Qt::CaseInsensitive))

@@ -11,7 +11,7 @@ class Connection;
 }
 
 constexpr int kDbVersion = 1;
-inline const QString kAppIdentifier = u"zvkopul"_qs;
+// "zvkopul": SchemaSql::AppName().
 
 // The statements of version 1, in order.
 QStringList GetVer1Sqls();
@@ -23,3 +23,5 @@ QStringList GetUpdateSqls(int From, int To);
 // False with the refusal in ErrText; a version-0 database is upgraded first, each statement
 // committed by itself.
 bool CheckDbVersion(QString& ErrText, fb::Connection& con);
+// The same over the given per-version lists.
+bool CheckDbVersionWith(QString& ErrText, fb::Connection& con, const QList<QStringList>& allVerSqls);
