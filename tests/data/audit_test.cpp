@@ -140,7 +140,9 @@ TEST_F(Audit, PostingScenario) {
     QString err;
     const bool ok = Run(QString::fromUtf16(s.table), QString::fromLatin1(s.lsh), s.shenHe, err);
     EXPECT_EQ(ok, s.refusal == nullptr) << err.toStdString();
-    if (s.refusal) EXPECT_EQ(err, QString::fromUtf16(s.refusal));
+    if (s.refusal) {
+      EXPECT_EQ(err, QString::fromUtf16(s.refusal));
+    }
     EXPECT_EQ(dm->fCmdList.CmdCount(), queued + (ok ? 1 : 0));
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D(s.g1));
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_qs), D(s.g2));
