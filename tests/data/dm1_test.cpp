@@ -2,6 +2,7 @@
 
 #include "data/dbcheck.h"
 #include "data/quanxian.h"
+#include "data/sql/schemasql.h"
 #include "dmfixture.h"
 
 using Core = DmFixture;
@@ -299,4 +300,19 @@ TEST_F(Core, FailedUpgradeDropsTheNewVersionTable) {
   // The next check upgrades again instead of refusing the account set as altered.
   EXPECT_TRUE(CheckDbVersion(err, dm->SqlCon1)) << err.toStdString();
   EXPECT_EQ(Count(u"select count(*) from VERSION_NUMBER"_qs), 1);
+}
+
+TEST_F(Core, ReadsThroughWritingProceduresCommit) {
+  // The start-up upgrade adds YYLLBB, which rewrites spzl.cgpjj while it is read.
+  QString err;
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+    ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+  Exec(u"insert into spzl(id, spmc, jj) values ('G1', 'g', 7)"_qs);
+  QStringList results;
+  ASSERT_TRUE(dm->dmGetSj2({u"select * from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_qs}, results,
+                           kQxWuXu));
+  EXPECT_GT(DataPacket::FromXml(results.value(0)).RowCount(), 0);
+  dm->SqlCon1.Detach();
+  ASSERT_TRUE(dm->dmConToZtDb());
+  EXPECT_EQ(Dec(u"select cgpjj from spzl where id = 'G1'"_qs), D("7"));
 }
