@@ -5,6 +5,7 @@
 #include "foundation/core/operatorui.h"
 #include "shell/frmbianhaobuize.h"
 #include "shell/frmlianxiwomen.h"
+#include "shell/frmputonsezhi.h"
 #include "shell/frmtuxincandan.h"
 #include "shell/qxpending.h"
 
@@ -250,6 +251,12 @@ void TFrmZuCuangKou::BuildMenu() {
 void TFrmZuCuangKou::UpdateMenuState() {
   for (const MenuEntry& e : menuEntries_) {
     if (!e.def->ClassName.isEmpty()) e.action->setEnabled(FormRegistry::IsRegistered(e.def->ClassName));
+    switch (e.def->Action) {
+      case TMenuAction::Ztbf: e.action->setEnabled(bool(ShellHooks().Ztbf)); break;
+      case TMenuAction::ZtHf: e.action->setEnabled(bool(ShellHooks().ZtHf)); break;
+      case TMenuAction::Update: e.action->setEnabled(bool(ShellHooks().Update)); break;
+      default: break;
+    }
   }
 }
 
@@ -280,10 +287,16 @@ void TFrmZuCuangKou::RunMenuItem(const TMenuItemDef& item) {
       });
       return;
     case TMenuAction::XiuGaiMiMa: XiuGaiMiMa(); return;
-    case TMenuAction::Ztbf: return;
-    case TMenuAction::ZtHf: return;
+    case TMenuAction::Ztbf:
+      if (ShellHooks().Ztbf) ShellHooks().Ztbf();
+      return;
+    case TMenuAction::ZtHf:
+      if (ShellHooks().ZtHf) ShellHooks().ZtHf();
+      return;
     case TMenuAction::QinChuSuJu: QinChuSuJu(); return;
-    case TMenuAction::Update: return;
+    case TMenuAction::Update:
+      if (ShellHooks().Update) ShellHooks().Update();
+      return;
     case TMenuAction::Exit: close(); return;
     case TMenuAction::OpenUrl: OpenHelpUrl(item.RuleName); return;
   }
@@ -423,6 +436,7 @@ void TFrmZuCuangKou::closeEvent(QCloseEvent* event) {
 // ---- shell window classes ----
 
 void RegisterShellForms() {
+  RegisterForm<TFrmPuTonSeZhi>(u"TFrmPuTonSeZhi"_qs);
   RegisterForm<TFrmBianHaoBuiZe>(u"TFrmBianHaoBuiZe"_qs);
   RegisterForm<TFrmLianXiWoMen>(u"TFrmLianXiWoMen"_qs);
 }

@@ -18,11 +18,15 @@ class QTabBar;
 class QTimer;
 class TFrmTuXinCanDan;
 
-// The start-up steps that other parts supply (account-set chooser, login window). Each returns true
-// when the chain may go on; the owner is the main window.
+// What other parts supply to the shell: the account-set chooser and the login window (each returns
+// true when the chain may go on; the owner is the main window), and the backup, restore and update
+// commands. A menu item whose routine is not supplied is disabled.
 struct TShellHooks {
   std::function<bool(QWidget* owner)> XuanZeZangTao;
   std::function<bool(QWidget* owner)> DenLu;
+  std::function<void()> Ztbf;
+  std::function<void()> ZtHf;
+  std::function<void()> Update;
 };
 TShellHooks& ShellHooks();
 

@@ -4,10 +4,14 @@
 #include "foundation/core/inifile.h"
 #include "shell/frmbianhaobuize.h"
 #include "shell/frmlianxiwomen.h"
+#include "shell/frmputonsezhi.h"
 #include "shelltestutil.h"
 #include "support/temproot.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -85,6 +89,40 @@ TEST_F(DialogsTest, NumberingEditorForcesZerosAndShowsTheSample) {
   dlg.edtBhqz->setText(u"C"_qs);
   EXPECT_EQ(dlg.edtSl->text(), u"C2024000001"_qs);
   SetClock(nullptr);
+}
+
+TEST_F(DialogsTest, MiscSettingsSaveToTheAccountSetIni) {
+  SetZtInfo(u"演示"_qs, u"demo"_qs);
+  QDir().mkpath(ZtInfo.Path);
+  Xtsz.QiYonShiShiTiShi = true;
+  Xtsz.ShiShiTiShiHs = 10;
+  TFrmPuTonSeZhi dlg;
+  EXPECT_EQ(dlg.windowTitle(), u"杂项设置"_qs);
+  EXPECT_TRUE(dlg.ChkShiShiTiShi->isChecked());
+  EXPECT_EQ(dlg.SEdtShiShiTiShiHang->value(), 10);
+  EXPECT_EQ(dlg.SEdtShiShiTiShiHang->minimum(), 1);
+  EXPECT_EQ(dlg.SEdtShiShiTiShiHang->maximum(), 100);
+  EXPECT_FALSE(dlg.lbl2->isVisibleTo(&dlg));
+  dlg.SEdtShiShiTiShiHang->setValue(25);
+  dlg.ChkShiShiTiShi->setChecked(false);
+  EXPECT_FALSE(dlg.SEdtShiShiTiShiHang->isEnabled());  // disabled, but its value still saved
+  dlg.btnSave->click();
+  EXPECT_TRUE(dlg.HasSave);
+  EXPECT_FALSE(IniReadBool(u"QiYonShiShiTiShi"_qs, u"sys"_qs, ZtInfo.IniFile, true));
+  EXPECT_EQ(IniReadInteger(u"ShiShiTiShiHangSu"_qs, u"sys"_qs, ZtInfo.IniFile, 0), 25);
+  EXPECT_FALSE(Xtsz.QiYonShiShiTiShi);
+  EXPECT_EQ(Xtsz.ShiShiTiShiHs, 25);
+  Xtsz = TXtszInfo{};
+}
+
+TEST_F(DialogsTest, MiscSettingsCancelWritesNothing) {
+  SetZtInfo(u"演示"_qs, u"demo"_qs);
+  TFrmPuTonSeZhi dlg;
+  dlg.ChkShiShiTiShi->setChecked(false);
+  dlg.btnCancel->click();
+  EXPECT_FALSE(dlg.HasSave);
+  EXPECT_FALSE(QFile::exists(ZtInfo.IniFile));
+  EXPECT_TRUE(Xtsz.QiYonShiShiTiShi);
 }
 
 }  // namespace

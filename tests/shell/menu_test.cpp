@@ -185,6 +185,25 @@ TEST_F(MenuTest, BackupAndRestoreVisibleUpdateHidden) {
   EXPECT_FALSE(update->isVisible());
 }
 
+TEST_F(MenuTest, BackupAndRestoreRunTheSuppliedRoutines) {
+  QAction* backup = win->MenuAction(u"系统维护"_qs, u"账套数据备份"_qs);
+  QAction* restore = win->MenuAction(u"系统维护"_qs, u"账套数据恢复"_qs);
+  const TShellHooks saved = ShellHooks();
+  ShellHooks().Ztbf = nullptr;
+  ShellHooks().ZtHf = nullptr;
+  win->UpdateMenuState();
+  EXPECT_FALSE(backup->isEnabled());
+  QStringList calls;
+  ShellHooks().Ztbf = [&] { calls << u"Ztbf"_qs; };
+  ShellHooks().ZtHf = [&] { calls << u"ZtHf"_qs; };
+  win->UpdateMenuState();
+  EXPECT_TRUE(backup->isEnabled());
+  backup->trigger();
+  restore->trigger();
+  EXPECT_EQ(calls, (QStringList{u"Ztbf"_qs, u"ZtHf"_qs}));
+  ShellHooks() = saved;
+}
+
 TEST_F(MenuTest, HelpAddressesComeFromSettings) {
   QAction* site = win->MenuAction(u"帮助与联系"_qs, u"Quorlen网站"_qs);
   site->trigger();
