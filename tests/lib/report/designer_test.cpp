@@ -490,3 +490,21 @@ TEST(RptDesigner, RefusesAFileThatIsNotATemplate) {
   EXPECT_FALSE(RunRptDesigner(path, nullptr, nullptr, nullptr, &error));
   EXPECT_TRUE(error.startsWith(u"不是打印模板文件"_qs)) << error.toStdString();
 }
+
+TEST_F(DesignerTest, SeveralSelectedObjectsMoveTogether) {
+  Open();
+  Click(CenterOf(u"ColNo"_qs));
+  QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::ControlModifier, At(CenterOf(u"ColName"_qs)));
+  ASSERT_EQ(designer_->CurrentSelection().objects.size(), 2u);
+  Key(Qt::Key_Down);
+  Drag(CenterOf(u"ColName"_qs), CenterOf(u"ColName"_qs) + QPointF(2 * kPx, 0));
+  EXPECT_DOUBLE_EQ(Obj(u"ColNo"_qs)->Left(), 2);
+  EXPECT_DOUBLE_EQ(Obj(u"ColName"_qs)->Left(), 17);
+  EXPECT_DOUBLE_EQ(Obj(u"ColNo"_qs)->Top(), 0.5);
+  EXPECT_DOUBLE_EQ(Obj(u"ColName"_qs)->Top(), 0.5);
+  EXPECT_DOUBLE_EQ(Obj(u"ColAmount"_qs)->Left(), 95) << "an unselected neighbour stays";
+  EXPECT_EQ(designer_->CurrentSelection().objects.size(), 2u);
+  Trigger("actUndo");
+  Trigger("actUndo");
+  EXPECT_EQ(designer_->Template().SaveToBytes(), original_.SaveToBytes());
+}
