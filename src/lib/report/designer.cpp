@@ -74,6 +74,18 @@ QTreeWidgetItem* Leaf(QTreeWidgetItem* parent, const QString& text, const QStrin
   return item;
 }
 
+// Left edge for a new object `width` mm wide: right of the band's objects when it fits there.
+double FreeLeft(const TRptTemplate& tpl, int band, double width) {
+  const TRptPageSetup& page = tpl.Page();
+  const double bandWidth = page.PageWidth() - page.marginLeft - page.marginRight;
+  double right = 0;
+  for (int i = 0; i < tpl.Band(band).ObjectCount(); ++i) {
+    const TRptObject* o = tpl.Band(band).Object(i);
+    right = std::max(right, o->Left() + o->Width());
+  }
+  return right + width <= bandWidth ? right : 0;
+}
+
 }  // namespace
 
 // One undoable change: the whole template before and after, with the selections to restore.
@@ -236,8 +248,10 @@ void TRptDesigner::BuildUi() {
   lblHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sideLayout->addWidget(lblHint_);
   split->addWidget(side);
+  side->setMinimumWidth(240);
   split->setStretchFactor(0, 4);
   split->setStretchFactor(1, 1);
+  split->setSizes({820, 280});
   lblStatus_ = new QLabel;
   lblStatus_->setObjectName(u"LblStatus"_qs);
   top->addWidget(lblStatus_);
@@ -425,6 +439,7 @@ void TRptDesigner::AddObject(TRptObjectKind kind) {
       break;
   }
   o->SetName(UniqueObjectName(next, kind));
+  o->SetGeometry(FreeLeft(next, b, o->Width()), 0, o->Width(), o->Height());
   band.Add(std::move(o));
   Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("添加对象"));
 }
@@ -539,7 +554,7 @@ void TRptDesigner::InsertExpression(const QString& expr) {
   TRptBand& band = next.Band(b);
   auto t = std::make_unique<TRptText>();
   t->SetName(UniqueObjectName(next, TRptObjectKind::Text));
-  t->SetGeometry(0, 0, 30, std::max(kStepMm, std::min(band.Height(), 6.0)));
+  t->SetGeometry(FreeLeft(next, b, 30), 0, 30, std::max(kStepMm, std::min(band.Height(), 6.0)));
   t->SetText(expr);
   band.Add(std::move(t));
   Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("插入"));
