@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +32,11 @@ namespace {
 QByteArray FileBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
 QByteArray Md5(const QString& path) { return QCryptographicHash::hash(FileBytes(path), QCryptographicHash::Md5).toHex(); }
@@ -507,4 +513,30 @@ TEST_F(DesignerTest, SeveralSelectedObjectsMoveTogether) {
   Trigger("actUndo");
   Trigger("actUndo");
   EXPECT_EQ(designer_->Template().SaveToBytes(), original_.SaveToBytes());
+}
+
+TEST_F(DesignerTest, PictureLoadsIntoTheTemplateAsPngOrJpegOnly) {
+  Open();
+  Click(designer_->Scene()->BandCaptionRect(BandIndex(u"ReportTitle1"_qs)).center());
+  Trigger("actAddPicture");
+  const QString bmp = dir_.filePath(u"logo.bmp"_qs);
+  QImage img(6, 4, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  ASSERT_TRUE(img.save(bmp, "BMP"));
+  const QString junk = dir_.filePath(u"junk.png"_qs);
+  WriteBytes(junk, "not a picture");
+  ui_.fileAnswers = {junk, bmp};
+  auto shown = WhenShown(u"DlgRptObject"_qs, [](QDialog* dlg) {
+    auto* load = dlg->findChild<QPushButton*>(u"btnLoadPicture"_qs);
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTest::mouseClick(load, Qt::LeftButton);
+    ClickOk(dlg);
+  });
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(*shown);
+  EXPECT_EQ(ui_.Texts(u"info"_qs), QStringList{u"不是有效的图片文件！"_qs});
+  const auto* pic = static_cast<const TRptPicture*>(Obj(u"Picture1"_qs));
+  ASSERT_NE(pic, nullptr);
+  EXPECT_TRUE(pic->ImageData().startsWith("\x89PNG"));
+  EXPECT_EQ(QImage::fromData(pic->ImageData()).size(), QSize(6, 4));
 }
