@@ -7,6 +7,9 @@ namespace {
 
 // Edges closer than this are one edge: objects placed by hand rarely line up exactly.
 constexpr double kEdgeTolerance = 0.3;  // mm
+// An empty row lower than this is the spacing below a text inside its band, not an empty line: it
+// joins the row above.
+constexpr double kThinGap = 3.0;  // mm
 
 std::vector<double> Cluster(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -85,7 +88,7 @@ TRptGrid BuildRptGrid(const TRptDocument& doc) {
     }
     grid.pageTop.push_back(rowEdges.front());
     const int rows = static_cast<int>(rowEdges.size()) - 1;
-    for (int r = 0; r < rows; ++r) grid.rowHeights.push_back(rowEdges[static_cast<size_t>(r) + 1] - rowEdges[static_cast<size_t>(r)]);
+    const size_t firstCell = grid.cells.size();
 
     // Occupancy: index of the cell covering (r, c) in grid.cells, -1 when free.
     std::vector<int> owner(static_cast<size_t>(rows) * static_cast<size_t>(cols), -1);
@@ -124,6 +127,27 @@ TRptGrid BuildRptGrid(const TRptDocument& doc) {
       for (int r = r1; r < rEnd; ++r) {
         for (int c = c1; c < cEnd; ++c) at(r, c) = index;
       }
+    }
+
+    // Row heights, thin empty rows joined to the row above; newRow maps the page's rows.
+    std::vector<int> newRow(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+      const double height = rowEdges[static_cast<size_t>(r) + 1] - rowEdges[static_cast<size_t>(r)];
+      bool empty = true;
+      for (int c = 0; c < cols && empty; ++c) empty = at(r, c) < 0;
+      if (empty && r > 0 && height < kThinGap) {
+        grid.rowHeights.back() += height;
+      } else {
+        grid.rowHeights.push_back(height);
+      }
+      newRow[static_cast<size_t>(r)] = grid.RowCount() - 1;
+    }
+    for (size_t i = firstCell; i < grid.cells.size(); ++i) {
+      TRptGridCell& cell = grid.cells[i];
+      const int r1 = cell.row - firstRow;
+      const int last = r1 + cell.rowSpan - 1;
+      cell.row = newRow[static_cast<size_t>(r1)];
+      cell.rowSpan = newRow[static_cast<size_t>(last)] - cell.row + 1;
     }
   }
   std::stable_sort(grid.cells.begin(), grid.cells.end(), [](const TRptGridCell& a, const TRptGridCell& b) {

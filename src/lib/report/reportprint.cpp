@@ -75,6 +75,21 @@ bool PaintRptOnPrinter(const TRptDocument& doc, QPrinter& printer, int from, int
   return true;
 }
 
+// --- the current printer ---
+
+bool TRptPrinterSystem::SetCurrentPrinterName(const QString& name) {
+  const int index = static_cast<int>(PrinterNames().indexOf(name));
+  if (index < 0) return false;
+  currentIndex_ = index;
+  return true;
+}
+
+QString TRptPrinterSystem::CurrentPrinterName() const {
+  const QStringList names = PrinterNames();
+  if (currentIndex_ >= 0 && currentIndex_ < names.size()) return names[currentIndex_];
+  return DefaultPrinterName();
+}
+
 // --- the system's printers ---
 
 QStringList TRptQtPrinterSystem::PrinterNames() const { return QPrinterInfo::availablePrinterNames(); }
@@ -198,7 +213,7 @@ bool PrintRptDocument(const TRptDocument& doc, TRptPrintJob job, bool showDialog
       SetFail(error, QString::fromUtf16(kRptNoPrinterText));
       return false;
     }
-    if (job.printerName.isEmpty()) job.printerName = system.DefaultPrinterName();
+    if (job.printerName.isEmpty()) job.printerName = system.CurrentPrinterName();
     if (job.printerName.isEmpty()) job.printerName = names.front();
     if (!names.contains(job.printerName)) {
       SetFail(error, QStringLiteral("打印机不存在：%1").arg(job.printerName));

@@ -33,6 +33,17 @@ class TRptPrinterSystem {
   virtual bool ExecPrintDialog(TRptPrintJob& job, int pageCount, QWidget* parent) = 0;
   // Sends the pages of the job's range to the job's printer.
   virtual bool PrintPages(const TRptDocument& doc, const TRptPrintJob& job, QString* error) = 0;
+
+  // The program's current printer, an index into PrinterNames() (the template chooser sets it, a
+  // direct print uses it). -1 or an index past the list: the default printer.
+  int CurrentPrinterIndex() const { return currentIndex_; }
+  void SetCurrentPrinterIndex(int index) { currentIndex_ = index; }
+  // Selects `name`; false (and unchanged) when no such printer is installed.
+  bool SetCurrentPrinterName(const QString& name);
+  QString CurrentPrinterName() const;
+
+ private:
+  int currentIndex_ = -1;
 };
 
 // The system's printers.
@@ -83,7 +94,7 @@ class TScopedRptPrinterSystem {
 // Shown when a printer is asked for and none is installed.
 inline constexpr const char16_t* kRptNoPrinterText = u"您电脑中没有安装打印机！";
 
-// Prints `doc` on the job's printer, with the print dialog first when `showDialog`. True when it
+// Prints `doc` on the job's printer (empty: the current printer), with the print dialog first when `showDialog`. True when it
 // printed; a cancelled dialog is not printed and leaves `error` empty. A printer name that is not
 // installed, or no printer at all (unless the job goes to a file), fails with a reason.
 bool PrintRptDocument(const TRptDocument& doc, TRptPrintJob job, bool showDialog, QWidget* parent = nullptr,

@@ -116,25 +116,30 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
     p.text = t;
     return p;
   };
-  // Page 1: a title over three columns, a 10 mm gap, a row of three cells, a text over "B".
+  // Page 1: a title over three columns, a 10 mm gap, a row of three cells with a text over "B",
+  // 1 mm below it a row with "D".
   doc.pages[0].primitives = {text({10, 10, 90, 8}, u"标题"_qs), text({10, 28, 30, 6}, u"A"_qs),
                              text({40, 28, 30, 6}, u"B"_qs), text({70, 28, 30, 6}, u"C"_qs),
-                             text({40.1, 28.1, 30, 6}, u"B2"_qs), text({10, 40, 30, 0}, u"无高度"_qs)};
+                             text({40.1, 28.1, 30, 6}, u"B2"_qs), text({10, 40, 30, 0}, u"无高度"_qs),
+                             text({10, 35, 30, 6}, u"D"_qs)};
   // Page 2: one cell two columns wide.
   doc.pages[1].primitives = {text({10, 12, 60, 6}, u"页二"_qs)};
   const TRptGrid grid = BuildRptGrid(doc);
   ASSERT_EQ(grid.ColumnCount(), 3);
   EXPECT_DOUBLE_EQ(grid.colEdges.front(), 10);
   EXPECT_DOUBLE_EQ(grid.ColumnWidth(1), 30);
-  // Page 1: title row, the empty gap row, the cell row; page 2: one row.
-  ASSERT_EQ(grid.RowCount(), 4);
-  EXPECT_EQ(grid.pageFirstRow, (std::vector<int>{0, 3}));
+  // Page 1: title row, the empty gap row (an empty line, kept), the cell row with the thin gap below
+  // it, the row of "D"; page 2: one row.
+  ASSERT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.pageFirstRow, (std::vector<int>{0, 4}));
   EXPECT_DOUBLE_EQ(grid.rowHeights[1], 10);
+  EXPECT_DOUBLE_EQ(grid.rowHeights[2], 7);
   EXPECT_DOUBLE_EQ(grid.pageTop[1], 12);
   struct Expect {
     int row, col, rowSpan, colSpan;
     const char* text;
-  } expected[] = {{0, 0, 1, 3, "标题"}, {2, 0, 1, 1, "A"}, {2, 1, 1, 1, "B B2"}, {2, 2, 1, 1, "C"}, {3, 0, 1, 2, "页二"}};
+  } expected[] = {{0, 0, 1, 3, "标题"}, {2, 0, 1, 1, "A"}, {2, 1, 1, 1, "B B2"}, {2, 2, 1, 1, "C"}, {3, 0, 1, 1, "D"},
+                  {4, 0, 1, 2, "页二"}};
   ASSERT_EQ(grid.cells.size(), std::size(expected));
   for (size_t i = 0; i < grid.cells.size(); ++i) {
     const TRptGridCell& c = grid.cells[i];
@@ -145,8 +150,8 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
     EXPECT_EQ(c.text, QString::fromUtf8(expected[i].text)) << i;
   }
   EXPECT_TRUE(grid.CellsOfRow(1).empty());
-  EXPECT_EQ(grid.PageOfRow(2), 0);
-  EXPECT_EQ(grid.PageOfRow(3), 1);
+  EXPECT_EQ(grid.PageOfRow(3), 0);
+  EXPECT_EQ(grid.PageOfRow(4), 1);
 }
 
 TEST_F(RptOutput, PdfHoldsTheChineseTexts) {
@@ -401,6 +406,7 @@ TEST(RptPrint, RecordedPrinterCases) {
     const char* name;
     QStringList printers;
     QString printer;
+    int current;  // current printer index
     bool dialog;
     std::optional<std::optional<TRptPrintJob>> answer;  // unset: dialog answers OK unchanged
     bool printed;
@@ -413,19 +419,22 @@ TEST(RptPrint, RecordedPrinterCases) {
   secondPageOnOther.fromPage = secondPageOnOther.toPage = 2;
   const QStringList two{u"办公室打印机"_qs, u"仓库打印机"_qs};
   const Case cases[] = {
-      {"named printer, no dialog", two, u"仓库打印机"_qs, false, {}, true, u"仓库打印机"_qs, 2, ""},
-      {"no name: the default", two, QString(), false, {}, true, u"办公室打印机"_qs, 2, ""},
-      {"dialog OK", two, u"办公室打印机"_qs, true, {}, true, u"办公室打印机"_qs, 2, ""},
-      {"dialog picks printer and page", two, u"办公室打印机"_qs, true, std::optional<TRptPrintJob>(secondPageOnOther), true,
+      {"named printer, no dialog", two, u"仓库打印机"_qs, -1, false, {}, true, u"仓库打印机"_qs, 2, ""},
+      {"no name: the default", two, QString(), -1, false, {}, true, u"办公室打印机"_qs, 2, ""},
+      {"no name: the current printer", two, QString(), 1, false, {}, true, u"仓库打印机"_qs, 2, ""},
+      {"current index past the list: the default", two, QString(), 5, false, {}, true, u"办公室打印机"_qs, 2, ""},
+      {"dialog OK", two, u"办公室打印机"_qs, -1, true, {}, true, u"办公室打印机"_qs, 2, ""},
+      {"dialog picks printer and page", two, u"办公室打印机"_qs, -1, true, std::optional<TRptPrintJob>(secondPageOnOther), true,
        u"仓库打印机"_qs, 1, ""},
-      {"dialog cancelled", two, u"办公室打印机"_qs, true, std::optional<TRptPrintJob>(), false, QString(), 0, ""},
-      {"printer not installed", two, u"别处的打印机"_qs, false, {}, false, QString(), 0, "别处的打印机"},
-      {"no printer at all", {}, QString(), true, {}, false, QString(), 0, "您电脑中没有安装打印机！"},
+      {"dialog cancelled", two, u"办公室打印机"_qs, -1, true, std::optional<TRptPrintJob>(), false, QString(), 0, ""},
+      {"printer not installed", two, u"别处的打印机"_qs, -1, false, {}, false, QString(), 0, "别处的打印机"},
+      {"no printer at all", {}, QString(), -1, true, {}, false, QString(), 0, "您电脑中没有安装打印机！"},
   };
   for (const Case& c : cases) {
     TRptRecordedPrinters printers;
     printers.printers = c.printers;
     if (c.answer) printers.dialogAnswers.push_back(*c.answer);
+    printers.SetCurrentPrinterIndex(c.current);
     TScopedRptPrinterSystem scope(&printers);
     TRptPrintJob job;
     job.printerName = c.printer;
@@ -449,6 +458,17 @@ TEST(RptPrint, RecordedPrinterCases) {
       EXPECT_EQ(printers.jobs[0].pages[0].primitives.size(), Report().pages[1].primitives.size()) << c.name;
     }
   }
+}
+
+TEST(RptPrint, CurrentPrinterIsSetByName) {
+  TRptRecordedPrinters printers;
+  printers.printers = {u"甲"_qs, u"乙"_qs};
+  printers.defaultPrinter = u"乙"_qs;
+  EXPECT_EQ(printers.CurrentPrinterName(), u"乙"_qs);
+  EXPECT_TRUE(printers.SetCurrentPrinterName(u"甲"_qs));
+  EXPECT_EQ(printers.CurrentPrinterIndex(), 0);
+  EXPECT_FALSE(printers.SetCurrentPrinterName(u"丙"_qs));
+  EXPECT_EQ(printers.CurrentPrinterName(), u"甲"_qs);
 }
 
 TEST(RptPrint, WithoutAPrinterThePagesCanGoToAPdfFile) {
