@@ -3,6 +3,7 @@
 #include "isqlclient.h"
 
 #include "data/sql/adminpassword.h"
+#include "data/sql/schemasql.h"
 #include "foundation/core/globals.h"
 #include "support/temproot.h"
 
@@ -170,6 +171,18 @@ TEST(ProgramSchema, NewAccountSetHoldsEveryViewAndProcedure) {
   ASSERT_EQ(ver.size(), 1);
   EXPECT_EQ(ver[0].value(u"VER_NO"_qs).trimmed(), u"1"_qs);
   EXPECT_EQ(ver[0].value(u"APP_NAME"_qs).trimmed(), u"zvkopul"_qs);
+}
+
+// The start-up upgrade sends each step as one batch: the new columns and the procedure that uses
+// them in one transaction.
+TEST(ProgramSchema, UpgradeStepsRunAsOneTransactionEach) {
+  TemplateCopy t;
+  QString out;
+  ASSERT_TRUE(t.Db().RunStatements(SchemaSql::Ver1Sqls(), &out)) << out.toStdString();
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+    ASSERT_TRUE(t.Db().RunStatements(step.Sqls, &out, true)) << out.toStdString();
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_qs), u"10"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from SPJCBB('2024-1-1', '2024-12-31')"_qs), u"0"_qs);
 }
 
 TEST(ProgramSchema, SixDocumentViewsHaveExactlyTheirColumnsInOrder) {
