@@ -4,8 +4,10 @@
 //   ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR
 //
 // Each file is built under a temporary name and moved into place only when isql reported no error.
+// data.mdb gets the initial data of a new account set after its structure.
 
 #include "data/sql/adminpassword.h"
+#include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
 
 #include <QCoreApplication>
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
       !ReadText(sql.filePath(QStringLiteral("dymb.sql")), dymb) ||
       !ReadText(sql.filePath(QStringLiteral("main.sql")), mainDb))
     return 1;
+  // The template already holds the initial data, so that a plain copy is a usable account set; the
+  // program runs the same list again on every new one.
+  data += QStringLiteral("\n");
+  for (const QString& stmt : GetInitDataSqls()) data += stmt + QStringLiteral(";\n");
   mainDb.replace(QStringLiteral("@ADMIN_DIGEST@"), QuotedStr(AdminPasswordDigest(DefaultAdminPassword())));
   if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/data.mdb")), data)) return 1;
   if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/dymb.mdb")), dymb)) return 1;

@@ -146,7 +146,14 @@ TEST(TemplateSchema, LeavesTheProgramsOwnObjectsOut) {
   const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_qs);
   EXPECT_FALSE(procs.contains(u"YYLLBB"_qs));
   EXPECT_FALSE(procs.contains(u"SPJCBB"_qs));
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl"_qs), u"0"_qs);
+}
+
+// A plain copy of the template is a new account set: numbering rules and the default operator.
+TEST(TemplateSchema, HoldsTheInitialData) {
+  TemplateCopy t;
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from bhgz"_qs), u"12"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select id || ' ' || ygxm || ' ' || kdl from ygzl"_qs), u"1 默认员工 1"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from xsdzb"_qs), u"0"_qs);
 }
 
 TEST(ProgramSchema, NewAccountSetHoldsEveryViewAndProcedure) {
@@ -270,7 +277,8 @@ TEST(ProgramSchema, InitialDataListEmptiesAFilledCopy) {
       "insert into spczdcb(lsh, xh, spid, lx, sl) values ('L8', 1, 'g1', 2, 1);"
       "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, jsrid, wldwid) values ('g1', 'L1', 'XSD-1', '2024-3-1', 4, -3, 'e1', 'p1');"
       "insert into xtsz(djxsw, slxsw, jexsw, gsm) values (2, 2, 2, '公司');"
-      "insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'X-', '4204');"_qs,
+      "update bhgz set qz = 'X-' where stm = 'xsdzbst';"
+      "delete from bhgz where stm = 'cgdzbst';"_qs,
       &out))
       << out.toStdString();
   QStringList init;
@@ -289,6 +297,7 @@ TEST(ProgramSchema, InitialDataListEmptiesAFilledCopy) {
                             "SPCRKJL", "wldwfl", "wldwzl", "spfl", "spzl", "ygfl", "xtsz"})
     EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_qs + QString::fromLatin1(table)), u"0"_qs) << table;
   EXPECT_EQ(t.Db().Scalar(u"select qz from bhgz where stm = 'xsdzbst'"_qs), u"XSD-"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select qz || bhw from bhgz where stm = 'cgdzbst'"_qs), u"CGD-4204"_qs);
 }
 
 TEST(AccountSetList, HoldsTheDefaultPasswordAsADigest) {
