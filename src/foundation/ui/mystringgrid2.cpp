@@ -13,11 +13,6 @@
 
 namespace {
 
-// The enumerators live with the column model; the grid only needs their values.
-constexpr TAlignment kLeft = static_cast<TAlignment>(0);
-constexpr TAlignment kRight = static_cast<TAlignment>(1);
-constexpr TAlignment kCentre = static_cast<TAlignment>(2);
-
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
@@ -388,12 +383,12 @@ void TMyStringGrid2::SetXuHaoLieBiaoTi(const QString& text) {
 
 void TMyStringGrid2::SyncColAligns() const {
   const size_t n = static_cast<size_t>(columnCount());
-  if (FColAligns.size() != n) FColAligns.resize(n, kLeft);
+  if (FColAligns.size() != n) FColAligns.resize(n, taLeftJustify);
 }
 
 TAlignment TMyStringGrid2::ColAligns(int index) const {
   SyncColAligns();
-  if (FColAligns.empty()) return kLeft;
+  if (FColAligns.empty()) return taLeftJustify;
   if (index < 0 || index >= static_cast<int>(FColAligns.size())) return FColAligns[0];
   return FColAligns[static_cast<size_t>(index)];
 }
@@ -542,8 +537,8 @@ QString TMyStringGrid2::DisplayText(int col, int row) const {
 Qt::Alignment TMyStringGrid2::DrawAlignment(int col, int row) const {
   if (row == 0 || col == 0) return Qt::AlignHCenter;
   const TAlignment a = ColAligns(col);
-  if (a == kCentre) return Qt::AlignHCenter;
-  if (a == kRight) return Qt::AlignRight;
+  if (a == taCenter) return Qt::AlignHCenter;
+  if (a == taRightJustify) return Qt::AlignRight;
   return Qt::AlignLeft;
 }
 

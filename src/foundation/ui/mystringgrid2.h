@@ -6,7 +6,9 @@
 // Cells are found by their caption in row 0; the in-place editor offers a pick list and an ellipsis
 // button.
 
+#include "foundation/core/cols.h"
 #include "foundation/core/decimal.h"
+#include "foundation/ui/colsui.h"
 
 #include <QPointer>
 #include <QRect>
@@ -17,9 +19,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-
-// Column alignment (left, right, centre: 0, 1, 2); defined with the column model.
-enum TAlignment : uint8_t;
 
 enum TEditStyle : uint8_t { esSimple, esEllipsis, esPickList };
 
@@ -71,7 +70,7 @@ class TInplaceEditList : public QWidget {
   bool pickListLoaded_ = false;
 };
 
-class TMyStringGrid2 : public QTableWidget {
+class TMyStringGrid2 : public QTableWidget, public IColAlignGrid {
   Q_OBJECT
  public:
   using EditButtonClickHandler = std::function<void(TMyStringGrid2* grid, int col, int row)>;
@@ -130,6 +129,7 @@ class TMyStringGrid2 : public QTableWidget {
   // Out-of-range indexes read entry 0; writes to them are ignored.
   TAlignment ColAligns(int index) const;
   void SetColAligns(int index, TAlignment align);
+  void SetColAlign(int column, TAlignment alignment) override { SetColAligns(column, alignment); }
 
   void AppendRows(int appendRowCount);
   // Empties every cell but row 0 and column 0.

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr auto kLeft = static_cast<TAlignment>(0);
-constexpr auto kRight = static_cast<TAlignment>(1);
-constexpr auto kCentre = static_cast<TAlignment>(2);
-
 // A goods grid as the entry windows build it: captions in row 0, data rows below.
 std::unique_ptr<TMyStringGrid2> GoodsGrid(int rows = 5) {
   auto g = std::make_unique<TMyStringGrid2>();
@@ -117,9 +113,9 @@ TEST(TMyStringGrid2, SerialCellShowsRowNumberWhenBlankAndCornerShowsTitle) {
 
 TEST(TMyStringGrid2, DrawAlignmentFollowsColAlignsExceptFixedCells) {
   auto g = GoodsGrid();
-  g->SetColAligns(1, kLeft);
-  g->SetColAligns(2, kRight);
-  g->SetColAligns(3, kCentre);
+  g->SetColAligns(1, taLeftJustify);
+  g->SetColAligns(2, taRightJustify);
+  g->SetColAligns(3, taCenter);
   EXPECT_EQ(g->DrawAlignment(1, 1), Qt::AlignLeft);
   EXPECT_EQ(g->DrawAlignment(2, 1), Qt::AlignRight);
   EXPECT_EQ(g->DrawAlignment(3, 1), Qt::AlignHCenter);
@@ -130,19 +126,19 @@ TEST(TMyStringGrid2, DrawAlignmentFollowsColAlignsExceptFixedCells) {
 TEST(TMyStringGrid2, ColAlignsOutOfRangeReadsEntryZeroAndWriteIsIgnored) {
   TMyStringGrid2 g;
   g.SetColCount(10);
-  g.SetColAligns(0, kCentre);
-  g.SetColAligns(4, kRight);
-  EXPECT_EQ(g.ColAligns(99), kCentre);
-  EXPECT_EQ(g.ColAligns(-1), kCentre);
-  g.SetColAligns(99, kRight);
-  g.SetColAligns(10, kRight);
-  EXPECT_EQ(g.ColAligns(9), kLeft);
+  g.SetColAligns(0, taCenter);
+  g.SetColAligns(4, taRightJustify);
+  EXPECT_EQ(g.ColAligns(99), taCenter);
+  EXPECT_EQ(g.ColAligns(-1), taCenter);
+  g.SetColAligns(99, taRightJustify);
+  g.SetColAligns(10, taRightJustify);
+  EXPECT_EQ(g.ColAligns(9), taLeftJustify);
   // The alignments follow the column count; kept columns keep theirs.
   g.SetColCount(12);
-  EXPECT_EQ(g.ColAligns(4), kRight);
-  EXPECT_EQ(g.ColAligns(11), kLeft);
-  g.SetColAligns(11, kCentre);
-  EXPECT_EQ(g.ColAligns(11), kCentre);
+  EXPECT_EQ(g.ColAligns(4), taRightJustify);
+  EXPECT_EQ(g.ColAligns(11), taLeftJustify);
+  g.SetColAligns(11, taCenter);
+  EXPECT_EQ(g.ColAligns(11), taCenter);
 }
 
 TEST(TMyStringGrid2, DelRowRemovesRowsAndGuardsItsRange) {
@@ -481,6 +477,48 @@ TEST(TMyStringGrid2, KeyHandlerSeesEachKeyOnceAndMayConsumeIt) {
   QTest::keyClick(&g, Qt::Key_Return);
   EXPECT_EQ(keys, QList<int>{Qt::Key_Return});
   EXPECT_FALSE(g.EditorMode());
+}
+
+}  // namespace
+
+namespace {
+
+TColInfo_zv Col(const char* field, const QString& caption, int width, TAlignment align, TLieTianXieFangShi fill) {
+  TColInfo_zv c;
+  c.DbZdm = QString::fromLatin1(field);
+  c.CxXsm = caption;
+  c.Lk = width;
+  c.Dqfs = align;
+  c.TXfs = fill;
+  return c;
+}
+
+TEST(TMyStringGrid2, BuiltFromColumnSetFindsCellsByCaption) {
+  TCols_zv cols;
+  cols.ColInfos = {Col("spmc", u"商品名称"_qs, 600, taLeftJustify, ltxBiTian),
+                   Col("spid", u"商品编号"_qs, 80, taCenter, ltxBiBuTian),
+                   Col("sl", u"数量"_qs, 70, taRightJustify, ltxTianXie),
+                   Col("bz", u"备注"_qs, 90, taCenter, ltxBuTian)};
+  TMyStringGrid2 g;
+  g.SetXuHaoLieBiaoTi(u"序号"_qs);
+  g.SetRowCount(8);
+  FillStrGrdCol(cols, &g);
+  ASSERT_EQ(g.ColCount(), 3);
+  EXPECT_EQ(g.RowCount(), 8);
+  EXPECT_EQ(g.ColWidths(0), 51);
+  EXPECT_EQ(g.ColWidths(1), kMaxColWidth);
+  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), u"序号"_qs);
+  EXPECT_EQ(g.horizontalHeaderItem(2)->text(), u"数量"_qs);
+  EXPECT_EQ(g.DrawAlignment(1, 1), Qt::AlignLeft);
+  EXPECT_EQ(g.DrawAlignment(2, 1), Qt::AlignRight);
+  g.SetCellValue(u"数量"_qs, 3, Decimal::FromInt(2));
+  EXPECT_EQ(g.Cells(2, 3), u"2"_qs);
+  EXPECT_EQ(g.GetCellValue(u"备注"_qs, 3), QString());  // not filled in: no column
+
+  g.SetColWidths(2, 77);
+  SetColSortAndWidthFromStrGrd(cols, &g);
+  EXPECT_EQ(cols.ColInfos[2].Lk, 77);
+  EXPECT_EQ(cols.ColInfos[2].Xh, 2);
 }
 
 }  // namespace
