@@ -75,11 +75,7 @@ TFraShiShiTiShiBase::TFraShiShiTiShiBase(QWidget* parent) : QFrame(parent) {
   model_ = new DatasetModel(Cds1, false, this);
   DbGrd1->SetDataModel(model_);
 
-  // Fixed geometry as the frame is designed: buttons at the top right, the list below them.
-  Grp1->setGeometry(0, 0, 634, 170);
-  Btn1->setGeometry(634 - 22, 0, 20, 14);
-  btn13->setGeometry(634 - 44, 0, 20, 14);
-  DbGrd1->setGeometry(1, 14, 632, 155);
+  PlaceChildren();
 
   connect(Btn1, &QToolButton::clicked, this, &QWidget::hide);
   connect(btn13, &QToolButton::clicked, this, &TFraShiShiTiShiBase::ColumnSettings);
@@ -164,6 +160,21 @@ bool TFraShiShiTiShiBase::RunColumnDialog(TCols_zv& cols) {
   dlg.ShowType = Xs;
   dlg.exec();
   return dlg.HasSave;
+}
+
+void TFraShiShiTiShiBase::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  PlaceChildren();
+}
+
+void TFraShiShiTiShiBase::PlaceChildren() {
+  // As designed at 634 x 170: buttons at the top right, the list 632 x 155 below them.
+  const int w = width();
+  const int h = height();
+  Grp1->setGeometry(0, 0, w, h);
+  Btn1->setGeometry(w - 22, 0, 20, 14);
+  btn13->setGeometry(w - 44, 0, 20, 14);
+  DbGrd1->setGeometry(1, 14, std::max(w - 2, 0), std::max(h - 15, 0));
 }
 
 void TFraShiShiTiShiBase::keyPressEvent(QKeyEvent* event) {

@@ -76,12 +76,15 @@ class TFraShiShiTiShiBase : public QFrame {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The entry window sets the frame's width: the group box, the buttons and the list follow it.
+  void resizeEvent(QResizeEvent* event) override;
   // Shows the dialog and tells whether it saved; tests replace it.
   virtual bool RunColumnDialog(TCols_zv& cols);
 
  private:
   void FocusChanged(QWidget* old, QWidget* now);
   void SyncGridRow();
+  void PlaceChildren();
 
   QPointer<QWidget> Fownered;
   DatasetModel* model_;

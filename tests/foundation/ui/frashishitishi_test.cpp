@@ -195,6 +195,11 @@ TEST_F(ShiShiTiShiDb, LeavingForTheOwningEditKeepsFrameOpenOtherwiseItHides) {
   w.fra->DbGrd1->View()->setFocus();
   w.other->setFocus();
   EXPECT_FALSE(w.fra->isVisible());
+  // The list follows the width the entry window gives the frame.
+  w.fra->show();
+  w.fra->setGeometry(0, 30, 400, 170);
+  EXPECT_EQ(w.fra->DbGrd1->geometry(), QRect(1, 14, 398, 155));
+  EXPECT_EQ(w.fra->Btn1->geometry().right(), 397);
   // "×" hides it too.
   w.fra->show();
   w.fra->Btn1->click();
