@@ -4,6 +4,7 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
+#include "foundation/ui/cdshelpers.h"
 #include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
 #include "lib/dataset/clientdataset.h"
@@ -30,21 +31,6 @@ QString ShiShiTiShiSql(const TCols_zv& Lbzd, const QString& Stm, const TStrArr_z
   if (where.endsWith(u"or "_qs)) where.chop(3);
   return Lbzd.GetSql() + u" from "_qs + Stm + u" where "_qs + where + u" rows 1 to "_qs +
          QString::number(ClampShiShiTiShiHs(rows));
-}
-
-void FormatCds(const TCols_zv& cols, ClientDataSet& cds) {
-  for (int i = 0; i < cds.FieldCount(); ++i) {
-    Field& f = cds.Fields(i);
-    const int k = cols.IndexOfDbZdm(f.FieldName());
-    if (k < 0) continue;
-    const TColInfo_zv& c = cols.ColInfos[static_cast<size_t>(k)];
-    switch (c.Sjlx) {
-      case sjlxXs: f.DisplayFormat = u"0."_qs + RepeatStr(u"0"_qs, std::max(c.XSWS, 0)); break;
-      case sjlxRq: f.DisplayFormat = u"yyyy-mm-dd"_qs; break;
-      case sjlxRqsj: f.DisplayFormat = u"yyyy-mm-dd hh:nn:ss"_qs; break;
-      default: break;
-    }
-  }
 }
 
 TFraShiShiTiShiBase::TFraShiShiTiShiBase(QWidget* parent) : QFrame(parent) {

@@ -29,10 +29,6 @@ int ReadShiShiTiShiHs(const QString& iniFile);
 QString ShiShiTiShiSql(const TCols_zv& Lbzd, const QString& Stm, const TStrArr_zv& fdNames, const QString& Str1,
                        int rows);
 
-// Display formats from a column set: decimals as "0." plus XSWS zeros, dates and times as the
-// system shows them; fields that name no column keep theirs.
-void FormatCds(const TCols_zv& cols, ClientDataSet& cds);
-
 class TFraShiShiTiShiBase : public QFrame {
   Q_OBJECT
  public:
