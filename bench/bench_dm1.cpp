@@ -1,7 +1,7 @@
 // Document save, audit and list read through the data module, beside the same statements run on the
-// connection directly. Usage: bench_dm1 [--docs N] [--list M] [--goods G] [--partners P]
-[--with-index]
-// (defaults 1000, 100000, 2000, 500; --with-index also measures the list with a sort index). Prints medians and 95th percentiles in milliseconds.
+// connection directly. Usage: bench_dm1 [--docs N] [--list M] [--goods G] [--partners P] [--with-index]
+// (defaults 1000, 100000, 2000, 500; --with-index also measures the list with a sort index).
+// Prints medians and 95th percentiles in milliseconds.
 
 #include "data/dm1.h"
 #include "data/md5.h"
@@ -73,14 +73,18 @@ int main(int argc, char** argv) {
   int docs = 1000, list = 100000, goods = 2000, partners = 500;
   bool withIndex = false;
   const QStringList args = app.arguments();
-  for (qsizetype i = 1; i < args.size(); ++i)
-    if (args[i] == u"--with-index") withIndex = true;
-  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
-    const int v = args[i + 1].toInt();
-    if (args[i] == u"--docs") docs = v;
-    else if (args[i] == u"--list") list = v;
-    else if (args[i] == u"--goods") goods = v;
-    else if (args[i] == u"--partners") partners = v;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (args[i] == u"--with-index") {
+      withIndex = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) break;
+    const int v = args[++i].toInt();
+    const QString& key = args[i - 1];
+    if (key == u"--docs") docs = v;
+    else if (key == u"--list") list = v;
+    else if (key == u"--goods") goods = v;
+    else if (key == u"--partners") partners = v;
   }
   goods = std::max(goods, 10);
   partners = std::max(partners, 1);
