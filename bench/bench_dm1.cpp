@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     // What an index on the list's sort order would give (not part of the template).
     dm.SqlCon1.ExecuteInOwnTransaction(u"create descending index bench_xsdzb_sort on xsdzb (ywrq, djbh)"_qs);
     measureList();
-    Print("with a descending index on (ywrq, djbh):", Stats{});
+    std::printf("with a descending index on xsdzb (ywrq, djbh):\n");
     Print("dmGetSj2 list page of 50 + count", Summarise(listMs));
     Print("    the page alone", Summarise(rawPageMs));
     Print("    the count alone", Summarise(rawCountMs));
