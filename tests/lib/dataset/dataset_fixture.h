@@ -33,6 +33,8 @@ inline DataPacket EveryTypePacket() {
       {IntV(2), QString(u""_qs), DecV("-0.0001"), -2.5, QDate(2099, 12, 31), QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 999)),
        QString(u""_qs), QByteArray(""), false, QTime(0, 0)},
       {IntV(3), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+      {IntV(5), u"x"_qs, DecV("-99999999999999.9999"), 0.0, QDate(1, 1, 1), QDateTime(QDate(1, 1, 1), QTime(0, 0, 0, 1)),
+       u"x"_qs, QByteArray("x"), false, QTime(23, 59, 59, 999)},
       {IntV(4), u"  banana \t<&>\"' \x01"_qs, DecV("0"), 1e300, QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(0, 0)),
        u"]]> not CDATA"_qs, QByteArray("\0", 1), true, QTime(12, 30)},
   };

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST(DatasetModelTest, EditableModelWritesThroughEditAndPost) {
   EXPECT_EQ(model.data(model.index(0, 1)).toString(), u"改"_qs);
   ds.Cancel();
   EXPECT_EQ(model.data(model.index(0, 1)).toString(), u"乙"_qs);
+}
+
+TEST(DatasetModelTest, OutlivesItsDataset) {
+  auto ds = std::make_unique<ClientDataSet>();
+  ds->SetData(Rows());
+  DatasetModel model(ds.get());
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+  ds.reset();
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(model.rowCount(), 0);
+  EXPECT_EQ(model.columnCount(), 0);
+  EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
 }
 
 }  // namespace
