@@ -218,6 +218,10 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
     result.errorText = QStringLiteral("数据库文件已存在：") + target;
     return result;
   }
+  if (IsAttachedInThisProcess(target)) {
+    result.errorText = QStringLiteral("数据库正在使用中，不能被覆盖：") + target;
+    return result;
+  }
   const QString temp = TempNameBeside(target);
   try {
     ServiceRun run(params);
@@ -252,6 +256,21 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
     QFile::remove(temp);
     result.errorText = e.Text();
     return result;
+  }
+  // Replacing a file that is open would leave its users writing to the replaced one. The probe
+  // comes only now, so that a failed restore has not touched the target at all.
+  if (QFileInfo::exists(target)) {
+    try {
+      Connection probe;
+      probe.Attach(target, ConnectParams{params.user, params.password, QStringLiteral("UTF8"), QString()});
+    } catch (const Error& e) {
+      // In use by another process; a damaged file may still be replaced.
+      if (e.Text().contains(u"already opened"_qs) || e.Text().contains(u"lock"_qs, Qt::CaseInsensitive)) {
+        QFile::remove(temp);
+        result.errorText = e.Text();
+        return result;
+      }
+    }
   }
   if (!ReplaceFile(temp, target, &result.errorText)) {
     QFile::remove(temp);

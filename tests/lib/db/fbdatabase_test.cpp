@@ -280,20 +280,13 @@ TEST_F(FbDatabaseTest, SecondProcessGetsAClearError) {
 
   // And the other way round: a file held by isql-fb refuses our attach.
   con_.Detach();
-  fb::EnsureLockFolder();
-  QProcess holder;
-  holder.setProcessChannelMode(QProcess::MergedChannels);
-  holder.start(u"isql-fb"_qs, {u"-user"_qs, u"SYSDBA"_qs, u"-q"_qs, path_});
-  ASSERT_TRUE(holder.waitForStarted(10000));
-  holder.write("select 'ready' from rdb$database;\n");
-  QByteArray seen;
-  while (!seen.contains("ready") && holder.waitForReadyRead(10000)) seen += holder.readAll();
-  ASSERT_TRUE(seen.contains("ready"));
-  t.restart();
-  EXPECT_THROW(con_.Attach(path_), fb::Error);
-  EXPECT_LT(t.elapsed(), 20000);
-  holder.closeWriteChannel();
-  holder.waitForFinished(10000);
+  {
+    IsqlHolder holder(path_);
+    ASSERT_TRUE(holder.Ready());
+    t.restart();
+    EXPECT_THROW(con_.Attach(path_), fb::Error);
+    EXPECT_LT(t.elapsed(), 20000);
+  }
   con_.Attach(path_);
   EXPECT_TRUE(con_.IsConnected());
 }

@@ -116,6 +116,36 @@ TEST_F(FbServicesTest, FailedRestoreLeavesTargetUntouched) {
   EXPECT_EQ(Rows(db_).RowCount(), 50);
 }
 
+// The data module keeps its connection open while it backs the account set up.
+TEST_F(FbServicesTest, BackupWhileThisProcessIsAttached) {
+  fb::Connection con;
+  con.Attach(db_);
+  fb::Transaction tr(con);
+  tr.Execute(u"insert into spzl values (51, '未提交', 0)"_qs);  // not committed: not in the backup
+  const QString bak = dir_.filePath(u"open.ZvBak"_qs);
+  const fb::ServiceResult b = fb::Backup(db_, bak);
+  ASSERT_TRUE(b.ok) << b.errorText.toStdString();
+  tr.Rollback();
+  // Not over a database in use.
+  const fb::ServiceResult busy = fb::Restore(bak, db_, true);
+  EXPECT_FALSE(busy.ok);
+  EXPECT_FALSE(busy.errorText.isEmpty());
+  EXPECT_TRUE(fb::IsAttachedInThisProcess(db_));
+  con.Detach();
+  EXPECT_FALSE(fb::IsAttachedInThisProcess(db_));
+  {
+    IsqlHolder holder(db_);  // nor over one another process has open
+    ASSERT_TRUE(holder.Ready());
+    const QByteArray before = ReadFileBytes(db_);
+    EXPECT_FALSE(fb::Restore(bak, db_, true).ok);
+    EXPECT_EQ(ReadFileBytes(db_), before);
+  }
+  EXPECT_TRUE(Leftovers().isEmpty());
+  const QString restored = dir_.filePath(u"restored.mdb"_qs);
+  ASSERT_TRUE(fb::Restore(bak, restored, false).ok);
+  EXPECT_EQ(Rows(restored), Rows(db_));
+}
+
 TEST_F(FbServicesTest, FailedBackupKeepsOldFileAndReportsTheEngine) {
   const QString bak = dir_.filePath(u"keep.ZvBak"_qs);
   WriteFileBytes(bak, "old backup");
