@@ -1,1 +1,0 @@
-// lib/xls grows here.

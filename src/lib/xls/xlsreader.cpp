@@ -1,0 +1,216 @@
+#include "lib/xls/xlsreader.h"
+
+#include "lib/xls/workbookstream.h"
+
+#include <freexl.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+struct XlsReader::Scan {
+  XlsStreamScan data;
+};
+
+namespace {
+
+constexpr int kMaxRows = 65536;
+constexpr int kMaxCols = 256;
+
+QString FreeXlErrorName(int rc) {
+  switch (rc) {
+    case FREEXL_INSUFFICIENT_MEMORY: return QStringLiteral("内存不足");
+    case FREEXL_INVALID_CFBF_HEADER: return QStringLiteral("不是复合文档（CFBF头无效）");
+    case FREEXL_CFBF_READ_ERROR: return QStringLiteral("读取错误（文件被截断？）");
+    case FREEXL_CFBF_SEEK_ERROR: return QStringLiteral("定位错误（文件被截断？）");
+    case FREEXL_CFBF_INVALID_SIGNATURE: return QStringLiteral("复合文档签名无效");
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE: return QStringLiteral("复合文档扇区大小无效");
+    case FREEXL_CFBF_EMPTY_FAT_CHAIN: return QStringLiteral("复合文档FAT链为空");
+    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY: return QStringLiteral("复合文档FAT项无效");
+    case FREEXL_BIFF_INVALID_BOF: return QStringLiteral("BIFF记录BOF无效");
+    case FREEXL_BIFF_INVALID_SST: return QStringLiteral("共享字符串表无效");
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX: return QStringLiteral("共享字符串索引无效");
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return QStringLiteral("没有工作簿数据流");
+    case FREEXL_INVALID_CHARACTER: return QStringLiteral("字符集转换失败");
+    case FREEXL_UNSUPPORTED_CHARSET: return QStringLiteral("不支持的字符集");
+    case FREEXL_INVALID_MINI_STREAM: return QStringLiteral("复合文档小数据流无效");
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY: return QStringLiteral("复合文档小FAT项无效");
+    case FREEXL_CRAFTED_FILE: return QStringLiteral("文件结构严重损坏");
+    default: return QStringLiteral("错误码 %1").arg(rc);
+  }
+}
+
+XlsValue DateCell(XlsValueType type, const char* text) {
+  const QString t = QString::fromUtf8(text ? text : "");
+  QDateTime dt;
+  if (type == XlsValueType::Date) dt = QDateTime(QDate::fromString(t, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+  else if (type == XlsValueType::DateTime) dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  else dt = QDateTime(QDate(1899, 12, 30), QTime::fromString(t, QStringLiteral("HH:mm:ss")));
+  if (!dt.isValid()) return XlsValue{};
+  XlsValue v = XlsValue::Of(type, QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0);
+  v.dateTime = dt;
+  return v;
+}
+
+}  // namespace
+
+XlsReader::XlsReader() = default;
+XlsReader::~XlsReader() { Close(); }
+
+void XlsReader::Close() {
+  if (handle_) freexl_close(handle_);
+  handle_ = nullptr;
+  sheetNames_.clear();
+  current_ = -1;
+  rows_ = cols_ = 0;
+  fields_.clear();
+  scan_.reset();
+  extraCells_ = nullptr;
+}
+
+bool XlsReader::Fail(XlsReadError error, const QString& detail) {
+  Close();
+  error_ = error;
+  errorText_ = fileName_ + QStringLiteral("：") + detail;
+  return false;
+}
+
+bool XlsReader::Open(const QString& fileName) {
+  Close();
+  error_ = XlsReadError::None;
+  errorText_.clear();
+  fileName_ = fileName;
+  const QFileInfo info(fileName);
+  if (fileName.isEmpty() || !info.exists()) return Fail(XlsReadError::FileNotFound, QStringLiteral("文件不存在"));
+  if (!info.isFile()) return Fail(XlsReadError::Invalid, QStringLiteral("不是文件"));
+  if (!info.isReadable()) return Fail(XlsReadError::Invalid, QStringLiteral("文件不可读"));
+
+  scan_ = std::make_unique<Scan>();
+  scan_->data = ScanWorkbookFile(fileName);
+  if (scan_->data.encrypted) return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
+
+  const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+  const void* h = nullptr;
+  const int rc = freexl_open(path.constData(), &h);
+  if (rc != FREEXL_OK) {
+    if (h) freexl_close(h);
+    if (rc == FREEXL_FILE_NOT_FOUND) return Fail(XlsReadError::FileNotFound, QStringLiteral("文件不存在"));
+    return Fail(XlsReadError::Invalid, QStringLiteral("不是有效的xls文件：") + FreeXlErrorName(rc));
+  }
+  handle_ = h;
+  unsigned int value = 0;
+  if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED)
+    return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
+  unsigned int count = 0;
+  if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+    return Fail(XlsReadError::Invalid, QStringLiteral("无法读取工作表数"));
+  for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK)
+      return Fail(XlsReadError::Invalid, QStringLiteral("无法读取工作表名称"));
+    sheetNames_ << QString::fromUtf8(name ? name : "");
+  }
+  if (!sheetNames_.isEmpty() && !SelectSheet(0)) return Fail(XlsReadError::Invalid, QStringLiteral("无法读取第一个工作表"));
+  return true;
+}
+
+bool XlsReader::SelectSheet(const QString& name) {
+  int index = sheetNames_.indexOf(name);
+  if (index < 0) {
+    for (int i = 0; i < sheetNames_.size() && index < 0; ++i)
+      if (sheetNames_[i].compare(name, Qt::CaseInsensitive) == 0) index = i;
+  }
+  return index >= 0 && SelectSheet(index);
+}
+
+bool XlsReader::SelectSheet(int index) {
+  if (!handle_ || index < 0 || index >= sheetNames_.size()) return false;
+  if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK) return false;
+  unsigned int rows = 0;
+  unsigned short cols = 0;
+  if (freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK) return false;
+  current_ = index;
+  extraCells_ = nullptr;
+  if (scan_) {
+    if (const auto* sheet = scan_->data.FindSheet(sheetNames_[index])) extraCells_ = &sheet->cells;
+  }
+  // The grid ends at the last row and column that hold a value (declared dimensions often
+  // include formatted blank cells).
+  int lastRow = -1, lastCol = -1;
+  rows_ = static_cast<int>(std::min<unsigned int>(rows, kMaxRows));
+  cols_ = std::min<int>(cols, kMaxCols);
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < cols_; ++c)
+      if (!Cell(r, c).IsEmpty()) {
+        lastRow = r;
+        lastCol = std::max(lastCol, c);
+      }
+  if (extraCells_) {
+    for (const auto& [key, value] : *extraCells_) {
+      if (value.IsEmpty()) continue;
+      const int r = static_cast<int>(key >> 16), c = static_cast<int>(key & 0xFFFF);
+      if (r < kMaxRows && c < kMaxCols) {
+        lastRow = std::max(lastRow, r);
+        lastCol = std::max(lastCol, c);
+      }
+    }
+  }
+  rows_ = lastRow + 1;
+  cols_ = lastCol + 1;
+
+  fields_.clear();
+  if (rows_ > 0) {
+    for (int c = 0; c < cols_; ++c) {
+      QString name = Cell(0, c).AsText().trimmed();
+      if (name.isEmpty()) name = QStringLiteral("F%1").arg(c + 1);
+      auto taken = [&](const QString& n) { return fields_.contains(n, Qt::CaseInsensitive); };
+      QString unique = name;
+      for (int k = 2; taken(unique); ++k) unique = name + QStringLiteral("_%1").arg(k);
+      fields_ << unique;
+    }
+  }
+  return true;
+}
+
+XlsValue XlsReader::RawCell(int row, int col) const {
+  FreeXL_CellValue v;
+  if (freexl_get_cell_value(handle_, static_cast<unsigned int>(row), static_cast<unsigned short>(col), &v) != FREEXL_OK)
+    return XlsValue{};
+  switch (v.type) {
+    case FREEXL_CELL_INT:
+      return XlsValue::Of(XlsValueType::Integer, v.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+      return XlsValue::Of(XlsValueType::Number, v.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+      return XlsValue::OfText(QString::fromUtf8(v.value.text_value ? v.value.text_value : ""));
+    case FREEXL_CELL_DATE:
+      return DateCell(XlsValueType::Date, v.value.text_value);
+    case FREEXL_CELL_DATETIME:
+      return DateCell(XlsValueType::DateTime, v.value.text_value);
+    case FREEXL_CELL_TIME:
+      return DateCell(XlsValueType::Time, v.value.text_value);
+    default:
+      return XlsValue{};
+  }
+}
+
+XlsValue XlsReader::Cell(int row, int col) const {
+  if (!handle_ || current_ < 0 || row < 0 || col < 0 || row >= rows_ || col >= cols_) return XlsValue{};
+  if (extraCells_) {
+    auto it = extraCells_->find(static_cast<uint32_t>(row) << 16 | static_cast<uint32_t>(col));
+    if (it != extraCells_->end()) return it->second;
+  }
+  return RawCell(row, col);
+}
+
+int XlsReader::FieldIndex(const QString& name) const {
+  for (int i = 0; i < fields_.size(); ++i)
+    if (fields_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+XlsValue XlsReader::Value(int dataRow, const QString& field) const {
+  const int index = FieldIndex(field);
+  return index < 0 ? XlsValue{} : Value(dataRow, index);
+}
