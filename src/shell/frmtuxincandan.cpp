@@ -225,6 +225,8 @@ void TFrmTuXinCanDan::ChuShiZhi() {
 
 void TFrmTuXinCanDan::FormShow() {
   TFrmBase::FormShow();
+  if (shown_) return;
+  shown_ = true;
   SelectPage(1);
   lbl5->setText(u"V"_qs + AppInfo.Version);
   lbl5->adjustSize();
