@@ -239,6 +239,12 @@ class TRptTemplate {
   const TRptBand& Band(int i) const { return bands_[static_cast<size_t>(i)]; }
   TRptBand& AddBand(TRptBandType type, const QString& name, double height);
   void RemoveBand(int i) { bands_.erase(bands_.begin() + i); }
+  // Moves band `from` to position `to` (order decides details, groups and printing order).
+  void MoveBand(int from, int to) {
+    TRptBand b = std::move(bands_[static_cast<size_t>(from)]);
+    bands_.erase(bands_.begin() + from);
+    bands_.insert(bands_.begin() + to, std::move(b));
+  }
   TRptBand* FindBand(const QString& name);
   TRptObject* FindObject(const QString& name);
   void Clear();

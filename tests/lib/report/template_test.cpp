@@ -125,6 +125,17 @@ TEST(RptTemplate, InvalidFilesAreRefusedWithAReason) {
   EXPECT_FALSE(error.isEmpty());
 }
 
+TEST(RptTemplate, BandsCanBeReordered) {
+  TRptTemplate t = MakeDocumentTemplate();
+  const int last = t.BandCount() - 1;
+  t.MoveBand(0, last);
+  EXPECT_EQ(t.Band(last).Name(), u"ReportTitle1"_qs);
+  EXPECT_EQ(t.Band(last).ObjectCount(), 1);
+  EXPECT_EQ(t.Band(0).Name(), u"PageHeader1"_qs);
+  t.MoveBand(last, 0);
+  EXPECT_EQ(t.SaveToBytes(), MakeDocumentTemplate().SaveToBytes());
+}
+
 TEST(RptTemplate, PaperNamesSetTheirSizes) {
   TRptPageSetup p;
   ASSERT_TRUE(p.SetPaper(u"a5"_qs));
