@@ -6,7 +6,7 @@
 #include "foundation/ui/formregistry.h"
 #include "shell/frmbianhaobuize.h"
 #include "shell/frmzucuangkou.h"
-#include "shell/qxpending.h"
+#include "data/quanxian.h"
 
 #include <QEvent>
 #include <QGridLayout>
