@@ -9,6 +9,8 @@
 
 #include "lib/dataset/datapacket.h"
 
+#include "foundation/ui/dialogparts.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,15 +69,7 @@ TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* parent) : QDialog(parent) {
     ++r;
   }
   layout->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  btnSave = new QPushButton(u"保存"_qs, this);
-  btnSave->setObjectName(u"btnSave"_qs);
-  btnCancel = new QPushButton(u"取消"_qs, this);
-  btnCancel->setObjectName(u"btnCancel"_qs);
-  buttons->addStretch();
-  buttons->addWidget(btnSave);
-  buttons->addWidget(btnCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(AddSaveCancelRow(this, btnSave, btnCancel));
 
   connect(edtBhqz, &QLineEdit::textChanged, this, &TFrmBianHaoBuiZe::RefreshSample);
   for (QComboBox* c : {cbbNws, cbbYws, cbbRws, cbbSxhws})

@@ -1,4 +1,5 @@
 #include "lib/dataset/valuetext.h"
+#include "foundation/core/routines.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -494,16 +495,6 @@ NumberPattern ParseNumberPattern(const QString& section) {
   return p;
 }
 
-QString Group(const QString& digits) {
-  QString out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += u',';
-    out += digits[i];
-  }
-  return out;
-}
-
 // digits: the absolute value's text with exactly p.maxDec decimals ("123.4500").
 QString Apply(const NumberPattern& p, QString digits, bool negative) {
   if (!p.hasDigits) return p.prefix + p.suffix;
@@ -516,7 +507,7 @@ QString Apply(const NumberPattern& p, QString digits, bool negative) {
   while (decPart.size() > p.minDec && decPart.endsWith(u'0')) decPart.chop(1);
   if (intPart == u"0" && p.minInt == 0) intPart.clear();
   while (intPart.size() < p.minInt) intPart.prepend(u'0');
-  if (p.grouping) intPart = Group(intPart);
+  if (p.grouping) intPart = GroupThousands(intPart);
   QString body = intPart;
   if (!decPart.isEmpty()) body += u'.' + decPart;
   return (negative ? QStringLiteral("-") : QString()) + p.prefix + body + p.suffix;
