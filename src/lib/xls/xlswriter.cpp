@@ -216,6 +216,45 @@ bool XlsSheet::SetDateTime(int row, int col, const QDateTime& dateTime, const Xl
   return SetNumber(row, col, XlsSerialFromDateTime(dateTime), s);
 }
 
+bool XlsSheet::SetBoolean(int row, int col, bool value, const XlsCellStyle& style) {
+  Cell c;
+  c.kind = Kind::Boolean;
+  c.number = value ? 1 : 0;
+  return Put(row, col, c, style);
+}
+
+bool XlsSheet::SetValue(int row, int col, const QVariant& value, const XlsCellStyle& style) {
+  if (!value.isValid() || value.isNull()) {
+    if (style == XlsCellStyle{}) return row >= 0 && row < kXlsMaxRows && col >= 0 && col < kXlsMaxCols;
+    return SetBlank(row, col, style);
+  }
+  if (value.metaType() == QMetaType::fromType<Decimal>()) return SetDecimal(row, col, value.value<Decimal>(), style);
+  switch (value.metaType().id()) {
+    case QMetaType::Bool:
+      return SetBoolean(row, col, value.toBool(), style);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+      return SetInteger(row, col, value.toLongLong(), style);
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+      if (value.toULongLong() > static_cast<qulonglong>(INT64_MAX)) return SetText(row, col, value.toString(), style);
+      return SetInteger(row, col, value.toLongLong(), style);
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return SetNumber(row, col, value.toDouble(), style);
+    case QMetaType::QDate:
+      return SetDate(row, col, value.toDate(), style);
+    case QMetaType::QDateTime:
+      return SetDateTime(row, col, value.toDateTime(), style);
+    default:
+      return SetText(row, col, value.toString(), style);
+  }
+}
+
 bool XlsSheet::SetBlank(int row, int col, const XlsCellStyle& style) { return Put(row, col, Cell{}, style); }
 
 void XlsSheet::SetColumnWidth(int col, double characters) {
@@ -461,8 +500,10 @@ class XlsBiffWriter {
     out += counts.Bytes();
     for (size_t i = 0; i < strings.size(); ++i) {
       const QString& s = strings[i];
-      // The 3-byte header and the first character stay together.
-      if (room() < (s.isEmpty() ? 3 : 5)) {
+      // The 3-byte header and the first character stay together, and no text runs on into a
+      // third record (FreeXL misreads those): such a text starts a record of its own.
+      const int bytes = 3 + 2 * static_cast<int>(s.size());
+      if (room() < (s.isEmpty() ? 3 : 5) || (bytes + 2 > room() + kMaxRecordBody - 1 && room() < kMaxRecordBody)) {
         endRecord();
         beginRecord(biff::kContinue);
       }
@@ -636,6 +677,11 @@ class XlsBiffWriter {
     switch (cell.kind) {
       case XlsSheet::Kind::Blank:
         Emit(out, biff::kBlank, b);
+        break;
+      case XlsSheet::Kind::Boolean:
+        b.U8(cell.number != 0 ? 1 : 0);
+        b.U8(0);  // a truth value, not an error
+        Emit(out, biff::kBoolErr, b);
         break;
       case XlsSheet::Kind::Text:
         b.U32(static_cast<uint32_t>(cell.text));

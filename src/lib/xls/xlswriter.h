@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,7 +18,9 @@
 // BIFF8 limits.
 inline constexpr int kXlsMaxRows = 65536;
 inline constexpr int kXlsMaxCols = 256;
-inline constexpr int kXlsMaxTextLength = 32767;   // longer texts are cut
+// Longer texts are cut. Excel takes 32767 characters, but FreeXL misreads a text that runs over
+// more than two records of the string table, which is all a record and the next one can hold.
+inline constexpr int kXlsMaxTextLength = 8000;
 inline constexpr int kXlsMaxSheetNameLength = 31;
 
 enum class XlsAlign : uint8_t { General = 0, Left = 1, Center = 2, Right = 3 };
@@ -28,6 +31,8 @@ struct XlsCellStyle {
   bool bold = false;
   XlsAlign align = XlsAlign::General;
   bool wrap = false;
+  static XlsCellStyle Format(const QString& code) { XlsCellStyle s; s.numberFormat = code; return s; }
+  static XlsCellStyle Bold(XlsAlign align = XlsAlign::General) { XlsCellStyle s; s.bold = true; s.align = align; return s; }
   friend bool operator==(const XlsCellStyle&, const XlsCellStyle&) = default;
 };
 
@@ -52,6 +57,11 @@ class XlsSheet {
   // Dates before 1900-03-01 have no unambiguous serial and are written as text.
   bool SetDate(int row, int col, QDate date, const XlsCellStyle& style = {});
   bool SetDateTime(int row, int col, const QDateTime& dateTime, const XlsCellStyle& style = {});
+  bool SetBoolean(int row, int col, bool value, const XlsCellStyle& style = {});
+  // By the value's type: QString text, integers, double, Decimal, QDate, QDateTime, bool; a null
+  // or invalid value leaves the cell empty (with the style, when it has one). Other types are
+  // written as their text.
+  bool SetValue(int row, int col, const QVariant& value, const XlsCellStyle& style = {});
   // An empty cell that still carries a style (borders of a report row, a bold blank).
   bool SetBlank(int row, int col, const XlsCellStyle& style);
 
@@ -73,7 +83,7 @@ class XlsSheet {
   friend class XlsBiffWriter;
   explicit XlsSheet(QString name) : name_(std::move(name)) {}
 
-  enum class Kind : uint8_t { Blank, Text, Number, Decimal };
+  enum class Kind : uint8_t { Blank, Text, Number, Decimal, Boolean };
   struct Cell {
     Kind kind = Kind::Blank;
     int style = 0;       // index into the workbook's style list
