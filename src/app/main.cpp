@@ -60,7 +60,9 @@ int main(int argc, char* argv[]) {
   InstallQuitOnSignal(app);
 
   TFrmZuCuangKou mainWindow;
+  mainWindow.fAutoStart = false;
   mainWindow.show();
+  mainWindow.ChuShiHuaApp();
   const int rc = QApplication::exec();
   SetOperatorUi(nullptr);
   return rc;

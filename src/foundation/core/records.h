@@ -54,6 +54,8 @@ struct TTvData_zv {
   QString BeiZu;
 };
 
+Q_DECLARE_METATYPE(TTvData_zv)
+
 struct TWldwInfo {
   QString dwmc;
   QString id;

@@ -1,0 +1,374 @@
+#include "data/dm1.h"
+
+#include "data/bianhao.h"
+#include "data/dbcheck.h"
+#include "data/dmutil.h"
+#include "data/md5.h"
+#include "data/quanxian.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/errorlog.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/noticesink.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/core/user.h"
+
+#include <QRegularExpression>
+
+TDm1* Dm1 = nullptr;
+
+using namespace dmutil;
+
+namespace {
+constexpr int kBroadcastMs = 300;
+
+fb::ConnectParams DbParams() {
+  fb::ConnectParams p;
+  p.user = u"SYSDBA"_qs;
+  p.password = QStringLiteral(LEDGER_DB_PASSWORD);
+  p.charset = u"UTF8"_qs;
+  return p;
+}
+
+// Closes and reopens a connection on a file; the engine's text in `error` on failure.
+bool Reconnect(fb::Connection& con, const QString& file, QString& error) {
+  try {
+    con.Detach();
+    con.Attach(file, DbParams());
+    return true;
+  } catch (const std::exception& e) {
+    error = ErrorText(e);
+    return false;
+  }
+}
+}  // namespace
+
+QString MaskSecrets(const QString& text) {
+  static const QRegularExpression assign(u"(\\bmm\\s*=\\s*)'(?:[^']|'')*'"_qs,
+                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression digest(u"'[0-9a-fA-F]{32}'"_qs);
+  QString s = text;
+  s.replace(assign, u"\\1'******'"_qs);
+  s.replace(digest, u"'******'"_qs);
+  return s;
+}
+
+QString NewLsh() { return Clock().Now().toString(u"yyyyMMddHHmmsszzz"_qs); }
+
+TDm1::TDm1(QObject* parent) : QObject(parent) {
+  fClientID.clear();
+  IsWangLuo = false;
+  NeedCloseConfirm = true;
+  if (!Dm1) Dm1 = this;
+  tmr1.setSingleShot(false);
+  tmr1.setInterval(1000);
+  connect(&tmr1, &QTimer::timeout, this, &TDm1::tmr1Timer);
+  tmr1.start();
+}
+
+TDm1::~TDm1() {
+  tmr1.stop();
+  if (Dm1 == this) Dm1 = nullptr;
+}
+
+// ---- connections ----
+
+bool TDm1::dmConToZtDb() {
+  QString error;
+  if (!Reconnect(SqlCon1, ZtInfo.Path + u"data.mdb"_qs, error)) {
+    ShowInfo(u"连接到账套数据库失败！"_qs);
+    return false;
+  }
+  return true;
+}
+
+bool TDm1::ConToZangTaoLieBiao() {
+  QString error;
+  if (!Reconnect(SqlConZangTaoLieBiao, AppInfo.DataPath + u"main.mdb"_qs, error)) {
+    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + error);
+    return false;
+  }
+  return true;
+}
+
+bool TDm1::ConToDyMbDb() {
+  QString error;
+  if (!Reconnect(SqlConXiangGuanSeZhi, ZtInfo.Path + u"dymb.mdb"_qs, error)) {
+    ShowErrorAndLog(u"读取系统设置库失败!请注意, 同一时刻只能运行本程序的一个实例, 不可运行多个！"_qs, error,
+                    AppInfo.LogFile, 201104140944);
+    return false;
+  }
+  return true;
+}
+
+bool TDm1::dmDbCheck() {
+  if (!dmConToZtDb()) return false;
+  QString err;
+  if (!CheckDbVersion(err, SqlCon1)) {
+    ShowInfo(err);
+    return false;
+  }
+  return true;
+}
+
+void TDm1::CloseDm() {
+  try {
+    SqlConZangTaoLieBiao.Detach();
+  } catch (...) {
+  }
+  try {
+    SqlCon1.Detach();
+  } catch (...) {
+  }
+}
+
+// ---- rights check and reads ----
+
+bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
+  QVariant packed = User;
+  if (!CheckUserLogin(SqlCon1, packed, ErrText)) return false;
+  TUser user;
+  user.FromOle(packed);
+  if (!user.GetQuanXian(Pos)) {
+    ErrText = QxRefusalDm(Pos);
+    return false;
+  }
+  return true;
+}
+
+bool TDm1::dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+    ShowInfo(err);
+    return false;
+  }
+  Results.clear();
+  Results.resize(Sqls.size());
+  for (qsizetype i = 0; i < Sqls.size(); ++i) {
+    try {
+      // Committed: a selectable procedure (YYLLBB) writes while it reads.
+      Results[i] = SqlCon1.QueryInOwnTransaction(Sqls[i]);
+    } catch (const std::exception& e) {
+      ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls[i]), AppInfo.LogFile,
+                      201101261431);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TDm1::dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos) {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+    ShowInfo(err);
+    return false;
+  }
+  Results = QStringList(Sqls.size(), QString());
+  for (qsizetype i = 0; i < Sqls.size(); ++i) {
+    try {
+      Results[i] = SqlCon1.QueryInOwnTransaction(Sqls[i]).ToXml();
+    } catch (const std::exception& e) {
+      ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls[i]), AppInfo.LogFile,
+                      201101261431);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
+  if (CmdSqls.isEmpty()) return true;
+  QStringList neiRon(CmdSqls.size(), QString());
+  bool ok = true;
+  for (qsizetype i = 0; i < CmdSqls.size(); ++i) {
+    if (CmdSqls[i].trimmed().isEmpty()) continue;
+    try {
+      neiRon[i] = SqlCon1.QueryInOwnTransaction(CmdSqls[i]).ToXml();
+    } catch (const std::exception& e) {
+      DmLog(ErrorText(e) + u" sql:"_qs + CmdSqls[i], 201101272257);
+      Cmd.MessageID = -1;
+      ok = false;
+      break;
+    }
+  }
+  Cmd.NeiRon = neiRon;
+  return ok;
+}
+
+// ---- batch writes ----
+
+bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
+                    QString& ErrText) {
+  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
+  try {
+    fb::Transaction tr(SqlCon1);
+    for (const QString& sql : Sqls) {
+      try {
+        tr.Execute(sql);
+      } catch (const std::exception& e) {
+        ErrText = u"201101261431"_qs + ErrorText(e);
+        DmLog(ErrorText(e) + u" ML:"_qs + sql, 201101261431);
+        return false;
+      }
+    }
+    tr.Commit();
+  } catch (const std::exception& e) {
+    ErrText = u"201101261431"_qs + ErrorText(e);
+    DmLog(ErrorText(e), 201101261431);
+    return false;
+  }
+  if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs;
+  fCmdList.AddCommand(Cmd);
+  return true;
+}
+
+bool TDm1::dmExcInitDataSqls(const QString& dbFile, QString& ErrText) {
+  try {
+    fb::Connection con;
+    con.Attach(dbFile, DbParams());
+    fb::Transaction tr(con);
+    for (const QString& sql : GetInitDataSqls()) {
+      try {
+        tr.Execute(sql);
+      } catch (const std::exception& e) {
+        ErrText = u"201101261431"_qs + ErrorText(e);
+        DmLog(ErrorText(e) + u" ML:"_qs + sql, 201101261431);
+        return false;
+      }
+    }
+    tr.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    ErrText = ErrorText(e);
+    DmLog(ErrorText(e) + u" ML:"_qs + dbFile, 201101261431);
+    return false;
+  }
+}
+
+bool TDm1::dmGetUserNameList(QString& XmlData) {
+  if (!dmConToZtDb()) return false;
+  const QString sql = u"Select ygxm from ygzl where kdl = 1 order by ygxm asc"_qs;
+  try {
+    XmlData = SqlCon1.QueryInOwnTransaction(sql).ToXml();
+    return true;
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e) + u" sql:"_qs + sql, 201101231816);
+    return false;
+  }
+}
+
+bool TDm1::dmGetZtList(QString& XmlData) {
+  if (!ConToZangTaoLieBiao()) return false;
+  const QString sql = u"select * from ZTLB order by jlrq asc"_qs;
+  try {
+    XmlData = SqlConZangTaoLieBiao.QueryInOwnTransaction(sql).ToXml();
+    return true;
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e) + u" sql:"_qs + sql, 201101201346);
+    return false;
+  }
+}
+
+// ---- login ----
+
+bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
+  QStringList user = PackedUser.toStringList();
+  while (user.size() < 4) user << QString();
+  const QString sql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1]);
+  DataPacket p;
+  try {
+    p = con.QueryInOwnTransaction(sql);
+  } catch (const std::exception& e) {
+    ReStr = u"用户验证失败！"_qs;
+    DmLog(ErrorText(e) + u" Sql:"_qs + sql, 201101241450);
+    return false;
+  }
+  if (p.RowCount() != 1) {
+    ReStr = u"此用户不存在！"_qs;
+    return false;
+  }
+  QString mm = Text(p, 0, u"mm"_qs);
+  if (mm.isEmpty()) mm = StrToMd5Hex(QString());
+  if (mm != user[2]) {
+    ReStr = u"用户密码错误！"_qs;
+    return false;
+  }
+  user[0] = Text(p, 0, u"ID"_qs);
+  user[3] = Text(p, 0, u"Qx"_qs);
+  PackedUser = user;
+  return true;
+}
+
+bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr) {
+  if (!dmConToZtDb()) return false;
+  TUser probe;
+  probe.Name = UserName;
+  probe.Pass = UserPass;
+  QVariant packed = probe.ToOle();
+  if (!CheckUserLogin(SqlCon1, packed, ReStr)) return false;
+  CurrentUser.FromOle(packed);
+  return true;
+}
+
+// ---- broadcast ----
+
+void TDm1::ApplyXtszCmd(const QVariant& NeiRon) {
+  const QStringList parts = NeiRon.toStringList();
+  if (parts.isEmpty() || parts[0].isEmpty()) return;
+  DataPacket p;
+  try {
+    p = DataPacket::FromXml(parts[0]);
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e), 201103041323);
+    return;
+  }
+  if (p.RowCount() < 1) return;
+  Xtsz.DanJiaXiaoSu = static_cast<int>(Int(p, 0, u"djxsw"_qs));
+  Xtsz.JinEXiaoSu = static_cast<int>(Int(p, 0, u"jexsw"_qs));
+  Xtsz.SuLiangXiaoSu = static_cast<int>(Int(p, 0, u"slxsw"_qs));
+  Xtsz.GonSiMin = Text(p, 0, u"gsm"_qs);
+  Xtsz.GonSiDiZhi = Text(p, 0, u"gsdz"_qs);
+  Xtsz.LianXiRen = Text(p, 0, u"lxr"_qs);
+  Xtsz.DianHua = Text(p, 0, u"dh"_qs);
+  Xtsz.CuanZen = Text(p, 0, u"cz"_qs);
+  Xtsz.YouBian = Text(p, 0, u"yb"_qs);
+  Xtsz.WangZan = Text(p, 0, u"wz"_qs);
+  Xtsz.YouJian = Text(p, 0, u"yj"_qs);
+}
+
+void TDm1::HandleOwnCmd(const TCommandInfo& cmd) {
+  switch (cmd.MessageID) {
+    case Cmd::RightsChanged:
+      if (cmd.Par1.toString() == CurrentUser.Name) CurrentUser.QuanXian = cmd.Par2.toString();
+      break;
+    case Cmd::SettingsChanged:
+      ApplyXtszCmd(cmd.NeiRon);
+      break;
+    default:
+      break;
+  }
+}
+
+void TDm1::tmr1Timer() {
+  tmr1.stop();  // no re-entry while a window works on the notice
+  TCommandInfo cmd;
+  if (fCmdList.First(cmd)) {
+    try {
+      HandleOwnCmd(cmd);
+    } catch (const std::exception& e) {
+      DmLog(ErrorText(e), 201103041323);
+    }
+    for (INoticeSink* sink : NoticeSinks::Snapshot()) {
+      if (!NoticeSinks::IsRegistered(sink)) continue;  // closed by an earlier window's handler
+      try {
+        sink->ExecuteCmd(cmd);
+      } catch (const std::exception& e) {
+        DmLog(ErrorText(e), 201103041323);
+      } catch (...) {
+        DmLog(u"未知错误"_qs, 201103041323);
+      }
+    }
+    fCmdList.DelFirstCommand();
+  }
+  tmr1.start(kBroadcastMs);
+}

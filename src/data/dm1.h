@@ -1,0 +1,132 @@
+#pragma once
+// The data module: the only code that talks to the databases. It owns the three connections, checks
+// the operator's right before every service, runs reads and writes, numbers, saves, deletes and
+// audits documents, and broadcasts change notices to the open windows (NoticeSinks).
+// It asks the operator only through IOperatorUi and includes no widgets.
+
+#include "foundation/core/commandlist.h"
+#include "foundation/core/decimal.h"
+#include "foundation/core/records.h"
+#include "lib/dataset/datapacket.h"
+#include "lib/db/fbdatabase.h"
+
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+
+class TDm1 : public QObject {
+  Q_OBJECT
+ public:
+  // DataModuleCreate: fClientID empty, IsWangLuo false, NeedCloseConfirm true, the timer running.
+  // The first instance becomes the global Dm1.
+  explicit TDm1(QObject* parent = nullptr);
+  ~TDm1() override;
+  TDm1(const TDm1&) = delete;
+  TDm1& operator=(const TDm1&) = delete;
+
+  // The account set's data.mdb, the account-set list main.mdb, the account set's dymb.mdb.
+  fb::Connection SqlCon1;
+  fb::Connection SqlConZangTaoLieBiao;
+  fb::Connection SqlConXiangGuanSeZhi;
+  // The broadcast timer: 1000 ms at first, then 300 ms after every tick.
+  QTimer tmr1;
+  QString fClientID;
+  bool IsWangLuo = false;
+  TCommandList fCmdList;
+
+  // Connections. Each closes and reopens its connection; failures are shown to the operator.
+  bool dmConToZtDb();
+  bool ConToZangTaoLieBiao();
+  bool ConToDyMbDb();
+  // dmConToZtDb, then the version check and upgrade; a refusal is shown with ShowInfo.
+  bool dmDbCheck();
+  bool dmConToServer() { return true; }
+  // Closes the account-set list and the account set, errors ignored.
+  void CloseDm();
+
+  // Reads: one packet per SELECT, at the same index. A refusal of the rights check is shown.
+  bool dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos);
+  bool dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos);
+  // Statements in one transaction, then the re-reads into Cmd.NeiRon and the notice. CmdSqls empty:
+  // NeiRon is left as given. True once committed; a failed re-read leaves a warning in ErrText.
+  bool dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd, QString& ErrText);
+  // The initial data of a new or emptied account set, on the database file given, in one
+  // transaction; no rights check (nobody is logged in yet) and no notice.
+  bool dmExcInitDataSqls(const QString& dbFile, QString& ErrText);
+
+  bool dmGetUserNameList(QString& XmlData);
+  bool dmGetZtList(QString& XmlData);
+  // Server copies of print templates (network edition only): no action.
+  bool dmMbJr(const QString& bh, const QString& mbm, const QString& mblx, const QVariant& mb) {
+    Q_UNUSED(bh) Q_UNUSED(mbm) Q_UNUSED(mblx) Q_UNUSED(mb) return true;
+  }
+  bool dmMbXg(const QString& bh, const QVariant& mb, const QString& mbm) {
+    Q_UNUSED(bh) Q_UNUSED(mb) Q_UNUSED(mbm) return true;
+  }
+
+  // Documents. Sqls of dmDjbcA may hold "||D|J|B|H||" (the new number, inside a quoted literal) and
+  // "||L|S|H||" (the new serial key); CmdSqls "||L|S|H||". True once committed; a failed re-read
+  // leaves a warning in ErrText.
+  bool dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,
+               QString& ErrText, QString& Lsh);
+  bool dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
+               const QString& StName, const QString& Lsh, QString& ErrText);
+  bool dmDjSc(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd);
+  // The number the next document of the view would get (a preview); empty when it cannot be made.
+  QString dmGetNewBianHao(const QString& StName);
+  // Audit (ShenHe 1) or un-audit (0) with every posting, in one transaction.
+  bool dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd, int ShenHe,
+              const QStringList& CmdSqls);
+
+  // Login: UserPass is already the digest. On success CurrentUser takes the checked record.
+  bool dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr);
+
+  // One broadcast tick (also driven by tmr1).
+  void tmr1Timer();
+
+ private:
+  bool CheckQuanXian(QString& ErrText, const QVariant& User, int Pos);
+  // False when a re-read failed (logged; Cmd.MessageID is then -1).
+  bool RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls);
+  void ApplyXtszCmd(const QVariant& NeiRon);
+  void HandleOwnCmd(const TCommandInfo& cmd);
+
+  // Postings, inside the audit's transaction.
+  bool PostXsdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+  bool PostCgdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+  bool PostSkdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+  bool PostFkdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+  bool PostSpckdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+  bool PostSprkdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+  bool PostCkpddAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+  bool PostSpczdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText);
+};
+
+extern TDm1* Dm1;
+
+// The rule of a view (matched without regard to case); the default rule when there is not exactly
+// one row. False on a query error (logged).
+bool ReadBianHaoGuiZe(fb::Transaction& tr, const QString& StName, TBianHaoGuiZeInfo& rule);
+// The next free number of table or view T; empty on a query error (logged).
+QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const QString& T, const QDate& today);
+
+// Re-reads the operator (must exist with kdl = 1 and the same digest); the row's ID and Qx go into
+// the packed operator (TUser::ToOle form).
+bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr);
+
+// Posting helpers (exposed for the tests of the audit).
+bool UpdateWldwBalance(fb::Transaction& tr, const QString& wldwid, Decimal ysChange, Decimal yfChange);
+bool AddXsdPaid(fb::Transaction& tr, const QString& lsh, Decimal change);
+bool AddCgdPaid(fb::Transaction& tr, const QString& lsh, Decimal change);
+// Rows of the SELECT; -1 when it fails.
+int QueryRecordCount(fb::Transaction& tr, const QString& sql);
+bool ChangeStock(fb::Transaction& tr, const QString& spid, const QString& lsh, const QString& djbh,
+                 const QString& jsrid, const QString& wldwid, Decimal quantity, Decimal price, Decimal amount,
+                 int ShenHe, int djlx, const QDate& ywrq);
+
+// Log text with password digests masked: "mm = '…'" and any quoted 32-digit hex literal.
+QString MaskSecrets(const QString& text);
+// The serial key of now: "yyyyMMddHHmmsszzz" from Clock().
+QString NewLsh();

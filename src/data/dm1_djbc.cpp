@@ -1,0 +1,185 @@
+// Document numbering and document writes: add, modify, delete.
+
+#include "data/bianhao.h"
+#include "data/dm1.h"
+#include "data/dmutil.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/routines.h"
+
+using namespace dmutil;
+
+namespace {
+const QString kSyncFailed = u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_qs;
+
+// Reads yx and ysh of one document: 0 no row, 1 one row, 2 more rows, -1 query error (logged).
+int ReadDocState(fb::Transaction& tr, const QString& table, const QString& lsh, int64_t& ysh, int64_t logNo) {
+  const QString sql = u"select yx, ysh from "_qs + table + u" where lsh = "_qs + QuotedStr(lsh);
+  try {
+    const DataPacket p = tr.Query(sql);
+    if (p.RowCount() != 1) return p.RowCount() == 0 ? 0 : 2;
+    ysh = Int(p, 0, u"ysh"_qs);
+    return 1;
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e) + u" sql:"_qs + sql, logNo);
+    return -1;
+  }
+}
+
+// Executes trimmed statements; on failure the engine's text in ErrText.
+bool ExecAll(fb::Transaction& tr, const QStringList& sqls, QString& ErrText) {
+  for (const QString& s : sqls) {
+    const QString sql = s.trimmed();
+    try {
+      tr.Execute(sql);
+    } catch (const std::exception& e) {
+      ErrText = ErrorText(e);
+      DmLog(ErrorText(e) + u" sql:"_qs + sql, 201102131138);
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool ReadBianHaoGuiZe(fb::Transaction& tr, const QString& StName, TBianHaoGuiZeInfo& rule) {
+  const QString sql = BianHaoGuiZeSql(StName);
+  DataPacket p;
+  try {
+    p = tr.Query(sql);
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e) + u" sql:"_qs + sql, 201003162138);
+    return false;
+  }
+  if (p.RowCount() == 1)
+    rule = BianHaoGuiZeFromRow(Text(p, 0, u"stm"_qs), Text(p, 0, u"qz"_qs), Text(p, 0, u"bhw"_qs));
+  else
+    rule = DefaultBianHaoGuiZe(StName);
+  return true;
+}
+
+QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const QString& T, const QDate& today) {
+  return MakeNewBianHao(rule, T, today, [&tr](const QString& sql, QString& value, QString& error) {
+    try {
+      const DataPacket p = tr.Query(sql);
+      value = p.RowCount() > 0 ? Text(p, 0, u"djbh"_qs) : QString();
+      return true;
+    } catch (const std::exception& e) {
+      error = ErrorText(e);
+      return false;
+    }
+  });
+}
+
+bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,
+                   QString& ErrText, QString& Lsh) {
+  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
+  try {
+    fb::Transaction tr(SqlCon1);
+    TBianHaoGuiZeInfo rule;
+    if (!ReadBianHaoGuiZe(tr, StName, rule)) {
+      ErrText = u"取得编号规则失败！"_qs;
+      return false;
+    }
+    const QDateTime now = Clock().Now();
+    const QString djbh = MakeNewBianHao(tr, rule, StName, now.date());
+    if (djbh.isEmpty()) {
+      ErrText = u"取得新编号失败！"_qs;
+      return false;
+    }
+    const QString lsh = now.toString(u"yyyyMMddHHmmsszzz"_qs);
+    QStringList filled;
+    filled.reserve(Sqls.size());
+    for (const QString& s : Sqls) filled << FillDocumentPlaceholders(s, djbh, lsh);
+    if (!ExecAll(tr, filled, ErrText)) return false;
+    tr.Commit();
+    Lsh = lsh;
+  } catch (const std::exception& e) {
+    ErrText = ErrorText(e);
+    DmLog(ErrorText(e), 201102131138);
+    return false;
+  }
+  for (QString& s : CmdSqls) s.replace(kLshPlaceholder, Lsh);
+  if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = kSyncFailed;
+  fCmdList.AddCommand(Cmd);
+  return true;
+}
+
+bool TDm1::dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
+                   const QString& StName, const QString& Lsh, QString& ErrText) {
+  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
+  try {
+    fb::Transaction tr(SqlCon1);
+    int64_t ysh = 0;
+    switch (ReadDocState(tr, StName, Lsh, ysh, 201102131527)) {
+      case -1:
+        ErrText = u"在查询这张单据时失败！"_qs;
+        return false;
+      case 1:
+        break;
+      default:
+        ErrText = u"此单据不存在！"_qs;
+        return false;
+    }
+    if (ysh == 1) {
+      ErrText = u"此单据已审核，如需修改请先反审本单！"_qs;
+      return false;
+    }
+    if (!ExecAll(tr, Sqls, ErrText)) return false;
+    tr.Commit();
+  } catch (const std::exception& e) {
+    ErrText = ErrorText(e);
+    DmLog(ErrorText(e), 201102131138);
+    return false;
+  }
+  if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = kSyncFailed;
+  fCmdList.AddCommand(Cmd);
+  return true;
+}
+
+bool TDm1::dmDjSc(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd) {
+  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
+  try {
+    fb::Transaction tr(SqlCon1);
+    int64_t ysh = 0;
+    const int state = ReadDocState(tr, TbName, Lsh, ysh, 201102131527);
+    if (state == -1) {
+      ErrText = u"在查询这张单据时失败！"_qs;
+      return false;
+    }
+    // No row: another operator deleted it already; the delete below then removes nothing.
+    if (state != 0 && ysh == 1) {
+      ErrText = u"此单据已审核，如需删除请先反审本单！"_qs;
+      return false;
+    }
+    const QString sql = u"delete from "_qs + TbName + u" where lsh = "_qs + QuotedStr(Lsh);
+    try {
+      tr.Execute(sql);
+    } catch (const std::exception& e) {
+      ErrText = u"数据库操作失败！"_qs;
+      DmLog(ErrorText(e) + u" sql: "_qs + sql, 201102151218);
+      return false;
+    }
+    tr.Commit();
+  } catch (const std::exception& e) {
+    ErrText = ErrorText(e);
+    DmLog(ErrorText(e), 201102151218);
+    return false;
+  }
+  fCmdList.AddCommand(Cmd);
+  return true;
+}
+
+QString TDm1::dmGetNewBianHao(const QString& StName) {
+  try {
+    fb::Transaction tr(SqlCon1);
+    TBianHaoGuiZeInfo rule;
+    if (!ReadBianHaoGuiZe(tr, StName, rule)) return {};
+    const QString number = MakeNewBianHao(tr, rule, StName, Clock().Now().date());
+    tr.Commit();
+    return number;
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e), 201003162138);
+    return {};
+  }
+}

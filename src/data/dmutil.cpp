@@ -1,0 +1,57 @@
+#include "data/dmutil.h"
+
+#include "data/dm1.h"
+#include "foundation/core/errorlog.h"
+#include "foundation/core/globals.h"
+#include "lib/db/fbdatabase.h"
+
+#include <QDateTime>
+
+namespace dmutil {
+
+QString ErrorText(const std::exception& e) {
+  if (const auto* fe = dynamic_cast<const fb::Error*>(&e)) return fe->Text();
+  if (const auto* de = dynamic_cast<const DataPacketError*>(&e)) return de->Text();
+  return QString::fromUtf8(e.what());
+}
+
+void DmLog(const QString& detail, int64_t errorNo) { WriteErrorLog(MaskSecrets(detail), AppInfo.LogFile, errorNo); }
+
+QVariant Value(const DataPacket& p, int row, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || row < 0 || row >= p.RowCount()) return {};
+  return p.rows[row].value(i);
+}
+
+QString Text(const DataPacket& p, int row, const QString& field) {
+  const QVariant v = Value(p, row, field);
+  if (!v.isValid()) return {};
+  if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().ToString();
+  return v.toString();
+}
+
+int64_t Int(const DataPacket& p, int row, const QString& field) {
+  const QVariant v = Value(p, row, field);
+  if (!v.isValid()) return 0;
+  if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().ToInt(RoundMode::HalfAwayFromZero);
+  if (v.metaType() == QMetaType::fromType<QString>()) return v.toString().trimmed().toLongLong();
+  return v.toLongLong();
+}
+
+Decimal Dec(const DataPacket& p, int row, const QString& field) {
+  const QVariant v = Value(p, row, field);
+  if (!v.isValid()) return {};
+  if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
+  if (v.metaType() == QMetaType::fromType<double>() || v.metaType() == QMetaType::fromType<float>())
+    return Decimal::FromDouble(v.toDouble());
+  if (v.metaType() == QMetaType::fromType<QString>()) return Decimal::ParseOr(v.toString(), Decimal());
+  return Decimal::FromInt(v.toLongLong());
+}
+
+QDate Date(const DataPacket& p, int row, const QString& field) {
+  const QVariant v = Value(p, row, field);
+  if (v.metaType() == QMetaType::fromType<QDateTime>()) return v.toDateTime().date();
+  return v.toDate();
+}
+
+}  // namespace dmutil

@@ -1,0 +1,90 @@
+#include "data/sql/schemasql.h"
+
+#include <QRegularExpression>
+
+namespace SchemaSqlText {
+extern const char* const kSql_ver1;
+extern const char* const kSql_upgrade_spzl;
+extern const char* const kSql_upgrade_spcrkjl;
+}  // namespace SchemaSqlText
+
+QStringList SplitSqlScript(const QString& script) {
+  static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  QStringList out;
+  QString term = QStringLiteral(";");
+  QString current;
+  const int n = int(script.size());
+  int i = 0;
+  auto flush = [&]() {
+    const QString stmt = current.trimmed();
+    current.clear();
+    if (stmt.isEmpty()) return;
+    const QRegularExpressionMatch m = setTerm.match(stmt);
+    if (m.hasMatch()) {
+      term = m.captured(1);
+      return;
+    }
+    out << stmt;
+  };
+  while (i < n) {
+    const QChar c = script[i];
+    const bool atStart = current.trimmed().isEmpty();
+    if (c == u'-' && i + 1 < n && script[i + 1] == u'-') {
+      int end = int(script.indexOf(u'\n', i));
+      if (end < 0) end = n;
+      if (!atStart) current += script.mid(i, end - i);
+      i = end;
+      continue;
+    }
+    if (c == u'/' && i + 1 < n && script[i + 1] == u'*') {
+      int end = int(script.indexOf(QStringLiteral("*/"), i + 2));
+      end = end < 0 ? n : end + 2;
+      if (!atStart) current += script.mid(i, end - i);
+      i = end;
+      continue;
+    }
+    if (c == u'\'' || c == u'"') {
+      // A quoted text or identifier; a doubled quote stays inside.
+      int j = i + 1;
+      while (j < n) {
+        if (script[j] == c) {
+          if (j + 1 < n && script[j + 1] == c) {
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        ++j;
+      }
+      const int end = j < n ? j + 1 : n;
+      current += script.mid(i, end - i);
+      i = end;
+      continue;
+    }
+    if (QStringView(script).mid(i).startsWith(term)) {
+      i += int(term.size());  // before flush(), which may change the terminator
+      flush();
+      continue;
+    }
+    current += c;
+    ++i;
+  }
+  flush();
+  return out;
+}
+
+namespace SchemaSql {
+
+QStringList Ver1Sqls() { return SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_ver1)); }
+
+QList<TDbStructStep> UpdateDbStructSteps() {
+  return {
+      {QStringLiteral("select * from spzl where 3 < 2"), QStringLiteral("cgsl"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spzl))},
+      {QStringLiteral("SELECT * FROM SPCRKJL where 2>3 "), QStringLiteral("aabb"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
+  };
+}
+
+}  // namespace SchemaSql

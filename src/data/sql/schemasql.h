@@ -1,0 +1,31 @@
+#pragma once
+// The schema statements that the program itself runs on an account-set database: the version-1
+// script of the database check and the steps of the start-up structure upgrade. Their texts live in
+// the .sql files next to this header and are compiled in.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Splits an isql-style script into statements: comments between statements dropped, "SET TERM"
+// honoured (procedure bodies keep their inner ';'), terminators removed, quotes respected.
+QStringList SplitSqlScript(const QString& script);
+
+// One step of the start-up upgrade: when the result of ProbeSql (no rows) has no field named
+// Field (ignoring case), the statements run as one batch.
+struct TDbStructStep {
+  QString ProbeSql;
+  QString Field;
+  QStringList Sqls;
+};
+
+namespace SchemaSql {
+
+// Version 0 to 1: the six document views, CREATE TABLE VERSION_NUMBER and its row, in order.
+QStringList Ver1Sqls();
+// The application identifier in VERSION_NUMBER.APP_NAME.
+inline QString AppName() { return QStringLiteral("zvkopul"); }
+// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB.
+QList<TDbStructStep> UpdateDbStructSteps();
+
+}  // namespace SchemaSql

@@ -1,1 +1,0 @@
-// lib/dataset grows here.

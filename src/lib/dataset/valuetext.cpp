@@ -1,0 +1,549 @@
+#include "lib/dataset/valuetext.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace valuetext {
+namespace {
+
+bool ParseInt(const QString& text, qint64* out) {
+  bool ok = false;
+  const qint64 v = text.trimmed().toLongLong(&ok);
+  if (ok) *out = v;
+  return ok;
+}
+
+bool ParseDouble(const QString& text, double* out) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (ok) *out = v;
+  return ok;
+}
+
+// "yyyy-m-d", "yyyy/m/d", "yyyy.m.d"
+bool ParseDate(QStringView text, QDate* out) {
+  const QList<QStringView> parts = text.split(u'-').size() == 3   ? text.split(u'-')
+                                   : text.split(u'/').size() == 3 ? text.split(u'/')
+                                                                  : text.split(u'.');
+  if (parts.size() != 3) return false;
+  bool a = false, b = false, c = false;
+  const int y = parts[0].toInt(&a), m = parts[1].toInt(&b), d = parts[2].toInt(&c);
+  if (!a || !b || !c) return false;
+  const QDate date(y, m, d);
+  if (!date.isValid()) return false;
+  *out = date;
+  return true;
+}
+
+// "h:m", "h:m:s", "h:m:s.zzz"
+bool ParseTime(QStringView text, QTime* out) {
+  const QList<QStringView> parts = text.split(u':');
+  if (parts.size() < 2 || parts.size() > 3) return false;
+  bool ok = false;
+  const int h = parts[0].toInt(&ok);
+  if (!ok) return false;
+  const int m = parts[1].toInt(&ok);
+  if (!ok) return false;
+  int s = 0, ms = 0;
+  if (parts.size() == 3) {
+    QStringView sec = parts[2];
+    const qsizetype dot = sec.indexOf(u'.');
+    if (dot >= 0) {
+      QString frac = sec.mid(dot + 1).toString();
+      if (frac.isEmpty() || frac.size() > 4) return false;
+      while (frac.size() < 3) frac += u'0';
+      ms = frac.left(3).toInt(&ok);
+      if (!ok) return false;
+      sec = sec.left(dot);
+    }
+    s = sec.toInt(&ok);
+    if (!ok) return false;
+  }
+  const QTime t(h, m, s, ms);
+  if (!t.isValid()) return false;
+  *out = t;
+  return true;
+}
+
+bool ParseDateTime(const QString& raw, QDateTime* out) {
+  const QString text = raw.trimmed();
+  qsizetype sep = text.indexOf(u'T');
+  if (sep < 0) sep = text.indexOf(u' ');
+  QDate d;
+  if (sep < 0) {
+    if (!ParseDate(text, &d)) return false;
+    *out = QDateTime(d, QTime(0, 0));
+    return true;
+  }
+  QTime t;
+  if (!ParseDate(QStringView(text).left(sep), &d) || !ParseTime(QStringView(text).mid(sep + 1).trimmed(), &t))
+    return false;
+  *out = QDateTime(d, t);
+  return true;
+}
+
+bool ParseBool(const QString& raw, bool* out) {
+  const QString t = raw.trimmed();
+  if (t == u"1" || t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"是") {
+    *out = true;
+    return true;
+  }
+  if (t == u"0" || t.compare(u"false", Qt::CaseInsensitive) == 0 || t == u"否") {
+    *out = false;
+    return true;
+  }
+  return false;
+}
+
+bool IsIntegral(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsFloating(const QVariant& v) {
+  return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+QString DateText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+}  // namespace
+
+bool Convert(FieldType type, const QVariant& in, QVariant* out) {
+  if (!in.isValid() || in.isNull()) {
+    // QVariant(QString()) is "null" to Qt but is an empty text here.
+    if (in.isValid() && in.typeId() == QMetaType::QString && (type == FieldType::String || type == FieldType::Memo)) {
+      *out = QString(u""_qs);
+      return true;
+    }
+    if (in.isValid() && in.typeId() == QMetaType::QByteArray && type == FieldType::Blob) {
+      *out = QByteArray("");
+      return true;
+    }
+    *out = QVariant();
+    return true;
+  }
+  const bool isText = in.typeId() == QMetaType::QString;
+  if (isText && type != FieldType::String && type != FieldType::Memo && in.toString().trimmed().isEmpty()) {
+    *out = QVariant();
+    return true;
+  }
+  switch (type) {
+    case FieldType::Integer: {
+      if (IsIntegral(in)) { *out = QVariant::fromValue<qint64>(in.toLongLong()); return true; }
+      if (in.typeId() == QMetaType::Bool) { *out = QVariant::fromValue<qint64>(in.toBool() ? 1 : 0); return true; }
+      if (IsDecimal(in)) {
+        const Decimal d = in.value<Decimal>();
+        if (d.raw() % Decimal::kUnit != 0) return false;
+        *out = QVariant::fromValue<qint64>(d.raw() / Decimal::kUnit);
+        return true;
+      }
+      if (IsFloating(in)) {
+        const double d = in.toDouble();
+        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.2e18) return false;
+        *out = QVariant::fromValue<qint64>(static_cast<qint64>(d));
+        return true;
+      }
+      if (isText) {
+        qint64 v = 0;
+        if (!ParseInt(in.toString(), &v)) return false;
+        *out = QVariant::fromValue<qint64>(v);
+        return true;
+      }
+      return false;
+    }
+    case FieldType::Decimal: {
+      try {
+        if (IsDecimal(in)) { *out = in; return true; }
+        if (IsIntegral(in)) { *out = QVariant::fromValue(Decimal::FromInt(in.toLongLong())); return true; }
+        if (IsFloating(in)) { *out = QVariant::fromValue(Decimal::FromDouble(in.toDouble())); return true; }
+        if (isText) {
+          const auto d = Decimal::Parse(in.toString());
+          if (!d) return false;
+          *out = QVariant::fromValue(*d);
+          return true;
+        }
+      } catch (const std::exception&) {
+        return false;
+      }
+      return false;
+    }
+    case FieldType::Float: {
+      if (IsFloating(in) || IsIntegral(in)) { *out = in.toDouble(); return true; }
+      if (IsDecimal(in)) { *out = in.value<Decimal>().ToDouble(); return true; }
+      if (isText) {
+        double d = 0;
+        if (!ParseDouble(in.toString(), &d)) return false;
+        *out = d;
+        return true;
+      }
+      return false;
+    }
+    case FieldType::String:
+    case FieldType::Memo:
+      if (isText) { *out = in; return true; }
+      if (in.typeId() == QMetaType::QByteArray) { *out = QString::fromUtf8(in.toByteArray()); return true; }
+      *out = PlainText(in);
+      return true;
+    case FieldType::Date: {
+      if (in.typeId() == QMetaType::QDate) { *out = in; return true; }
+      if (in.typeId() == QMetaType::QDateTime) { *out = in.toDateTime().date(); return true; }
+      if (isText) {
+        QDateTime dt;
+        if (!ParseDateTime(in.toString(), &dt)) return false;
+        *out = dt.date();
+        return true;
+      }
+      return false;
+    }
+    case FieldType::Time: {
+      if (in.typeId() == QMetaType::QTime) { *out = in; return true; }
+      if (in.typeId() == QMetaType::QDateTime) { *out = in.toDateTime().time(); return true; }
+      if (isText) {
+        QTime t;
+        if (!ParseTime(in.toString().trimmed(), &t)) return false;
+        *out = t;
+        return true;
+      }
+      return false;
+    }
+    case FieldType::DateTime: {
+      if (in.typeId() == QMetaType::QDateTime) { *out = in; return true; }
+      if (in.typeId() == QMetaType::QDate) { *out = QDateTime(in.toDate(), QTime(0, 0)); return true; }
+      if (isText) {
+        QDateTime dt;
+        if (!ParseDateTime(in.toString(), &dt)) return false;
+        *out = dt;
+        return true;
+      }
+      return false;
+    }
+    case FieldType::Blob:
+      if (in.typeId() == QMetaType::QByteArray) { *out = in; return true; }
+      if (isText) { *out = in.toString().toUtf8(); return true; }
+      return false;
+    case FieldType::Boolean: {
+      if (in.typeId() == QMetaType::Bool) { *out = in; return true; }
+      if (IsIntegral(in)) { *out = in.toLongLong() != 0; return true; }
+      if (isText) {
+        bool b = false;
+        if (!ParseBool(in.toString(), &b)) return false;
+        *out = b;
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+QString StorageText(FieldType type, const QVariant& v) {
+  switch (type) {
+    case FieldType::Integer: return QString::number(v.toLongLong());
+    case FieldType::Decimal: return v.value<Decimal>().ToString();
+    case FieldType::Float: return QString::number(v.toDouble(), 'g', 17);
+    case FieldType::String:
+    case FieldType::Memo: return v.toString();
+    case FieldType::Date: return DateText(v.toDate());
+    case FieldType::Time: return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    case FieldType::DateTime: {
+      const QDateTime dt = v.toDateTime();
+      return DateText(dt.date()) + u'T' + dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    }
+    case FieldType::Blob: return QString::fromLatin1(v.toByteArray().toBase64());
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+  }
+  return QString();
+}
+
+bool FromStorageText(FieldType type, const QString& text, QVariant* out) {
+  switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+      *out = text;
+      return true;
+    case FieldType::Blob: {
+      auto r = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+      if (!r) return false;
+      *out = *r;
+      return true;
+    }
+    case FieldType::Float: {
+      double d = 0;
+      if (!ParseDouble(text, &d)) return false;
+      *out = d;
+      return true;
+    }
+    default:
+      if (text.isEmpty()) return false;
+      return Convert(type, text, out) && out->isValid();
+  }
+}
+
+QString PlainText(const QVariant& v) {
+  if (!v.isValid()) return QString();
+  if (IsDecimal(v)) return v.value<Decimal>().ToString();
+  switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDate: return DateText(v.toDate());
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: {
+      const QDateTime dt = v.toDateTime();
+      return DateText(dt.date()) + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+  }
+}
+
+// ---- number patterns ----
+namespace {
+
+struct NumberPattern {
+  QString prefix, suffix;
+  int minInt = 0;
+  int minDec = 0;
+  int maxDec = 0;
+  bool grouping = false;
+  bool hasDigits = false;
+};
+
+// Splits a FormatFloat pattern at ';' outside quotes.
+QStringList Sections(const QString& pattern) {
+  QStringList out;
+  QString cur;
+  QChar quote;
+  for (QChar c : pattern) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      cur += c;
+    } else if (c == u'\'' || c == u'"') {
+      quote = c;
+      cur += c;
+    } else if (c == u';') {
+      out << cur;
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out << cur;
+  return out;
+}
+
+NumberPattern ParseNumberPattern(const QString& section) {
+  NumberPattern p;
+  bool inCore = false, afterPoint = false, coreDone = false;
+  QChar quote;
+  QString* lit = &p.prefix;
+  for (QChar c : section) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      else *lit += c;
+      continue;
+    }
+    if (c == u'\'' || c == u'"') {
+      quote = c;
+      continue;
+    }
+    const bool digit = c == u'0' || c == u'#';
+    const bool coreChar = digit || c == u'.' || c == u',';
+    if (coreChar && !coreDone) {
+      inCore = true;
+      if (c == u'.') {
+        afterPoint = true;
+      } else if (c == u',') {
+        p.grouping = true;
+      } else {
+        p.hasDigits = true;
+        if (afterPoint) {
+          ++p.maxDec;
+          if (c == u'0') p.minDec = p.maxDec;
+        } else if (c == u'0') {
+          ++p.minInt;
+        }
+      }
+      continue;
+    }
+    if (inCore) {
+      coreDone = true;
+      lit = &p.suffix;
+    }
+    *lit += c;
+  }
+  return p;
+}
+
+QString Group(const QString& digits) {
+  QString out;
+  const int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += u',';
+    out += digits[i];
+  }
+  return out;
+}
+
+// digits: the absolute value's text with exactly p.maxDec decimals ("123.4500").
+QString Apply(const NumberPattern& p, QString digits, bool negative) {
+  if (!p.hasDigits) return p.prefix + p.suffix;
+  QString intPart = digits, decPart;
+  const qsizetype dot = digits.indexOf(u'.');
+  if (dot >= 0) {
+    intPart = digits.left(dot);
+    decPart = digits.mid(dot + 1);
+  }
+  while (decPart.size() > p.minDec && decPart.endsWith(u'0')) decPart.chop(1);
+  if (intPart == u"0" && p.minInt == 0) intPart.clear();
+  while (intPart.size() < p.minInt) intPart.prepend(u'0');
+  if (p.grouping) intPart = Group(intPart);
+  QString body = intPart;
+  if (!decPart.isEmpty()) body += u'.' + decPart;
+  return (negative ? QStringLiteral("-") : QString()) + p.prefix + body + p.suffix;
+}
+
+}  // namespace
+
+QString FormatNumber(Decimal value, const QString& pattern) {
+  const QStringList sections = Sections(pattern);
+  const NumberPattern first = ParseNumberPattern(sections[0]);
+  const int places = std::min(first.maxDec, Decimal::kScale);
+  Decimal rounded = value.Round(places, RoundMode::HalfAwayFromZero);
+  if (rounded.IsZero() && sections.size() >= 3 && !sections[2].isEmpty()) {
+    const NumberPattern z = ParseNumberPattern(sections[2]);
+    return Apply(z, Decimal().ToString(std::min(z.maxDec, 4), RoundMode::HalfAwayFromZero), false);
+  }
+  const bool negative = rounded.IsNegative();
+  NumberPattern p = first;
+  bool sign = negative;
+  if (negative && sections.size() >= 2 && !sections[1].isEmpty()) {
+    p = ParseNumberPattern(sections[1]);
+    sign = false;
+    rounded = value.Round(std::min(p.maxDec, 4), RoundMode::HalfAwayFromZero);
+  }
+  QString digits = rounded.Abs().ToString(std::min(p.maxDec, 4), RoundMode::HalfAwayFromZero);
+  if (p.maxDec > 4) digits += QString(p.maxDec - 4, u'0');
+  return Apply(p, digits, sign);
+}
+
+QString FormatNumber(double value, const QString& pattern) {
+  if (std::isfinite(value) && std::fabs(value) < 9e14) {
+    try {
+      // Through the decimal text of the double, so 2.675 formats as the literal suggests.
+      if (auto d = Decimal::Parse(QString::number(value, 'f', 4))) {
+        if (ParseNumberPattern(Sections(pattern)[0]).maxDec <= 4) return FormatNumber(*d, pattern);
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  const NumberPattern p = ParseNumberPattern(Sections(pattern)[0]);
+  const bool negative = value < 0;
+  QString digits = QString::number(std::fabs(value), 'f', p.maxDec);
+  return Apply(p, digits, negative && digits.contains(QRegularExpression(QStringLiteral("[1-9]"))));
+}
+
+QString FormatDateTime(const QDate& date, const QTime& time, const QString& pattern) {
+  QString out;
+  const int n = static_cast<int>(pattern.size());
+  bool lastWasHour = false;
+  auto run = [&](int i, QChar c) {
+    int k = i;
+    while (k < n && pattern[k].toLower() == c) ++k;
+    return k - i;
+  };
+  auto pad = [](int v, int w) { return QString::number(v).rightJustified(w, u'0'); };
+  for (int i = 0; i < n;) {
+    const QChar c = pattern[i];
+    const QChar lc = c.toLower();
+    if (c == u'\'' || c == u'"') {
+      const qsizetype end = pattern.indexOf(c, i + 1);
+      const int stop = end < 0 ? n : static_cast<int>(end);
+      out += pattern.mid(i + 1, stop - i - 1);
+      i = stop + 1;
+      continue;
+    }
+    int len = run(i, lc);
+    switch (lc.unicode()) {
+      case 'y':
+        out += len <= 2 ? pad(date.year() % 100, 2) : pad(date.year(), 4);
+        break;
+      case 'm':
+        if (lastWasHour) {
+          out += len >= 2 ? pad(time.minute(), 2) : QString::number(time.minute());
+        } else {
+          len = std::min(len, 2);
+          out += len == 2 ? pad(date.month(), 2) : QString::number(date.month());
+        }
+        break;
+      case 'd':
+        len = std::min(len, 2);
+        out += len == 2 ? pad(date.day(), 2) : QString::number(date.day());
+        break;
+      case 'h':
+        len = std::min(len, 2);
+        out += len == 2 ? pad(time.hour(), 2) : QString::number(time.hour());
+        break;
+      case 'n':
+        len = std::min(len, 2);
+        out += len == 2 ? pad(time.minute(), 2) : QString::number(time.minute());
+        break;
+      case 's':
+        len = std::min(len, 2);
+        out += len == 2 ? pad(time.second(), 2) : QString::number(time.second());
+        break;
+      case 'z':
+        len = len >= 3 ? 3 : 1;
+        out += len == 3 ? pad(time.msec(), 3) : QString::number(time.msec());
+        break;
+      default:
+        len = 1;
+        out += c;
+        break;
+    }
+    if (lc == u'h') lastWasHour = true;
+    else if (lc.isLetter()) lastWasHour = false;
+    i += len;
+  }
+  return out;
+}
+
+int Compare(FieldType type, const QVariant& a, const QVariant& b, bool caseInsensitive) {
+  const bool na = !a.isValid(), nb = !b.isValid();
+  if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+  auto cmp = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  switch (type) {
+    case FieldType::Integer: return cmp(a.toLongLong(), b.toLongLong());
+    case FieldType::Decimal: return cmp(a.value<Decimal>(), b.value<Decimal>());
+    case FieldType::Float: return cmp(a.toDouble(), b.toDouble());
+    case FieldType::String:
+    case FieldType::Memo: {
+      const int r = a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+      return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
+    case FieldType::Date: return cmp(a.toDate().toJulianDay(), b.toDate().toJulianDay());
+    case FieldType::Time: return cmp(a.toTime().msecsSinceStartOfDay(), b.toTime().msecsSinceStartOfDay());
+    case FieldType::DateTime: {
+      const QDateTime x = a.toDateTime(), y = b.toDateTime();
+      const int r = cmp(x.date().toJulianDay(), y.date().toJulianDay());
+      return r != 0 ? r : cmp(x.time().msecsSinceStartOfDay(), y.time().msecsSinceStartOfDay());
+    }
+    case FieldType::Blob: {
+      const int r = a.toByteArray().compare(b.toByteArray());
+      return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
+    case FieldType::Boolean: return cmp(a.toBool(), b.toBool());
+  }
+  return 0;
+}
+
+}  // namespace valuetext

@@ -1,1 +1,0 @@
-// lib/db grows here.

@@ -1,1 +1,0 @@
-// lib/grid grows here.

@@ -1,1 +1,0 @@
-// lib/report grows here.

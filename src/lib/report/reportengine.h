@@ -1,0 +1,42 @@
+#pragma once
+// Pagination: a template plus the caller's named datasets give the intermediate document.
+//
+// Band order on a page: report title (first page), page headers, column headers, then the data
+// (each master band's rows, with its group headers and footers and, after each master row, its
+// detail bands' rows), the summary at the end, page footers at the bottom of every page. A band
+// that does not fit below the last one goes to a new page; detail rows thus break across pages.
+
+#include "lib/report/reportdata.h"
+#include "lib/report/reportdocument.h"
+#include "lib/report/reportfunctions.h"
+#include "lib/report/reporttemplate.h"
+
+#include <QString>
+#include <memory>
+
+class TRptEngine {
+ public:
+  TRptEngine();
+  ~TRptEngine();
+  TRptEngine(const TRptEngine&) = delete;
+  TRptEngine& operator=(const TRptEngine&) = delete;
+
+  TReportDataSets& DataSets() { return dataSets_; }
+  TRptFunctionRegistry& Functions() { return functions_; }
+
+  // Builds Document() from the template. False, with `error` naming the object, when an expression
+  // does not parse; missing datasets and fields print empty and are listed in the document's warnings.
+  bool Prepare(const TRptTemplate& tpl, QString* error);
+  const TRptDocument& Document() const { return document_; }
+  TRptDocument& Document() { return document_; }
+
+ private:
+  TReportDataSets dataSets_;
+  TRptFunctionRegistry functions_;
+  TRptDocument document_;
+};
+
+// Text height in mm that `text` needs in a box `width` mm wide with the given font and wrapping.
+double RptMeasureTextHeight(const QString& text, const TRptFont& font, double width, bool wordWrap);
+// Horizontal padding inside text boxes, mm (preview and PDF draw with the same).
+constexpr double kRptTextPadding = 0.5;

@@ -1,0 +1,495 @@
+#include "lib/report/reportexpr.h"
+
+#include "foundation/core/decimal.h"
+#include "lib/report/reportformat.h"
+
+#include <stdexcept>
+
+namespace {
+
+struct Token {
+  enum class Type { End, Number, String, Ident, Quoted, Op };
+  Type type = Type::End;
+  QString text;
+  int pos = 0;
+};
+
+class Lexer {
+ public:
+  explicit Lexer(const QString& s) : s_(s) {}
+
+  Token Next() {
+    while (i_ < s_.size() && s_[i_].isSpace()) ++i_;
+    Token t;
+    t.pos = i_;
+    if (i_ >= s_.size()) return t;
+    const QChar c = s_[i_];
+    if (c.isDigit()) {
+      int j = i_;
+      while (j < s_.size() && s_[j].isDigit()) ++j;
+      if (j + 1 < s_.size() && s_[j] == u'.' && s_[j + 1].isDigit()) {
+        ++j;
+        while (j < s_.size() && s_[j].isDigit()) ++j;
+      }
+      t.type = Token::Type::Number;
+      t.text = s_.mid(i_, j - i_);
+      i_ = j;
+      return t;
+    }
+    if (c == u'\'') {
+      QString v;
+      int j = i_ + 1;
+      for (;;) {
+        if (j >= s_.size()) throw std::runtime_error("unterminated text literal");
+        if (s_[j] == u'\'') {
+          if (j + 1 < s_.size() && s_[j + 1] == u'\'') { v += u'\''; j += 2; continue; }
+          break;
+        }
+        v += s_[j++];
+      }
+      t.type = Token::Type::String;
+      t.text = v;
+      i_ = j + 1;
+      return t;
+    }
+    if (c == u'"') {
+      const int end = static_cast<int>(s_.indexOf(u'"', i_ + 1));
+      if (end < 0) throw std::runtime_error("unterminated quoted name");
+      t.type = Token::Type::Quoted;
+      t.text = s_.mid(i_ + 1, end - i_ - 1);
+      i_ = end + 1;
+      return t;
+    }
+    if (c.isLetter() || c == u'_' || c.unicode() > 127) {
+      int j = i_;
+      while (j < s_.size() && (s_[j].isLetterOrNumber() || s_[j] == u'_' || (s_[j].unicode() > 127 && !s_[j].isSpace()
+                                                                              && !s_[j].isPunct())))
+        ++j;
+      if (j < s_.size() && s_[j] == u'#') ++j;  // Page#, Line#, TotalPages#
+      t.type = Token::Type::Ident;
+      t.text = s_.mid(i_, j - i_);
+      i_ = j;
+      return t;
+    }
+    static const char* const kTwo[] = {"<>", "<=", ">="};
+    for (const char* op : kTwo) {
+      if (s_.mid(i_, 2) == QLatin1String(op)) {
+        t.type = Token::Type::Op;
+        t.text = QLatin1String(op);
+        i_ += 2;
+        return t;
+      }
+    }
+    if (QStringLiteral("+-*/()=<>,.").contains(c)) {
+      t.type = Token::Type::Op;
+      t.text = c;
+      ++i_;
+      return t;
+    }
+    throw std::runtime_error(QStringLiteral("unexpected character '%1'").arg(c).toStdString());
+  }
+
+ private:
+  const QString& s_;
+  int i_ = 0;
+};
+
+using NodePtr = std::unique_ptr<TRptExprNode>;
+
+class Parser {
+ public:
+  explicit Parser(const QString& s) : lex_(s) { Advance(); }
+
+  NodePtr ParseAll() {
+    NodePtr n = ParseOr();
+    if (cur_.type != Token::Type::End) Fail("unexpected '" + cur_.text + "'");
+    return n;
+  }
+
+ private:
+  [[noreturn]] void Fail(const QString& what) {
+    throw std::runtime_error(QStringLiteral("%1 at position %2").arg(what).arg(cur_.pos + 1).toStdString());
+  }
+  void Advance() { cur_ = lex_.Next(); }
+  bool IsOp(const char* op) const { return cur_.type == Token::Type::Op && cur_.text == QLatin1String(op); }
+  bool IsWord(const char* w) const {
+    return cur_.type == Token::Type::Ident && cur_.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+  }
+  void Expect(const char* op) {
+    if (!IsOp(op)) Fail(QStringLiteral("expected '%1'").arg(QLatin1String(op)));
+    Advance();
+  }
+  // Bounds for hostile templates: nesting (parser recursion) and size (evaluation recursion).
+  static constexpr int kMaxDepth = 200;
+  static constexpr int kMaxNodes = 4000;
+  struct DepthGuard {
+    Parser* p;
+    explicit DepthGuard(Parser* parser) : p(parser) {
+      if (++p->depth_ > kMaxDepth) p->Fail(QStringLiteral("expression nested too deeply"));
+    }
+    ~DepthGuard() { --p->depth_; }
+  };
+  NodePtr Make(TRptExprNode::Kind k, const QString& name) {
+    if (++nodes_ > kMaxNodes) Fail(QStringLiteral("expression too long"));
+    auto n = std::make_unique<TRptExprNode>();
+    n->kind = k;
+    n->name = name;
+    return n;
+  }
+  NodePtr Binary(const QString& op, NodePtr a, NodePtr b) {
+    NodePtr n = Make(TRptExprNode::Kind::Binary, op);
+    n->args.push_back(std::move(a));
+    n->args.push_back(std::move(b));
+    return n;
+  }
+
+  NodePtr ParseOr() {
+    DepthGuard guard(this);
+    NodePtr a = ParseAnd();
+    while (IsWord("or")) { Advance(); a = Binary(QStringLiteral("or"), std::move(a), ParseAnd()); }
+    return a;
+  }
+  NodePtr ParseAnd() {
+    NodePtr a = ParseNot();
+    while (IsWord("and")) { Advance(); a = Binary(QStringLiteral("and"), std::move(a), ParseNot()); }
+    return a;
+  }
+  NodePtr ParseNot() {
+    DepthGuard guard(this);
+    if (IsWord("not")) {
+      Advance();
+      NodePtr n = Make(TRptExprNode::Kind::Unary, QStringLiteral("not"));
+      n->args.push_back(ParseNot());
+      return n;
+    }
+    return ParseCompare();
+  }
+  NodePtr ParseCompare() {
+    NodePtr a = ParseAdd();
+    for (const char* op : {"=", "<>", "<", ">", "<=", ">="}) {
+      if (IsOp(op)) {
+        Advance();
+        return Binary(QLatin1String(op), std::move(a), ParseAdd());
+      }
+    }
+    return a;
+  }
+  NodePtr ParseAdd() {
+    NodePtr a = ParseMul();
+    while (IsOp("+") || IsOp("-")) {
+      const QString op = cur_.text;
+      Advance();
+      a = Binary(op, std::move(a), ParseMul());
+    }
+    return a;
+  }
+  NodePtr ParseMul() {
+    NodePtr a = ParseUnary();
+    while (IsOp("*") || IsOp("/") || IsWord("mod") || IsWord("div")) {
+      const QString op = cur_.text.toLower();
+      Advance();
+      a = Binary(op, std::move(a), ParseUnary());
+    }
+    return a;
+  }
+  NodePtr ParseUnary() {
+    DepthGuard guard(this);
+    if (IsOp("-") || IsOp("+")) {
+      const QString op = cur_.text;
+      Advance();
+      NodePtr n = Make(TRptExprNode::Kind::Unary, op);
+      n->args.push_back(ParseUnary());
+      return n;
+    }
+    return ParsePrimary();
+  }
+  NodePtr ParseFieldAfterDot(const QString& dataSet) {
+    Advance();  // '.'
+    if (cur_.type != Token::Type::Quoted && cur_.type != Token::Type::Ident) Fail("expected a field name");
+    NodePtr n = Make(TRptExprNode::Kind::Field, dataSet);
+    n->field = cur_.text;
+    Advance();
+    return n;
+  }
+  NodePtr ParsePrimary() {
+    switch (cur_.type) {
+      case Token::Type::Number: {
+        const auto d = Decimal::Parse(cur_.text);
+        if (!d) Fail("number out of range");
+        NodePtr n = Make(TRptExprNode::Kind::Literal, QString());
+        n->literal = QVariant::fromValue(*d);
+        Advance();
+        return n;
+      }
+      case Token::Type::String: {
+        NodePtr n = Make(TRptExprNode::Kind::Literal, QString());
+        n->literal = cur_.text;
+        Advance();
+        return n;
+      }
+      case Token::Type::Quoted: {
+        // "数据集"."字段" is accepted as well.
+        const QString ds = cur_.text;
+        Advance();
+        if (!IsOp(".")) Fail("expected '.' after a dataset name");
+        return ParseFieldAfterDot(ds);
+      }
+      case Token::Type::Ident: {
+        const QString name = cur_.text;
+        Advance();
+        if (name.compare(u"true", Qt::CaseInsensitive) == 0 || name.compare(u"false", Qt::CaseInsensitive) == 0) {
+          NodePtr n = Make(TRptExprNode::Kind::Literal, QString());
+          n->literal = name.compare(u"true", Qt::CaseInsensitive) == 0;
+          return n;
+        }
+        if (IsOp(".")) return ParseFieldAfterDot(name);
+        if (IsOp("(")) {
+          Advance();
+          NodePtr n = Make(TRptExprNode::Kind::Call, name);
+          if (!IsOp(")")) {
+            for (;;) {
+              n->args.push_back(ParseOr());
+              if (IsOp(",")) { Advance(); continue; }
+              break;
+            }
+          }
+          Expect(")");
+          return n;
+        }
+        return Make(TRptExprNode::Kind::Variable, name);
+      }
+      case Token::Type::Op:
+        if (IsOp("(")) {
+          Advance();
+          NodePtr n = ParseOr();
+          Expect(")");
+          return n;
+        }
+        if (IsOp("<")) {
+          // <数据集."字段"> or <Page#>
+          Advance();
+          NodePtr n = ParsePrimary();
+          if (n->kind != TRptExprNode::Kind::Field && n->kind != TRptExprNode::Kind::Variable)
+            Fail("expected a field or variable inside < >");
+          Expect(">");
+          return n;
+        }
+        Fail("unexpected '" + cur_.text + "'");
+      case Token::Type::End:
+        Fail("unexpected end of expression");
+    }
+    Fail("unexpected token");
+  }
+
+  Lexer lex_;
+  Token cur_;
+  int depth_ = 0;
+  int nodes_ = 0;
+};
+
+[[noreturn]] void RuntimeFail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+Decimal NumberOf(const QVariant& v, const QString& op) {
+  if (!v.isValid() || v.isNull()) return Decimal();
+  if (const auto d = ReportValueToDecimal(v)) return *d;
+  if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return Decimal();
+  RuntimeFail(QStringLiteral("'%1' is not a number (operator %2)").arg(ReportValueToText(v), op));
+}
+
+bool IsText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
+
+int Compare(const QVariant& a, const QVariant& b) {
+  const QVariant x = NormalizeReportValue(a), y = NormalizeReportValue(b);
+  const bool xn = x.metaType() == QMetaType::fromType<Decimal>(), yn = y.metaType() == QMetaType::fromType<Decimal>();
+  if (xn || yn) {
+    const auto dx = ReportValueToDecimal(x), dy = ReportValueToDecimal(y);
+    if ((dx || !x.isValid()) && (dy || !y.isValid())) {
+      const Decimal l = dx.value_or(Decimal()), r = dy.value_or(Decimal());
+      return l < r ? -1 : (l > r ? 1 : 0);
+    }
+  }
+  if (ReportValueIsDate(x) && ReportValueIsDate(y)) {
+    const QDateTime l = x.toDateTime(), r = y.toDateTime();
+    return l < r ? -1 : (l > r ? 1 : 0);
+  }
+  if (x.typeId() == QMetaType::Bool && y.typeId() == QMetaType::Bool) return int(x.toBool()) - int(y.toBool());
+  return ReportValueToText(x).compare(ReportValueToText(y));
+}
+
+}  // namespace
+
+TRptExpr TRptExpr::Parse(const QString& text, QString* error) {
+  TRptExpr e;
+  try {
+    Parser p(text);
+    e.root_ = p.ParseAll();
+  } catch (const std::exception& ex) {
+    if (error) *error = QString::fromUtf8(ex.what());
+    e.root_.reset();
+  }
+  return e;
+}
+
+QVariant TRptExpr::Evaluate(IRptExprContext& ctx) const {
+  if (!root_) return {};
+  return EvaluateNode(root_.get(), ctx);
+}
+
+QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
+  using K = TRptExprNode::Kind;
+  switch (n->kind) {
+    case K::Literal: return n->literal;
+    case K::Field: return ctx.FieldValue(n->name, n->field);
+    case K::Variable: {
+      bool found = false;
+      QVariant v = ctx.Variable(n->name, &found);
+      return found ? v : QVariant::fromValue(Decimal());
+    }
+    case K::Unary: {
+      const QVariant v = EvaluateNode(n->args[0].get(), ctx);
+      if (n->name == u"not") return !ReportValueToBool(v);
+      const Decimal d = NumberOf(v, n->name);
+      return QVariant::fromValue(n->name == u"-" ? -d : d);
+    }
+    case K::Binary: {
+      const QString& op = n->name;
+      if (op == u"and") {
+        if (!ReportValueToBool(EvaluateNode(n->args[0].get(), ctx))) return false;
+        return ReportValueToBool(EvaluateNode(n->args[1].get(), ctx));
+      }
+      if (op == u"or") {
+        if (ReportValueToBool(EvaluateNode(n->args[0].get(), ctx))) return true;
+        return ReportValueToBool(EvaluateNode(n->args[1].get(), ctx));
+      }
+      const QVariant a = EvaluateNode(n->args[0].get(), ctx);
+      const QVariant b = EvaluateNode(n->args[1].get(), ctx);
+      if (op == u"=") return Compare(a, b) == 0;
+      if (op == u"<>") return Compare(a, b) != 0;
+      if (op == u"<") return Compare(a, b) < 0;
+      if (op == u">") return Compare(a, b) > 0;
+      if (op == u"<=") return Compare(a, b) <= 0;
+      if (op == u">=") return Compare(a, b) >= 0;
+      if (op == u"+" && (IsText(a) || IsText(b))) {
+        // Text joins when either side is text, unless both sides read as numbers.
+        const auto da = ReportValueToDecimal(a), db = ReportValueToDecimal(b);
+        if (!(da && db && !(IsText(a) && IsText(b)))) return ReportValueToText(a) + ReportValueToText(b);
+      }
+      const Decimal x = NumberOf(a, op), y = NumberOf(b, op);
+      try {
+        if (op == u"+") return QVariant::fromValue(x + y);
+        if (op == u"-") return QVariant::fromValue(x - y);
+        if (op == u"*") return QVariant::fromValue(x * y);
+        if (op == u"/") {
+          if (y.IsZero()) RuntimeFail(QStringLiteral("division by zero"));
+          return QVariant::fromValue(x / y);
+        }
+        if (op == u"div" || op == u"mod") {
+          const int64_t l = x.ToInt(RoundMode::TowardZero), r = y.ToInt(RoundMode::TowardZero);
+          if (r == 0) RuntimeFail(QStringLiteral("division by zero"));
+          return QVariant::fromValue(Decimal::FromInt(op == u"div" ? l / r : l % r));
+        }
+      } catch (const DecimalOverflow&) {
+        RuntimeFail(QStringLiteral("number out of range"));
+      }
+      RuntimeFail(QStringLiteral("unknown operator ") + op);
+    }
+    case K::Call: {
+      const QString lname = n->name.toLower();
+      if (lname == u"iif") {
+        if (n->args.size() != 3) RuntimeFail(QStringLiteral("IIF needs three arguments"));
+        return ReportValueToBool(EvaluateNode(n->args[0].get(), ctx)) ? EvaluateNode(n->args[1].get(), ctx)
+                                                                       : EvaluateNode(n->args[2].get(), ctx);
+      }
+      if (lname == u"sum" || lname == u"count") {
+        const TRptExprNode* arg = nullptr;
+        QString band;
+        size_t next = 0;
+        if (lname == u"sum") {
+          if (n->args.empty()) RuntimeFail(QStringLiteral("SUM needs an expression"));
+          arg = n->args[0].get();
+          next = 1;
+        }
+        if (n->args.size() > next) {
+          const TRptExprNode* b = n->args[next].get();
+          if (b->kind == K::Variable) band = b->name;
+          else if (b->kind == K::Literal) band = b->literal.toString();
+          else RuntimeFail(QStringLiteral("the band of %1 must be a band name").arg(n->name.toUpper()));
+        }
+        return ctx.Aggregate(lname, arg, band);
+      }
+      QVariantList args;
+      for (const auto& a : n->args) args.append(EvaluateNode(a.get(), ctx));
+      return ctx.CallFunction(n->name, args);
+    }
+  }
+  return {};
+}
+
+TRptTextExpr TRptTextExpr::Parse(const QString& text, QString* error) {
+  TRptTextExpr t;
+  QString literal;
+  int i = 0;
+  const int n = static_cast<int>(text.size());
+  while (i < n) {
+    const QChar c = text[i];
+    if (c != u'[') {
+      literal += c;
+      ++i;
+      continue;
+    }
+    // Find the matching ']' outside quotes.
+    int depth = 0, j = i;
+    QChar quote;
+    for (; j < n; ++j) {
+      const QChar d = text[j];
+      if (!quote.isNull()) {
+        if (d == quote) quote = QChar();
+        continue;
+      }
+      if (d == u'\'' || d == u'"') quote = d;
+      else if (d == u'[') ++depth;
+      else if (d == u']' && --depth == 0) break;
+    }
+    if (j >= n) {
+      if (error) *error = QStringLiteral("'[' without ']'");
+      return {};
+    }
+    if (!literal.isEmpty()) {
+      Segment s;
+      s.literal = literal;
+      t.segments_.push_back(std::move(s));
+      literal.clear();
+    }
+    QString err;
+    Segment s;
+    s.isExpr = true;
+    s.expr = TRptExpr::Parse(text.mid(i + 1, j - i - 1), &err);
+    if (s.expr.IsEmpty()) {
+      QString shown = text.mid(i + 1, j - i - 1);
+      if (shown.size() > 80) shown = shown.left(80) + u"..."_qs;
+      if (error) *error = QStringLiteral("[%1]: %2").arg(shown, err.isEmpty() ? u"empty expression"_qs : err);
+      return {};
+    }
+    t.segments_.push_back(std::move(s));
+    i = j + 1;
+  }
+  if (!literal.isEmpty()) {
+    Segment s;
+    s.literal = literal;
+    t.segments_.push_back(std::move(s));
+  }
+  return t;
+}
+
+bool TRptTextExpr::HasExpressions() const {
+  for (const auto& s : segments_) {
+    if (s.isExpr) return true;
+  }
+  return false;
+}
+
+void CollectFieldDataSets(const TRptExprNode* node, QStringList& names) {
+  if (!node) return;
+  if (node->kind == TRptExprNode::Kind::Field && !names.contains(node->name, Qt::CaseInsensitive)) names.append(node->name);
+  for (const auto& a : node->args) CollectFieldDataSets(a.get(), names);
+}

@@ -1,0 +1,62 @@
+#include "lib/report/reportfunctions.h"
+
+#include "foundation/core/decimal.h"
+#include "foundation/core/routines.h"
+#include "lib/report/reportformat.h"
+
+void TRptFunctionRegistry::Register(TRptFunction function) {
+  for (auto& f : functions_) {
+    if (f.name.compare(function.name, Qt::CaseInsensitive) == 0) {
+      f = std::move(function);
+      return;
+    }
+  }
+  functions_.push_back(std::move(function));
+}
+
+const TRptFunction* TRptFunctionRegistry::Find(const QString& name) const {
+  for (const auto& f : functions_) {
+    if (f.name.compare(name, Qt::CaseInsensitive) == 0) return &f;
+  }
+  return nullptr;
+}
+
+QVariant TRptFunctionRegistry::Call(const QString& name, const QVariantList& args) const {
+  const TRptFunction* f = Find(name);
+  if (!f || !f->body) return QVariant::fromValue(Decimal());
+  return f->body(args);
+}
+
+QString RptFunctionCategory() { return QStringLiteral("Quorlen函数"); }
+
+namespace {
+
+Decimal ArgNumber(const QVariantList& args, int i) {
+  if (i >= args.size()) return Decimal();
+  return ReportValueToDecimal(args[i]).value_or(Decimal());
+}
+
+}  // namespace
+
+void RegisterStandardRptFunctions(TRptFunctionRegistry& registry) {
+  registry.Register({QStringLiteral("f数字转大写金额"), RptFunctionCategory(),
+                     QStringLiteral("function f数字转大写金额(xx: extended): string;"), QStringLiteral("数字到大写金额"),
+                     [](const QVariantList& args) { return QVariant(MoneyToDaXie(ArgNumber(args, 0))); }});
+  registry.Register({QStringLiteral("f单个整数转中文数"), RptFunctionCategory(),
+                     QStringLiteral("function f单个整数转中文数(xx: Integer): Integer;"),
+                     QStringLiteral("单个阿拉伯数字转为中文数字"), [](const QVariantList& args) {
+                       return QVariant(DigitToDaXie(ArgNumber(args, 0).ToInt(RoundMode::TowardZero)));
+                     }});
+}
+
+void RegisterDocumentRptFunctions(TRptFunctionRegistry& registry, std::function<int()> detailRowCount,
+                                  std::function<int()> minimumRows) {
+  registry.Register({QStringLiteral("f细项记录数"), RptFunctionCategory(), QStringLiteral("function f细项记录数(): Integer;"),
+                     QStringLiteral("当前单据明细记录数"), [detailRowCount](const QVariantList&) {
+                       return QVariant::fromValue(Decimal::FromInt(detailRowCount ? detailRowCount() : 0));
+                     }});
+  registry.Register({QStringLiteral("f最少打印行"), RptFunctionCategory(), QStringLiteral("function f最少打印行(): Integer;"),
+                     QStringLiteral("欲打印最少行数(不足则用空行补上)"), [minimumRows](const QVariantList&) {
+                       return QVariant::fromValue(Decimal::FromInt(minimumRows ? minimumRows() : 0));
+                     }});
+}

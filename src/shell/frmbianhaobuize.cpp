@@ -1,0 +1,170 @@
+#include "shell/frmbianhaobuize.h"
+
+#include "foundation/core/clock.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  return c;
+}
+
+void SetComboText(QComboBox* c, int value) {
+  const int i = c->findText(QString::number(value));
+  c->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+// Prefix, then the year, month and day as the rule asks.
+QString SampleHead(const TBianHaoGuiZeInfo& rule, const QDate& date) {
+  QString head = rule.QianZui;
+  if (rule.Nian != 0) {
+    head += date.toString(rule.Nian == 2 ? u"yy"_qs : u"yyyy"_qs);
+    if (rule.Yue == 2) head += date.toString(u"MM"_qs);
+    if (rule.Ri == 2) head += date.toString(u"dd"_qs);
+  }
+  return head;
+}
+
+}  // namespace
+
+TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* parent) : QDialog(parent) {
+  setObjectName(u"FrmBianHaoBuiZe"_qs);
+  setWindowTitle(u"编号规则设置"_qs);
+  auto* layout = new QVBoxLayout(this);
+  lbl1 = new QLabel(this);
+  lbl1->setObjectName(u"lbl1"_qs);
+  QFont f = lbl1->font();
+  f.setBold(true);
+  f.setPointSize(f.pointSize() + 3);
+  lbl1->setFont(f);
+  layout->addWidget(lbl1);
+
+  auto* grid = new QGridLayout;
+  edtBhqz = new QLineEdit(this);
+  edtBhqz->setObjectName(u"edtBhqz"_qs);
+  edtBhqz->setMaxLength(6);
+  cbbNws = Combo(this, u"cbbNws"_qs, {u"0"_qs, u"2"_qs, u"4"_qs});
+  cbbYws = Combo(this, u"cbbYws"_qs, {u"0"_qs, u"2"_qs});
+  cbbRws = Combo(this, u"cbbRws"_qs, {u"0"_qs, u"2"_qs});
+  cbbSxhws = Combo(this, u"cbbSxhws"_qs, {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs});
+  edtSl = new QLineEdit(this);
+  edtSl->setObjectName(u"edtSl"_qs);
+  edtSl->setReadOnly(true);
+  const std::pair<const char16_t*, QWidget*> rows[] = {{u"编号前缀", edtBhqz}, {u"年位数", cbbNws},
+                                                       {u"月位数", cbbYws},   {u"日位数", cbbRws},
+                                                       {u"顺序号位数", cbbSxhws}, {u"示例", edtSl}};
+  int r = 0;
+  for (const auto& [label, w] : rows) {
+    grid->addWidget(new QLabel(QString::fromUtf16(label), this), r, 0);
+    grid->addWidget(w, r, 1);
+    ++r;
+  }
+  layout->addLayout(grid);
+  auto* buttons = new QHBoxLayout;
+  btnSave = new QPushButton(u"保存"_qs, this);
+  btnSave->setObjectName(u"btnSave"_qs);
+  btnCancel = new QPushButton(u"取消"_qs, this);
+  btnCancel->setObjectName(u"btnCancel"_qs);
+  buttons->addStretch();
+  buttons->addWidget(btnSave);
+  buttons->addWidget(btnCancel);
+  layout->addLayout(buttons);
+
+  connect(edtBhqz, &QLineEdit::textChanged, this, &TFrmBianHaoBuiZe::RefreshSample);
+  for (QComboBox* c : {cbbNws, cbbYws, cbbRws, cbbSxhws})
+    connect(c, &QComboBox::currentIndexChanged, this, &TFrmBianHaoBuiZe::RefreshSample);
+  connect(btnSave, &QPushButton::clicked, this, &TFrmBianHaoBuiZe::btnSaveClick);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFrmBianHaoBuiZe::SetRule(const QString& ruleName, const QString& heading) {
+  RuleName = ruleName;
+  lbl1->setText(heading);
+}
+
+void TFrmBianHaoBuiZe::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (loaded_) return;
+  loaded_ = true;
+  QTimer::singleShot(1, this, [this] {
+    if (!LoadRule()) reject();
+  });
+}
+
+void TFrmBianHaoBuiZe::ShowRule(const TBianHaoGuiZeInfo& rule) {
+  loading_ = true;
+  edtBhqz->setText(rule.QianZui);
+  SetComboText(cbbNws, rule.Nian);
+  SetComboText(cbbYws, rule.Yue);
+  SetComboText(cbbRws, rule.Ri);
+  SetComboText(cbbSxhws, std::clamp(rule.Sun, 1, 6));
+  loading_ = false;
+  RefreshSample();
+}
+
+bool TFrmBianHaoBuiZe::LoadRule() {
+  TBianHaoGuiZeInfo rule;
+  rule.MinCen = RuleName;
+  rule.QianZui = u"No."_qs;
+  rule.Nian = 4;
+  rule.Yue = 2;
+  rule.Ri = 0;
+  rule.Sun = 3;
+  ShowRule(rule);
+  return true;
+}
+
+TBianHaoGuiZeInfo TFrmBianHaoBuiZe::RuleFromControls() {
+  TBianHaoGuiZeInfo rule;
+  rule.MinCen = RuleName;
+  rule.QianZui = edtBhqz->text();
+  bool ok = false;
+  rule.Nian = cbbNws->currentText().toInt(&ok);
+  if (!ok) rule.Nian = 2;
+  const bool wasLoading = loading_;
+  loading_ = true;
+  if (rule.Nian == 0) {
+    rule.Yue = 0;
+    rule.Ri = 0;
+    SetComboText(cbbYws, 0);
+    SetComboText(cbbRws, 0);
+  } else {
+    rule.Yue = cbbYws->currentText() == u"2"_qs ? 2 : 0;
+    if (rule.Yue == 0) {
+      rule.Ri = 0;
+      SetComboText(cbbRws, 0);
+    } else {
+      rule.Ri = cbbRws->currentText() == u"2"_qs ? 2 : 0;
+    }
+  }
+  loading_ = wasLoading;
+  rule.Sun = cbbSxhws->currentIndex() + 1;
+  return rule;
+}
+
+QString TFrmBianHaoBuiZe::BhwOf(const TBianHaoGuiZeInfo& rule) {
+  return QString::number(rule.Nian) + QString::number(rule.Yue) + QString::number(rule.Ri) +
+         QString::number(rule.Sun);
+}
+
+void TFrmBianHaoBuiZe::RefreshSample() {
+  if (loading_) return;
+  const TBianHaoGuiZeInfo rule = RuleFromControls();
+  edtSl->setText(SampleHead(rule, Clock().Now().date()) + QString(rule.Sun - 1, u'0') + u'1');
+}
+
+void TFrmBianHaoBuiZe::btnSaveClick() {}

@@ -1,0 +1,80 @@
+#pragma once
+// The graphical start page: five coloured selector panels, five pages of picture buttons.
+
+#include "foundation/ui/frmbase.h"
+
+#include <QColor>
+#include <vector>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TFrmZuCuangKou;
+
+enum class TStartButtonKind {
+  Dialog,       // modal dialog; Pos 3 or 4 checked with the menu's refusal, 2 none
+  Rule,         // numbering rule editor for RuleName with Heading
+  Entry,        // document entry routine (Section, ForceModal)
+  Child,        // child window through ShowMdiForm(ClassName, Pos)
+  MasterEntry,  // master-data entry window, modal, display mode 2
+};
+
+struct TStartButtonDef {
+  int Page;  // 0 系统维护, 1 购销管理, 2 钱流管理, 3 仓库管理, 4 资料管理
+  QString Caption;
+  QString ClassName;
+  int Pos;
+  TStartButtonKind Kind;
+  QString Section;  // Entry: ini section of the entry window; Rule: the rule name
+  bool ForceModal = false;
+  bool Hidden = false;
+  QString Heading;  // Rule: heading of the editor
+};
+
+const std::vector<TStartButtonDef>& StartPageTable();
+
+class TFrmTuXinCanDan : public TFrmBase {
+  Q_OBJECT
+ public:
+  explicit TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent = nullptr);
+
+  static const QColor kSelectedColor;    // $80FFFF
+  static const QColor kUnselectedColor;  // $E4E4E4
+
+  void ChuShiZhi() override;
+  // Makes page `index` active and colours the panels.
+  void SelectPage(int index);
+  int CurrentPage() const;
+  QColor PanelColor(int index) const;
+  // The button of `def` (same order as StartPageTable()).
+  QToolButton* Button(int tableIndex) const { return buttons_[static_cast<size_t>(tableIndex)]; }
+  void ClickButton(const TStartButtonDef& def);
+  // Opens an entry window: modal (owner the start page) or as a child window of the main window.
+  void OpenEntry(int pos, const QString& section, bool forceModal, const QString& className);
+  // Enables the buttons whose window class is registered.
+  void UpdateButtonState();
+  // lbl1 gets the company name; lbl5 moves to its right edge.
+  void SetCompanyName(const QString& name);
+  // Lets the window go when the program ends.
+  void AllowClose() { allowClose_ = true; }
+
+  QLabel* lbl1;
+  QLabel* lbl5;
+  QLabel* img1;
+
+ protected:
+  void done(int result) override;
+  void FormShow() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void RecolorPanels();
+
+  TFrmZuCuangKou* main_;
+  QTabWidget* pgc1_;
+  QLabel* panels_[5];
+  std::vector<QToolButton*> buttons_;
+  bool allowClose_ = false;
+};
+
+extern TFrmTuXinCanDan* FrmTuXinCanDan;

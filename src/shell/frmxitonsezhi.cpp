@@ -1,0 +1,131 @@
+#include "shell/frmxitonsezhi.h"
+
+#include "data/dm1.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/ui/windowtext.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
+  setObjectName(u"FrmXiTonSeZhi"_qs);
+  setWindowTitle(u"系统设置"_qs);
+  auto* layout = new QVBoxLayout(this);
+  pgc1 = new QTabWidget(this);
+  pgc1->setObjectName(u"pgc1"_qs);
+
+  auto* user = new QWidget(pgc1);
+  auto* ul = new QVBoxLayout(user);
+  auto* group = new QGroupBox(u"使用单位信息"_qs, user);
+  auto* form = new QFormLayout(group);
+  auto edit = [&](QLineEdit*& e, const char* name, const QString& label) {
+    e = new QLineEdit(group);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(280);
+    form->addRow(label, e);
+  };
+  edit(edtGsmc, "edtGsmc", u"公司名称"_qs);
+  edit(edtLxdz, "edtLxdz", u"联系地址"_qs);
+  edit(edtLxr, "edtLxr", u"联系人"_qs);
+  edit(edtLxdh, "edtLxdh", u"联系电话"_qs);
+  edit(edtCz, "edtCz", u"传真"_qs);
+  edit(edtYb, "edtYb", u"邮编"_qs);
+  edit(EdtWangZan, "EdtWangZan", u"公司网站"_qs);
+  edit(edtDzyx, "edtDzyx", u"电子邮件"_qs);
+  ul->addWidget(group);
+  pgc1->addTab(user, u"用户信息设置"_qs);
+
+  auto* digits = new QWidget(pgc1);
+  auto* dl = new QVBoxLayout(digits);
+  auto* dform = new QFormLayout;
+  auto spin = [&](QSpinBox*& s, const char* name, const QString& label) {
+    s = new QSpinBox(digits);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(0, 4);
+    dform->addRow(label, s);
+  };
+  spin(seDjxsw, "seDjxsw", u"单价小数位"_qs);
+  spin(seSlxs, "seSlxs", u"数量小数位"_qs);
+  spin(seJexs, "seJexs", u"金额小数位"_qs);
+  dl->addLayout(dform);
+  auto* note = new QLabel(u"建议只在账套初建时修改小数位数, 如在账套内已有单据记录\n"
+                          u"的情况下修改小数位数, 将会影响已存在单据的计算精度."_qs,
+                          digits);
+  note->setObjectName(u"lblNote"_qs);
+  note->setStyleSheet(u"color: red;"_qs);
+  dl->addWidget(note);
+  dl->addStretch();
+  pgc1->addTab(digits, u"数字精度设置"_qs);
+  layout->addWidget(pgc1);
+
+  auto* buttons = new QHBoxLayout;
+  btnSave = new QPushButton(u"保存"_qs, this);
+  btnSave->setObjectName(u"btnSave"_qs);
+  btnCancel = new QPushButton(u"取消"_qs, this);
+  btnCancel->setObjectName(u"btnCancel"_qs);
+  buttons->addStretch();
+  buttons->addWidget(btnSave);
+  buttons->addWidget(btnCancel);
+  layout->addLayout(buttons);
+  connect(btnSave, &QPushButton::clicked, this, &TFrmXiTonSeZhi::btnSaveClick);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  edtGsmc->setText(Xtsz.GonSiMin);
+  edtLxdz->setText(Xtsz.GonSiDiZhi);
+  edtLxr->setText(Xtsz.LianXiRen);
+  edtLxdh->setText(Xtsz.DianHua);
+  edtCz->setText(Xtsz.CuanZen);
+  edtYb->setText(Xtsz.YouBian);
+  EdtWangZan->setText(Xtsz.WangZan);
+  edtDzyx->setText(Xtsz.YouJian);
+  seDjxsw->setValue(Xtsz.DanJiaXiaoSu);
+  seSlxs->setValue(Xtsz.SuLiangXiaoSu);
+  seJexs->setValue(Xtsz.JinEXiaoSu);
+  pgc1->setCurrentIndex(0);
+}
+
+QStringList TFrmXiTonSeZhi::SaveSqls() {
+  TrimAllText(this);
+  QString sql = u"insert into xtsz(djxsw, slxsw, jexsw, gsm, gsdz, lxr, dh, cz, yb, wz, yj) values ("_qs;
+  sql += QString::number(seDjxsw->value()) + u", "_qs + QString::number(seSlxs->value()) + u", "_qs +
+         QString::number(seJexs->value());
+  for (QLineEdit* e : {edtGsmc, edtLxdz, edtLxr, edtLxdh, edtCz, edtYb, EdtWangZan, edtDzyx})
+    sql += u", "_qs + QuotedStr(e->text());
+  sql += u")"_qs;
+  return {u"delete from xtsz"_qs, sql};
+}
+
+void TFrmXiTonSeZhi::btnSaveClick() {
+  const QStringList sqls = SaveSqls();
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::SettingsChanged;
+  QString err;
+  if (!Dm1 || !Dm1->dmExcSql(sqls, {u"select * from xtsz"_qs}, 3, cmd, err)) {
+    ShowInfo(u"系统设置保存失败!"_qs + err);
+    return;
+  }
+  // Committed: a failed re-read is only a warning, the settings stand as saved.
+  if (!err.isEmpty()) ShowInfo(err);
+  HasSave = true;
+  Xtsz.DanJiaXiaoSu = seDjxsw->value();
+  Xtsz.SuLiangXiaoSu = seSlxs->value();
+  Xtsz.JinEXiaoSu = seJexs->value();
+  Xtsz.GonSiMin = edtGsmc->text();
+  Xtsz.GonSiDiZhi = edtLxdz->text();
+  Xtsz.LianXiRen = edtLxr->text();
+  Xtsz.DianHua = edtLxdh->text();
+  Xtsz.CuanZen = edtCz->text();
+  Xtsz.YouBian = edtYb->text();
+  Xtsz.WangZan = EdtWangZan->text();
+  Xtsz.YouJian = edtDzyx->text();
+  accept();
+}

@@ -1,0 +1,199 @@
+// Audit and postings: one account set with documents of every kind, audited and un-audited step by step.
+
+#include "dmfixture.h"
+
+namespace {
+struct Line {
+  const char* spid;
+  const char* qty;
+  const char* price;  // sales and purchases; assembly rows: "1" in, "2" out
+};
+
+class Audit : public DmFixture {
+ protected:
+  void SetUp() override {
+    DmFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values ('P1', '甲公司', 1, 1)"_qs);
+    Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values ('P2', '乙公司', 1, 1)"_qs);
+    Exec(u"insert into spzl(id, spmc, kcs) values ('G1', '商品一', 100)"_qs);
+    Exec(u"insert into spzl(id, spmc, kcs) values ('G2', '商品二', 100)"_qs);
+  }
+
+  void Trade(const QString& table, const QString& lsh, int djlx, const QString& wldwid, const char* djje,
+             std::initializer_list<Line> lines) {
+    Exec(u"insert into "_qs + table + u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values ("_qs +
+         QuotedStr(lsh) + u", "_qs + QuotedStr(u"NO-"_qs + lsh) + u", "_qs + QuotedStr(wldwid) + u", '1', '1', "_qs +
+         QString::fromLatin1(djje) + u", 0, '2024-3-5', "_qs + QString::number(djlx) + u")"_qs);
+    int xh = 0;
+    for (const Line& l : lines) {
+      const Decimal je = D(l.qty) * D(l.price);
+      Exec(u"insert into "_qs + table + u"cb(lsh, xh, spid, sl, dj, je) values ("_qs + QuotedStr(lsh) + u", "_qs +
+           QString::number(++xh) + u", '"_qs + QString::fromLatin1(l.spid) + u"', "_qs + QString::fromLatin1(l.qty) +
+           u", "_qs + QString::fromLatin1(l.price) + u", "_qs + je.ToString() + u")"_qs);
+    }
+  }
+
+  // Receipts (sk) and payments (fk): rows of (settled document, amount).
+  void Settle(const QString& kind, const QString& lsh, const QString& wldwid, const char* dzje,
+              std::initializer_list<std::pair<const char*, const char*>> rows) {
+    Exec(u"insert into "_qs + kind + u"dzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ywrq) values ("_qs + QuotedStr(lsh) +
+         u", "_qs + QuotedStr(u"NO-"_qs + lsh) + u", "_qs + QuotedStr(wldwid) + u", '1', '1', "_qs +
+         QString::fromLatin1(dzje) + u", '2024-3-5')"_qs);
+    const QString key = kind == u"sk" ? u"xsdlsh"_qs : u"cgdlsh"_qs;
+    const QString amount = kind == u"sk" ? u"skje"_qs : u"fkje"_qs;
+    int xh = 0;
+    for (const auto& [doc, a] : rows)
+      Exec(u"insert into "_qs + kind + u"dcb(lsh, xh, "_qs + key + u", "_qs + amount + u") values ("_qs +
+           QuotedStr(lsh) + u", "_qs + QString::number(++xh) + u", '"_qs + QString::fromLatin1(doc) + u"', "_qs +
+           QString::fromLatin1(a) + u")"_qs);
+  }
+
+  void Stock(const QString& master, const QString& detail, const QString& qtyField, const QString& lsh,
+             std::initializer_list<Line> lines) {
+    Exec(u"insert into "_qs + master + u"(lsh, djbh, jsrid, lryid, ywrq) values ("_qs + QuotedStr(lsh) + u", "_qs +
+         QuotedStr(u"NO-"_qs + lsh) + u", '1', '1', '2024-3-5')"_qs);
+    int xh = 0;
+    for (const Line& l : lines) {
+      const bool assembly = detail == u"spczdcb";
+      Exec(u"insert into "_qs + detail + u"(lsh, xh, spid, "_qs + qtyField + (assembly ? u", lx"_qs : QString()) +
+           u") values ("_qs + QuotedStr(lsh) + u", "_qs + QString::number(++xh) + u", '"_qs +
+           QString::fromLatin1(l.spid) + u"', "_qs + QString::fromLatin1(l.qty) +
+           (assembly ? u", "_qs + QString::fromLatin1(l.price) : QString()) + u")"_qs);
+    }
+  }
+
+  bool Run(const QString& table, const QString& lsh, int shenHe, QString& err) {
+    return dm->dmDjsh(19, err, lsh, table, Notice(Cmd::RecordModified, table), shenHe,
+                      {u"select lsh, ysh from "_qs + table + u" where lsh = "_qs + QuotedStr(lsh)});
+  }
+};
+}  // namespace
+
+TEST_F(Audit, PostingScenario) {
+  Trade(u"xsd"_qs, u"XS0"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  Trade(u"xsd"_qs, u"XS1"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  Trade(u"xsd"_qs, u"XS2"_qs, 4, u"P1"_qs, "5", {{"G2", "1", "5"}});
+  Trade(u"xsd"_qs, u"XS3"_qs, 4, u"P2"_qs, "8", {{"G2", "1", "8"}});
+  Trade(u"xsd"_qs, u"XT1"_qs, 5, u"P1"_qs, "10", {{"G1", "1", "10"}});
+  Trade(u"xsd"_qs, u"SR1"_qs, 6, u"P1"_qs, "50", {});
+  Trade(u"cgd"_qs, u"CG1"_qs, 1, u"P1"_qs, "10", {{"G2", "5", "2"}});
+  Trade(u"cgd"_qs, u"CT1"_qs, 2, u"P1"_qs, "4", {{"G2", "2", "2"}});
+  Trade(u"cgd"_qs, u"ZC1"_qs, 3, u"P1"_qs, "7", {});
+  Settle(u"sk"_qs, u"SK1"_qs, u"P1"_qs, "30", {{"XS1", "30"}});
+  Settle(u"sk"_qs, u"SK2"_qs, u"P1"_qs, "31", {{"XS1", "31"}});
+  Settle(u"sk"_qs, u"SK3"_qs, u"P1"_qs, "5", {{"XS2", "5"}});
+  Settle(u"sk"_qs, u"SK4"_qs, u"P1"_qs, "8", {{"XS3", "8"}});
+  Settle(u"sk"_qs, u"SK5"_qs, u"P1"_qs, "21", {{"SR1", "20"}, {"XS1", "1"}});
+  Settle(u"sk"_qs, u"SK6"_qs, u"P1"_qs, "-10", {{"XT1", "-10"}});
+  Settle(u"sk"_qs, u"SK7"_qs, u"P1"_qs, "0", {});
+  Settle(u"fk"_qs, u"FK1"_qs, u"P1"_qs, "10", {{"CG1", "10"}});
+  Stock(u"ckpddzb"_qs, u"ckpddcb"_qs, u"sysl"_qs, u"PD1"_qs, {{"G1", "-2", ""}});
+  Stock(u"spczdzb"_qs, u"spczdcb"_qs, u"sl"_qs, u"CZ1"_qs, {{"G1", "4", "1"}, {"G1", "1", "2"}});
+  Stock(u"sprkdzb"_qs, u"sprkdcb"_qs, u"sl"_qs, u"RK1"_qs, {{"G2", "6", ""}});
+  Stock(u"spckdzb"_qs, u"spckdcb"_qs, u"sl"_qs, u"CK1"_qs, {{"G2", "1", ""}});
+
+  const struct Step {
+    const char16_t* table;
+    const char* lsh;
+    int shenHe;
+    const char16_t* refusal;  // nullptr: succeeds
+    const char *g1, *g2, *ysye, *yfye, *xs1Paid, *sr1Paid;
+    int ledgerRows;
+  } steps[] = {
+      {u"xsdzb", "XS0", 1, nullptr, "97", "100", "30", "0", "0", "0", 1},
+      {u"xsdzb", "XS0", 1, nullptr, "97", "100", "30", "0", "0", "0", 1},  // already audited: no change
+      {u"xsdzb", "XS0", 0, nullptr, "100", "100", "0", "0", "0", "0", 0},
+      {u"xsdzb", "XS0", 0, nullptr, "100", "100", "0", "0", "0", "0", 0},
+      {u"XsDzb", "XT1", 1, nullptr, "101", "100", "-10", "0", "0", "0", 1},
+      {u"xsdzb", "SR1", 1, nullptr, "101", "100", "40", "0", "0", "0", 1},
+      {u"cgdzb", "CG1", 1, nullptr, "101", "105", "40", "10", "0", "0", 2},
+      {u"CGDZB", "CT1", 1, nullptr, "101", "103", "40", "6", "0", "0", 3},
+      {u"cgdzb", "ZC1", 1, nullptr, "101", "103", "40", "13", "0", "0", 3},
+      {u"xsdzb", "XS1", 1, nullptr, "98", "103", "70", "13", "0", "0", 4},
+      {u"xsdzb", "XS3", 1, nullptr, "98", "102", "70", "13", "0", "0", 5},
+      {u"skdzb", "SK3", 1, u"单据：“NO-XS2”尚未审核！", "98", "102", "70", "13", "0", "0", 5},
+      {u"skdzb", "SK4", 1, u"单据：NO-XS3 不属于当前收款单的往来单位！", "98", "102", "70", "13", "0", "0", 5},
+      {u"skdzb", "SK2", 1, u"单据：NO-XS1 收款金额应该小于应收余额！", "98", "102", "70", "13", "0", "0", 5},
+      {u"skdzb", "SK7", 1, u"此单据没有详单！", "98", "102", "70", "13", "0", "0", 5},
+      {u"skdzb", "NONE", 1, u"此单据不存在！", "98", "102", "70", "13", "0", "0", 5},
+      {u"Skdzb", "SK1", 1, nullptr, "98", "102", "40", "13", "30", "0", 5},
+      // The first row passes, the second is refused: nothing of the first stays.
+      {u"skdzb", "SK5", 1, u"单据：NO-XS1 收款金额应该小于应收余额！", "98", "102", "40", "13", "30", "0", 5},
+      {u"xsdzb", "XS1", 0, u"已有收款记录，此单不能反审！", "98", "102", "40", "13", "30", "0", 5},
+      {u"skdzb", "SK1", 0, nullptr, "98", "102", "70", "13", "0", "0", 5},
+      // SK2 is not audited but still names XS1.
+      {u"xsdzb", "XS1", 0, u"已有收款记录，此单不能反审！", "98", "102", "70", "13", "0", "0", 5},
+      {u"skdzb", "SK6", 1, nullptr, "98", "102", "80", "13", "0", "0", 5},  // refund of exactly the return
+      {u"fkdzb", "FK1", 1, nullptr, "98", "102", "80", "3", "0", "0", 5},
+      {u"CkPddzb", "PD1", 1, nullptr, "96", "102", "80", "3", "0", "0", 6},
+      {u"spczdzb", "CZ1", 1, nullptr, "99", "102", "80", "3", "0", "0", 8},
+      {u"spczdzb", "CZ1", 0, nullptr, "96", "102", "80", "3", "0", "0", 6},
+      {u"sprkdzb", "RK1", 1, nullptr, "96", "108", "80", "3", "0", "0", 7},
+      {u"spckdzb", "CK1", 1, nullptr, "96", "107", "80", "3", "0", "0", 8},
+      {u"ckpddzb", "PD1", 0, nullptr, "98", "107", "80", "3", "0", "0", 7},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << ++n << " " << s.lsh << " " << s.shenHe);
+    const int queued = dm->fCmdList.CmdCount();
+    QString err;
+    const bool ok = Run(QString::fromUtf16(s.table), QString::fromLatin1(s.lsh), s.shenHe, err);
+    EXPECT_EQ(ok, s.refusal == nullptr) << err.toStdString();
+    if (s.refusal) {
+      EXPECT_EQ(err, QString::fromUtf16(s.refusal));
+    }
+    EXPECT_EQ(dm->fCmdList.CmdCount(), queued + (ok ? 1 : 0));
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D(s.g1));
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_qs), D(s.g2));
+    EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D(s.ysye));
+    EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P1'"_qs), D(s.yfye));
+    EXPECT_EQ(Dec(u"select yjje from xsdzb where lsh = 'XS1'"_qs), D(s.xs1Paid));
+    EXPECT_EQ(Dec(u"select yjje from xsdzb where lsh = 'SR1'"_qs), D(s.sr1Paid));
+    EXPECT_EQ(Count(u"select count(*) from spcrkjl"_qs), s.ledgerRows);
+    if (n == 1) {
+      const DataPacket row = Q(u"select bds, dj, je, djlx, djbh, wldwid, jsrid, ywrq from spcrkjl"_qs);
+      ASSERT_EQ(row.RowCount(), 1);
+      EXPECT_EQ(row.rows[0][0].value<Decimal>(), D("-3"));
+      EXPECT_EQ(row.rows[0][1].value<Decimal>(), D("10"));
+      EXPECT_EQ(row.rows[0][2].value<Decimal>(), D("-30"));
+      EXPECT_EQ(row.rows[0][3].toInt(), 4);
+      EXPECT_EQ(row.rows[0][4].toString(), u"NO-XS0"_qs);
+      EXPECT_EQ(row.rows[0][5].toString(), u"P1"_qs);
+      EXPECT_EQ(row.rows[0][7].toDate(), QDate(2024, 3, 5));
+      EXPECT_EQ(First(u"select shrid from xsdzb where lsh = 'XS0'"_qs).toString(), u"1"_qs);
+      TCommandInfo cmd;
+      ASSERT_TRUE(dm->fCmdList.First(cmd));
+      EXPECT_EQ(cmd.MessageID, Cmd::RecordModified);
+      EXPECT_FALSE(cmd.NeiRon.toStringList().value(0).isEmpty());
+    }
+    if (n == 3) {
+      EXPECT_FALSE(First(u"select shrid from xsdzb where lsh = 'XS0'"_qs).isValid());
+      EXPECT_EQ(First(u"select ysh from xsdzb where lsh = 'XS0'"_qs).toInt(), 0);
+    }
+  }
+  EXPECT_EQ(Dec(u"select yjje from xsdzb where lsh = 'XT1'"_qs), D("10"));
+  EXPECT_EQ(Dec(u"select yjje from cgdzb where lsh = 'CG1'"_qs), D("10"));
+  EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P2'"_qs), D("8"));
+  EXPECT_EQ(First(u"select ysh from skdzb where lsh = 'SK5'"_qs).toInt(), 0);
+}
+
+TEST_F(Audit, LineAmountIsRoundedHalfToEven) {
+  // 0.5 x 0.0001 = 0.00005: half to even gives 0.0000; 1.5 x 0.0001 gives 0.0002.
+  Trade(u"xsd"_qs, u"R1"_qs, 4, u"P1"_qs, "0", {{"G1", "0.5", "0.0001"}, {"G2", "1.5", "0.0001"}});
+  QString err;
+  ASSERT_TRUE(Run(u"xsdzb"_qs, u"R1"_qs, 1, err)) << err.toStdString();
+  EXPECT_EQ(Dec(u"select je from spcrkjl where spid = 'G1'"_qs), D("0"));
+  EXPECT_EQ(Dec(u"select je from spcrkjl where spid = 'G2'"_qs), D("-0.0002"));
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("99.5"));
+}
+
+TEST_F(Audit, RefusedRightChangesNothing) {
+  Trade(u"xsd"_qs, u"XS0"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  Exec(u"update ygzl set qx = '' where id = '1'"_qs);
+  QString err;
+  EXPECT_FALSE(Run(u"xsdzb"_qs, u"XS0"_qs, 1, err));
+  EXPECT_EQ(err, u"该操作需要：销售出库单审核 权限"_qs);
+  EXPECT_EQ(First(u"select ysh from xsdzb where lsh = 'XS0'"_qs).toInt(), 0);
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("100"));
+}

@@ -1,0 +1,123 @@
+#include "data/bianhao.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <set>
+
+TEST(BianHao, RuleDigitsNormalised) {
+  const struct {
+    const char* bhw;
+    int nian, yue, ri, sun;
+  } cases[] = {
+      {"4223", 4, 2, 2, 3}, {"0004", 0, 0, 0, 4}, {"2223", 2, 2, 2, 3}, {"4204", 4, 2, 0, 4},
+      {"42", 4, 2, 2, 3},   {"", 4, 2, 2, 3},     {"3117", 4, 2, 2, 4}, {"x2a9", 4, 2, 2, 4},
+      {"0006", 0, 0, 0, 6}, {"00000", 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(u"xsdzbst"_qs, u"XSD-"_qs, QString::fromLatin1(c.bhw));
+    EXPECT_EQ(r.Nian, c.nian) << c.bhw;
+    EXPECT_EQ(r.Yue, c.yue) << c.bhw;
+    EXPECT_EQ(r.Ri, c.ri) << c.bhw;
+    EXPECT_EQ(r.Sun, c.sun) << c.bhw;
+    EXPECT_EQ(r.QianZui, u"XSD-"_qs);
+    EXPECT_EQ(r.MinCen, u"xsdzbst"_qs);
+  }
+  const TBianHaoGuiZeInfo d = DefaultBianHaoGuiZe(u"Xsdzbst"_qs);
+  EXPECT_EQ(d.QianZui, u"No."_qs);
+  EXPECT_EQ(d.MinCen, u"Xsdzbst"_qs);
+  EXPECT_EQ(d.Nian * 1000 + d.Yue * 100 + d.Ri * 10 + d.Sun, 4223);
+}
+
+TEST(BianHao, HeadAndCandidate) {
+  const QDate day(2024, 3, 5);
+  const struct {
+    const char* bhw;
+    const char* head;
+  } cases[] = {{"4223", "XSD-20240305"}, {"2223", "XSD-240305"}, {"4203", "XSD-202403"},
+               {"4003", "XSD-2024"},    {"4023", "XSD-202405"}, {"0223", "XSD-"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(BianHaoHead(BianHaoGuiZeFromRow({}, u"XSD-"_qs, QString::fromLatin1(c.bhw)), day),
+              QString::fromLatin1(c.head))
+        << c.bhw;
+  EXPECT_EQ(BianHaoCandidate(u"A"_qs, 1, 3), u"A001"_qs);
+  EXPECT_EQ(BianHaoCandidate(u"A"_qs, 1000, 3), u"A1000"_qs);
+  EXPECT_EQ(BianHaoCandidate(u"A"_qs, 7, 0), u"A7"_qs);
+  EXPECT_EQ(NextBianHaoSequence({}, u"A"_qs), 1);
+  EXPECT_EQ(NextBianHaoSequence(u"A009"_qs, u"A"_qs), 10);
+  EXPECT_EQ(NextBianHaoSequence(u"Axy"_qs, u"A"_qs), 1);
+}
+
+TEST(BianHao, StatementsQuoteAndMatchLiterally) {
+  EXPECT_EQ(BianHaoProbeSql(u"xsdzbst"_qs, u"O'K_%"_qs, 3),
+            u"select djbh from xsdzbst where djbh starting with 'O''K_%' and CHAR_LENGTH(djbh) = 8 "
+            "order by djbh desc rows 1 to 1"_qs);
+  EXPECT_EQ(BianHaoExistsSql(u"t"_qs, u"O'K1"_qs), u"select djbh from t where djbh = 'O''K1'"_qs);
+  EXPECT_EQ(BianHaoGuiZeSql(u"Xsdzbst"_qs), u"select * from bhgz where lower(stm) = lower('Xsdzbst')"_qs);
+  EXPECT_EQ(FillDocumentPlaceholders(u"  insert into t values ('||L|S|H||', '||D|J|B|H||')  "_qs,
+                                     u"O'K001"_qs, u"20240305101010123"_qs),
+            u"insert into t values ('20240305101010123', 'O''K001')"_qs);
+}
+
+namespace {
+// Numbers already saved; answers the two statements of MakeNewBianHao as the database would.
+struct FakeTable {
+  std::set<QString> numbers;
+  int queries = 0;
+  bool failProbe = false;
+
+  FirstValueQuery Query() {
+    return [this](const QString& sql, QString& value, QString& error) {
+      ++queries;
+      value.clear();
+      static const QRegularExpression probe(u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+)"_qs);
+      static const QRegularExpression exact(u"where djbh = '(.*)'$"_qs);
+      if (auto m = probe.match(sql); m.hasMatch()) {
+        if (failProbe) {
+          error = u"boom"_qs;
+          return false;
+        }
+        const QString head = m.captured(1).replace(u"''"_qs, u"'"_qs);
+        const int len = m.captured(2).toInt();
+        for (const QString& n : numbers)
+          if (n.startsWith(head) && n.size() == len && n > value) value = n;
+        return true;
+      }
+      if (auto m = exact.match(sql); m.hasMatch()) {
+        const QString c = m.captured(1).replace(u"''"_qs, u"'"_qs);
+        if (numbers.count(c)) value = c;
+        return true;
+      }
+      error = u"unexpected"_qs;
+      return false;
+    };
+  }
+};
+}  // namespace
+
+TEST(BianHao, MakeNewBianHaoSequences) {
+  const QDate day(2024, 3, 5);
+  FakeTable t;
+  const TBianHaoGuiZeInfo r4223 = BianHaoGuiZeFromRow(u"xsdzbst"_qs, u"XSD-"_qs, u"4223"_qs);
+  EXPECT_EQ(MakeNewBianHao(r4223, u"xsdzbst"_qs, day, t.Query()), u"XSD-20240305001"_qs);
+  t.numbers.insert(u"XSD-20240305001"_qs);
+  EXPECT_EQ(MakeNewBianHao(r4223, u"xsdzbst"_qs, day, t.Query()), u"XSD-20240305002"_qs);
+
+  const TBianHaoGuiZeInfo r0004 = BianHaoGuiZeFromRow(u"cgdzbst"_qs, u"CG"_qs, u"0004"_qs);
+  EXPECT_EQ(MakeNewBianHao(r0004, u"cgdzbst"_qs, day, t.Query()), u"CG0001"_qs);
+
+  // A sequence outgrowing its digits keeps counting past the probe's length.
+  const TBianHaoGuiZeInfo r0001 = BianHaoGuiZeFromRow({}, u"Z"_qs, u"0001"_qs);
+  for (int i = 1; i <= 9; ++i) t.numbers.insert(u"Z"_qs + QString::number(i));
+  EXPECT_EQ(MakeNewBianHao(r0001, u"t"_qs, day, t.Query()), u"Z10"_qs);
+  t.numbers.insert(u"Z10"_qs);
+  t.numbers.insert(u"Z11"_qs);
+  EXPECT_EQ(MakeNewBianHao(r0001, u"t"_qs, day, t.Query()), u"Z12"_qs);
+
+  // A prefix with a quote.
+  const TBianHaoGuiZeInfo rq = BianHaoGuiZeFromRow({}, u"O'K-"_qs, u"0003"_qs);
+  t.numbers.insert(u"O'K-001"_qs);
+  EXPECT_EQ(MakeNewBianHao(rq, u"t"_qs, day, t.Query()), u"O'K-002"_qs);
+
+  t.failProbe = true;
+  EXPECT_TRUE(MakeNewBianHao(r4223, u"xsdzbst"_qs, day, t.Query()).isEmpty());
+}

@@ -1,0 +1,318 @@
+// Core services, login, rights re-check, numbering and document writes on a real account set.
+
+#include "data/dbcheck.h"
+#include "data/quanxian.h"
+#include "data/sql/schemasql.h"
+#include "dmfixture.h"
+
+using Core = DmFixture;
+
+TEST_F(Core, BatchFailureLeavesNothingAndQueuesNothing) {
+  QString err;
+  EXPECT_FALSE(dm->dmExcSql({u"insert into wldwfl(lbbh, lbmc, cc) values ('A', 'a', 1)"_qs, u"insert into nosuch values (1)"_qs},
+                            {}, kQxWuXu, Notice(Cmd::CategoryAdded), err));
+  EXPECT_TRUE(err.startsWith(u"201101261431"_qs)) << err.toStdString();
+  EXPECT_TRUE(err.contains(u"NOSUCH"_qs, Qt::CaseInsensitive));
+  EXPECT_EQ(Count(u"select count(*) from wldwfl"_qs), 0);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
+  EXPECT_TRUE(Log().contains(u" ML:insert into nosuch"_qs));
+  EXPECT_TRUE(ui.shown.empty());  // the caller shows ErrText
+}
+
+TEST_F(Core, BatchCommitsRereadsAndQueues) {
+  QString err;
+  TCommandInfo cmd{Cmd::CategoryAdded, u"A"_qs, u"wldwfl"_qs, {}, 42};
+  ASSERT_TRUE(dm->dmExcSql({u"insert into wldwfl(lbbh, lbmc, cc) values ('A', '客户', 1)"_qs},
+                           {u"select lbmc from wldwfl where lbbh = 'A'"_qs, u"  "_qs}, kQxWuXu, cmd, err));
+  EXPECT_TRUE(err.isEmpty());
+  TCommandInfo queued;
+  ASSERT_TRUE(dm->fCmdList.First(queued));
+  EXPECT_EQ(queued.MessageID, Cmd::CategoryAdded);
+  EXPECT_EQ(queued.CtrlFormHandle, 42);
+  const QStringList neiRon = queued.NeiRon.toStringList();
+  ASSERT_EQ(neiRon.size(), 2);
+  EXPECT_EQ(DataPacket::FromXml(neiRon[0]).rows.value(0).value(0).toString(), u"客户"_qs);
+  EXPECT_TRUE(neiRon[1].isEmpty());
+
+  // The write stands when only the re-read fails: true with the warning, the notice disarmed.
+  dm->fCmdList.DelFirstCommand();
+  ASSERT_TRUE(dm->dmExcSql({u"insert into wldwfl(lbbh, lbmc, cc) values ('B', 'b', 1)"_qs},
+                           {u"select nosuch from wldwfl"_qs}, kQxWuXu, cmd, err));
+  EXPECT_EQ(err, u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs);
+  EXPECT_EQ(Count(u"select count(*) from wldwfl"_qs), 2);
+  ASSERT_TRUE(dm->fCmdList.First(queued));
+  EXPECT_EQ(queued.MessageID, -1);
+  EXPECT_TRUE(Log().contains(u"201101272257"_qs));
+
+  // No re-read statements: NeiRon stays as given.
+  dm->fCmdList.DelFirstCommand();
+  cmd.NeiRon = QStringList{u"given"_qs};
+  ASSERT_TRUE(dm->dmExcSql({}, {}, kQxWuXu, cmd, err));
+  ASSERT_TRUE(dm->fCmdList.First(queued));
+  EXPECT_EQ(queued.NeiRon.toStringList(), QStringList{u"given"_qs});
+}
+
+TEST_F(Core, RightsRecheckReadsTheDatabase) {
+  const int pos = QxPos::Document(2, QxPos::Add);
+  QString err;
+  ASSERT_TRUE(dm->dmExcSql({}, {}, pos, TCommandInfo{}, err)) << err.toStdString();
+  // Another operator withdraws the right; CurrentUser still holds the old text.
+  Exec(u"update ygzl set qx = '"_qs + QString(15, u'1') + u"0' where ygxm = '默认员工'"_qs);
+  EXPECT_TRUE(CurrentUser.GetQuanXian(pos));
+  EXPECT_FALSE(dm->dmExcSql({}, {}, pos, TCommandInfo{}, err));
+  EXPECT_EQ(err, u"该操作需要：销售出库单添加 权限"_qs);
+  QString lsh;
+  EXPECT_FALSE(dm->dmDjbcA({}, {}, pos, TCommandInfo{}, u"xsdzbst"_qs, err, lsh));
+  EXPECT_EQ(err, u"该操作需要：销售出库单添加 权限"_qs);
+  // A refused read tells the operator why.
+  QStringList results;
+  EXPECT_FALSE(dm->dmGetSj2({u"select * from xtsz"_qs}, results, pos));
+  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"该操作需要：销售出库单添加 权限"_qs});
+  // Position 2 needs no right, even with an empty rights text.
+  Exec(u"update ygzl set qx = '' where ygxm = '默认员工'"_qs);
+  EXPECT_TRUE(dm->dmGetSj2({u"select * from xtsz"_qs}, results, kQxWuXu));
+  // A changed password or a withdrawn login refuses every service.
+  Exec(u"update ygzl set mm = '"_qs + StrToMd5Hex(u"新"_qs) + u"' where ygxm = '默认员工'"_qs);
+  EXPECT_FALSE(dm->dmExcSql({}, {}, kQxWuXu, TCommandInfo{}, err));
+  EXPECT_EQ(err, u"用户密码错误！"_qs);
+  Exec(u"update ygzl set mm = null, kdl = 0 where ygxm = '默认员工'"_qs);
+  EXPECT_FALSE(dm->dmExcSql({}, {}, kQxWuXu, TCommandInfo{}, err));
+  EXPECT_EQ(err, u"此用户不存在！"_qs);
+}
+
+TEST_F(Core, LoginChecks) {
+  Exec(u"insert into ygzl(id, ygxm, kdl, mm, qx) values ('2', '张三', 1, '"_qs + StrToMd5Hex(u"密码"_qs) +
+       u"', '0101')"_qs);
+  Exec(u"insert into ygzl(id, ygxm, kdl) values ('3', '李四', 0)"_qs);
+  const struct {
+    const char16_t* name;
+    const char16_t* pass;
+    const char16_t* reStr;  // empty: logs in
+  } cases[] = {
+      {u"张三", u"密码", u""},           {u"张三", u"", u"用户密码错误！"}, {u"李四", u"", u"此用户不存在！"},
+      {u"王五", u"", u"此用户不存在！"}, {u"默认员工", u"", u""},        {u"x' or '1'='1", u"", u"此用户不存在！"},
+  };
+  for (const auto& c : cases) {
+    QString re;
+    const bool ok = dm->dmDenLuYanZen(QString::fromUtf16(c.name), StrToMd5Hex(QString::fromUtf16(c.pass)), re);
+    EXPECT_EQ(ok, QString::fromUtf16(c.reStr).isEmpty()) << QString::fromUtf16(c.name).toStdString();
+    EXPECT_EQ(re, QString::fromUtf16(c.reStr));
+  }
+  QString re;
+  ASSERT_TRUE(dm->dmDenLuYanZen(u"张三"_qs, StrToMd5Hex(u"密码"_qs), re));
+  EXPECT_EQ(CurrentUser.ID, u"2"_qs);
+  EXPECT_EQ(CurrentUser.QuanXian, u"0101"_qs);
+  EXPECT_EQ(CurrentUser.Pass, u"d2293e30f0c964c5f6242486aa8a483c"_qs);
+
+  QString xml;
+  ASSERT_TRUE(dm->dmGetUserNameList(xml));
+  QStringList names;
+  for (const DataRow& r : DataPacket::FromXml(xml).rows) names << r.value(0).toString();
+  EXPECT_EQ(names.size(), 2);
+  EXPECT_FALSE(names.contains(u"李四"_qs));
+}
+
+TEST_F(Core, PasswordDigestsAreMaskedInTheLog) {
+  const QString digest = StrToMd5Hex(u"秘密"_qs);
+  QString err;
+  EXPECT_FALSE(dm->dmExcSql({u"update ygzl set mm = '"_qs + digest + u"' where nosuch = 1"_qs}, {}, kQxWuXu,
+                            TCommandInfo{}, err));
+  EXPECT_TRUE(Log().contains(u"201101261431"_qs));
+  EXPECT_FALSE(Log().contains(digest));
+}
+
+TEST_F(Core, ReadsAndAccountSetList) {
+  QList<DataPacket> packets;
+  ASSERT_TRUE(dm->dmGetSj1({u"select count(*) from bhgz"_qs, u"select stm from bhgz order by stm"_qs}, packets,
+                           kQxWuXu));
+  ASSERT_EQ(packets.size(), 2);
+  EXPECT_EQ(packets[0].rows[0].value(0).toInt(), 12);
+  EXPECT_EQ(packets[1].RowCount(), 12);
+  // A failing statement: box and log, earlier results kept.
+  EXPECT_FALSE(dm->dmGetSj1({u"select count(*) from bhgz"_qs, u"select * from nosuch"_qs}, packets, kQxWuXu));
+  EXPECT_EQ(packets.value(0).RowCount(), 1);
+  ASSERT_EQ(ui.Texts(u"error"_qs).size(), 1);
+  EXPECT_TRUE(ui.Texts(u"error"_qs)[0].startsWith(u"数据库查询失败！"_qs));
+  EXPECT_TRUE(Log().contains(u" ML:select * from nosuch"_qs));
+
+  QString xml;
+  ASSERT_TRUE(dm->dmGetZtList(xml));
+  EXPECT_NO_THROW(DataPacket::FromXml(xml));
+  EXPECT_TRUE(dm->ConToDyMbDb());
+  dm->CloseDm();
+  EXPECT_FALSE(dm->SqlCon1.IsConnected());
+}
+
+TEST_F(Core, MissingDatabaseIsReported) {
+  SetZtInfo(u"x"_qs, u"missing"_qs);
+  EXPECT_FALSE(dm->dmConToZtDb());
+  EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_qs);
+  EXPECT_FALSE(dm->ConToDyMbDb());
+  EXPECT_TRUE(ui.LastText().startsWith(u"读取系统设置库失败!"_qs));
+}
+
+// ---- numbering and document writes ----
+
+namespace {
+QString SaleSql() {
+  return u"insert into xsdzb(lsh, djbh, djje, ywrq, djlx, jsrid, lryid) values ('||L|S|H||', '||D|J|B|H||', 0, "
+         "'2024-3-5', 4, '1', '1')"_qs;
+}
+}  // namespace
+
+TEST_F(Core, NumberingTable) {
+  const struct {
+    const char* qz;
+    const char* bhw;  // nullptr: no rule row
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"XSD-", "4223", "XSD-20240305001", "XSD-20240305002"},
+      {"XSD-", "0004", "XSD-0001", "XSD-0002"},
+      {"XSD-", "2223", "XSD-240305001", "XSD-240305002"},
+      {"XSD-", "42", "XSD-20240305001", "XSD-20240305002"},
+      {"O'K_", "0002", "O'K_01", "O'K_02"},
+      {"", nullptr, "No.20240305001", "No.20240305002"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bhw ? c.bhw : "no rule");
+    Exec(u"delete from xsdzb"_qs);
+    Exec(u"delete from bhgz where stm = 'xsdzbst'"_qs);
+    if (c.bhw)
+      Exec(u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', "_qs + QuotedStr(QString::fromLatin1(c.qz)) + u", '"_qs +
+           QString::fromLatin1(c.bhw) + u"')"_qs);
+    // The callers name the view in mixed case; the rule is still found.
+    EXPECT_EQ(dm->dmGetNewBianHao(u"Xsdzbst"_qs), QString::fromLatin1(c.first));
+    for (const char* expected : {c.first, c.second}) {
+      QString err, lsh;
+      ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {}, 16, Notice(Cmd::RecordAdded), u"Xsdzbst"_qs, err, lsh))
+          << err.toStdString();
+      EXPECT_EQ(First(u"select djbh from xsdzb where lsh = "_qs + QuotedStr(lsh)).toString(),
+                QString::fromLatin1(expected));
+      clock.AdvanceMs(1);
+    }
+  }
+}
+
+TEST_F(Core, NumberingPrefixIsNoPattern) {
+  // "X_" must not match "XA": the probe takes the head literally.
+  Exec(u"update bhgz set qz = 'X_', bhw = '0003' where stm = 'xsdzbst'"_qs);
+  Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('1', 'XA999', 4)"_qs);
+  EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_001"_qs);
+  // A sequence outgrowing its digits keeps all of them.
+  Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('2', 'X_999', 4)"_qs);
+  EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_1000"_qs);
+  Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('3', 'X_1000', 4)"_qs);
+  EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_1001"_qs);
+}
+
+TEST_F(Core, AddReturnsSerialKeyAndRereads) {
+  QString err, lsh;
+  ASSERT_TRUE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, xh, sl, dj, je) values ('||L|S|H||', 1, 1, 1, 1)"_qs},
+                          {u"select djbh from xsdzbst where lsh = '||L|S|H||'"_qs}, 16,
+                          Notice(Cmd::RecordAdded, u"xsdzbst"_qs), u"xsdzbst"_qs, err, lsh));
+  EXPECT_EQ(lsh, u"20240305101112345"_qs);
+  EXPECT_TRUE(err.isEmpty());
+  TCommandInfo queued;
+  ASSERT_TRUE(dm->fCmdList.First(queued));
+  EXPECT_TRUE(queued.NeiRon.toStringList().value(0).contains(u"XSD-2024030001"_qs));
+  EXPECT_EQ(Count(u"select count(*) from xsdcb where lsh = '20240305101112345'"_qs), 1);
+
+  // A failing statement rolls back the whole document.
+  clock.AdvanceMs(5);
+  EXPECT_FALSE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, nosuch) values ('||L|S|H||', 1)"_qs}, {}, 16,
+                           TCommandInfo{}, u"xsdzbst"_qs, err, lsh));
+  EXPECT_TRUE(err.contains(u"NOSUCH"_qs, Qt::CaseInsensitive));
+  EXPECT_EQ(Count(u"select count(*) from xsdzb"_qs), 1);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 1);
+
+  // The re-read failing after the commit: saved, true, the warning in ErrText.
+  clock.AdvanceMs(5);
+  ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {u"select nosuch from xsdzb"_qs}, 16, TCommandInfo{}, u"xsdzbst"_qs, err, lsh));
+  EXPECT_EQ(err, u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_qs);
+  EXPECT_EQ(Count(u"select count(*) from xsdzb"_qs), 2);
+}
+
+TEST_F(Core, ModifyAndDelete) {
+  Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('A', 'N1', 4, 0)"_qs);
+  Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('B', 'N2', 4, 1)"_qs);
+  QString err;
+  EXPECT_TRUE(dm->dmDjBcU({u" update xsdzb set bz = 'x' where lsh = 'A' "_qs}, {}, 17, TCommandInfo{}, u"xsdzb"_qs,
+                          u"A"_qs, err));
+  EXPECT_EQ(First(u"select bz from xsdzb where lsh = 'A'"_qs).toString(), u"x"_qs);
+  const struct {
+    const char* lsh;
+    bool modifyOk, deleteOk;
+    const char16_t* modifyErr;
+    const char16_t* deleteErr;
+  } cases[] = {
+      {"B", false, false, u"此单据已审核，如需修改请先反审本单！", u"此单据已审核，如需删除请先反审本单！"},
+      {"GONE", false, true, u"此单据不存在！", u""},
+      {"A", true, true, u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lsh);
+    const QString lsh = QString::fromLatin1(c.lsh);
+    err.clear();
+    EXPECT_EQ(dm->dmDjBcU({}, {}, 17, TCommandInfo{}, u"xsdzb"_qs, lsh, err), c.modifyOk);
+    EXPECT_EQ(err, QString::fromUtf16(c.modifyErr));
+    err.clear();
+    EXPECT_EQ(dm->dmDjSc(18, err, lsh, u"xsdzb"_qs, Notice(Cmd::RecordDeleted)), c.deleteOk);
+    EXPECT_EQ(err, QString::fromUtf16(c.deleteErr));
+  }
+  EXPECT_EQ(Count(u"select count(*) from xsdzb"_qs), 1);
+}
+
+// ---- database check ----
+
+TEST_F(Core, DatabaseCheck) {
+  QString err;
+  EXPECT_TRUE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_EQ(Count(u"select count(*) from VERSION_NUMBER"_qs), 1);
+  EXPECT_EQ(Count(u"select count(*) from rdb$relations where rdb$relation_name = 'XSDZBST'"_qs), 1);
+
+  Exec(u"update VERSION_NUMBER set VER_NO = 2"_qs);
+  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_EQ(err, u"所选择的账套其数据库版本号高于当前所使用的软件版本号，请下载最新版本的软件使用！"_qs);
+  Exec(u"update VERSION_NUMBER set VER_NO = 1, APP_NAME = 'other'"_qs);
+  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_EQ(err, u"此数据库不是本软件所使用的数据库！"_qs);
+  Exec(u"update VERSION_NUMBER set APP_NAME = 'zvkopul'"_qs);
+  Exec(u"insert into VERSION_NUMBER(VER_NO, APP_NAME) values (1, 'zvkopul')"_qs);
+  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_EQ(err, u"此数据库有被人为更改的可能，请联系厂家检修！"_qs);
+  EXPECT_FALSE(dm->dmDbCheck());
+  EXPECT_EQ(ui.LastText(), u"此数据库有被人为更改的可能，请联系厂家检修！"_qs);
+
+  EXPECT_EQ(GetUpdateSqls(0, 1), GetVer1Sqls());
+  EXPECT_TRUE(GetUpdateSqls(1, 1).isEmpty());
+  EXPECT_EQ(GetVer1Sqls().size(), 8);
+}
+
+TEST_F(Core, FailedUpgradeDropsTheNewVersionTable) {
+  Exec(u"drop table VERSION_NUMBER"_qs);
+  QString err;
+  const QList<QStringList> broken{
+      {u"CREATE TABLE VERSION_NUMBER (VER_NO    INTEGER, APP_NAME  VARCHAR(30))"_qs, u"insert into nosuch values (1)"_qs}};
+  EXPECT_FALSE(CheckDbVersionWith(err, dm->SqlCon1, broken));
+  EXPECT_EQ(err, u"在执行数据库检查的过程中出错，请联系厂家！"_qs);
+  EXPECT_TRUE(Log().contains(u"201303261614"_qs));
+  // The next check upgrades again instead of refusing the account set as altered.
+  EXPECT_TRUE(CheckDbVersion(err, dm->SqlCon1)) << err.toStdString();
+  EXPECT_EQ(Count(u"select count(*) from VERSION_NUMBER"_qs), 1);
+}
+
+TEST_F(Core, ReadsThroughWritingProceduresCommit) {
+  // The start-up upgrade adds YYLLBB, which rewrites spzl.cgpjj while it is read.
+  QString err;
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+    ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+  Exec(u"insert into spzl(id, spmc, jj) values ('G1', 'g', 7)"_qs);
+  QStringList results;
+  ASSERT_TRUE(dm->dmGetSj2({u"select * from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_qs}, results,
+                           kQxWuXu));
+  EXPECT_GT(DataPacket::FromXml(results.value(0)).RowCount(), 0);
+  dm->SqlCon1.Detach();
+  ASSERT_TRUE(dm->dmConToZtDb());
+  EXPECT_EQ(Dec(u"select cgpjj from spzl where id = 'G1'"_qs), D("7"));
+}

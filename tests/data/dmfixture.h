@@ -1,0 +1,68 @@
+#pragma once
+// An account set copied from the template in a temporary root, initialised, checked, and the default
+// operator logged in; the broadcast timer stopped so that tests drive it.
+
+#include "data/dm1.h"
+#include "data/md5.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "support/temproot.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class DmFixture : public ::testing::Test {
+ protected:
+  TempRoot root;
+  ScriptedOperatorUi ui;
+  std::unique_ptr<ScopedOperatorUi> uiGuard;
+  FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12, 345))};
+  std::unique_ptr<TDm1> dm;
+
+  void SetUp() override {
+    uiGuard = std::make_unique<ScopedOperatorUi>(&ui);
+    SetClock(&clock);
+    SetAppPaths(root.Path(), u"测试"_qs, u"1"_qs);
+    QDir().mkpath(AppInfo.SetPath);
+    ASSERT_TRUE(CopyTree(root.File(u"defzt"_qs), root.File(u"data/zt1"_qs)));
+    SetZtInfo(u"测试账套"_qs, u"zt1"_qs);
+    dm = std::make_unique<TDm1>();
+    dm->tmr1.stop();
+    QString err;
+    ASSERT_TRUE(dm->dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err)) << err.toStdString();
+    ASSERT_TRUE(dm->dmDbCheck()) << ui.LastText().toStdString();
+    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err)) << err.toStdString();
+  }
+
+  void TearDown() override {
+    dm.reset();
+    SetClock(nullptr);
+    CurrentUser = TUser();
+    uiGuard.reset();
+  }
+
+  void Exec(const QString& sql) { dm->SqlCon1.ExecuteInOwnTransaction(sql); }
+  DataPacket Q(const QString& sql) { return dm->SqlCon1.QueryInOwnTransaction(sql); }
+  QVariant First(const QString& sql) {
+    const DataPacket p = Q(sql);
+    return p.RowCount() ? p.rows[0].value(0) : QVariant();
+  }
+  Decimal Dec(const QString& sql) {
+    const QVariant v = First(sql);
+    return v.isValid() ? v.value<Decimal>() : Decimal();
+  }
+  int Count(const QString& sql) { return static_cast<int>(First(sql).toLongLong()); }
+  QString Log() { return QString::fromUtf8(ReadFileBytes(AppInfo.LogFile)); }
+};
+
+inline TCommandInfo Notice(int id, const QString& par1 = QString()) {
+  TCommandInfo c;
+  c.MessageID = id;
+  c.Par1 = par1;
+  return c;
+}
+
+inline Decimal D(const char* text) { return *Decimal::Parse(QString::fromLatin1(text)); }

@@ -1,0 +1,201 @@
+// The database-side rules the code relies on, each with the engine text the code matches.
+
+#include "isqlclient.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Employees e1 (operator) and e2, partner p1, goods g1, one sales document with one row.
+const char* kSeed =
+    "insert into ygzl(id, ygxm, kdl) values ('e1', '操作员', 1);"
+    "insert into ygzl(id, ygxm) values ('e2', '员工');"
+    "insert into wldwzl(id, dwmc) values ('p1', '甲公司');"
+    "insert into spzl(id, spmc) values ('g1', '可乐');"
+    "insert into xsdzb(lsh, djbh, wldwid, jsrid, djlx) values ('L1', 'XSD-1', 'p1', 'e2', 4);"
+    "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('L1', 1, 'g1', 10, 3, 30);";
+
+class Rules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString out;
+    ASSERT_TRUE(t.Db().Run(QString::fromUtf8(kSeed), &out)) << out.toStdString();
+  }
+  QString Error(const QString& sql) const { return t.Db().ErrorOf(sql); }
+  TemplateCopy t;
+};
+
+}  // namespace
+
+TEST_F(Rules, DuplicateDocumentNumberIsAUniqueKeyViolationInEveryMasterTable) {
+  const struct {
+    const char* table;
+    const char* insert;
+  } cases[] = {
+      {"xsdzb", "insert into xsdzb(lsh, djbh, djlx) values ('%1', 'N-1', 4)"},
+      {"cgdzb", "insert into cgdzb(lsh, djbh, djlx) values ('%1', 'N-1', 1)"},
+      {"skdzb", "insert into skdzb(lsh, djbh) values ('%1', 'N-1')"},
+      {"fkdzb", "insert into fkdzb(lsh, djbh) values ('%1', 'N-1')"},
+      {"sprkdzb", "insert into sprkdzb(lsh, djbh) values ('%1', 'N-1')"},
+      {"spckdzb", "insert into spckdzb(lsh, djbh) values ('%1', 'N-1')"},
+      {"ckpddzb", "insert into ckpddzb(lsh, djbh) values ('%1', 'N-1')"},
+      {"spczdzb", "insert into spczdzb(lsh, djbh) values ('%1', 'N-1')"},
+  };
+  for (const auto& c : cases) {
+    const QString sql = QString::fromLatin1(c.insert);
+    ASSERT_TRUE(t.Db().Run(sql.arg(u"A"_qs) + u";"_qs)) << c.table;
+    EXPECT_TRUE(Error(sql.arg(u"B"_qs)).contains(u"PRIMARY or UNIQUE KEY"_qs)) << c.table;
+  }
+}
+
+// The entry windows classify by "foreign key" plus "ygzl" (handler) or "wldw" without "ygzl"
+// (partner or carrier), on the lower-cased text.
+TEST_F(Rules, MissingReferencesNameTheirMasterTable) {
+  enum Kind { kYgzl, kWldw, kNeither };
+  const struct {
+    const char* sql;
+    Kind kind;
+  } cases[] = {
+      {"insert into xsdzb(lsh, djbh, jsrid, djlx) values ('X', 'X', 'none', 4)", kYgzl},
+      {"insert into xsdzb(lsh, djbh, lryid, djlx) values ('X', 'X', 'none', 4)", kYgzl},
+      {"insert into xsdzb(lsh, djbh, shrid, djlx) values ('X', 'X', 'none', 4)", kYgzl},
+      {"insert into xsdzb(lsh, djbh, wldwid, djlx) values ('X', 'X', 'none', 4)", kWldw},
+      {"insert into xsdzb(lsh, djbh, cydwid, djlx) values ('X', 'X', 'none', 4)", kWldw},
+      {"insert into cgdzb(lsh, djbh, jsrid, djlx) values ('X', 'X', 'none', 1)", kYgzl},
+      {"insert into cgdzb(lsh, djbh, wldwid, djlx) values ('X', 'X', 'none', 1)", kWldw},
+      {"insert into cgdzb(lsh, djbh, cydwid, djlx) values ('X', 'X', 'none', 1)", kWldw},
+      {"insert into skdzb(lsh, djbh, wldwid) values ('X', 'X', 'none')", kWldw},
+      {"insert into skdzb(lsh, djbh, jsrid) values ('X', 'X', 'none')", kYgzl},
+      {"insert into fkdzb(lsh, djbh, wldwid) values ('X', 'X', 'none')", kWldw},
+      {"insert into fkdzb(lsh, djbh, lryid) values ('X', 'X', 'none')", kYgzl},
+      {"insert into sprkdzb(lsh, djbh, jsrid) values ('X', 'X', 'none')", kYgzl},
+      {"insert into spckdzb(lsh, djbh, jsrid) values ('X', 'X', 'none')", kYgzl},
+      {"insert into ckpddzb(lsh, djbh, shrid) values ('X', 'X', 'none')", kYgzl},
+      {"insert into spczdzb(lsh, djbh, jsrid) values ('X', 'X', 'none')", kYgzl},
+      {"insert into xsdcb(lsh, xh, spid) values ('L1', 2, 'none')", kNeither},
+      {"insert into xsdcb(lsh, xh, spid) values ('none', 1, 'g1')", kNeither},
+      {"insert into spzl(id, spmc, lbbh) values ('g9', 'x', 'none')", kNeither},
+  };
+  for (const auto& c : cases) {
+    const QString e = Error(QString::fromLatin1(c.sql)).toLower();
+    ASSERT_TRUE(e.contains(u"foreign key"_qs)) << c.sql << "\n" << e.toStdString();
+    EXPECT_EQ(e.contains(u"ygzl"_qs), c.kind == kYgzl) << c.sql;
+    EXPECT_EQ(e.contains(u"wldw"_qs), c.kind == kWldw) << c.sql;
+  }
+}
+
+TEST_F(Rules, MasterRecordsInUseCannotBeDeleted) {
+  for (const char* sql : {"delete from wldwzl where id = 'p1'", "delete from ygzl where id = 'e2'",
+                          "delete from spzl where id = 'g1'"})
+    EXPECT_TRUE(Error(QString::fromLatin1(sql)).contains(u"FOREIGN"_qs)) << sql;
+  ASSERT_TRUE(t.Db().Run(u"insert into wldwzl(id, dwmc) values ('p2', '乙公司'); delete from wldwzl where id = 'p2';"_qs));
+}
+
+TEST_F(Rules, AnOperatorCannotBeDeleted) {
+  EXPECT_TRUE(Error(u"delete from ygzl where id = 'e1'"_qs).contains(u"CtrlMemberCanNotDelete"_qs));
+  ASSERT_TRUE(t.Db().Run(u"insert into ygzl(id, ygxm) values ('e3', '临时'); delete from ygzl where id = 'e3';"_qs));
+  ASSERT_TRUE(t.Db().Run(u"update ygzl set kdl = 0 where id = 'e1';"
+                         "delete from xsdzb; delete from ygzl where id = 'e1';"_qs));
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'e1'"_qs), u"0"_qs);
+}
+
+TEST_F(Rules, EmployeeNamesAreUnique) {
+  EXPECT_TRUE(Error(u"insert into ygzl(id, ygxm) values ('e9', '员工')"_qs).contains(u"PRIMARY or UNIQUE KEY"_qs));
+  EXPECT_TRUE(Error(u"update ygzl set ygxm = '员工' where id = 'e1'"_qs).contains(u"PRIMARY or UNIQUE KEY"_qs));
+}
+
+TEST_F(Rules, NumberingPrefixesAreDistinct) {
+  ASSERT_TRUE(t.Db().Run(u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'XSD-', '4204');"_qs));
+  const QString e = Error(u"insert into bhgz(stm, qz, bhw) values ('cgdzbst', 'XSD-', '4204')"_qs);
+  EXPECT_TRUE(e.toUpper().contains(u"UNQ1_BHGZ"_qs)) << e.toStdString();
+}
+
+TEST_F(Rules, AssemblyRowKindIsInOrOut) {
+  ASSERT_TRUE(t.Db().Run(u"insert into spczdzb(lsh, djbh) values ('C1', 'CZD-1');"
+                         "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 1, 1);"
+                         "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 2, 1);"_qs));
+  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 3, 1)"_qs).isEmpty());
+  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 0, 1)"_qs).isEmpty());
+  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, sl) values ('C1', 2, 'g1', 1)"_qs).isEmpty());
+}
+
+TEST_F(Rules, CategoryNamesAreUniqueAmongSiblings) {
+  for (const char* fl : {"wldwfl", "ygfl", "spfl"}) {
+    const QString t1 = QString::fromLatin1(fl);
+    ASSERT_TRUE(t.Db().Run(u"insert into %1(lbbh, lbmc, flbh, cc) values ('a', '甲', null, 1);"
+                           "insert into %1(lbbh, lbmc, flbh, cc) values ('b', '乙', null, 1);"
+                           "insert into %1(lbbh, lbmc, flbh, cc) values ('a1', '子', 'a', 2);"
+                           "insert into %1(lbbh, lbmc, flbh, cc) values ('b1', '子', 'b', 2);"_qs.arg(t1)))
+        << fl;
+    const QString dupTop = u"insert into %1(lbbh, lbmc, flbh, cc) values ('c', '甲', null, 1)"_qs.arg(t1);
+    const QString dupChild = u"insert into %1(lbbh, lbmc, flbh, cc) values ('a2', '子', 'a', 2)"_qs.arg(t1);
+    const QString renameTop = u"update %1 set lbmc = '甲' where lbbh = 'b'"_qs.arg(t1);
+    const QString renameChild = u"update %1 set lbmc = '子' where lbbh = 'a1'"_qs.arg(t1);
+    for (const QString& sql : {dupTop, dupChild, renameTop})
+      EXPECT_TRUE(Error(sql).toUpper().contains(u"UNIQUE KEY"_qs)) << sql.toStdString();
+    EXPECT_TRUE(Error(renameChild).isEmpty()) << "renaming to its own name";
+  }
+}
+
+TEST_F(Rules, DeletingACategoryDeletesItsSubtreeAndItsRecords) {
+  ASSERT_TRUE(t.Db().Run(
+      u"insert into spfl(lbbh, lbmc, flbh, cc) values ('a', '甲', null, 1);"
+      "insert into spfl(lbbh, lbmc, flbh, cc) values ('a1', '甲一', 'a', 2);"
+      "insert into spfl(lbbh, lbmc, flbh, cc) values ('a11', '甲一一', 'a1', 3);"
+      "insert into spfl(lbbh, lbmc, flbh, cc) values ('b', '乙', null, 1);"
+      "insert into spzl(id, spmc, lbbh) values ('ga', 'x1', 'a');"
+      "insert into spzl(id, spmc, lbbh) values ('ga11', 'x2', 'a11');"
+      "insert into spzl(id, spmc, lbbh) values ('gb', 'x3', 'b');"
+      "insert into wldwfl(lbbh, lbmc, flbh, cc) values ('w', '客户', null, 1);"
+      "insert into wldwfl(lbbh, lbmc, flbh, cc) values ('w1', '华东', 'w', 2);"
+      "insert into wldwzl(id, dwmc, lbbh) values ('pw1', '丙', 'w1');"
+      "insert into ygfl(lbbh, lbmc, flbh, cc) values ('y', '部门', null, 1);"
+      "insert into ygzl(id, ygxm, lbbh) values ('ey', '丁', 'y');"
+      "delete from spfl where lbbh = 'a';"
+      "delete from wldwfl where lbbh = 'w';"
+      "delete from ygfl where lbbh = 'y';"_qs));
+  EXPECT_EQ(t.Db().Scalar(u"select cast(list(lbbh) as varchar(100)) from spfl"_qs), u"b"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('g1', 'gb')"_qs), u"2"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('ga', 'ga11')"_qs), u"0"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from wldwzl where id = 'pw1'"_qs), u"0"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'ey'"_qs), u"0"_qs);
+  // A category whose records are in use stays, with the engine's foreign-key text.
+  ASSERT_TRUE(t.Db().Run(u"insert into spfl(lbbh, lbmc, flbh, cc) values ('c', '丙', null, 1);"
+                         "update spzl set lbbh = 'c' where id = 'g1';"_qs));
+  EXPECT_TRUE(Error(u"delete from spfl where lbbh = 'c'"_qs).contains(u"FOREIGN"_qs));
+}
+
+TEST_F(Rules, DeletingAMasterRowDeletesItsDetailRows) {
+  ASSERT_TRUE(t.Db().Run(
+      u"insert into cgdzb(lsh, djbh, djlx) values ('C', 'CGD-1', 1);"
+      "insert into cgdcb(lsh, xh, spid, sl) values ('C', 1, 'g1', 1);"
+      "insert into skdzb(lsh, djbh) values ('S', 'SKD-1'); insert into skdcb(lsh, xh, xsdlsh, skje) values ('S', 1, 'L1', 1);"
+      "insert into fkdzb(lsh, djbh) values ('F', 'FKD-1'); insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('F', 1, 'C', 1);"
+      "insert into sprkdzb(lsh, djbh) values ('R', 'RKD-1'); insert into sprkdcb(lsh, xh, spid, sl) values ('R', 1, 'g1', 1);"
+      "insert into spckdzb(lsh, djbh) values ('K', 'CKD-1'); insert into spckdcb(lsh, xh, spid, sl) values ('K', 1, 'g1', 1);"
+      "insert into ckpddzb(lsh, djbh) values ('P', 'PDD-1'); insert into ckpddcb(lsh, xh, spid, sysl) values ('P', 1, 'g1', 1);"
+      "insert into spczdzb(lsh, djbh) values ('Z', 'CZD-1'); insert into spczdcb(lsh, xh, spid, lx, sl) values ('Z', 1, 'g1', 1, 1);"
+      "delete from xsdzb where lsh = 'L1'; delete from skdzb where lsh = 'S'; delete from fkdzb where lsh = 'F';"
+      "delete from cgdzb where lsh = 'C'; delete from sprkdzb where lsh = 'R'; delete from spckdzb where lsh = 'K';"
+      "delete from ckpddzb where lsh = 'P'; delete from spczdzb where lsh = 'Z';"_qs));
+  for (const char* cb : {"xsdcb", "cgdcb", "skdcb", "fkdcb", "sprkdcb", "spckdcb", "ckpddcb", "spczdcb"})
+    EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_qs + QString::fromLatin1(cb)), u"0"_qs) << cb;
+}
+
+// Posted columns and flags default to 0, so that "x = x + change" always adds.
+TEST_F(Rules, PostingsAddToZeroNotToNull) {
+  ASSERT_TRUE(t.Db().Run(
+      u"insert into wldwzl(id, dwmc) values ('p2', '乙'); insert into spzl(id, spmc) values ('g2', '雪碧');"
+      "insert into xsdzb(lsh, djbh, djlx) values ('L2', 'XSD-2', 4);"
+      "update wldwzl set ysye = ysye + 10, yfye = yfye + 2 where id = 'p2';"
+      "update spzl set kcs = kcs + 3 where id = 'g2';"
+      "update xsdzb set yjje = yjje + 4 where lsh = 'L2';"_qs));
+  EXPECT_EQ(t.Db().Scalar(u"select ysye || ' ' || yfye || ' ' || qcys || ' ' || qcyf || ' ' || iskh || isgys || iswlgs "
+                          "from wldwzl where id = 'p2'"_qs),
+            u"10.0000 2.0000 0.0000 0.0000 000"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select kcs || ' ' || qcs from spzl where id = 'g2'"_qs), u"3.0000 0.0000"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select yjje || ' ' || djje || ' ' || ysh || yx || wldwxx || wlxx from xsdzb where lsh = 'L2'"_qs),
+            u"4.0000 0.0000 0100"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select kdl from ygzl where id = 'e2'"_qs), u"0"_qs);
+  EXPECT_FALSE(Error(u"update wldwzl set ysye = null where id = 'p2'"_qs).isEmpty());
+}

@@ -1,0 +1,96 @@
+// The compiled-in statement lists, their splitter and the administrator-password digest.
+
+#include "data/sql/adminpassword.h"
+#include "data/sql/schemasql.h"
+
+#include <gtest/gtest.h>
+
+TEST(SplitSqlScript, StatementsCommentsQuotesAndTerminators) {
+  const struct {
+    const char* script;
+    QStringList expected;
+  } cases[] = {
+      {"", {}},
+      {"select 1 from t;", {u"select 1 from t"_qs}},
+      {"a;\n\n  b ;c", {u"a"_qs, u"b"_qs, u"c"_qs}},
+      {"-- note; here\nselect ';' from t; /* x; y */ select 2 from t;",
+       {u"select ';' from t"_qs, u"select 2 from t"_qs}},
+      {"insert into t values ('it''s; fine', \"A;B\");", {u"insert into t values ('it''s; fine', \"A;B\")"_qs}},
+      {"SET TERM ^ ;\nCREATE PROCEDURE p AS BEGIN x = 1; y = 2; END^\nSET TERM ; ^\nselect 3 from t;",
+       {u"CREATE PROCEDURE p AS BEGIN x = 1; y = 2; END"_qs, u"select 3 from t"_qs}},
+      {"set term !! ;\nbegin a; end!!\nset term ;!!\nb;", {u"begin a; end"_qs, u"b"_qs}},
+      {"select a -- trailing; comment\n from t;", {u"select a -- trailing; comment\n from t"_qs}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitSqlScript(QString::fromUtf8(c.script)), c.expected) << c.script;
+}
+
+TEST(SchemaSql, VersionOneScriptInItsOrder) {
+  const QStringList sqls = SchemaSql::Ver1Sqls();
+  ASSERT_EQ(sqls.size(), 8);
+  const char* heads[] = {"CREATE OR ALTER VIEW SRDZBST",   "CREATE OR ALTER VIEW ZCDZBST",
+                         "CREATE OR ALTER VIEW CGDZBST",   "CREATE OR ALTER VIEW CGTHDZBST",
+                         "CREATE OR ALTER VIEW XSDZBST",   "CREATE OR ALTER VIEW XSTHDZBST",
+                         "CREATE TABLE VERSION_NUMBER (VER_NO    INTEGER, APP_NAME  VARCHAR(30))",
+                         "insert into VERSION_NUMBER(VER_NO, APP_NAME) VALUES (1, 'zvkopul')"};
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(sqls[i].startsWith(QString::fromLatin1(heads[i]))) << sqls[i].toStdString();
+  EXPECT_EQ(sqls[6], QString::fromLatin1(heads[6]));
+  EXPECT_EQ(sqls[7], QString::fromLatin1(heads[7]));
+}
+
+TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
+  const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
+  ASSERT_EQ(steps.size(), 2);
+  EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
+  EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
+  ASSERT_EQ(steps[0].Sqls.size(), 4);
+  EXPECT_EQ(steps[0].Sqls[0], u"ALTER TABLE SPZL ADD cgsl Decimal(18,4)"_qs);
+  EXPECT_EQ(steps[0].Sqls[1], u"ALTER TABLE SPZL ADD cgje Decimal(18,4)"_qs);
+  EXPECT_EQ(steps[0].Sqls[2], u"ALTER TABLE SPZL ADD cgpjj Decimal(18,4)"_qs);
+  EXPECT_TRUE(steps[0].Sqls[3].startsWith(u"CREATE OR ALTER PROCEDURE YYLLBB"_qs));
+  EXPECT_TRUE(steps[0].Sqls[3].endsWith(u"END"_qs));
+  EXPECT_EQ(steps[1].ProbeSql, u"SELECT * FROM SPCRKJL where 2>3 "_qs);
+  EXPECT_EQ(steps[1].Field, u"aabb"_qs);
+  ASSERT_EQ(steps[1].Sqls.size(), 2);
+  EXPECT_EQ(steps[1].Sqls[0], u"ALTER TABLE SPCRKJL ADD aabb Char(1)"_qs);
+  EXPECT_TRUE(steps[1].Sqls[1].startsWith(u"CREATE OR ALTER PROCEDURE SPJCBB"_qs));
+}
+
+TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {
+  const QString d = AdminPasswordDigest(u"密码123"_qs);
+  const QStringList parts = d.split(u'$');
+  ASSERT_EQ(parts.size(), 4);
+  EXPECT_EQ(parts[0], u"pbkdf2-sha256"_qs);
+  EXPECT_GT(parts[1].toInt(), 0);
+  EXPECT_FALSE(d.contains(u"密码123"_qs));
+  EXPECT_NE(d, AdminPasswordDigest(u"密码123"_qs)) << "a fresh salt each time";
+  bool plain = true;
+  EXPECT_TRUE(VerifyAdminPassword(d, u"密码123"_qs, &plain));
+  EXPECT_FALSE(plain);
+  for (const QString& wrong : {u""_qs, u"密码12"_qs, u"密码123 "_qs, u" 密码123"_qs})
+    EXPECT_FALSE(VerifyAdminPassword(d, wrong)) << wrong.toStdString();
+}
+
+TEST(AdminPassword, PlainAndMalformedStoredValues) {
+  bool plain = false;
+  EXPECT_TRUE(VerifyAdminPassword(u"456"_qs, u"456"_qs, &plain));
+  EXPECT_TRUE(plain);
+  EXPECT_FALSE(VerifyAdminPassword(u"456"_qs, u"456 "_qs));
+  EXPECT_FALSE(VerifyAdminPassword(u""_qs, u"x"_qs));
+  const QString good = AdminPasswordDigest(u"x"_qs);
+  const QStringList p = good.split(u'$');
+  for (const QString& bad : {u"pbkdf2-sha256$"_qs, u"pbkdf2-sha256$x$y$z"_qs,
+                             u"pbkdf2-sha256$0$"_qs + p[2] + u'$' + p[3],
+                             u"pbkdf2-sha256$99999999999$"_qs + p[2] + u'$' + p[3],
+                             p[0] + u'$' + p[1] + u"$!!$"_qs + p[3], p[0] + u'$' + p[1] + u'$' + p[2] + u"$AAAA"_qs}) {
+    bool wasPlain = true;
+    EXPECT_FALSE(VerifyAdminPassword(bad, u"x"_qs, &wasPlain)) << bad.toStdString();
+    EXPECT_FALSE(wasPlain);
+  }
+}
+
+TEST(AdminPassword, DefaultPasswordIsRecognised) {
+  EXPECT_FALSE(DefaultAdminPassword().isEmpty());
+  EXPECT_TRUE(IsDefaultAdminPassword(AdminPasswordDigest(DefaultAdminPassword())));
+  EXPECT_TRUE(IsDefaultAdminPassword(DefaultAdminPassword()));
+  EXPECT_FALSE(IsDefaultAdminPassword(AdminPasswordDigest(DefaultAdminPassword() + u"0"_qs)));
+}

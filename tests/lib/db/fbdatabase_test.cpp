@@ -1,0 +1,317 @@
+#include "lib/db/fbdatabase.h"
+
+#include "lib/db/fbtestutil.h"
+
+#include "foundation/core/decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ibase.h>
+
+namespace {
+
+Decimal D(const char* text) { return *Decimal::Parse(QString::fromLatin1(text)); }
+QVariant V(Decimal d) { return QVariant::fromValue(d); }
+QVariant I(qint64 v) { return QVariant::fromValue<qint64>(v); }
+
+class FbDatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("test.fdb"));
+    con_.Create(path_);
+  }
+
+  void CreateTypesTable() {
+    fb::Transaction tr(con_);
+    tr.Execute(QStringLiteral(
+        "create table t (id integer not null primary key, n numeric(18,4), si smallint, bi bigint, "
+        "dbl double precision, s varchar(40), c char(6), d date, ts timestamp, memo blob sub_type text, "
+        "bin blob sub_type binary, flag boolean)"));
+    tr.Commit();
+  }
+
+  QTemporaryDir dir_;
+  QString path_;
+  fb::Connection con_;
+};
+
+// Every value goes in as a parameter and as SQL text, and comes back unchanged.
+TEST_F(FbDatabaseTest, ValuesRoundTripExactly) {
+  CreateTypesTable();
+  QByteArray blob(100 * 1024, '\0');
+  for (int i = 0; i < blob.size(); ++i) blob[i] = static_cast<char>((i * 7) % 256);  // NULs included
+  const QDateTime ts(QDate(2011, 1, 26), QTime(14, 31, 5, 123));
+  struct Row {
+    qint64 id;
+    QVariant n, si, bi, dbl, s, c, d, ts, memo, bin, flag;
+  };
+  const std::vector<Row> rows = {
+      {1, V(D("99999999999999.9999")), I(-32768), I(INT64_MAX), 0.1, QStringLiteral("中文文本"), QStringLiteral("ab"),
+       QDate(1900, 1, 1), ts, QStringLiteral("备注\n第二行"), blob, true},
+      {2, V(D("-0.0001")), I(32767), I(INT64_MIN), -1.5e300, QString(u""_qs), QString(u""_qs), QDate(2099, 12, 31),
+       QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QString(u""_qs), QByteArray(""), false},
+      {3, V(D("0")), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+       QVariant(), QVariant()},
+  };
+  {
+    fb::Transaction tr(con_);
+    for (const Row& r : rows)
+      tr.Execute(QStringLiteral("insert into t values (?,?,?,?,?,?,?,?,?,?,?,?)"),
+                 {I(r.id), r.n, r.si, r.bi, r.dbl, r.s, r.c, r.d, r.ts, r.memo, r.bin, r.flag});
+    tr.Commit();
+  }
+  const DataPacket p = con_.QueryInOwnTransaction(QStringLiteral("select * from t order by id"));
+  ASSERT_EQ(p.RowCount(), 3);
+  ASSERT_EQ(p.FieldCount(), 12);
+  EXPECT_EQ(p.fields[0].name, u"ID"_qs);
+  EXPECT_TRUE(p.fields[0].required);
+  EXPECT_EQ(p.fields[1].type, FieldType::Decimal);
+  EXPECT_EQ(p.fields[1].scale, 4);
+  EXPECT_EQ(p.fields[2].type, FieldType::Integer);
+  EXPECT_EQ(p.fields[4].type, FieldType::Float);
+  EXPECT_EQ(p.fields[5].type, FieldType::String);
+  EXPECT_EQ(p.fields[5].size, 40);
+  EXPECT_EQ(p.fields[7].type, FieldType::Date);
+  EXPECT_EQ(p.fields[8].type, FieldType::DateTime);
+  EXPECT_EQ(p.fields[9].type, FieldType::Memo);
+  EXPECT_EQ(p.fields[10].type, FieldType::Blob);
+  EXPECT_EQ(p.fields[11].type, FieldType::Boolean);
+  for (int i = 0; i < 3; ++i) {
+    const Row& r = rows[i];
+    const QVariantList want = {I(r.id), r.n, r.si, r.bi, r.dbl, r.s, r.c, r.d, r.ts, r.memo, r.bin, r.flag};
+    for (int c = 0; c < 12; ++c)
+      EXPECT_TRUE(SameValue(p.rows[i][c], want[c]))
+          << "row " << i << " column " << c << ": " << p.rows[i][c].typeName() << " " << p.rows[i][c].toString().left(40).toStdString() << " want " << want[c].typeName();
+  }
+  // NULL and the empty text stay apart.
+  EXPECT_FALSE(p.rows[2][5].isValid());
+  EXPECT_TRUE(p.rows[1][5].isValid());
+  EXPECT_EQ(p.rows[1][5].toString(), QString());
+
+  // The same values written as SQL text by another client read back the same.
+  const ToolRun isql = Isql(path_, QStringLiteral(
+      "insert into t (id, n, s, d, ts) values (10, -99999999999999.9999, '中文''引号', '2099-12-31', "
+      "'2011-01-26 14:31:05.1230');\ncommit;\n"));
+  ASSERT_TRUE(isql.finished);
+  con_.Detach();  // isql-fb cannot open the file while we hold it
+  const ToolRun again = Isql(path_, QStringLiteral(
+      "insert into t (id, n, s, d, ts) values (10, -99999999999999.9999, '中文''引号', '2099-12-31', "
+      "'2011-01-26 14:31:05.1230');\ncommit;\n"));
+  ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+  con_.Attach(path_);
+  const DataPacket q = con_.QueryInOwnTransaction(QStringLiteral("select n, s, d, ts from t where id = 10"));
+  ASSERT_EQ(q.RowCount(), 1);
+  EXPECT_EQ(q.rows[0][0].value<Decimal>(), D("-99999999999999.9999"));
+  EXPECT_EQ(q.rows[0][1].toString(), u"中文'引号"_qs);
+  EXPECT_EQ(q.rows[0][2].toDate(), QDate(2099, 12, 31));
+  EXPECT_EQ(q.rows[0][3].toDateTime().time(), QTime(14, 31, 5, 123));
+}
+
+TEST_F(FbDatabaseTest, NumericScalesAndCharPadding) {
+  fb::Transaction tr(con_);
+  DataPacket p = tr.Query(QStringLiteral(
+      "select cast(12.34 as numeric(9,2)) a, cast(-7.5 as numeric(4,1)) b, cast(1.123456 as numeric(18,6)) c, "
+      "cast('ab' as char(5)) d, cast(null as integer) e, 1 e from rdb$database"));
+  ASSERT_EQ(p.RowCount(), 1);
+  EXPECT_EQ(p.rows[0][0].value<Decimal>(), D("12.34"));
+  EXPECT_EQ(p.fields[0].scale, 2);
+  EXPECT_EQ(p.rows[0][1].value<Decimal>(), D("-7.5"));
+  EXPECT_EQ(p.rows[0][2].value<Decimal>(), D("1.1235"));  // six decimals kept to four, half to even
+  EXPECT_EQ(p.rows[0][3].toString(), u"ab"_qs);
+  EXPECT_FALSE(p.rows[0][4].isValid());
+  EXPECT_EQ(p.fields[5].name, u"E_1"_qs);  // duplicate names made unique
+}
+
+TEST_F(FbDatabaseTest, RollbackLeavesNothing) {
+  CreateTypesTable();
+  {
+    fb::Transaction tr(con_);
+    tr.Execute(QStringLiteral("insert into t (id, s) values (1, 'a')"));
+    tr.Execute(QStringLiteral("insert into t (id, s) values (2, 'b')"));
+  }  // no commit
+  {
+    fb::Transaction tr(con_);
+    tr.Execute(QStringLiteral("insert into t (id, s) values (3, 'c')"));
+    EXPECT_THROW(tr.Execute(QStringLiteral("insert into t (id, s) values (3, 'd')")), fb::Error);
+    tr.Rollback();
+    EXPECT_FALSE(tr.IsActive());
+  }
+  EXPECT_EQ(con_.QueryInOwnTransaction(QStringLiteral("select count(*) from t")).rows[0][0].toLongLong(), 0);
+}
+
+TEST_F(FbDatabaseTest, AffectedRowsAndDdlInOneTransaction) {
+  fb::Transaction tr(con_);
+  tr.Execute(QStringLiteral("create table a (x integer)"));
+  tr.Commit();
+  fb::Transaction tr2(con_);
+  tr2.Execute(QStringLiteral("insert into a values (1)"));
+  tr2.Execute(QStringLiteral("insert into a values (2)"));
+  EXPECT_EQ(tr2.Execute(QStringLiteral("update a set x = x + 1")), 2);
+  EXPECT_THROW(tr2.Query(QStringLiteral("update a set x = 0")), fb::Error);  // no result set
+  tr2.Commit();
+}
+
+// The engine's text reaches the caller whole, as isql-fb prints it.
+TEST_F(FbDatabaseTest, ConstraintViolationsCarryTheEngineText) {
+  {
+    fb::Transaction tr(con_);
+    tr.Execute(QStringLiteral("create table m (id integer not null primary key)"));
+    tr.Execute(QStringLiteral("create table d (id integer not null primary key, mid integer references m(id))"));
+    tr.Commit();
+    fb::Transaction tr2(con_);
+    tr2.Execute(QStringLiteral("insert into m values (1)"));
+    tr2.Commit();
+  }
+  struct Case {
+    const char* sql;
+    const char* firstLine;
+    int sqlCode;
+    intptr_t code;
+  } cases[] = {
+      {"insert into m values (1)", "violation of PRIMARY or UNIQUE KEY constraint", -803, isc_unique_key_violation},
+      {"insert into d values (1, 2)", "violation of FOREIGN KEY constraint", -530, isc_foreign_key},
+  };
+  for (const Case& c : cases) {
+    fb::Error caught(u""_qs);
+    try {
+      fb::Transaction tr(con_);
+      tr.Execute(QString::fromLatin1(c.sql));
+      FAIL() << "no error for " << c.sql;
+    } catch (const fb::Error& e) {
+      caught = e;
+    }
+    EXPECT_TRUE(caught.Text().startsWith(QString::fromLatin1(c.firstLine))) << caught.Text().toStdString();
+    EXPECT_TRUE(caught.Text().contains(u"\n-Problematic key value is"_qs)) << caught.Text().toStdString();
+    EXPECT_EQ(caught.SqlCode(), c.sqlCode);
+    EXPECT_EQ(caught.SqlState(), u"23000"_qs);
+    EXPECT_TRUE(caught.HasCode(c.code));
+    // isql-fb shows the same lines.
+    con_.Detach();
+    const ToolRun isql = Isql(path_, QString::fromLatin1(c.sql) + u";\n"_qs);
+    con_.Attach(path_);
+    for (const QString& line : caught.Text().split(u'\n'))
+      EXPECT_TRUE(isql.output.contains(line)) << line.toStdString() << " not in " << isql.output.toStdString();
+  }
+}
+
+TEST_F(FbDatabaseTest, NamedBlobParameter) {
+  {
+    fb::Transaction tr(con_);
+    tr.Execute(QStringLiteral("create table dymb (bh integer, mbm varchar(50), mb blob sub_type binary)"));
+    tr.Commit();
+  }
+  QByteArray bytes("\0\1\2template", 11);
+  {
+    fb::Transaction tr(con_);
+    QVariantMap params;
+    params[u"MBB"_qs] = bytes;
+    params[u"name"_qs] = u"销售单"_qs;
+    tr.Execute(QStringLiteral("insert into dymb (bh, mbm, mb) values (1, :name, :mbb) -- :not_a_param"), params);
+    tr.Commit();
+  }
+  const DataPacket p = con_.QueryInOwnTransaction(QStringLiteral("select mbm, mb from dymb where ':x' = ':x'"));
+  EXPECT_EQ(p.rows[0][0].toString(), u"销售单"_qs);
+  EXPECT_EQ(p.rows[0][1].toByteArray(), bytes);
+
+  QStringList names;
+  EXPECT_EQ(fb::RewriteNamedParams(u"update t set a = :a, b = ':b' /* :c */ where c = :Cc"_qs, &names),
+            u"update t set a = ?, b = ':b' /* :c */ where c = ?"_qs);
+  EXPECT_EQ(names, (QStringList{u"a"_qs, u"Cc"_qs}));
+  fb::Transaction tr(con_);
+  EXPECT_THROW(tr.Execute(QStringLiteral("update dymb set mb = :mbb"), QVariantMap{}), fb::Error);
+}
+
+TEST_F(FbDatabaseTest, SelectableProcedureMayWrite) {
+  {
+    fb::Transaction tr(con_);
+    tr.Execute(QStringLiteral("create table log1 (x integer)"));
+    tr.Execute(QStringLiteral(
+        "create procedure p returns (y integer) as begin insert into log1 values (7); y = 7; suspend; end"));
+    tr.Commit();
+  }
+  EXPECT_EQ(con_.QueryInOwnTransaction(QStringLiteral("select y from p")).rows[0][0].toLongLong(), 7);
+  EXPECT_EQ(con_.QueryInOwnTransaction(QStringLiteral("select count(*) from log1")).rows[0][0].toLongLong(), 1);
+}
+
+// Opening files that are missing or no database gives a clear error; Create never overwrites.
+TEST(FbConnectionTest, BadFilesGiveClearErrors) {
+  QTemporaryDir dir;
+  fb::Connection con;
+  try {
+    con.Attach(dir.filePath(u"missing.fdb"_qs));
+    FAIL();
+  } catch (const fb::Error& e) {
+    EXPECT_TRUE(e.Text().contains(u"missing.fdb"_qs)) << e.Text().toStdString();
+  }
+  EXPECT_FALSE(con.IsConnected());
+  const QString junk = dir.filePath(u"junk.fdb"_qs);
+  {
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(20000, 'x'));
+  }
+  try {
+    con.Attach(junk);
+    FAIL();
+  } catch (const fb::Error& e) {
+    EXPECT_TRUE(e.Text().contains(u"not a valid database"_qs)) << e.Text().toStdString();
+  }
+  EXPECT_THROW(con.Create(junk), fb::Error);
+  QFile f(junk);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray(20000, 'x'));
+}
+
+// Embedded files are exclusive to one process: the other one gets an error, quickly.
+TEST_F(FbDatabaseTest, SecondProcessGetsAClearError) {
+  QElapsedTimer t;
+  t.start();
+  const ToolRun other = Isql(path_, u"select 1 from rdb$database;\n"_qs);
+  EXPECT_TRUE(other.finished);
+  EXPECT_LT(t.elapsed(), 20000);
+  EXPECT_TRUE(other.output.contains(u"already opened"_qs)) << other.output.toStdString();
+
+  // And the other way round: a file held by isql-fb refuses our attach.
+  con_.Detach();
+  fb::EnsureLockFolder();
+  QProcess holder;
+  holder.setProcessChannelMode(QProcess::MergedChannels);
+  holder.start(u"isql-fb"_qs, {u"-user"_qs, u"SYSDBA"_qs, u"-q"_qs, path_});
+  ASSERT_TRUE(holder.waitForStarted(10000));
+  holder.write("select 'ready' from rdb$database;\n");
+  QByteArray seen;
+  while (!seen.contains("ready") && holder.waitForReadyRead(10000)) seen += holder.readAll();
+  ASSERT_TRUE(seen.contains("ready"));
+  t.restart();
+  EXPECT_THROW(con_.Attach(path_), fb::Error);
+  EXPECT_LT(t.elapsed(), 20000);
+  holder.closeWriteChannel();
+  holder.waitForFinished(10000);
+  con_.Attach(path_);
+  EXPECT_TRUE(con_.IsConnected());
+}
+
+TEST_F(FbDatabaseTest, DetachRollsBackOpenTransactions) {
+  CreateTypesTable();
+  auto tr = std::make_unique<fb::Transaction>(con_);
+  tr->Execute(QStringLiteral("insert into t (id) values (1)"));
+  con_.Detach();
+  EXPECT_FALSE(tr->IsActive());
+  EXPECT_THROW(tr->Execute(QStringLiteral("insert into t (id) values (2)")), fb::Error);
+  tr.reset();
+  con_.Attach(path_);
+  EXPECT_EQ(con_.QueryInOwnTransaction(QStringLiteral("select count(*) from t")).rows[0][0].toLongLong(), 0);
+}
+
+TEST(FbLockFolderTest, SetBeforeFirstAttach) {
+  const QString folder = fb::EnsureLockFolder();
+  EXPECT_FALSE(folder.isEmpty());
+  EXPECT_EQ(QString::fromLocal8Bit(qgetenv("FIREBIRD_LOCK")), folder);
+}
+
+}  // namespace

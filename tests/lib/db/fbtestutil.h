@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the database tests: a temporary folder with a fresh database, and the Firebird
+// command-line tools as independent clients.
+
+#include "lib/db/fbdatabase.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+struct ToolRun {
+  int exitCode = -1;
+  bool finished = false;
+  QString output;  // stdout and stderr together
+};
+
+// Runs a Firebird tool (isql-fb, gbak) with the lock folder of this process; kills it after timeoutMs.
+inline ToolRun RunTool(const QString& program, const QStringList& args, const QByteArray& input = {},
+                       int timeoutMs = 30000) {
+  fb::EnsureLockFolder();
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, args);
+  ToolRun r;
+  if (!p.waitForStarted(10000)) return r;
+  if (!input.isEmpty()) p.write(input);
+  p.closeWriteChannel();
+  r.finished = p.waitForFinished(timeoutMs);
+  if (!r.finished) {
+    p.kill();
+    p.waitForFinished(5000);
+  }
+  r.exitCode = p.exitCode();
+  r.output = QString::fromUtf8(p.readAll());
+  return r;
+}
+
+// isql-fb on a database file, the script on stdin.
+inline ToolRun Isql(const QString& db, const QString& script) {
+  return RunTool(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-q"),
+                                             QStringLiteral("-ch"), QStringLiteral("UTF8"), db},
+                 script.toUtf8());
+}

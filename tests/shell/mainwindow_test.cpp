@@ -1,0 +1,253 @@
+// Main window: opening child windows with the rights check, the tab strip, closing, the start-up chain.
+
+#include "shell/frmtuxincandan.h"
+#include "shelltestutil.h"
+#include "support/temproot.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetAppPaths(root.Path(), u"进销存"_qs, u"2017.03.16"_qs);
+    RegisterTestForm(u"TFrmTestList"_qs);
+    NeedCloseConfirm = true;
+    win = std::make_unique<TFrmZuCuangKou>();
+    win->fAutoStart = false;
+    CurrentUser.Name = u"张三"_qs;
+    CurrentUser.QuanXian = RightsWith({});
+    win->show();
+  }
+  void TearDown() override {
+    NeedCloseConfirm = false;
+    win.reset();
+    FormRegistry::Unregister(u"TFrmTestList"_qs);
+  }
+  QStringList TabNames() const {
+    QStringList n;
+    for (int i = 0; i < win->RPgc1()->count(); ++i) n << win->RPgc1()->tabData(i).toString();
+    return n;
+  }
+
+  TempRoot root{false};
+  ScriptedOperatorUi ui;
+  ScopedOperatorUi guard{&ui};
+  std::unique_ptr<TFrmZuCuangKou> win;
+};
+
+TEST_F(MainWindowTest, ShowMdiFormWithoutRightShowsRefusalAndOpensNothing) {
+  const int before = TestListForm::created;
+  EXPECT_EQ(win->ShowMdiForm(u"TFrmTestList"_qs, 100), nullptr);
+  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"该操作需要“应收单据结算对账”权限"_qs});
+  EXPECT_EQ(TestListForm::created, before);
+  EXPECT_TRUE(win->ChildForms().isEmpty());
+  EXPECT_EQ(win->RPgc1()->count(), 0);
+}
+
+TEST_F(MainWindowTest, PositionTwoAlwaysOpensAndUnknownClassOpensNothing) {
+  EXPECT_NE(win->ShowMdiForm(u"TFrmTestList"_qs, 2), nullptr);
+  EXPECT_EQ(win->ShowMdiForm(u"TFrmNotThere"_qs, 2), nullptr);
+  EXPECT_EQ(win->ChildForms().size(), 1);
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(MainWindowTest, TwoWindowsOfOneClassGetTwoTabsAndTabsFollowWindows) {
+  CurrentUser.QuanXian = RightsWith({100});
+  QPointer<QWidget> a = win->ShowMdiForm(u"TFrmTestList"_qs, 100);
+  QPointer<QWidget> b = win->ShowMdiForm(u"TFrmTestList"_qs, 100);
+  ASSERT_TRUE(a && b);
+  auto* fa = qobject_cast<TFrmBase*>(a.data());
+  auto* fb = qobject_cast<TFrmBase*>(b.data());
+  EXPECT_FALSE(fa->fIsShowModal);
+  EXPECT_TRUE(b->parentWidget()->isMaximized());
+  ASSERT_EQ(TabNames(), (QStringList{fa->TabSheetName, fb->TabSheetName}));
+  EXPECT_NE(fa->TabSheetName, fb->TabSheetName);
+  EXPECT_EQ(win->RPgc1()->tabText(0), u"测试列表"_qs);
+
+  // Choosing a tab brings its window to the front.
+  win->RPgc1()->setCurrentIndex(0);
+  Pump();
+  EXPECT_EQ(win->MdiArea()->activeSubWindow()->widget(), a.data());
+  win->RPgc1()->setCurrentIndex(1);
+  Pump();
+  EXPECT_EQ(win->MdiArea()->activeSubWindow()->widget(), b.data());
+
+  // Activating a window makes its tab current.
+  win->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+  Pump();
+  EXPECT_EQ(win->RPgc1()->currentIndex(), 0);
+
+  // Closing a tab closes its window and removes the tab.
+  emit win->RPgc1()->tabCloseRequested(0);
+  Pump();
+  EXPECT_TRUE(a.isNull());
+  EXPECT_FALSE(b.isNull());
+  EXPECT_EQ(TabNames(), QStringList{fb->TabSheetName});
+
+  // A window that closes itself takes its tab and frame with it.
+  b->close();
+  Pump();
+  EXPECT_TRUE(b.isNull());
+  EXPECT_EQ(win->RPgc1()->count(), 0);
+  EXPECT_TRUE(win->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, TabHostCallsForUnknownNamesDoNothing) {
+  win->tsAdd(u"_x1"_qs, u"甲"_qs);
+  win->TsFree(u"_none"_qs);
+  win->TsActive(u"_none"_qs);
+  EXPECT_EQ(TabNames(), QStringList{u"_x1"_qs});
+  win->TsFree(u"_x1"_qs);
+  EXPECT_EQ(win->RPgc1()->count(), 0);
+}
+
+TEST_F(MainWindowTest, NoToTheCloseQuestionKeepsEveryWindow) {
+  QPointer<QWidget> a = win->ShowMdiForm(u"TFrmTestList"_qs, 2);
+  QPointer<QWidget> b = win->ShowMdiForm(u"TFrmTestList"_qs, 2);
+  ui.yesNoAnswers = {kIdNo};
+  EXPECT_FALSE(win->close());
+  EXPECT_EQ(ui.Texts(u"ask"_qs), QStringList{u"确认要关闭软件吗？"_qs});
+  Pump();
+  EXPECT_TRUE(win->isVisible());
+  EXPECT_TRUE(a && b);
+  EXPECT_EQ(win->RPgc1()->count(), 2);
+
+  ui.Clear();
+  ui.yesNoAnswers = {kIdYes};
+  EXPECT_TRUE(win->close());
+  Pump();
+  EXPECT_TRUE(a.isNull() && b.isNull());
+}
+
+TEST_F(MainWindowTest, ClearedConfirmFlagClosesWithoutAsking) {
+  NeedCloseConfirm = false;
+  EXPECT_TRUE(win->close());
+  EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
+}
+
+TEST_F(MainWindowTest, StartPageCannotBeClosed) {
+  win->ChuShiHuaApp();
+  TFrmTuXinCanDan* page = win->StartPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(FrmTuXinCanDan, page);
+  EXPECT_TRUE(win->windowTitle().startsWith(AppInfo.Name + u" V2017.03.16"_qs));
+  page->close();
+  win->MdiArea()->closeAllSubWindows();
+  const int tab = win->RPgc1()->count() - 1;
+  ASSERT_GE(tab, 0);
+  emit win->RPgc1()->tabCloseRequested(tab);
+  Pump();
+  EXPECT_EQ(win->StartPage(), page);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_EQ(win->MdiArea()->subWindowList().size(), 1);
+}
+
+// ---- start-up chain with scripted steps ----
+
+struct ChainRun {
+  QStringList order;
+  TFrmZuCuangKou::TStartupSteps Steps(const QString& failAt) {
+    TFrmZuCuangKou::TStartupSteps s;
+    auto step = [this, failAt](const QString& name) {
+      return [this, failAt, name] {
+        order << name;
+        return name != failAt;
+      };
+    };
+    s.XuanZeZangTao = step(u"XuanZeZangTao"_qs);
+    s.dmDbCheck = step(u"dmDbCheck"_qs);
+    s.DenLu = step(u"DenLu"_qs);
+    s.UpdateDbStruct = step(u"UpdateDbStruct"_qs);
+    s.GetXtSz = step(u"GetXtSz"_qs);
+    s.GetDyMb = step(u"GetDyMb"_qs);
+    return s;
+  }
+};
+
+TEST_F(MainWindowTest, ChainRunsEveryStepInOrderThenSetsStatusAndStartPage) {
+  ChainRun run;
+  win->Steps = run.Steps(QString());
+  SetZtInfo(u"演示账套"_qs, u"demo"_qs);
+  Xtsz.GonSiMin = u"某某商贸"_qs;
+  win->tmr1Timer();
+  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_qs, u"dmDbCheck"_qs, u"DenLu"_qs, u"UpdateDbStruct"_qs,
+                                    u"GetXtSz"_qs, u"GetDyMb"_qs}));
+  EXPECT_TRUE(win->StartedUp());
+  EXPECT_EQ(win->StatText(0), u"当前账套： 演示账套"_qs);
+  EXPECT_EQ(win->StatText(1), u"登录操作员： 张三"_qs);
+  EXPECT_EQ(win->StartPage()->lbl1->text(), u"某某商贸"_qs);
+  EXPECT_EQ(win->StartPage()->lbl5->text(), u"V2017.03.16"_qs);
+  EXPECT_EQ(win->StartPage()->lbl1->geometry().right() + 1, win->StartPage()->lbl5->geometry().left());
+  EXPECT_TRUE(NeedCloseConfirm);
+  Pump();
+  EXPECT_TRUE(win->isVisible());
+}
+
+TEST_F(MainWindowTest, FailedStepEndsTheProgramWithoutTheCloseQuestion) {
+  for (const QString& failAt : {u"XuanZeZangTao"_qs, u"DenLu"_qs, u"GetDyMb"_qs}) {
+    SCOPED_TRACE(failAt.toStdString());
+    NeedCloseConfirm = true;
+    win.reset();
+    win = std::make_unique<TFrmZuCuangKou>();
+    win->fAutoStart = false;
+    win->show();
+    ChainRun run;
+    win->Steps = run.Steps(failAt);
+    win->tmr1Timer();
+    EXPECT_EQ(run.order.last(), failAt);
+    EXPECT_FALSE(win->StartedUp());
+    EXPECT_FALSE(NeedCloseConfirm);
+    Pump();
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
+  }
+}
+
+TEST_F(MainWindowTest, AnErrorEscapingAStepEndsTheProgramQuietly) {
+  ChainRun run;
+  win->Steps = run.Steps(QString());
+  win->Steps.UpdateDbStruct = []() -> bool { throw std::runtime_error("boom"); };
+  win->tmr1Timer();
+  EXPECT_FALSE(NeedCloseConfirm);
+  Pump();
+  EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(MainWindowTest, ChainStartsOnceFromTheFirstShow) {
+  win.reset();
+  win = std::make_unique<TFrmZuCuangKou>();
+  ChainRun run;
+  win->Steps = run.Steps(u"DenLu"_qs);
+  win->show();
+  EXPECT_TRUE(run.order.isEmpty());  // the timer fires after the window is on the screen
+  Pump(50);
+  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_qs, u"dmDbCheck"_qs, u"DenLu"_qs}));
+}
+
+TEST(FormRegistry, RegisterCreateAndUnregister) {
+  EXPECT_FALSE(FormRegistry::IsRegistered(u"TFrmRegTest"_qs));
+  EXPECT_EQ(FormRegistry::Create(u"TFrmRegTest"_qs), nullptr);
+  RegisterTestForm(u"TFrmRegTest"_qs);
+  EXPECT_TRUE(FormRegistry::IsRegistered(u"TFrmRegTest"_qs));
+  EXPECT_TRUE(FormRegistry::Names().contains(u"TFrmRegTest"_qs));
+  QWidget owner;
+  TFormArgs args;
+  args.Owner = &owner;
+  args.DanJuXianShiFangShi = 2;
+  args.CmdFormHwnd = 77;
+  auto* f = dynamic_cast<TestListForm*>(FormRegistry::Create(u"TFrmRegTest"_qs, args));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->parentWidget(), &owner);
+  EXPECT_EQ(f->mode, 2);
+  EXPECT_EQ(f->cmdHwnd, 77);
+  FormRegistry::Unregister(u"TFrmRegTest"_qs);
+  EXPECT_FALSE(FormRegistry::IsRegistered(u"TFrmRegTest"_qs));
+}
+
+}  // namespace

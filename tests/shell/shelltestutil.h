@@ -1,0 +1,51 @@
+#pragma once
+// Shared pieces of the shell tests: a list window class to register, operator rights, a fresh main
+// window with the start page.
+
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/formregistry.h"
+#include "foundation/ui/frmbase.h"
+#include "shell/frmzucuangkou.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QTest>
+
+struct TestListForm : TFrmBase {
+  using TFrmBase::TFrmBase;
+  static inline int created = 0;
+  int mode = -1;
+  int cmdHwnd = -1;
+  void ChuShiZhi() override {
+    sName = u"FrmTestList"_qs;
+    setWindowTitle(u"测试列表"_qs);
+  }
+};
+
+inline void RegisterTestForm(const QString& name) {
+  RegisterForm<TestListForm>(name, [](TestListForm* f, const TFormArgs& a) {
+    ++TestListForm::created;
+    f->mode = a.DanJuXianShiFangShi;
+    f->cmdHwnd = a.CmdFormHwnd;
+  });
+}
+
+// Rights text with exactly the given positions granted.
+inline QString RightsWith(std::initializer_list<int> positions) {
+  QString q(115, u'0');
+  for (int p : positions) q[p - 1] = u'1';
+  return q;
+}
+
+inline void Pump(int ms = 20) { QTest::qWait(ms); }
+
+// Answers the next modal dialog by calling `f` on it once it is shown.
+template <typename F>
+void OnNextModal(F f) {
+  QTimer::singleShot(0, [f] {
+    for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i) QTest::qWait(5);
+    if (QWidget* w = QApplication::activeModalWidget()) f(w);
+  });
+}

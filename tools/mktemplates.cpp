@@ -1,0 +1,108 @@
+// Build-time generator of the shipped databases: creates defzt/data.mdb, defzt/dymb.mdb and
+// data/main.mdb in a program root from the SQL files, through isql-fb in embedded mode.
+//
+//   ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR
+//
+// Each file is built under a temporary name and moved into place only when isql reported no error.
+
+#include "data/sql/adminpassword.h"
+#include "foundation/core/routines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+namespace {
+
+QTextStream& Err() {
+  static QTextStream s(stderr);
+  return s;
+}
+
+bool ReadText(const QString& path, QString& text) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    Err() << "cannot read " << path << "\n";
+    return false;
+  }
+  text = QString::fromUtf8(f.readAll());
+  return true;
+}
+
+// Runs `body` on a new database `target` (replacing it only on success).
+bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& target,
+                   const QString& body) {
+  const QString tmpDb = target + QStringLiteral(".new");
+  const QString script = target + QStringLiteral(".sql");
+  QFile::remove(tmpDb);
+  QDir().mkpath(QFileInfo(target).absolutePath());
+  {
+    QFile f(script);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      Err() << "cannot write " << script << "\n";
+      return false;
+    }
+    QString text = QStringLiteral("SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE ") + QuotedStr(tmpDb) +
+                   QStringLiteral(" USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n") + body +
+                   QStringLiteral("\nCOMMIT;\n");
+    f.write(text.toUtf8());
+  }
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("FIREBIRD_LOCK"), lockDir);
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(isql, {QStringLiteral("-q"), QStringLiteral("-bail"), QStringLiteral("-i"), script});
+  if (!p.waitForStarted() || !p.waitForFinished(120000)) {
+    Err() << "isql did not run: " << isql << "\n";
+    return false;
+  }
+  const QString output = QString::fromUtf8(p.readAll());
+  QFile::remove(script);
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
+      output.contains(QStringLiteral("Statement failed"))) {
+    Err() << "building " << target << " failed:\n" << output << "\n";
+    QFile::remove(tmpDb);
+    return false;
+  }
+  QFile::remove(target);
+  if (!QFile::rename(tmpDb, target)) {
+    Err() << "cannot move " << tmpDb << " to " << target << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QString isql, sqlDir, root, lockDir;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == u"--isql") isql = args[i + 1];
+    else if (args[i] == u"--sql") sqlDir = args[i + 1];
+    else if (args[i] == u"--root") root = args[i + 1];
+    else if (args[i] == u"--lock") lockDir = args[i + 1];
+  }
+  if (isql.isEmpty() || sqlDir.isEmpty() || root.isEmpty() || lockDir.isEmpty()) {
+    Err() << "usage: ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR\n";
+    return 2;
+  }
+  QDir().mkpath(lockDir);
+  const QDir sql(sqlDir);
+  const QDir out(root);
+  QString data, dymb, mainDb;
+  if (!ReadText(sql.filePath(QStringLiteral("data.sql")), data) ||
+      !ReadText(sql.filePath(QStringLiteral("dymb.sql")), dymb) ||
+      !ReadText(sql.filePath(QStringLiteral("main.sql")), mainDb))
+    return 1;
+  mainDb.replace(QStringLiteral("@ADMIN_DIGEST@"), QuotedStr(AdminPasswordDigest(DefaultAdminPassword())));
+  if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/data.mdb")), data)) return 1;
+  if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/dymb.mdb")), dymb)) return 1;
+  if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("data/main.mdb")), mainDb)) return 1;
+  return 0;
+}
