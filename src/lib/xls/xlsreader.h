@@ -2,6 +2,13 @@
 // Reads .xls workbooks (BIFF5/BIFF8) through FreeXL, with the stored results of formula cells
 // from a pass of our own. A sheet can be read as a grid of cells or as a table whose first row
 // holds the field names.
+//
+//   XlsReader reader;
+//   if (!reader.Open(fileName)) { reader.Error() tells missing / password / invalid;
+//                                 reader.ErrorText() is the detail for the log }
+//   reader.SheetNames(); reader.SelectSheet(name);
+//   reader.FieldNames(); reader.DataRowCount();
+//   reader.Value(row, "单价").AsDecimal();     // row counts from 0 below the header
 
 #include "lib/xls/xlsvalue.h"
 

@@ -2,6 +2,19 @@
 // Writes BIFF8 .xls workbooks (the format Excel 97-2003 reads): one or more sheets of text,
 // numbers, dates and date-times, with number formats, bold cells, alignment, column widths,
 // merged ranges and page breaks. The file replaces its target only when it is complete.
+//
+//   XlsWorkbook book;
+//   XlsSheet& sheet = book.AddSheet("商品资料");
+//   sheet.SetText(0, 0, "单价", XlsCellStyle::Bold());
+//   sheet.SetDecimal(1, 0, price, 2);           // shown with two decimals
+//   sheet.SetDate(1, 1, date);                  // a date cell, "yyyy-mm-dd"
+//   sheet.SetValue(1, 2, variant);              // by the value's type
+//   sheet.SetColumnWidth(0, 12);
+//   sheet.AddPageBreak(50);                     // a report's page starts at row 50
+//   if (!book.Save(fileName, &error)) ...
+//
+// Rows without cells stay in the sheet as empty rows; an empty row after the last cell needs
+// SetRowHeight (or a styled SetBlank) to be kept.
 
 #include "foundation/core/decimal.h"
 
