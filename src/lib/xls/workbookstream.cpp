@@ -357,9 +357,25 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
   return scan;
 }
 
+namespace {
+
+// libgsf reports damaged compound files as GLib criticals on stderr; the caller already gets a
+// clear error, so they are dropped.
+void QuietMsoleCriticals() {
+  static const bool installed = [] {
+    g_log_set_handler("libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                      [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
 XlsStreamScan ScanWorkbookFile(const QString& fileName) {
   XlsStreamScan scan;
   gsf_init();
+  QuietMsoleCriticals();
   GError* err = nullptr;
   const QByteArray path = QFile::encodeName(fileName);
   GsfInput* input = gsf_input_stdio_new(path.constData(), &err);

@@ -596,7 +596,9 @@ class XlsBiffWriter {
       b.U16(0);
       Emit(out, biff::kColInfo, b);
     }
-    const int rows = sheet.RowCount();
+    // The used range covers rows kept only for their height (a report's trailing empty lines).
+    int rows = sheet.RowCount();
+    if (!sheet.rowHeights_.empty()) rows = std::max(rows, sheet.rowHeights_.rbegin()->first + 1);
     const int cols = sheet.ColumnCount();
     {
       Body b;

@@ -36,6 +36,7 @@ for sh in book.sheets():
         "ncols": sh.ncols,
         "cells": cells,
         "widths": {str(k): v.width for k, v in sh.colinfo_map.items()},
+        "heights": {str(k): v.height for k, v in sh.rowinfo_map.items() if v.height_mismatch},
         "merged": [list(m) for m in sh.merged_cells],
         "breaks": [b[0] for b in sh.horizontal_page_breaks],
     })

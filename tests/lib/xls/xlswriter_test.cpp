@@ -285,6 +285,7 @@ TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
   s.SetColumnWidth(0, 20);
   s.SetColumnWidth(2, 12.5);
   s.SetRowHeight(30, 30);
+  s.SetRowHeight(45, 15);  // an empty line after the last cell, kept by its height
   // Names Excel would refuse, and one taken twice.
   book.AddSheet(U("a/b:c*?[d]"));
   book.AddSheet(QString());
@@ -295,7 +296,9 @@ TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
 
   const QJsonObject xl = XlrdDump(file);
   const QJsonObject sheet = XlrdSheet(xl, 0);
-  EXPECT_EQ(sheet[QStringLiteral("nrows")].toInt(), 41);
+  EXPECT_EQ(sheet[QStringLiteral("nrows")].toInt(), 41);  // cells only; the height-only row is in "heights"
+  EXPECT_EQ(sheet[QStringLiteral("heights")].toObject(),
+            QJsonObject({{QStringLiteral("30"), 600}, {QStringLiteral("45"), 300}}));
   EXPECT_EQ(sheet[QStringLiteral("merged")].toArray(), QJsonArray({QJsonArray({0, 1, 0, 4})}));
   EXPECT_EQ(sheet[QStringLiteral("breaks")].toArray(), QJsonArray({20, 40}));
   EXPECT_EQ(sheet[QStringLiteral("widths")].toObject()[QStringLiteral("0")].toInt(), 20 * 256);
