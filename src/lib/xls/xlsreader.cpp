@@ -128,12 +128,16 @@ bool XlsReader::SelectSheet(const QString& name) {
 
 bool XlsReader::SelectSheet(int index) {
   if (!handle_ || index < 0 || index >= sheetNames_.size()) return false;
-  if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK) return false;
   unsigned int rows = 0;
   unsigned short cols = 0;
-  if (freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK) return false;
-  current_ = index;
+  current_ = -1;
+  rows_ = cols_ = 0;
+  fields_.clear();
   extraCells_ = nullptr;
+  if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK ||
+      freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK)
+    return false;  // no sheet is selected now
+  current_ = index;
   if (scan_) {
     if (const auto* sheet = scan_->data.FindSheet(sheetNames_[index])) extraCells_ = &sheet->cells;
   }

@@ -52,7 +52,7 @@ class XlsReader {
   // Rows after the first (0 for a sheet without a header row).
   int DataRowCount() const { return rows_ > 0 ? rows_ - 1 : 0; }
   int FieldIndex(const QString& name) const;  // letter case ignored; -1 when missing
-  XlsValue Value(int dataRow, int field) const { return Cell(dataRow + 1, field); }
+  XlsValue Value(int dataRow, int field) const { return dataRow < 0 ? XlsValue{} : Cell(dataRow + 1, field); }
   XlsValue Value(int dataRow, const QString& field) const;
 
  private:

@@ -500,10 +500,12 @@ class XlsBiffWriter {
     out += counts.Bytes();
     for (size_t i = 0; i < strings.size(); ++i) {
       const QString& s = strings[i];
-      // The 3-byte header and the first character stay together, and no text runs on into a
-      // third record (FreeXL misreads those): such a text starts a record of its own.
+      // The 3-byte header and the first character (a surrogate pair counts whole) stay together,
+      // and no text runs on into a third record (FreeXL misreads those): such a text starts a
+      // record of its own.
+      const int firstChar = s.isEmpty() ? 0 : (s.size() > 1 && s[0].isHighSurrogate() ? 4 : 2);
       const int bytes = 3 + 2 * static_cast<int>(s.size());
-      if (room() < (s.isEmpty() ? 3 : 5) || (bytes + 2 > room() + kMaxRecordBody - 1 && room() < kMaxRecordBody)) {
+      if (room() < 3 + firstChar || (bytes + 2 > room() + kMaxRecordBody - 1 && room() < kMaxRecordBody)) {
         endRecord();
         beginRecord(biff::kContinue);
       }
@@ -513,24 +515,17 @@ class XlsBiffWriter {
       out.append('\x01');
       qsizetype done = 0;
       while (done < s.size()) {
-        int fit = room() / 2;
-        if (fit == 0) {
+        qsizetype n = std::min<qsizetype>(room() / 2, s.size() - done);
+        // A surrogate pair is not split across records.
+        if (n > 0 && done + n < s.size() && s[done + n - 1].isHighSurrogate()) --n;
+        if (n == 0) {
           endRecord();
           beginRecord(biff::kContinue);
           out.append('\x01');  // the continued part repeats the character-width flag
-          fit = room() / 2;
+          continue;
         }
-        qsizetype n = std::min<qsizetype>(fit, s.size() - done);
-        // A surrogate pair is not split across records.
-        if (done + n < s.size() && n > 1 && s[done + n - 1].isHighSurrogate()) --n;
         for (qsizetype k = 0; k < n; ++k) u16(s[done + k].unicode());
         done += n;
-        if (done < s.size() && room() / 2 > 0) {
-          // Only a held-back high surrogate leaves room here: close the record anyway.
-          endRecord();
-          beginRecord(biff::kContinue);
-          out.append('\x01');
-        }
       }
     }
     endRecord();

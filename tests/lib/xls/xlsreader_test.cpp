@@ -61,6 +61,7 @@ TEST(XlsReader, ReadsTypedCellsAndFieldNamesOfAnXlwtWorkbook) {
   EXPECT_EQ(r.Value(2, U("电话")).AsDecimal(), D("0.0001"));  // four decimals, half to even
   EXPECT_EQ(r.Value(2, U("日期")).AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
   EXPECT_EQ(r.Value(0, 99).type, XlsValueType::Empty);
+  EXPECT_TRUE(r.Value(-1, 0).IsEmpty());  // not the header
 
   ASSERT_TRUE(r.SelectSheet(U("往来单位")));
   EXPECT_EQ(r.FieldNames(), QStringList({U("单位名称"), U("期初应收")}));

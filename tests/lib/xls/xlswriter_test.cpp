@@ -209,6 +209,25 @@ TEST(XlsWriter, SharedStringsAcrossContinueRecordsSurviveBothReaders) {
   ExpectReadByXlrd(XlrdSheet(xl, 0), rec.cells);
 }
 
+TEST(XlsWriter, SurrogatePairsAtEveryRecordBoundaryStayWhole) {
+  // Texts made of characters outside the basic plane, at every alignment against the record
+  // ends of the string table: a pair split over two records would not decode.
+  QTemporaryDir dir;
+  XlsWorkbook book;
+  Recorder rec(book.AddSheet(QStringLiteral("S")));
+  const QString pair = U("𠀀");
+  for (int i = 0; i < 900; ++i) rec.Text(i, 0, QString(i % 3, u'x') + pair.repeated(1 + i % 37) + QString::number(i));
+  const QString file = dir.filePath(QStringLiteral("pairs.xls"));
+  ASSERT_TRUE(book.Save(file));
+  XlsReader reader;
+  ASSERT_TRUE(reader.Open(file)) << reader.ErrorText().toStdString();
+  ExpectReadByFreeXl(reader, rec.cells);
+  QString error;
+  const QJsonObject xl = XlrdDump(file, &error);
+  ASSERT_FALSE(xl.isEmpty()) << error.toStdString();
+  ExpectReadByXlrd(XlrdSheet(xl, 0), rec.cells);
+}
+
 TEST(XlsWriter, NumbersKeepTheirValueInEveryStoredForm) {
   QTemporaryDir dir;
   XlsWorkbook book;
