@@ -37,13 +37,27 @@ inline constexpr int kXlsMaxTextLength = 8000;
 inline constexpr int kXlsMaxSheetNameLength = 31;
 
 enum class XlsAlign : uint8_t { General = 0, Left = 1, Center = 2, Right = 3 };
+enum class XlsVAlign : uint8_t { Top = 0, Center = 1, Bottom = 2 };
+// Thin frame lines, combined as flags.
+enum XlsBorder : uint8_t { kXlsBorderNone = 0, kXlsBorderLeft = 1, kXlsBorderRight = 2, kXlsBorderTop = 4,
+                           kXlsBorderBottom = 8, kXlsBorderAll = 15 };
+// Colours are 0xRRGGBB; kXlsNoColor is the automatic colour (text) or no fill (background).
+inline constexpr int32_t kXlsNoColor = -1;
 
 // Look of a cell. `numberFormat` is an Excel format code ("0.00", "yyyy-mm-dd"); empty is General.
+// An empty font name and a zero size give the workbook's default font (宋体, 11 pt).
 struct XlsCellStyle {
   QString numberFormat;
   bool bold = false;
   XlsAlign align = XlsAlign::General;
   bool wrap = false;
+  bool italic = false;
+  QString fontName;
+  double fontSize = 0;               // points
+  int32_t fontColor = kXlsNoColor;
+  int32_t fillColor = kXlsNoColor;
+  XlsVAlign valign = XlsVAlign::Bottom;
+  uint8_t borders = kXlsBorderNone;  // XlsBorder flags
   static XlsCellStyle Format(const QString& code) { XlsCellStyle s; s.numberFormat = code; return s; }
   static XlsCellStyle Bold(XlsAlign align = XlsAlign::General) { XlsCellStyle s; s.bold = true; s.align = align; return s; }
   friend bool operator==(const XlsCellStyle&, const XlsCellStyle&) = default;

@@ -337,6 +337,59 @@ TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
   EXPECT_EQ(reader.SheetNames(), names);
 }
 
+TEST(XlsWriter, FontsColoursFramesAndAlignmentAsXlrdSeesThem) {
+  QTemporaryDir dir;
+  XlsWorkbook book;
+  XlsSheet& s = book.AddSheet(QStringLiteral("S"));
+  XlsCellStyle title = XlsCellStyle::Bold(XlsAlign::Center);
+  title.fontName = QStringLiteral("Arial");
+  title.fontSize = 16;
+  title.italic = true;
+  title.fontColor = 0x123456;  // not in the default palette
+  title.fillColor = 0xFFFF00;  // in it
+  title.valign = XlsVAlign::Center;
+  title.wrap = true;
+  XlsCellStyle framed;
+  framed.borders = kXlsBorderAll;
+  XlsCellStyle underlined;
+  underlined.borders = kXlsBorderBottom | kXlsBorderLeft;
+  underlined.fillColor = 0xABCDEF;
+  s.SetText(0, 0, U("报表标题"), title);
+  s.SetDecimal(1, 0, D("1"), framed);
+  s.SetText(1, 1, U("合计"), underlined);
+  s.SetText(1, 2, U("普通"));
+  const QString file = dir.filePath(QStringLiteral("styles.xls"));
+  ASSERT_TRUE(book.Save(file));
+
+  QString error;
+  const QJsonObject xl = XlrdDump(file, &error);
+  ASSERT_FALSE(xl.isEmpty()) << error.toStdString();
+  const QJsonArray cells = XlrdSheet(xl, 0)[QStringLiteral("cells")].toArray();
+  ASSERT_EQ(cells.size(), 4);
+  auto at = [&](int i, const char* key) -> QJsonValue { return cells[i].toObject().value(QLatin1String(key)); };
+  EXPECT_EQ(at(0, "font").toArray(), QJsonArray({QStringLiteral("Arial"), 320, true, QStringLiteral("123456")}));
+  EXPECT_TRUE(at(0, "bold").toBool());
+  EXPECT_EQ(at(0, "fill").toString(), QStringLiteral("FFFF00"));
+  EXPECT_EQ(at(0, "align").toArray(), QJsonArray({2, 1, 1}));
+  EXPECT_EQ(at(0, "borders").toArray(), QJsonArray({0, 0, 0, 0}));
+  EXPECT_EQ(at(1, "borders").toArray(), QJsonArray({1, 1, 1, 1}));
+  EXPECT_TRUE(at(1, "fill").isNull());
+  EXPECT_EQ(at(2, "borders").toArray(), QJsonArray({1, 0, 0, 1}));
+  EXPECT_EQ(at(2, "fill").toString(), QStringLiteral("ABCDEF"));
+  // The default look: 宋体 11 pt, automatic colour, bottom aligned, no fill.
+  EXPECT_EQ(at(3, "font").toArray()[0].toString(), U("宋体"));
+  EXPECT_EQ(at(3, "font").toArray()[1].toInt(), 220);
+  EXPECT_FALSE(at(3, "bold").toBool());
+  EXPECT_EQ(at(3, "align").toArray(), QJsonArray({0, 2, 0}));
+  EXPECT_TRUE(at(3, "fill").isNull());
+
+  // Our reader still gets the values.
+  XlsReader reader;
+  ASSERT_TRUE(reader.Open(file));
+  EXPECT_EQ(reader.Cell(0, 0).text, U("报表标题"));
+  EXPECT_EQ(reader.Cell(1, 0).AsDecimal(), D("1"));
+}
+
 TEST(XlsWriter, ATinyWorkbookIsReadable) {
   QTemporaryDir dir;
   XlsWorkbook book;
