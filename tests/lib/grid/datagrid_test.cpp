@@ -1,4 +1,6 @@
 #include "lib/grid/datagrid.h"
+#include "lib/grid/gridxls.h"
+#include "lib/xls/xlsreader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -251,4 +254,34 @@ TEST(DataGrid, AlternateRowsAndLockedTitleClicks) {
   QTest::mouseClick(fh->viewport(), Qt::LeftButton, {}, QPoint(fh->sectionViewportPosition(0) + 5, 5));
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy.at(0).at(0).toString(), u"A"_s);
+}
+
+TEST(DataGridXls, ExportsVisibleColumnsAndEveryRow) {
+  auto m = MakeData({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s},
+                    {{u"螺丝"_s, D("1.5"), u"h"_s, qint64(7), QDate(2024, 5, 6)},
+                     {u"螺母"_s, D("-2.25"), u"i"_s, qint64(0), QDate(2024, 5, 7)}});
+  DataGrid g;
+  g.SetColumns({Col(u"A"_s, u"商品名称"_s), Col(u"B"_s, u"单价"_s), Col(u"C"_s, u"隐"_s, false),
+                Col(u"D"_s, u"已审核"_s, true, true), Col(u"E"_s, u"日期"_s)});
+  g.SetDataModel(m.get());
+  g.MoveColumn(1, 0);
+  g.View()->selectRow(0);  // a selection does not narrow the export
+  QTemporaryDir dir;
+  const QString file = dir.filePath(u"out.xls"_s);
+  QString error;
+  ASSERT_TRUE(ExportGridToXls(g, file, &error)) << error.toStdString();
+
+  XlsReader r;
+  ASSERT_TRUE(r.Open(file)) << r.ErrorText().toStdString();
+  ASSERT_EQ(r.RowCount(), 3);
+  ASSERT_EQ(r.ColumnCount(), 4);
+  EXPECT_EQ(r.Cell(0, 0).AsText(), u"单价"_s);
+  EXPECT_EQ(r.Cell(0, 1).AsText(), u"商品名称"_s);
+  EXPECT_EQ(r.Cell(0, 2).AsText(), u"已审核"_s);
+  EXPECT_EQ(r.Cell(0, 3).AsText(), u"日期"_s);
+  EXPECT_EQ(*r.Cell(2, 0).AsDecimal(), *Decimal::Parse(u"-2.25"_s));
+  EXPECT_EQ(r.Cell(1, 1).AsText(), u"螺丝"_s);
+  EXPECT_EQ(*r.Cell(1, 2).AsInteger(), 1);
+  EXPECT_EQ(*r.Cell(2, 2).AsInteger(), 0);
+  EXPECT_EQ(r.Cell(2, 3).AsDateTime()->date(), QDate(2024, 5, 7));
 }
