@@ -8,11 +8,26 @@ namespace {
 // Excel's column unit is the width of a digit of the default font, about 7 px at 96 dpi.
 double MmToCharacters(double mm) { return RptMmToPx(mm) / 7.0; }
 
+int32_t Rgb(const QColor& c) { return c.isValid() ? static_cast<int32_t>(c.rgb() & 0xFFFFFF) : kXlsNoColor; }
+
 XlsCellStyle StyleOf(const TRptPrimitive& p) {
   XlsCellStyle style;
+  style.fillColor = Rgb(p.fill);
+  style.borders = static_cast<uint8_t>((p.frame.left ? kXlsBorderLeft : 0) | (p.frame.right ? kXlsBorderRight : 0) |
+                                       (p.frame.top ? kXlsBorderTop : 0) | (p.frame.bottom ? kXlsBorderBottom : 0));
+  style.valign = XlsVAlign::Center;
   if (p.kind != TRptPrimKind::Text) return style;
   style.bold = p.font.bold;
+  style.italic = p.font.italic;
+  style.fontName = p.font.family;
+  style.fontSize = p.font.size;
+  style.fontColor = p.font.color == Qt::black ? kXlsNoColor : Rgb(p.font.color);
   style.wrap = p.wordWrap;
+  switch (p.valign) {
+    case TRptVAlign::Top: style.valign = XlsVAlign::Top; break;
+    case TRptVAlign::Center: style.valign = XlsVAlign::Center; break;
+    case TRptVAlign::Bottom: style.valign = XlsVAlign::Bottom; break;
+  }
   switch (p.halign) {
     case TRptHAlign::Left: style.align = XlsAlign::Left; break;
     case TRptHAlign::Center: style.align = XlsAlign::Center; break;
@@ -49,8 +64,18 @@ bool ExportRptXls(const TRptDocument& doc, const QString& path, QString* error, 
       if (error) *error = QStringLiteral("无法写入单元格（第 %1 行第 %2 列）").arg(cell.row + 1).arg(cell.col + 1);
       return false;
     }
-    if (cell.rowSpan > 1 || cell.colSpan > 1)
-      sheet.MergeCells(cell.row, cell.col, cell.row + cell.rowSpan - 1, cell.col + cell.colSpan - 1);
+    if (cell.rowSpan > 1 || cell.colSpan > 1) {
+      const int lastRow = cell.row + cell.rowSpan - 1, lastCol = cell.col + cell.colSpan - 1;
+      // Frame and fill of a merged range come from every cell in it.
+      if (style.borders != kXlsBorderNone || style.fillColor != kXlsNoColor) {
+        for (int r = cell.row; r <= lastRow; ++r) {
+          for (int c = cell.col; c <= lastCol; ++c) {
+            if (r != cell.row || c != cell.col) sheet.SetBlank(r, c, style);
+          }
+        }
+      }
+      sheet.MergeCells(cell.row, cell.col, lastRow, lastCol);
+    }
   }
   return book.Save(path, error);
 }

@@ -293,6 +293,58 @@ print(json.dumps({"sheets": book.nsheets, "rows": rows,
   EXPECT_LT(cells.indexOf(u"第1页 共2页"_qs), cells.indexOf(u"第2页 共2页"_qs));
 }
 
+TEST_F(RptOutput, XlsCellsKeepFontFrameAndFill) {
+  TRptDocument doc;
+  doc.pages.resize(1);
+  TRptPrimitive p;
+  p.rect = QRectF(10, 10, 60, 12);
+  p.text = u"加粗框线"_qs;
+  p.font.bold = true;
+  p.font.size = 12;
+  p.halign = TRptHAlign::Center;
+  p.frame = {true, true, true, true};
+  p.fill = QColor(255, 255, 0);
+  doc.pages[0].primitives.push_back(p);
+  p.rect = QRectF(70, 10, 30, 6);
+  p.text = u"普通"_qs;
+  p.font = {};
+  p.frame = {};
+  p.fill = {};
+  p.halign = TRptHAlign::Left;
+  doc.pages[0].primitives.push_back(p);
+  const QString path = File(u"样式.xls"_qs);
+  QString error;
+  ASSERT_TRUE(ExportRptXls(doc, path, &error)) << error.toStdString();
+  const QString script = uR"(
+import sys, json, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+sh = book.sheet_by_index(0)
+out = []
+for c in range(2):
+    xf = book.xf_list[sh.cell_xf_index(0, c)]
+    font = book.font_list[xf.font_index]
+    b = xf.border
+    out.append({"text": sh.cell_value(0, c), "bold": font.bold, "height": font.height,
+                "frame": [b.left_line_style, b.top_line_style, b.right_line_style, b.bottom_line_style],
+                "fill": list(book.colour_map.get(xf.background.pattern_colour_index) or []),
+                "align": xf.alignment.hor_align})
+print(json.dumps(out))
+)"_qs;
+  const QString out = RunTool(u"/usr/bin/python3"_qs, {u"-c"_qs, script, path});
+  const QJsonArray cells = QJsonDocument::fromJson(out.toUtf8()).array();
+  ASSERT_EQ(cells.size(), 2) << out.toStdString();
+  const QJsonObject framed = cells[0].toObject(), plain = cells[1].toObject();
+  EXPECT_EQ(framed[u"text"_qs].toString(), u"加粗框线"_qs);
+  EXPECT_EQ(framed[u"bold"_qs].toInt(), 1);
+  EXPECT_EQ(framed[u"height"_qs].toInt(), 240);  // twentieths of a point
+  EXPECT_EQ(framed[u"align"_qs].toInt(), 2);      // centred
+  for (const auto& side : framed[u"frame"_qs].toArray()) EXPECT_GT(side.toInt(), 0);
+  EXPECT_EQ(framed[u"fill"_qs].toArray(), (QJsonArray{255, 255, 0}));
+  EXPECT_EQ(plain[u"text"_qs].toString(), u"普通"_qs);
+  EXPECT_EQ(plain[u"bold"_qs].toInt(), 0);
+  for (const auto& side : plain[u"frame"_qs].toArray()) EXPECT_EQ(side.toInt(), 0);
+}
+
 TEST_F(RptOutput, XmlSpreadsheetParsesAndHoldsTheCells) {
   const QString path = File(u"单据.xml"_qs);
   QString error;
