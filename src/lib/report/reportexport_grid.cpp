@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -10,6 +11,8 @@ constexpr double kEdgeTolerance = 0.3;  // mm
 // An empty row lower than this is the spacing below a text inside its band, not an empty line: it
 // joins the row above.
 constexpr double kThinGap = 3.0;  // mm
+// Taller empty rows are cut into rows of at most this height: spreadsheets cap a row at 409 pt.
+constexpr double kMaxEmptyRow = 100.0;  // mm
 
 std::vector<double> Cluster(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -137,6 +140,9 @@ TRptGrid BuildRptGrid(const TRptDocument& doc) {
       for (int c = 0; c < cols && empty; ++c) empty = at(r, c) < 0;
       if (empty && r > 0 && height < kThinGap) {
         grid.rowHeights.back() += height;
+      } else if (empty && height > kMaxEmptyRow) {
+        const int parts = static_cast<int>(std::ceil(height / kMaxEmptyRow));
+        for (int i = 0; i < parts; ++i) grid.rowHeights.push_back(height / parts);
       } else {
         grid.rowHeights.push_back(height);
       }

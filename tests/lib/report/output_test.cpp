@@ -122,15 +122,15 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
                              text({40, 28, 30, 6}, u"B"_qs), text({70, 28, 30, 6}, u"C"_qs),
                              text({40.1, 28.1, 30, 6}, u"B2"_qs), text({10, 40, 30, 0}, u"无高度"_qs),
                              text({10, 35, 30, 6}, u"D"_qs)};
-  // Page 2: one cell two columns wide.
-  doc.pages[1].primitives = {text({10, 12, 60, 6}, u"页二"_qs)};
+  // Page 2: one cell two columns wide, 250 mm below it a footer.
+  doc.pages[1].primitives = {text({10, 12, 60, 6}, u"页二"_qs), text({10, 268, 30, 6}, u"页脚"_qs)};
   const TRptGrid grid = BuildRptGrid(doc);
   ASSERT_EQ(grid.ColumnCount(), 3);
   EXPECT_DOUBLE_EQ(grid.colEdges.front(), 10);
   EXPECT_DOUBLE_EQ(grid.ColumnWidth(1), 30);
   // Page 1: title row, the empty gap row (an empty line, kept), the cell row with the thin gap below
-  // it, the row of "D"; page 2: one row.
-  ASSERT_EQ(grid.RowCount(), 5);
+  // it, the row of "D"; page 2: its cell row, the 250 mm gap in three rows, the footer row.
+  ASSERT_EQ(grid.RowCount(), 9);
   EXPECT_EQ(grid.pageFirstRow, (std::vector<int>{0, 4}));
   EXPECT_DOUBLE_EQ(grid.rowHeights[1], 10);
   EXPECT_DOUBLE_EQ(grid.rowHeights[2], 7);
@@ -139,7 +139,7 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
     int row, col, rowSpan, colSpan;
     const char* text;
   } expected[] = {{0, 0, 1, 3, "标题"}, {2, 0, 1, 1, "A"}, {2, 1, 1, 1, "B B2"}, {2, 2, 1, 1, "C"}, {3, 0, 1, 1, "D"},
-                  {4, 0, 1, 2, "页二"}};
+                  {4, 0, 1, 2, "页二"}, {8, 0, 1, 1, "页脚"}};
   ASSERT_EQ(grid.cells.size(), std::size(expected));
   for (size_t i = 0; i < grid.cells.size(); ++i) {
     const TRptGridCell& c = grid.cells[i];
@@ -149,6 +149,7 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
     EXPECT_EQ(c.colSpan, expected[i].colSpan) << i;
     EXPECT_EQ(c.text, QString::fromUtf8(expected[i].text)) << i;
   }
+  for (int r = 5; r < 8; ++r) EXPECT_NEAR(grid.rowHeights[static_cast<size_t>(r)], 250.0 / 3, 1e-9) << r;
   EXPECT_TRUE(grid.CellsOfRow(1).empty());
   EXPECT_EQ(grid.PageOfRow(3), 0);
   EXPECT_EQ(grid.PageOfRow(4), 1);
