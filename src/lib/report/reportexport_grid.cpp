@@ -171,3 +171,12 @@ QByteArray RptPngBytes(const QImage& image) {
 }
 
 QString RptHexColor(const QColor& color) { return color.name(QColor::HexRgb); }
+
+QString RptXmlSafe(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar ch : text) {
+    if (ch.unicode() >= 0x20 || ch == u'\t' || ch == u'\n' || ch == u'\r') out += ch;
+  }
+  return out;
+}

@@ -40,6 +40,8 @@ TRptGrid BuildRptGrid(const TRptDocument& doc);
 QByteArray RptPngBytes(const QImage& image);
 // "#rrggbb"
 QString RptHexColor(const QColor& color);
+// `text` without the control characters XML cannot hold (all below U+0020 but tab and line breaks).
+QString RptXmlSafe(const QString& text);
 
 // Unit conversions for the writers.
 inline double RptMmToPt(double mm) { return mm * 72.0 / 25.4; }

@@ -11,7 +11,7 @@ QString Px(double mm) { return QString::number(RptMmToPx(mm), 'f', 1) + u"px"_qs
 
 // Escapes for text content and attribute values; line breaks become <br/>. Kept well-formed XML.
 QString Escape(const QString& text) {
-  QString out = text.toHtmlEscaped();
+  QString out = RptXmlSafe(text).toHtmlEscaped();
   out.replace(u"\r\n"_qs, u"\n"_qs);
   out.replace(u'\n', u"<br/>"_qs);
   return out;

@@ -147,7 +147,7 @@ bool ExportRptXml(const TRptDocument& doc, const QString& path, QString* error, 
       if (!cell.text.isEmpty()) {
         w.writeStartElement(kSs, u"Data"_qs);
         w.writeAttribute(kSs, u"Type"_qs, u"String"_qs);
-        w.writeCharacters(cell.text);
+        w.writeCharacters(RptXmlSafe(cell.text));
         w.writeEndElement();
       }
       w.writeEndElement();  // Cell

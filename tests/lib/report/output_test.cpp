@@ -398,6 +398,28 @@ TEST_F(RptOutput, XmlSpreadsheetParsesAndHoldsTheCells) {
   for (const QString& id : usedStyles) EXPECT_TRUE(styleIds.contains(id)) << id.toStdString();
 }
 
+TEST_F(RptOutput, ControlCharactersInTextsKeepTheMarkupReadable) {
+  TRptDocument doc;
+  doc.pages.resize(1);
+  TRptPrimitive p;
+  p.rect = QRectF(10, 10, 60, 6);
+  p.text = u"甲\x01乙 <&> \"引号\""_qs;
+  doc.pages[0].primitives.push_back(p);
+  QString error;
+  for (const QString& name : {u"t.xml"_qs, u"t.html"_qs}) {
+    const QString path = File(name);
+    ASSERT_TRUE(ExportRptDocument(doc, name.endsWith(u"xml"_qs) ? TRptExportFormat::Xml : TRptExportFormat::Html, path, &error));
+    QXmlStreamReader xml(ReadAll(path));
+    QString text;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isCharacters()) text += xml.text();
+    }
+    EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
+    EXPECT_TRUE(text.contains(u"甲乙 <&> \"引号\""_qs)) << name.toStdString();
+  }
+}
+
 TEST_F(RptOutput, EveryMenuEntryExportsThroughTheFileDialog) {
   ASSERT_EQ(RptExportMenu().size(), 6u);
   const char* const captions[] = {"保存Xls格式(需要安装Excel)", "保存XML格式(无需安装Excel)", "保存PDF格式",
