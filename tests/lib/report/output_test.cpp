@@ -535,6 +535,41 @@ TEST(RptPrint, RecordedPrinterCases) {
   }
 }
 
+TEST(RptPrint, EveryPrintedPageKeepsItsSizeAndOrientation) {
+  QTemporaryDir dir;
+  TRptDocument doc;
+  const QSizeF sizes[] = {{297, 210}, {210, 297}, {100, 50}};
+  for (const QSizeF& size : sizes) {
+    TRptDocPage page;
+    page.width = size.width();
+    page.height = size.height();
+    TRptPrimitive p;
+    p.rect = QRectF(5, 5, 40, 6);
+    p.text = u"页面%1"_qs.arg(doc.PageCount() + 1);
+    page.primitives.push_back(p);
+    doc.pages.push_back(page);
+  }
+  TRptQtPrinterSystem system;
+  TScopedRptPrinterSystem scope(&system);
+  TRptPrintJob job;
+  job.outputFile = dir.filePath(u"sizes.pdf"_qs);
+  QString error;
+  ASSERT_TRUE(PrintRptDocument(doc, job, false, nullptr, &error)) << error.toStdString();
+  const QString info = RunTool(u"pdfinfo"_qs, {u"-f"_qs, u"1"_qs, u"-l"_qs, u"3"_qs, job.outputFile});
+  const QRegularExpression re(u"Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+) pts"_qs);
+  auto it = re.globalMatch(info);
+  int seen = 0;
+  while (it.hasNext()) {
+    const auto m = it.next();
+    const QSizeF mm = sizes[m.captured(1).toInt() - 1];
+    EXPECT_NEAR(m.captured(2).toDouble(), mm.width() / 25.4 * 72, 1) << info.toStdString();
+    EXPECT_NEAR(m.captured(3).toDouble(), mm.height() / 25.4 * 72, 1) << info.toStdString();
+    ++seen;
+  }
+  EXPECT_EQ(seen, 3) << info.toStdString();
+  EXPECT_TRUE(RunTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, job.outputFile, u"-"_qs}).contains(u"页面3"_qs));
+}
+
 TEST(RptPrint, CurrentPrinterIsSetByName) {
   TRptRecordedPrinters printers;
   printers.printers = {u"甲"_qs, u"乙"_qs};
