@@ -1,11 +1,13 @@
 // Build-time generator of the shipped databases: creates defzt/data.mdb, defzt/dymb.mdb and
 // data/main.mdb in a program root from the SQL files, through isql-fb in embedded mode.
 //
-//   ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR
+//   ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR [--only data|dymb|main]
 //
 // Each file is built under a temporary name and moved into place only when isql reported no error.
+// data.mdb gets the initial data of a new account set after its structure.
 
 #include "data/sql/adminpassword.h"
+#include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
 
 #include <QCoreApplication>
@@ -80,29 +82,42 @@ bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& t
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QString isql, sqlDir, root, lockDir;
+  QString isql, sqlDir, root, lockDir, only;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == u"--isql") isql = args[i + 1];
     else if (args[i] == u"--sql") sqlDir = args[i + 1];
     else if (args[i] == u"--root") root = args[i + 1];
     else if (args[i] == u"--lock") lockDir = args[i + 1];
+    else if (args[i] == u"--only") only = args[i + 1];
   }
   if (isql.isEmpty() || sqlDir.isEmpty() || root.isEmpty() || lockDir.isEmpty()) {
-    Err() << "usage: ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR\n";
+    Err() << "usage: ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR [--only data|dymb|main]\n";
     return 2;
   }
   QDir().mkpath(lockDir);
   const QDir sql(sqlDir);
   const QDir out(root);
-  QString data, dymb, mainDb;
-  if (!ReadText(sql.filePath(QStringLiteral("data.sql")), data) ||
-      !ReadText(sql.filePath(QStringLiteral("dymb.sql")), dymb) ||
-      !ReadText(sql.filePath(QStringLiteral("main.sql")), mainDb))
-    return 1;
-  mainDb.replace(QStringLiteral("@ADMIN_DIGEST@"), QuotedStr(AdminPasswordDigest(DefaultAdminPassword())));
-  if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/data.mdb")), data)) return 1;
-  if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/dymb.mdb")), dymb)) return 1;
-  if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("data/main.mdb")), mainDb)) return 1;
+  auto wanted = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
+  if (wanted("data")) {
+    QString data;
+    if (!ReadText(sql.filePath(QStringLiteral("data.sql")), data)) return 1;
+    // The template already holds the initial data, so that a plain copy is a usable account set;
+    // the program runs the same list again on every new one.
+    data += QStringLiteral("\n");
+    for (const QString& stmt : GetInitDataSqls()) data += stmt + QStringLiteral(";\n");
+    if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/data.mdb")), data)) return 1;
+  }
+  if (wanted("dymb")) {
+    QString dymb;
+    if (!ReadText(sql.filePath(QStringLiteral("dymb.sql")), dymb)) return 1;
+    if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/dymb.mdb")), dymb)) return 1;
+  }
+  if (wanted("main")) {
+    QString mainDb;
+    if (!ReadText(sql.filePath(QStringLiteral("main.sql")), mainDb)) return 1;
+    mainDb.replace(QStringLiteral("@ADMIN_DIGEST@"), QuotedStr(AdminPasswordDigest(DefaultAdminPassword())));
+    if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("data/main.mdb")), mainDb)) return 1;
+  }
   return 0;
 }

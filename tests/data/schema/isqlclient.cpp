@@ -35,8 +35,8 @@ bool IsqlClient::Run(const QString& script, QString* output) const {
   return rc == 0 && !out.contains(u"Statement failed"_qs);
 }
 
-bool IsqlClient::RunStatements(const QStringList& statements, QString* output) const {
-  QString script = u"SET TERM ^ ;\n"_qs;
+bool IsqlClient::RunStatements(const QStringList& statements, QString* output, bool oneTransaction) const {
+  QString script = oneTransaction ? u"SET AUTODDL OFF;\nSET TERM ^ ;\n"_qs : u"SET TERM ^ ;\n"_qs;
   for (const QString& s : statements) script += s + u"\n^\n"_qs;
   script += u"SET TERM ; ^\n"_qs;
   return Run(script, output);

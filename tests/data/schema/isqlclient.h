@@ -14,8 +14,9 @@ class IsqlClient {
 
   // Runs a script of ';'-terminated statements; true when isql reported no failure.
   bool Run(const QString& script, QString* output = nullptr) const;
-  // Runs the statements one per isql terminator ('^'), each as it stands (procedure texts included).
-  bool RunStatements(const QStringList& statements, QString* output = nullptr) const;
+  // Runs the statements one per isql terminator ('^'), each as it stands (procedure texts included);
+  // with `oneTransaction` DDL is not committed by itself, as in the data module's batches.
+  bool RunStatements(const QStringList& statements, QString* output = nullptr, bool oneTransaction = false) const;
   // Rows of one SELECT.
   QList<IsqlRow> Query(const QString& select) const;
   // First column of the first row ("" without rows).

@@ -105,9 +105,12 @@ TEST_F(Rules, EmployeeNamesAreUnique) {
 }
 
 TEST_F(Rules, NumberingPrefixesAreDistinct) {
-  ASSERT_TRUE(t.Db().Run(u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'XSD-', '4204');"_qs));
-  const QString e = Error(u"insert into bhgz(stm, qz, bhw) values ('cgdzbst', 'XSD-', '4204')"_qs);
+  // The template's rules hold XSD- for xsdzbst; the rule editor deletes a rule and inserts it anew.
+  ASSERT_TRUE(t.Db().Run(u"delete from bhgz where stm = 'cgdzbst';"_qs));
+  const QString e = Error(u"insert into bhgz (qz,bhw,STM) values ('XSD-', '4204', 'cgdzbst')"_qs);
   EXPECT_TRUE(e.toUpper().contains(u"UNQ1_BHGZ"_qs)) << e.toStdString();
+  EXPECT_TRUE(Error(u"update bhgz set qz = 'XSD-' where stm = 'srdzbst'"_qs).toUpper().contains(u"UNQ1_BHGZ"_qs));
+  EXPECT_TRUE(Error(u"insert into bhgz (qz,bhw,STM) values ('CGD-', '4204', 'cgdzbst')"_qs).isEmpty());
 }
 
 TEST_F(Rules, AssemblyRowKindIsInOrOut) {

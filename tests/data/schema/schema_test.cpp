@@ -3,6 +3,7 @@
 #include "isqlclient.h"
 
 #include "data/sql/adminpassword.h"
+#include "data/sql/schemasql.h"
 #include "foundation/core/globals.h"
 #include "support/temproot.h"
 
@@ -145,7 +146,14 @@ TEST(TemplateSchema, LeavesTheProgramsOwnObjectsOut) {
   const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_qs);
   EXPECT_FALSE(procs.contains(u"YYLLBB"_qs));
   EXPECT_FALSE(procs.contains(u"SPJCBB"_qs));
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl"_qs), u"0"_qs);
+}
+
+// A plain copy of the template is a new account set: numbering rules and the default operator.
+TEST(TemplateSchema, HoldsTheInitialData) {
+  TemplateCopy t;
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from bhgz"_qs), u"12"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select id || ' ' || ygxm || ' ' || kdl from ygzl"_qs), u"1 默认员工 1"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from xsdzb"_qs), u"0"_qs);
 }
 
 TEST(ProgramSchema, NewAccountSetHoldsEveryViewAndProcedure) {
@@ -170,6 +178,18 @@ TEST(ProgramSchema, NewAccountSetHoldsEveryViewAndProcedure) {
   ASSERT_EQ(ver.size(), 1);
   EXPECT_EQ(ver[0].value(u"VER_NO"_qs).trimmed(), u"1"_qs);
   EXPECT_EQ(ver[0].value(u"APP_NAME"_qs).trimmed(), u"zvkopul"_qs);
+}
+
+// The start-up upgrade sends each step as one batch: the new columns and the procedure that uses
+// them in one transaction.
+TEST(ProgramSchema, UpgradeStepsRunAsOneTransactionEach) {
+  TemplateCopy t;
+  QString out;
+  ASSERT_TRUE(t.Db().RunStatements(SchemaSql::Ver1Sqls(), &out)) << out.toStdString();
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+    ASSERT_TRUE(t.Db().RunStatements(step.Sqls, &out, true)) << out.toStdString();
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_qs), u"10"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from SPJCBB('2024-1-1', '2024-12-31')"_qs), u"0"_qs);
 }
 
 TEST(ProgramSchema, SixDocumentViewsHaveExactlyTheirColumnsInOrder) {
@@ -257,7 +277,8 @@ TEST(ProgramSchema, InitialDataListEmptiesAFilledCopy) {
       "insert into spczdcb(lsh, xh, spid, lx, sl) values ('L8', 1, 'g1', 2, 1);"
       "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, jsrid, wldwid) values ('g1', 'L1', 'XSD-1', '2024-3-1', 4, -3, 'e1', 'p1');"
       "insert into xtsz(djxsw, slxsw, jexsw, gsm) values (2, 2, 2, '公司');"
-      "insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'X-', '4204');"_qs,
+      "update bhgz set qz = 'X-' where stm = 'xsdzbst';"
+      "delete from bhgz where stm = 'cgdzbst';"_qs,
       &out))
       << out.toStdString();
   QStringList init;
@@ -276,6 +297,7 @@ TEST(ProgramSchema, InitialDataListEmptiesAFilledCopy) {
                             "SPCRKJL", "wldwfl", "wldwzl", "spfl", "spzl", "ygfl", "xtsz"})
     EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_qs + QString::fromLatin1(table)), u"0"_qs) << table;
   EXPECT_EQ(t.Db().Scalar(u"select qz from bhgz where stm = 'xsdzbst'"_qs), u"XSD-"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select qz || bhw from bhgz where stm = 'cgdzbst'"_qs), u"CGD-4204"_qs);
 }
 
 TEST(AccountSetList, HoldsTheDefaultPasswordAsADigest) {

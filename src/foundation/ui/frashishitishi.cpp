@@ -1,0 +1,197 @@
+#include "foundation/ui/frashishitishi.h"
+
+#include "data/dm1.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/cdshelpers.h"
+#include "foundation/ui/colinfoset.h"
+#include "foundation/ui/colsui.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/dataset/datasetmodel.h"
+#include "lib/grid/datagrid.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+
+int ClampShiShiTiShiHs(int rows) { return std::clamp(rows, 1, kShiShiTiShiMaxRows); }
+
+int ReadShiShiTiShiHs(const QString& iniFile) {
+  return ClampShiShiTiShiHs(IniFile(iniFile).ReadInteger(u"sys"_qs, u"ShiShiTiShiHangSu"_qs, 10));
+}
+
+QString ShiShiTiShiSql(const TCols_zv& Lbzd, const QString& Stm, const TStrArr_zv& fdNames, const QString& Str1,
+                       int rows) {
+  QString where;
+  for (const QString& f : fdNames) where += f + u" like "_qs + QuotedStr(u"%"_qs + Str1 + u"%"_qs) + u" or "_qs;
+  if (where.endsWith(u"or "_qs)) where.chop(3);
+  return Lbzd.GetSql() + u" from "_qs + Stm + u" where "_qs + where + u" rows 1 to "_qs +
+         QString::number(ClampShiShiTiShiHs(rows));
+}
+
+TFraShiShiTiShiBase::TFraShiShiTiShiBase(QWidget* parent) : QFrame(parent) {
+  setObjectName(u"FraShiShiTiShi"_qs);
+  resize(634, 170);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(166, 202, 240));  // sky blue
+  setPalette(pal);
+
+  Grp1 = new QGroupBox(this);
+  Grp1->setObjectName(u"Grp1"_qs);
+  btn13 = new QToolButton(Grp1);
+  btn13->setObjectName(u"btn13"_qs);
+  btn13->setText(u">>"_qs);
+  btn13->setAutoRaise(true);
+  Btn1 = new QToolButton(Grp1);
+  Btn1->setObjectName(u"Btn1"_qs);
+  Btn1->setText(u"×"_qs);
+  Btn1->setAutoRaise(true);
+  DbGrd1 = new DataGrid(Grp1);
+  DbGrd1->setObjectName(u"DbGrd1"_qs);
+  DbGrd1->SetReadOnly(true);
+  DbGrd1->setFocusPolicy(Qt::NoFocus);
+  DbGrd1->View()->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  Cds1 = new ClientDataSet(this);
+  Cds1->setObjectName(u"Cds1"_qs);
+  model_ = new DatasetModel(Cds1, false, this);
+  DbGrd1->SetDataModel(model_);
+
+  PlaceChildren();
+
+  connect(Btn1, &QToolButton::clicked, this, &QWidget::hide);
+  connect(btn13, &QToolButton::clicked, this, &TFraShiShiTiShiBase::ColumnSettings);
+  connect(DbGrd1, &DataGrid::CellDoubleClicked, this, [this](int row, int) {
+    if (Cds1->Active() && row >= 0) Cds1->SetRecNo(row + 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QCoreApplication::sendEvent(this, &enter);
+  });
+  connect(DbGrd1, &DataGrid::CurrentRowChanged, this, [this](int row) {
+    if (Cds1->Active() && row >= 0 && row + 1 != Cds1->RecNo()) Cds1->SetRecNo(row + 1);
+  });
+  connect(qApp, &QApplication::focusChanged, this, &TFraShiShiTiShiBase::FocusChanged);
+}
+
+TFraShiShiTiShiBase::~TFraShiShiTiShiBase() {
+  // Only a frame that got its layout saves it: an unset frame would overwrite the operator's file.
+  if (uiReady_ && !sName.isEmpty()) {
+    SetColSortandWidthFromDbGrd(Lbzd, DbGrd1);
+    Lbzd.SaveToFile(LayoutFile());
+  }
+}
+
+bool TFraShiShiTiShiBase::SetUi() {
+  Lbzd = TCols_zv();
+  if (LbzdPro) LbzdPro(Lbzd);
+  Lbzd.SetFromFile(LayoutFile());
+  FillDbgrdCol(Lbzd, DbGrd1);
+  uiReady_ = true;
+  return true;
+}
+
+bool TFraShiShiTiShiBase::ShiShiTiShi(const QString& Str1) {
+  const QString sql = ShiShiTiShiSql(Lbzd, Stm, fdNames, Str1, Xtsz.ShiShiTiShiHs);
+  QStringList results;
+  if (!Dm1 || !Dm1->dmGetSj2(QStringList{sql}, results, 2) || results.isEmpty()) {
+    ShowInfo(u"实时提示失败！"_qs);
+    return false;
+  }
+  try {
+    Cds1->Close();
+    Cds1->SetXmlData(results[0]);
+  } catch (const std::exception&) {
+    ShowInfo(u"实时提示失败！"_qs);
+    return false;
+  }
+  FormatCds(Lbzd, *Cds1);
+  SyncGridRow();
+  return true;
+}
+
+void TFraShiShiTiShiBase::SyncGridRow() {
+  if (Cds1->Active() && Cds1->RecNo() > 0) DbGrd1->SetCurrentRow(Cds1->RecNo() - 1);
+}
+
+void TFraShiShiTiShiBase::Next() {
+  if (!Cds1->Active()) return;
+  Cds1->Next();
+  SyncGridRow();
+}
+
+void TFraShiShiTiShiBase::prior() {
+  if (!Cds1->Active()) return;
+  Cds1->Prior();
+  SyncGridRow();
+}
+
+bool TFraShiShiTiShiBase::IsFocused() const {
+  const QWidget* f = QApplication::focusWidget();
+  return f && (f == this || isAncestorOf(f));
+}
+
+void TFraShiShiTiShiBase::ColumnSettings() {
+  SetColSortandWidthFromDbGrd(Lbzd, DbGrd1);
+  if (!RunColumnDialog(Lbzd)) return;
+  FillDbgrdCol(Lbzd, DbGrd1);
+  if (Cds1->Active()) FormatCds(Lbzd, *Cds1);
+}
+
+bool TFraShiShiTiShiBase::RunColumnDialog(TCols_zv& cols) {
+  TFrmColInfoSet dlg(window());
+  dlg.Lbzd = &cols;
+  dlg.ShowType = Xs;
+  dlg.exec();
+  return dlg.HasSave;
+}
+
+void TFraShiShiTiShiBase::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  PlaceChildren();
+}
+
+void TFraShiShiTiShiBase::PlaceChildren() {
+  // As designed at 634 x 170: buttons at the top right, the list 632 x 155 below them.
+  const int w = width();
+  const int h = height();
+  Grp1->setGeometry(0, 0, w, h);
+  Btn1->setGeometry(w - 22, 0, 20, 14);
+  btn13->setGeometry(w - 44, 0, 20, 14);
+  DbGrd1->setGeometry(1, 14, std::max(w - 2, 0), std::max(h - 15, 0));
+}
+
+void TFraShiShiTiShiBase::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit EnterPressed();
+    event->accept();
+    return;
+  }
+  QFrame::keyPressEvent(event);
+}
+
+void TFraShiShiTiShiBase::FocusChanged(QWidget* old, QWidget* now) {
+  if (!isVisible() || !old || !(old == this || isAncestorOf(old))) return;
+  if (now && (now == this || isAncestorOf(now))) return;
+  // Focus back to the owning edit or grid (or its cell editor) keeps the list open.
+  if (now && Fownered && (now == Fownered || Fownered->isAncestorOf(now))) return;
+  hide();
+}
+
+bool TFrmWangLaiDanWeiShiShiTiShi::ChuShiHua() {
+  LbzdPro = DefColsWangLaiDanWeiLb;
+  Stm = u"wldwzl"_qs;
+  fConfigPath = ZtInfo.Path;
+  fdNames = TStrArr_zv{u"dwmc"_qs, u"jm"_qs};
+  return true;
+}
+
+bool TFrmSangPinShiShiTiShi::ChuShiHua() {
+  LbzdPro = DefColsSangPinLb;
+  Stm = u"spzl"_qs;
+  fConfigPath = ZtInfo.Path;
+  fdNames = TStrArr_zv{u"spmc"_qs, u"xhgg"_qs, u"jm"_qs};
+  return true;
+}
