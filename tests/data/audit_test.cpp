@@ -225,3 +225,31 @@ TEST_F(Audit, PaymentsUseTheirOwnWords) {
   EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P1'"_qs), D("6"));
   EXPECT_EQ(Dec(u"select sum(yjje) from cgdzb"_qs), D("0"));
 }
+
+TEST_F(Audit, FailingStockPostingRollsBackTheWholeAudit) {
+  // A goods row without goods: its ledger row breaks the goods key after the audit fields, the
+  // balance and the first row's stock have been written.
+  Trade(u"xsd"_qs, u"XS0"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  Exec(u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('XS0', 2, null, 1, 1, 1)"_qs);
+  Stock(u"sprkdzb"_qs, u"sprkdcb"_qs, u"sl"_qs, u"RK1"_qs, {{"G2", "6", ""}});
+  Exec(u"insert into sprkdcb(lsh, xh, spid, sl) values ('RK1', 2, null, 1)"_qs);
+  const struct {
+    const char16_t* table;
+    const char* lsh;
+  } cases[] = {{u"xsdzb", "XS0"}, {u"sprkdzb", "RK1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lsh);
+    const QString table = QString::fromUtf16(c.table);
+    const QString lsh = QString::fromLatin1(c.lsh);
+    QString err;
+    EXPECT_FALSE(Run(table, lsh, 1, err));
+    EXPECT_EQ(err, u"在更改库存变动时失败！"_qs);
+    EXPECT_EQ(First(u"select ysh from "_qs + table + u" where lsh = "_qs + QuotedStr(lsh)).toInt(), 0);
+    EXPECT_FALSE(First(u"select shrid from "_qs + table + u" where lsh = "_qs + QuotedStr(lsh)).isValid());
+  }
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("100"));
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_qs), D("100"));
+  EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D("0"));
+  EXPECT_EQ(Count(u"select count(*) from spcrkjl"_qs), 0);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
+}
