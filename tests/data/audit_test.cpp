@@ -253,3 +253,29 @@ TEST_F(Audit, FailingStockPostingRollsBackTheWholeAudit) {
   EXPECT_EQ(Count(u"select count(*) from spcrkjl"_qs), 0);
   EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
 }
+
+TEST_F(Audit, SettlementUnAuditRechecksTheSettledDocuments) {
+  Trade(u"xsd"_qs, u"XS1"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  Settle(u"sk"_qs, u"SK1"_qs, u"P1"_qs, "30", {{"XS1", "30"}});
+  QString err;
+  ASSERT_TRUE(Run(u"xsdzb"_qs, u"XS1"_qs, 1, err)) << err.toStdString();
+  ASSERT_TRUE(Run(u"skdzb"_qs, u"SK1"_qs, 1, err)) << err.toStdString();
+  // The settled document changed under the receipt (written by another program or by hand).
+  const struct {
+    const char16_t* change;
+    const char16_t* refusal;
+  } cases[] = {
+      {u"update xsdzb set ysh = 0 where lsh = 'XS1'", u"单据：“NO-XS1”尚未审核！"},
+      {u"update xsdzb set wldwid = 'P2' where lsh = 'XS1'", u"单据：NO-XS1 不属于当前收款单的往来单位！"},
+      {u"delete from xsdzb where lsh = 'XS1'", u"单据：“”尚未审核！"},  // last: nothing restores it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.change).toStdString());
+    Exec(QString::fromUtf16(c.change));
+    EXPECT_FALSE(Run(u"skdzb"_qs, u"SK1"_qs, 0, err));
+    EXPECT_EQ(err, QString::fromUtf16(c.refusal));
+    EXPECT_EQ(First(u"select ysh from skdzb where lsh = 'SK1'"_qs).toInt(), 1);
+    EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D("0"));
+    Exec(u"update xsdzb set ysh = 1, wldwid = 'P1' where lsh = 'XS1'"_qs);
+  }
+}
