@@ -279,3 +279,17 @@ TEST_F(Audit, SettlementUnAuditRechecksTheSettledDocuments) {
     Exec(u"update xsdzb set ysh = 1, wldwid = 'P1' where lsh = 'XS1'"_qs);
   }
 }
+
+TEST_F(Audit, FailedRereadLeavesTheAuditInForce) {
+  Trade(u"xsd"_qs, u"XS0"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  QString err;
+  ASSERT_TRUE(dm->dmDjsh(19, err, u"XS0"_qs, u"xsdzb"_qs, Notice(Cmd::RecordModified, u"xsdzbst"_qs), 1,
+                         {u"select nosuch from xsdzbst where lsh = 'XS0'"_qs}));
+  EXPECT_EQ(err, u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_qs);
+  EXPECT_EQ(First(u"select ysh from xsdzb where lsh = 'XS0'"_qs).toInt(), 1);
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("97"));
+  TCommandInfo queued;
+  ASSERT_TRUE(dm->fCmdList.First(queued));
+  EXPECT_EQ(queued.MessageID, -1);
+  EXPECT_TRUE(Log().contains(u"201102131429"_qs));
+}
