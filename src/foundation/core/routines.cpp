@@ -161,8 +161,9 @@ void DeleteFolder(const QString& path) {
     if (part == "..") fail();
   }
   std::error_code ec;
-  const fs::path abs = fs::absolute(p, ec);
-  if (ec || abs == abs.root_path() || abs.relative_path().empty()) fail();
+  // Normalised, so that "/." or "/./" is seen as the root it names.
+  const fs::path abs = fs::absolute(p, ec).lexically_normal();
+  if (ec || abs.relative_path().empty()) fail();
   if (!fs::exists(abs, ec)) fail();
   fs::remove_all(abs, ec);
   if (ec) fail();
