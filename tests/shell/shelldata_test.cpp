@@ -96,6 +96,24 @@ TEST_F(ShellDataTest, SystemSettingsSavedTwiceLeaveOneRowAndTheNoticeReloads) {
   EXPECT_EQ(Xtsz.JinEXiaoSu, 3);
 }
 
+TEST_F(ShellDataTest, SystemSettingsStandWhenOnlyTheReReadFails) {
+  // A computed column that cannot be evaluated: the insert commits, "select * from xtsz" fails.
+  Exec(u"alter table xtsz add bad_col computed by (1 / 0)"_qs);
+  Xtsz.GonSiMin.clear();
+  TFrmXiTonSeZhi dlg;
+  dlg.edtGsmc->setText(u"丙公司"_qs);
+  dlg.seDjxsw->setValue(4);
+  dlg.btnSave->click();
+  EXPECT_TRUE(dlg.HasSave);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  const QStringList shown = ui.Texts(u"info"_qs);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0], u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs);  // the warning, not a failure
+  EXPECT_EQ(Xtsz.GonSiMin, u"丙公司"_qs);
+  EXPECT_EQ(Xtsz.DanJiaXiaoSu, 4);
+  EXPECT_EQ(First(u"select gsm from xtsz"_qs).toString(), u"丙公司"_qs);
+}
+
 TEST_F(ShellDataTest, SystemSettingsRefusedWithoutRightThree) {
   Exec(u"update ygzl set qx = '"_qs + QString(115, u'0') + u"' where ygxm = '默认员工'"_qs);
   TFrmXiTonSeZhi dlg;

@@ -131,9 +131,9 @@ QString MoneyToDaXie(Decimal amount) {
 QString DigitToDaXie(int64_t value) {
   static const QString kDigits[] = {u"零"_qs, u"壹"_qs, u"贰"_qs, u"叁"_qs, u"肆"_qs,
                                     u"伍"_qs, u"陆"_qs, u"柒"_qs, u"捌"_qs, u"玖"_qs};
-  const int64_t a = value < 0 ? -value : value;
+  // Range first: negating the most negative value would overflow.
   if (value < -9 || value > 9) return QString();
-  return kDigits[a];
+  return kDigits[value < 0 ? -value : value];
 }
 
 QString GroupThousands(const QString& digits) {
@@ -161,8 +161,9 @@ void DeleteFolder(const QString& path) {
     if (part == "..") fail();
   }
   std::error_code ec;
-  const fs::path abs = fs::absolute(p, ec);
-  if (ec || abs == abs.root_path() || abs.relative_path().empty()) fail();
+  // Normalised, so that "/." or "/./" is seen as the root it names.
+  const fs::path abs = fs::absolute(p, ec).lexically_normal();
+  if (ec || abs.relative_path().empty()) fail();
   if (!fs::exists(abs, ec)) fail();
   fs::remove_all(abs, ec);
   if (ec) fail();

@@ -75,6 +75,25 @@ TEST(InitData, ThirtyOneStatementsInOrder) {
   EXPECT_EQ(inserts, 12);
 }
 
+TEST(InitData, EveryTableAndRuleTranscribed) {
+  const QStringList s = GetInitDataSqls();
+  ASSERT_EQ(s.size(), 31);
+  const char* const tables[] = {"SKDZB",   "FKDZB", "cgdzb",   "CKPDDZB", "SPCKDZB", "SPCZDZB",
+                                "SPRKDZB", "XSDZB", "SPCRKJL", "WLDWFL",  "WLDWZL",  "SPFL",
+                                "SPZL",    "YGFL",  "YGZL",    "xtsz",    "bhgz"};
+  for (int i = 0; i < 17; ++i)
+    EXPECT_EQ(s[1 + i], u"delete from "_qs + QString::fromLatin1(tables[i])) << i;
+  const char* const rules[][2] = {{"cgdzbst", "CGD-"},   {"cgthdzbst", "CTD-"}, {"ckpddzbst", "PDD-"},
+                                  {"fkdzbst", "FKD-"},   {"skdzbst", "SKD-"},   {"spckdzbst", "CKD-"},
+                                  {"spczdzbst", "CZD-"}, {"sprkdzbst", "RKD-"}, {"srdzbst", "SRD-"},
+                                  {"xsdzbst", "XSD-"},   {"xsthdzbst", "XTD-"}, {"zcdzbst", "ZCD-"}};
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(s[18 + i], QString::fromLatin1("insert into bhgz(stm, qz, bhw) values ('%1','%2','4204')")
+                             .arg(QString::fromLatin1(rules[i][0]), QString::fromLatin1(rules[i][1])))
+        << i;
+  }
+}
+
 TEST(AppPaths, FromRoot) {
   SetAppPaths(u"/tmp/root"_qs, u"进销存"_qs, u"2017.03.16"_qs);
   EXPECT_EQ(AppInfo.AppPath, u"/tmp/root/"_qs);

@@ -94,7 +94,8 @@ TEST(Folders, DeleteRefusesDangerousPathsAndListSkipsLinks) {
   subs.sort();
   EXPECT_EQ(subs, (QStringList{base + u"/a"_qs, base + u"/b"_qs}));
 
-  for (const QString& bad : {QString(), u"  "_qs, u"/"_qs, base + u"/a/../b"_qs, base + u"/missing"_qs})
+  for (const QString& bad :
+       {QString(), u"  "_qs, u"/"_qs, u"/."_qs, u"/./"_qs, u"//"_qs, base + u"/a/../b"_qs, base + u"/missing"_qs})
     EXPECT_THROW(DeleteFolder(bad), std::runtime_error) << bad.toStdString();
   EXPECT_TRUE(QDir(base + u"/b"_qs).exists());
 

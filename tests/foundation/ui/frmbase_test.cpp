@@ -76,6 +76,28 @@ TEST(TFrmBase, DialogSizeStoredUnlessMaximizedOrNoIni) {
   }
 }
 
+TEST(TFrmBase, ChildWindowStoresItsSizeButNeverTakesItBack) {
+  QTemporaryDir tmp;
+  const QString ini = tmp.path() + u"/Set.Ini"_qs;
+  IniWriteInteger(u"FormWidth"_qs, u"FrmTest"_qs, 300, ini);
+  IniWriteInteger(u"FormHeight"_qs, u"FrmTest"_qs, 200, ini);
+  RecordingTabHost host;
+  SetTabHost(&host);
+  {
+    CountingForm f;
+    f.ChuShiZhi();
+    f.fIniFile = ini;
+    f.fIsMdiChild = true;
+    f.resize(640, 480);
+    f.show();
+    EXPECT_EQ(f.size(), QSize(640, 480));  // the stored 300 x 200 is not applied
+    f.close();
+  }
+  SetTabHost(nullptr);
+  EXPECT_EQ(IniReadInteger(u"FormWidth"_qs, u"FrmTest"_qs, ini, 0), 640);
+  EXPECT_EQ(IniReadInteger(u"FormHeight"_qs, u"FrmTest"_qs, ini, 0), 480);
+}
+
 TEST(TFrmBase, JoinsTheNoticeRegistryWhileOpen) {
   auto* f = new CountingForm;
   EXPECT_TRUE(NoticeSinks::IsRegistered(f));
