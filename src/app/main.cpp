@@ -1,5 +1,7 @@
 // Program entry: paths from the program root, the Qt operator interface, the main window.
 
+#include "data/dm1.h"
+#include "data/ui/datawindows.h"
 #include "foundation/core/globals.h"
 #include "foundation/ui/qtoperatorui.h"
 #include "shell/frmzucuangkou.h"
@@ -61,6 +63,15 @@ int main(int argc, char* argv[]) {
 
   TFrmZuCuangKou mainWindow;
   mainWindow.fAutoStart = false;
+  TDm1 dm1;
+  InstallDataWindows(dm1);
+  dm1.CloseMainForm = [&mainWindow] { mainWindow.ForceClose(); };
+  ShellHooks().XuanZeZangTao = [](QWidget* owner) { return XuanZeZangTao(owner); };
+  ShellHooks().DenLu = [](QWidget* owner) { return DenLu(owner); };
+  ShellHooks().Ztbf = [&dm1] { dm1.Ztbf(); };
+  ShellHooks().ZtHf = [&dm1] { dm1.ZtHf(); };
+  ShellHooks().Update = [&dm1] { dm1.Update(); };
+  if (!mainWindow.Steps.dmDbCheck) mainWindow.Steps.dmDbCheck = [&dm1] { return dm1.dmDbCheck(); };
   mainWindow.show();
   mainWindow.ChuShiHuaApp();
   const int rc = QApplication::exec();
