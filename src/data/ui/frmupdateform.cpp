@@ -18,6 +18,8 @@
 #include <QSslConfiguration>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 TFrmUpdateForm::TFrmUpdateForm(QWidget* parent) : TFrmBase(parent), nam_(new QNetworkAccessManager(this)) {
   setObjectName(u"FrmUpdateForm"_qs);
@@ -101,30 +103,33 @@ bool TFrmUpdateForm::Get(const QString& url, QFile* sink, QByteArray* body, QStr
   QNetworkReply* reply = nam_->get(req);
   reply_ = reply;
   bool writeFailed = false;
+  qint64 received = 0;
+  // The reply's own progress signal is throttled; the bar follows every chunk instead.
+  const auto showProgress = [this, reply](qint64 got) {
+    const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const int max = static_cast<int>(std::clamp<qint64>(total, 0, INT_MAX));
+    if (max > 0 && pb1->maximum() != max) pb1->setMaximum(max);
+    pb1->setValue(static_cast<int>(std::min<qint64>(got, pb1->maximum())));
+    lbl1->setText(u"已下载"_qs + QString::number(got) + u"bytes   / "_qs + QString::number(total) + u"bytes。 "_qs);
+  };
   connect(reply, &QNetworkReply::readyRead, this, [&, reply] {
     const QByteArray chunk = reply->readAll();
+    received += chunk.size();
     if (sink) {
       if (sink->write(chunk) != chunk.size() && !writeFailed) {
         writeFailed = true;
         reply->abort();
+        return;
       }
     } else if (body) {
       body->append(chunk);
     }
+    if (progress) showProgress(received);
   });
-  if (progress) {
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-      if (total > 0 && pb1->maximum() != static_cast<int>(std::min<qint64>(total, INT_MAX)))
-        pb1->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
-      pb1->setValue(static_cast<int>(std::min<qint64>(received, pb1->maximum())));
-      lbl1->setText(u"已下载"_qs + QString::number(received) + u"bytes   / "_qs + QString::number(total) +
-                    u"bytes。 "_qs);
-    });
-  }
   QEventLoop loop;
   connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec();
-  const QByteArray rest = reply->readAll();
+  const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
   if (sink && !rest.isEmpty() && sink->write(rest) != rest.size()) writeFailed = true;
   if (body && !sink) body->append(rest);
   bool ok = reply->error() == QNetworkReply::NoError && !writeFailed;
