@@ -62,7 +62,6 @@ int main(int argc, char* argv[]) {
   InstallQuitOnSignal(app);
 
   TFrmZuCuangKou mainWindow;
-  mainWindow.fAutoStart = false;
   TDm1 dm1;
   InstallDataWindows(dm1);
   dm1.CloseMainForm = [&mainWindow] { mainWindow.ForceClose(); };
@@ -71,9 +70,11 @@ int main(int argc, char* argv[]) {
   ShellHooks().Ztbf = [&dm1] { dm1.Ztbf(); };
   ShellHooks().ZtHf = [&dm1] { dm1.ZtHf(); };
   ShellHooks().Update = [&dm1] { dm1.Update(); };
-  if (!mainWindow.Steps.dmDbCheck) mainWindow.Steps.dmDbCheck = [&dm1] { return dm1.dmDbCheck(); };
+  // The start-up chain needs the account-set chooser and the login window; until they are supplied
+  // (ShellHooks), the main window opens with its start page only.
+  mainWindow.fAutoStart = bool(ShellHooks().XuanZeZangTao) && bool(ShellHooks().DenLu);
   mainWindow.show();
-  mainWindow.ChuShiHuaApp();
+  if (!mainWindow.fAutoStart) mainWindow.ChuShiHuaApp();
   const int rc = QApplication::exec();
   SetOperatorUi(nullptr);
   return rc;

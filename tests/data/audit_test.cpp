@@ -197,3 +197,31 @@ TEST_F(Audit, RefusedRightChangesNothing) {
   EXPECT_EQ(First(u"select ysh from xsdzb where lsh = 'XS0'"_qs).toInt(), 0);
   EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("100"));
 }
+
+TEST_F(Audit, PaymentsUseTheirOwnWords) {
+  Trade(u"cgd"_qs, u"CG1"_qs, 1, u"P1"_qs, "10", {{"G2", "5", "2"}});
+  Trade(u"cgd"_qs, u"CG2"_qs, 1, u"P2"_qs, "10", {{"G2", "5", "2"}});
+  Trade(u"cgd"_qs, u"CT1"_qs, 2, u"P1"_qs, "4", {{"G2", "2", "2"}});
+  Settle(u"fk"_qs, u"FK1"_qs, u"P1"_qs, "11", {{"CG1", "11"}});
+  Settle(u"fk"_qs, u"FK2"_qs, u"P1"_qs, "10", {{"CG2", "10"}});
+  Settle(u"fk"_qs, u"FK3"_qs, u"P1"_qs, "-5", {{"CT1", "-5"}});
+  QString err;
+  for (const char* lsh : {"CG1", "CG2", "CT1"}) ASSERT_TRUE(Run(u"cgdzb"_qs, QString::fromLatin1(lsh), 1, err));
+  const struct {
+    const char16_t* table;
+    const char* lsh;
+    int shenHe;
+    const char16_t* refusal;
+  } cases[] = {
+      {u"fkdzb", "FK1", 1, u"单据：NO-CG1 付款金额应该小于应付余额！"},
+      {u"fkdzb", "FK2", 1, u"单据：NO-CG2 不属于当前付款单的往来单位！"},
+      {u"fkdzb", "FK3", 1, u"单据：NO-CT1 退款金额应该小于应退余额！"},
+      {u"cgdzb", "CG1", 0, u"已有付款记录，此单不能反审！"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(Run(QString::fromUtf16(c.table), QString::fromLatin1(c.lsh), c.shenHe, err)) << c.lsh;
+    EXPECT_EQ(err, QString::fromUtf16(c.refusal));
+  }
+  EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P1'"_qs), D("6"));
+  EXPECT_EQ(Dec(u"select sum(yjje) from cgdzb"_qs), D("0"));
+}
