@@ -1,6 +1,7 @@
 // Program entry: paths from the program root, the Qt operator interface, the main window.
 
 #include "data/dm1.h"
+#include "data/ui/datawindows.h"
 #include "foundation/core/globals.h"
 #include "foundation/ui/qtoperatorui.h"
 #include "shell/frmzucuangkou.h"
@@ -62,6 +63,13 @@ int main(int argc, char* argv[]) {
 
   TFrmZuCuangKou mainWindow;
   TDm1 dm1;
+  InstallDataWindows(dm1);
+  dm1.CloseMainForm = [&mainWindow] { mainWindow.ForceClose(); };
+  ShellHooks().XuanZeZangTao = [](QWidget* owner) { return XuanZeZangTao(owner); };
+  ShellHooks().DenLu = [](QWidget* owner) { return DenLu(owner); };
+  ShellHooks().Ztbf = [&dm1] { dm1.Ztbf(); };
+  ShellHooks().ZtHf = [&dm1] { dm1.ZtHf(); };
+  ShellHooks().Update = [&dm1] { dm1.Update(); };
   // The start-up chain needs the account-set chooser and the login window; until they are supplied
   // (ShellHooks), the main window opens with its start page only.
   mainWindow.fAutoStart = bool(ShellHooks().XuanZeZangTao) && bool(ShellHooks().DenLu);

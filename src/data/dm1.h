@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <functional>
 
 class TDm1 : public QObject {
   Q_OBJECT
@@ -85,6 +86,29 @@ class TDm1 : public QObject {
 
   // One broadcast tick (also driven by tmr1).
   void tmr1Timer();
+
+  // Windows the services open, installed by the windows' library (this module links no widgets).
+  // ZangTaoXinXiDialog: the account-set detail dialog; true when saved, with name, folder, remark.
+  std::function<bool(QString& ztm, QString& ztdir, QString& bz)> ZangTaoXinXiDialog;
+  // UpdateForm: the update window shown modally; true when an update was installed.
+  std::function<bool()> UpdateForm;
+  // Closes the main window without its question (after a restore or an update).
+  std::function<void()> CloseMainForm;
+
+  // Account sets (the list main.mdb). Each shows its own messages.
+  bool ZangTaoGuanLiMiMaYanZen();
+  bool dmXinJianZangTao();
+  bool dmSanCuZangTao(const QString& ztm, const QString& ztdir);
+  bool dmXiuGaiGuanLiMiMa();
+
+  // Backup and restore of the current account set (rights positions 6 and 7).
+  void Ztbf();
+  bool BackupZt(const QString& dbPath, const QString& dirName);
+  void ZtHf();
+  bool RestoreZt(const QString& ztName, const QString& dirName);
+
+  // The online update window; an installed update ends the program.
+  void Update();
 
  private:
   bool CheckQuanXian(QString& ErrText, const QVariant& User, int Pos);

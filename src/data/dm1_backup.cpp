@@ -1,0 +1,151 @@
+// Backup and restore of the current account set through the engine's services.
+
+#include "data/dbcheck.h"
+#include "data/dm1.h"
+#include "data/dmutil.h"
+#include "data/quanxian.h"
+#include "data/zangtao.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/errorlog.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "lib/db/fbservices.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+using namespace dmutil;
+
+namespace {
+
+constexpr int kQxBackup = 6;
+constexpr int kQxRestore = 7;
+constexpr int kRestorePageSize = 16384;
+const QString kBackupFilter = QStringLiteral("备份文件(.ZvBak)|*.ZvBak");
+
+fb::ServiceParams SvcParams() {
+  fb::ServiceParams p;
+  p.password = QStringLiteral(LEDGER_DB_PASSWORD);
+  return p;
+}
+
+QString UnusedBeside(const QString& file, const QString& tag) {
+  for (;;) {
+    const QString name = file + u'.' + tag + u'.' + QString::number(QRandomGenerator::global()->generate(), 16);
+    if (!QFileInfo::exists(name)) return name;
+  }
+}
+
+// The service reports a truncated backup as done (the engine asks for a next volume that never
+// comes); only a restore that got to its closing line is whole.
+bool RestoreCompleted(const QStringList& lines) {
+  for (const QString& l : lines)
+    if (l.contains(u"finishing, closing, and going home"_qs)) return true;
+  return false;
+}
+
+}  // namespace
+
+void TDm1::Ztbf() {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), kQxBackup)) {
+    ShowInfo(err == QxRefusalDm(kQxBackup) ? QxRefusalCommand(kQxBackup) : err);
+    return;
+  }
+  ShowInfo(BackupZt(ZtInfo.Path + u"data.mdb"_qs, ZtInfo.DirName) ? u"账套数据备份成功！"_qs
+                                                                  : u"账套数据备份失败！"_qs);
+}
+
+bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
+  QString file = OperatorUi()->GetSaveFileName(u"请输入备份文件名及备份位置"_qs,
+                                               DefaultBackupFileName(dirName, Clock().Now().date()), kBackupFilter);
+  if (file.isEmpty()) return false;
+  file = WithBackupExtension(file);
+  if (QFileInfo::exists(file)) {
+    if (AskYesNo(u"文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return false;
+    // The old backup stays until the new one is complete; here only whether it may be replaced.
+    QFile existing(file);
+    const QFileInfo dir(QFileInfo(file).absolutePath());
+    if (!QFileInfo(file).isFile() || !existing.open(QIODevice::ReadWrite) || !dir.isWritable()) {
+      ShowInfo(u"目标文件被其他程序访问，不能被覆盖！"_qs);
+      return false;
+    }
+  }
+  const fb::ServiceResult r = fb::Backup(dbPath, file, SvcParams());
+  if (!r.ok) {
+    WriteErrorLog(r.errorText, AppInfo.LogFile, 201110280827);
+    return false;
+  }
+  return true;
+}
+
+void TDm1::ZtHf() {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), kQxRestore)) {
+    ShowInfo(err == QxRefusalDm(kQxRestore) ? QxRefusalCommand(kQxRestore) : err);
+    return;
+  }
+  try {
+    SqlCon1.Detach();
+  } catch (const std::exception&) {
+  }
+  if (RestoreZt(ZtInfo.Name, ZtInfo.DirName)) {
+    ShowInfo(u"账套数据恢复成功！软件将自动关闭，请重新启动本软件！"_qs);
+    NeedCloseConfirm = false;
+    if (CloseMainForm) CloseMainForm();
+    return;
+  }
+  ShowInfo(u"账套数据恢复失败！"_qs);
+  dmConToZtDb();
+}
+
+bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
+  if (AskYesNo(u"此操作将会完全覆盖所选择的账套数据库，此操作不可挽回，请谨慎操作！"_qs) != kIdYes) return false;
+  const QString file = OperatorUi()->GetOpenFileName(u"请选择备份文件"_qs, QString(), kBackupFilter);
+  if (file.isEmpty()) return false;
+  if (!QFileInfo(file).isFile()) {
+    ShowInfo(u"备份文件不存在！"_qs);
+    return false;
+  }
+  if (AskYesNo(u"请再次确认，您要将要恢复的账套名为："_qs + ztName) != kIdYes) return false;
+
+  // The restore goes into a new file; the books are swapped only for a whole database of ours.
+  const QString target = AppInfo.DataPath + dirName + u"/data.mdb"_qs;
+  const QString fresh = UnusedBeside(target, u"restore"_qs);
+  const fb::ServiceResult r = fb::Restore(file, fresh, false, kRestorePageSize, SvcParams());
+  if (!r.ok || !RestoreCompleted(r.lines)) {
+    WriteErrorLog(r.ok ? u"备份文件不完整"_qs : r.errorText, AppInfo.LogFile, 201110280852);
+    QFile::remove(fresh);
+    return false;
+  }
+  QString checkErr;
+  bool ours = false;
+  try {
+    fb::Connection con;
+    con.Attach(fresh, fb::ConnectParams{u"SYSDBA"_qs, QStringLiteral(LEDGER_DB_PASSWORD), u"UTF8"_qs, {}});
+    ours = CheckDbVersion(checkErr, con);
+  } catch (const std::exception& e) {
+    checkErr = ErrorText(e);
+  }
+  if (!ours) {
+    WriteErrorLog(u"恢复的数据库未通过检查："_qs + checkErr, AppInfo.LogFile, 201110280852);
+    QFile::remove(fresh);
+    return false;
+  }
+  const QString aside = UnusedBeside(target, u"old"_qs);
+  const bool hadOld = QFileInfo::exists(target);
+  if (hadOld && !QFile::rename(target, aside)) {
+    WriteErrorLog(u"无法移开原数据库："_qs + target, AppInfo.LogFile, 201110280852);
+    QFile::remove(fresh);
+    return false;
+  }
+  if (!QFile::rename(fresh, target)) {
+    if (hadOld) QFile::rename(aside, target);
+    WriteErrorLog(u"无法放入恢复的数据库："_qs + target, AppInfo.LogFile, 201110280852);
+    QFile::remove(fresh);
+    return false;
+  }
+  if (hadOld) QFile::remove(aside);
+  return true;
+}

@@ -1,0 +1,89 @@
+#include "data/ui/frmdenlu.h"
+
+#include "data/dm1.h"
+#include "data/md5.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "lib/dataset/datapacket.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrmDenLu::TFrmDenLu(QWidget* parent) : TFrmBase(parent) {
+  setObjectName(u"FrmDenLu"_qs);
+  setWindowTitle(u"登录到系统"_qs);
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  fSizeable = false;
+  resize(320, 170);
+  cbb1 = new QComboBox(this);
+  cbb1->setObjectName(u"cbb1"_qs);
+  cbb1->setEditable(true);
+  cbb1->setInsertPolicy(QComboBox::NoInsert);
+  edt2 = new QLineEdit(this);
+  edt2->setObjectName(u"edt2"_qs);
+  edt2->setEchoMode(QLineEdit::Password);
+  lbl3 = new QLabel(u"默认密码为空。"_qs, this);
+  lbl3->setObjectName(u"lbl3"_qs);
+  btn1 = new QPushButton(u"确定"_qs, this);
+  btn1->setObjectName(u"btn1"_qs);
+  btn1->setDefault(true);
+  btn2 = new QPushButton(u"取消"_qs, this);
+  btn2->setObjectName(u"btn2"_qs);
+
+  auto* form = new QFormLayout;
+  form->addRow(u"用户名"_qs, cbb1);
+  form->addRow(u"密码"_qs, edt2);
+  form->addRow(QString(), lbl3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(btn1);
+  buttons->addWidget(btn2);
+  auto* root = new QVBoxLayout(this);
+  root->addLayout(form);
+  root->addLayout(buttons);
+
+  connect(btn1, &QPushButton::clicked, this, &TFrmDenLu::btn1Click);
+  connect(btn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFrmDenLu::FormShow() {
+  TFrmBase::FormShow();
+  if (!loaded_) LoadUsers();
+}
+
+void TFrmDenLu::LoadUsers() {
+  loaded_ = true;
+  cbb1->clear();
+  QString xml;
+  QStringList names;
+  bool ok = Dm1 && Dm1->dmGetUserNameList(xml);
+  if (ok) {
+    try {
+      const DataPacket p = DataPacket::FromXml(xml);
+      for (int r = 0; r < p.RowCount(); ++r) names << p.rows[r].value(0).toString();
+    } catch (const std::exception&) {
+      ok = false;
+    }
+  }
+  if (!ok) ShowInfo(u"取得用户列表失败！"_qs);
+  cbb1->addItems(names);
+  const QString last = IniReadString(u"LastUser"_qs, kDenLuSection, ZtInfo.IniFile, QString());
+  cbb1->setEditText(names.contains(last) ? last : QString());
+}
+
+void TFrmDenLu::btn1Click() {
+  QString reStr;
+  if (!Dm1 || !Dm1->dmDenLuYanZen(cbb1->currentText(), StrToMd5Hex(edt2->text()), reStr)) {
+    if (!reStr.isEmpty()) ShowInfo(reStr);
+    return;
+  }
+  IniWriteString(u"LastUser"_qs, kDenLuSection, CurrentUser.Name, ZtInfo.IniFile);
+  CanLogin = true;
+  accept();
+}

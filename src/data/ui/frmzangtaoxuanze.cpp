@@ -1,0 +1,157 @@
+#include "data/ui/frmzangtaoxuanze.h"
+
+#include "data/dm1.h"
+#include "data/zangtao.h"
+#include "foundation/core/deflayouts.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/cdshelpers.h"
+#include "foundation/ui/colsui.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/dataset/datasetmodel.h"
+#include "lib/grid/datagrid.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrmZangTaoXuanZe::TFrmZangTaoXuanZe(QWidget* parent) : TFrmBase(parent) {
+  setObjectName(u"FrmZangTaoXuanZe"_qs);
+  setWindowTitle(u"账套选择"_qs);
+  sName = u"ztxzSname"_qs;
+  fIniFile = AppInfo.IniFile;
+  fConfigPath = AppInfo.SetPath;
+  resize(640, 420);
+
+  DbGrd1 = new DataGrid(this);
+  DbGrd1->setObjectName(u"DbGrd1"_qs);
+  DbGrd1->SetReadOnly(true);
+  Cds1 = new ClientDataSet(this);
+  Cds1->setObjectName(u"Cds1"_qs);
+  model_ = new DatasetModel(Cds1, false, this);
+  DbGrd1->SetDataModel(model_);
+  lbl1 = new QLabel(u"请选择要进入的账套；建立、删除账套和修改管理密码需要输入管理密码。"_qs, this);
+  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1->setWordWrap(true);
+
+  const auto button = [this](const char16_t* name, const char16_t* text) {
+    auto* b = new QPushButton(QString::fromUtf16(text), this);
+    b->setObjectName(QString::fromUtf16(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  btn1 = button(u"btn1", u"进入当前账套");
+  btn1->setDefault(true);
+  btn2 = button(u"btn2", u"建立新的账套");
+  btn3 = button(u"btn3", u"删除所选账套");
+  btn4 = button(u"btn4", u"修改管理密码");
+  btn5 = button(u"btn5", u"关闭");
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {btn1, btn2, btn3, btn4}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(btn5);
+  auto* root = new QVBoxLayout(this);
+  root->addWidget(DbGrd1, 1);
+  root->addWidget(lbl1);
+  root->addLayout(buttons);
+
+  connect(btn1, &QPushButton::clicked, this, &TFrmZangTaoXuanZe::btn1Click);
+  connect(btn2, &QPushButton::clicked, this, &TFrmZangTaoXuanZe::btn2Click);
+  connect(btn3, &QPushButton::clicked, this, &TFrmZangTaoXuanZe::btn3Click);
+  connect(btn4, &QPushButton::clicked, this, &TFrmZangTaoXuanZe::btn4Click);
+  connect(btn5, &QPushButton::clicked, this, &QDialog::reject);
+  connect(DbGrd1, &DataGrid::CellDoubleClicked, this, [this](int, int) { btn1Click(); });
+  connect(DbGrd1, &DataGrid::TitleClicked, this, [this](const QString& field, int) {
+    if (!Lbzd.SetSort(field)) return;
+    SetCdsSortIndex(*Cds1, Lbzd);
+  });
+}
+
+TFrmZangTaoXuanZe::~TFrmZangTaoXuanZe() {
+  // Only a list that got its layout saves it: an unset one would overwrite the operator's file.
+  if (uiReady_) {
+    SetColSortandWidthFromDbGrd(Lbzd, DbGrd1);
+    Lbzd.SaveToFile(LayoutFile());
+  }
+}
+
+QString TFrmZangTaoXuanZe::LayoutFile() const { return fConfigPath + u"dg1.db"_qs; }
+
+void TFrmZangTaoXuanZe::ChuShiZhi() {
+  Lbzd = TCols_zv();
+  DefColsZangTaoLb(Lbzd);
+  Lbzd.SetFromFile(LayoutFile());
+  FillDbgrdCol(Lbzd, DbGrd1);
+  uiReady_ = true;
+  FillDbGrd1();
+}
+
+bool TFrmZangTaoXuanZe::FillDbGrd1() {
+  QString xml;
+  if (!Dm1 || !Dm1->dmGetZtList(xml)) {
+    ShowInfo(u"取得账套列表失败!"_qs);
+    return false;
+  }
+  try {
+    Cds1->Close();
+    Cds1->SetXmlData(xml);
+  } catch (const std::exception&) {
+    ShowInfo(u"取得账套列表失败!"_qs);
+    return false;
+  }
+  FormatCds(Lbzd, *Cds1);
+  SetCdsSortIndex(*Cds1, Lbzd);
+
+  QStringList dirs;
+  for (Cds1->First(); !Cds1->Eof(); Cds1->Next()) dirs << Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed();
+  // Only after the list was read: a list that cannot be read must not cost any account set.
+  CleanOrphanZtFolders(AppInfo.DataPath, dirs);
+
+  const QString last = IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString());
+  if (!last.isEmpty() && Cds1->Locate(u"ztm"_qs, last))
+    DbGrd1->SetCurrentRow(Cds1->RecNo() - 1);
+  else
+    DbGrd1->SetCurrentRow(-1);
+  return true;
+}
+
+bool TFrmZangTaoXuanZe::SelectCurrent() {
+  const int row = DbGrd1->CurrentRow();
+  if (!Cds1->Active() || row < 0 || row >= Cds1->RecordCount()) return false;
+  Cds1->SetRecNo(row + 1);
+  return true;
+}
+
+void TFrmZangTaoXuanZe::btn1Click() {
+  if (!SelectCurrent()) {
+    ShowInfo(u"没有登录的账套"_qs);
+    return;
+  }
+  const QString name = Cds1->FieldByName(u"ztm"_qs).AsString();
+  SetZtInfo(name, Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed());
+  IniFile ini(AppInfo.IniFile);
+  ini.WriteString(kZtxzSection, kLastZangTaoKey, name);
+  if (!ini.Save()) {
+    ShowInfo(u"写入文件失败，请查看软件是否具有当前目录读写权限！"_qs);
+    return;
+  }
+  HadSelect = true;
+  accept();
+}
+
+void TFrmZangTaoXuanZe::btn2Click() {
+  if (Dm1 && Dm1->dmXinJianZangTao()) FillDbGrd1();
+}
+
+void TFrmZangTaoXuanZe::btn3Click() {
+  if (!Dm1 || !SelectCurrent()) return;
+  if (Dm1->dmSanCuZangTao(Cds1->FieldByName(u"ztm"_qs).AsString(), Cds1->FieldByName(u"ztdir"_qs).AsString()))
+    FillDbGrd1();
+}
+
+void TFrmZangTaoXuanZe::btn4Click() {
+  if (Dm1) Dm1->dmXiuGaiGuanLiMiMa();
+}

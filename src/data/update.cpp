@@ -1,0 +1,107 @@
+#include "data/update.h"
+
+#include "foundation/core/inifile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <zlib.h>
+
+namespace {
+const QString kSection = QStringLiteral("Update");
+const QString kConfigPath = QStringLiteral("/Soft/uptatedfile/kvp/pc/vertxt.html");
+const QString kFilePath = QStringLiteral("/Soft/uptatedfile/kvp/pc/app.zip");
+
+QUrl OnServer(const TUpdateSettings& s, const QString& path) {
+  QString base = s.Server.trimmed();
+  while (base.endsWith(u'/')) base.chop(1);
+  const QUrl url(base + path, QUrl::StrictMode);
+  if (!url.isValid() || url.scheme().compare(u"https"_qs, Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+    return QUrl();
+  return url;
+}
+
+bool Fail(QString* error, const QString& text) {
+  if (error) *error = text;
+  return false;
+}
+}  // namespace
+
+TUpdateSettings ReadUpdateSettings(const QString& iniFile) {
+  const IniFile ini(iniFile);
+  TUpdateSettings s;
+  s.Server = ini.ReadString(kSection, u"Server"_qs, QString());
+  s.CaCertFile = ini.ReadString(kSection, u"CaCertFile"_qs, QString());
+  s.TimeoutMs = ini.ReadInteger(kSection, u"TimeoutMs"_qs, s.TimeoutMs);
+  if (s.TimeoutMs <= 0) s.TimeoutMs = 30000;
+  return s;
+}
+
+QUrl UpdateConfigUrl(const TUpdateSettings& s) { return OnServer(s, kConfigPath); }
+QUrl UpdateFileUrl(const TUpdateSettings& s) { return OnServer(s, kFilePath); }
+
+bool UnzipStream(QIODevice& source, QIODevice& target, QString* error) {
+  const QByteArray header = source.read(8);
+  if (header.size() != 8) return Fail(error, u"文件头不完整"_qs);
+  uint64_t n = 0;
+  for (int i = 7; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(header[i]);
+
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return Fail(error, u"zlib 初始化失败"_qs);
+  uint64_t produced = 0;
+  int rc = Z_OK;
+  QByteArray out(64 * 1024, Qt::Uninitialized);
+  while (rc != Z_STREAM_END) {
+    QByteArray in = source.read(64 * 1024);
+    if (in.isEmpty()) break;
+    z.next_in = reinterpret_cast<Bytef*>(in.data());
+    z.avail_in = static_cast<uInt>(in.size());
+    while (z.avail_in > 0 && rc != Z_STREAM_END) {
+      z.next_out = reinterpret_cast<Bytef*>(out.data());
+      z.avail_out = static_cast<uInt>(out.size());
+      rc = inflate(&z, Z_NO_FLUSH);
+      if (rc != Z_OK && rc != Z_STREAM_END) {
+        inflateEnd(&z);
+        return Fail(error, u"压缩数据已损坏"_qs);
+      }
+      const qint64 got = out.size() - z.avail_out;
+      produced += static_cast<uint64_t>(got);
+      if (produced > n) {
+        inflateEnd(&z);
+        return Fail(error, u"解压长度超过文件头"_qs);
+      }
+      if (got > 0 && target.write(out.constData(), got) != got) {
+        inflateEnd(&z);
+        return Fail(error, u"写入失败"_qs);
+      }
+    }
+  }
+  inflateEnd(&z);
+  if (rc != Z_STREAM_END) return Fail(error, u"压缩数据不完整"_qs);
+  if (produced != n) return Fail(error, u"解压长度与文件头不符"_qs);
+  return true;
+}
+
+bool UnzipFile(const QString& sourceFile, const QString& targetFile, QString* error) {
+  QFile src(sourceFile);
+  if (!src.open(QIODevice::ReadOnly)) return Fail(error, src.errorString());
+  QSaveFile dst(targetFile);
+  if (!dst.open(QIODevice::WriteOnly)) return Fail(error, dst.errorString());
+  if (!UnzipStream(src, dst, error)) {
+    dst.cancelWriting();
+    return false;
+  }
+  if (!dst.commit()) return Fail(error, dst.errorString());
+  QFile::setPermissions(targetFile, QFile::permissions(targetFile) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                        QFileDevice::ExeOther | QFileDevice::ReadOwner);
+  return true;
+}
+
+int ReplaceProgramFile(const QString& newFile, const QString& programFile, const QString& asideFile) {
+  QFile::remove(asideFile);
+  if (!QFile::rename(programFile, asideFile)) return 1;
+  if (!QFile::rename(newFile, programFile)) {
+    QFile::rename(asideFile, programFile);
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,183 @@
+// Backup and restore of the current account set, checked against gbak as an independent client.
+
+#include "data/dmfixture.h"
+#include "lib/db/fbdatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// gbak with this process's lock folder; the database must not be attached here while it runs.
+int Gbak(const QStringList& args) {
+  fb::EnsureLockFolder();
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(u"gbak"_qs, QStringList{u"-user"_qs, u"SYSDBA"_qs} + args);
+  if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) return -1;
+  return p.exitCode();
+}
+
+class BackupTest : public DmFixture {
+ protected:
+  bool closed = false;
+  void SetUp() override {
+    DmFixture::SetUp();
+    dm->CloseMainForm = [this] { closed = true; };
+  }
+  QString Bak(const QString& name) { return root.File(name); }
+  // Operators not marked as changed after the backup.
+  int Rows() { return Count(u"select count(*) from ygzl where bz is distinct from 'changed'"_qs); }
+  void AddOperators(int n) {
+    for (int i = 0; i < n; ++i)
+      Exec(u"insert into ygzl(id, ygxm, kdl) values ('T%1', '员工%1', 1)"_qs.arg(i));
+  }
+  bool Backup(const QString& chosen) {
+    ui.fileAnswers.push_back(chosen);
+    ui.Clear();
+    dm->Ztbf();
+    return ui.LastText() == u"账套数据备份成功！"_qs;
+  }
+  // Both questions answered yes, the file chosen.
+  void Restore(const QString& file) {
+    ui.yesNoAnswers = {kIdYes, kIdYes};
+    ui.fileAnswers.push_back(file);
+    ui.Clear();
+    dm->ZtHf();
+  }
+  QStringList FolderFiles() { return QDir(ZtInfo.Path).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_F(BackupTest, NameWithoutExtensionGetsIt) {
+  ASSERT_TRUE(Backup(Bak(u"b1"_qs))) << ui.LastText().toStdString();
+  EXPECT_TRUE(QFileInfo(Bak(u"b1.ZvBak"_qs)).size() > 0);
+  EXPECT_FALSE(QFileInfo::exists(Bak(u"b1"_qs)));
+  ASSERT_FALSE(ui.Texts(u"save"_qs).isEmpty());
+  EXPECT_EQ(ui.Texts(u"save"_qs).front(), u"请输入备份文件名及备份位置"_qs);
+}
+
+TEST_F(BackupTest, RefusedOverwriteWritesNothing) {
+  WriteFileBytes(Bak(u"old.ZvBak"_qs), "previous");
+  ui.yesNoAnswers.push_back(kIdNo);
+  EXPECT_FALSE(Backup(Bak(u"old.ZvBak"_qs)));
+  EXPECT_EQ(ui.LastText(), u"账套数据备份失败！"_qs);
+  EXPECT_EQ(ReadFileBytes(Bak(u"old.ZvBak"_qs)), QByteArray("previous"));
+  EXPECT_EQ(ui.Texts(u"ask"_qs), QStringList{u"文件已存在，确认覆盖目标文件吗？"_qs});
+  // Cancelled dialog: failure too.
+  ui.Clear();
+  dm->Ztbf();
+  EXPECT_EQ(ui.LastText(), u"账套数据备份失败！"_qs);
+}
+
+TEST_F(BackupTest, RoundTripKeepsEveryRow) {
+  AddOperators(5);
+  const int before = Rows();
+  ASSERT_TRUE(Backup(Bak(u"rt.ZvBak"_qs)));
+  // Overwriting an existing backup with yes works as well.
+  ui.yesNoAnswers.push_back(kIdYes);
+  ASSERT_TRUE(Backup(Bak(u"rt.ZvBak"_qs)));
+  Exec(u"update ygzl set bz = 'changed' where id starting with 'T'"_qs);
+  ASSERT_EQ(Rows(), before - 5);
+
+  Restore(Bak(u"rt.ZvBak"_qs));
+  EXPECT_EQ(ui.LastText(), u"账套数据恢复成功！软件将自动关闭，请重新启动本软件！"_qs);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(NeedCloseConfirm);
+  NeedCloseConfirm = true;
+  ASSERT_TRUE(dm->dmConToZtDb());
+  EXPECT_EQ(Rows(), before);
+  EXPECT_EQ(FolderFiles().filter(u".mdb."_qs), QStringList());  // no leftovers beside data.mdb
+}
+
+TEST_F(BackupTest, OurBackupIsReadByGbakAndGbaksIsRestoredHere) {
+  AddOperators(3);
+  const int rows = Rows();
+  ASSERT_TRUE(Backup(Bak(u"ours.ZvBak"_qs)));
+  const QString copy = Bak(u"copy.fdb"_qs);
+  ASSERT_EQ(Gbak({u"-c"_qs, Bak(u"ours.ZvBak"_qs), copy}), 0);
+  {
+    fb::Connection con;
+    con.Attach(copy);
+    EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl"_qs).rows[0].value(0).toInt(), rows);
+  }
+  dm->SqlCon1.Detach();
+  ASSERT_EQ(Gbak({u"-b"_qs, ZtInfo.Path + u"data.mdb"_qs, Bak(u"theirs.fbk"_qs)}), 0);
+  ASSERT_TRUE(dm->dmConToZtDb());
+  Exec(u"update ygzl set bz = 'changed' where id starting with 'T'"_qs);
+  Restore(Bak(u"theirs.fbk"_qs));
+  EXPECT_TRUE(closed) << ui.LastText().toStdString();
+  ASSERT_TRUE(dm->dmConToZtDb());
+  EXPECT_EQ(Rows(), rows);
+}
+
+TEST_F(BackupTest, DamagedOrForeignBackupLeavesTheBooks) {
+  AddOperators(2);
+  const int rows = Rows();
+  ASSERT_TRUE(Backup(Bak(u"full.ZvBak"_qs)));
+  const QByteArray full = ReadFileBytes(Bak(u"full.ZvBak"_qs));
+  WriteFileBytes(Bak(u"cut.ZvBak"_qs), full.left(full.size() / 2));
+  WriteFileBytes(Bak(u"junk.ZvBak"_qs), "this is not a backup");
+  // A whole, valid backup of a database that is not an account set: the list main.mdb.
+  ui.fileAnswers.push_back(Bak(u"foreign.ZvBak"_qs));
+  dm->CloseDm();
+  ASSERT_TRUE(dm->BackupZt(AppInfo.DataPath + u"main.mdb"_qs, u"main"_qs));
+  ASSERT_TRUE(dm->dmConToZtDb());
+  Exec(u"update ygzl set bz = 'changed' where id = 'T0'"_qs);
+  const QStringList filesBefore = FolderFiles();
+
+  for (const QString& f : {u"cut.ZvBak"_qs, u"junk.ZvBak"_qs, u"foreign.ZvBak"_qs}) {
+    Restore(Bak(f));
+    EXPECT_EQ(ui.LastText(), u"账套数据恢复失败！"_qs) << f.toStdString();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(dm->SqlCon1.IsConnected()) << f.toStdString();
+    EXPECT_EQ(Rows(), rows - 1) << f.toStdString();
+    EXPECT_EQ(FolderFiles(), filesBefore) << f.toStdString();
+  }
+}
+
+TEST_F(BackupTest, RefusalsAndCancelsLeaveConnectionOpen) {
+  const int rows = Rows();
+  struct Case {
+    std::deque<int> answers;
+    std::deque<QString> files;
+    QString extraMessage;
+  };
+  const std::vector<Case> cases = {
+      {{kIdNo}, {}, QString()},
+      {{kIdYes}, {}, QString()},
+      {{kIdYes}, {root.File(u"missing.ZvBak"_qs)}, u"备份文件不存在！"_qs},
+      {{kIdYes, kIdNo}, {root.File(u"x.ZvBak"_qs)}, QString()},
+  };
+  WriteFileBytes(root.File(u"x.ZvBak"_qs), "x");
+  for (const Case& c : cases) {
+    ui.Clear();
+    ui.yesNoAnswers = c.answers;
+    ui.fileAnswers = c.files;
+    dm->ZtHf();
+    EXPECT_EQ(ui.LastText(), u"账套数据恢复失败！"_qs);
+    if (!c.extraMessage.isEmpty()) {
+      EXPECT_TRUE(ui.Texts(u"info"_qs).contains(c.extraMessage));
+    }
+    EXPECT_TRUE(dm->SqlCon1.IsConnected());
+    EXPECT_EQ(Rows(), rows);
+  }
+  EXPECT_FALSE(closed);
+}
+
+TEST_F(BackupTest, RightsArePositionsSixAndSeven) {
+  QString qx = First(u"select qx from ygzl where ygxm = '默认员工'"_qs).toString();
+  qx = qx.leftJustified(115, u'1');
+  qx[5] = u'0';
+  qx[6] = u'0';
+  Exec(u"update ygzl set qx = '"_qs + qx + u"' where ygxm = '默认员工'"_qs);
+  dm->Ztbf();
+  EXPECT_TRUE(ui.LastText().startsWith(u"当前用户没有“"_qs)) << ui.LastText().toStdString();
+  EXPECT_TRUE(ui.Texts(u"save"_qs).isEmpty());
+  dm->ZtHf();
+  EXPECT_TRUE(ui.LastText().startsWith(u"当前用户没有“"_qs));
+  EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
+  EXPECT_TRUE(dm->SqlCon1.IsConnected());
+}
+
+}  // namespace

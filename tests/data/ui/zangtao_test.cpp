@@ -1,0 +1,301 @@
+// Account sets: creating, deleting, the administrator password, the folder cleanup and the chooser.
+
+#include "data/dm1.h"
+#include "data/sql/adminpassword.h"
+#include "data/ui/frmzangtaoxinxi.h"
+#include "data/ui/frmzangtaoxuanze.h"
+#include "data/zangtao.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/grid/datagrid.h"
+#include "support/temproot.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ZtFixture : public ::testing::Test {
+ protected:
+  TempRoot root;
+  ScriptedOperatorUi ui;
+  std::unique_ptr<ScopedOperatorUi> uiGuard;
+  std::unique_ptr<TDm1> dm;
+  struct Detail {
+    QString ztm, ztdir, bz;
+  };
+  std::deque<Detail> details;  // answers of the detail dialog; empty: cancelled
+  int dialogShown = 0;
+
+  void SetUp() override {
+    uiGuard = std::make_unique<ScopedOperatorUi>(&ui);
+    SetAppPaths(root.Path(), u"测试"_qs, u"1"_qs);
+    QDir().mkpath(AppInfo.SetPath);
+    dm = std::make_unique<TDm1>();
+    dm->tmr1.stop();
+    dm->ZangTaoXinXiDialog = [this](QString& ztm, QString& ztdir, QString& bz) {
+      ++dialogShown;
+      if (details.empty()) return false;
+      ztm = details.front().ztm;
+      ztdir = details.front().ztdir;
+      bz = details.front().bz;
+      details.pop_front();
+      return true;
+    };
+  }
+  void TearDown() override {
+    dm.reset();
+    uiGuard.reset();
+  }
+
+  DataPacket List(const QString& sql) {
+    EXPECT_TRUE(dm->ConToZangTaoLieBiao());
+    return dm->SqlConZangTaoLieBiao.QueryInOwnTransaction(sql);
+  }
+  QString StoredPassword() { return List(u"select mm from ztglmm"_qs).rows[0].value(0).toString(); }
+  void Admin() { ui.inputAnswers.push_back(DefaultAdminPassword()); }
+  bool Create(const QString& ztm, const QString& ztdir) {
+    Admin();
+    details.push_back({ztm, ztdir, u"备注"_qs});
+    return dm->dmXinJianZangTao();
+  }
+};
+
+TEST_F(ZtFixture, CreateStoresFolderInLowerCaseAndSeedsTheBooks) {
+  ASSERT_TRUE(Create(u"公司甲"_qs, u"GongSi1"_qs)) << ui.LastText().toStdString();
+  EXPECT_EQ(ui.LastText(), u"创建成功！"_qs);
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"gongsi1/data.mdb"_qs).isFile());
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"gongsi1/dymb.mdb"_qs).isFile());
+  const DataPacket p = List(u"select ztm, ztdir, bz, jlrq from ztlb"_qs);
+  ASSERT_EQ(p.RowCount(), 1);
+  EXPECT_EQ(p.rows[0].value(0).toString(), u"公司甲"_qs);
+  EXPECT_EQ(p.rows[0].value(1).toString().trimmed(), u"gongsi1"_qs);
+  EXPECT_TRUE(p.rows[0].value(3).isValid());
+  // The initial data is in the new books: the default operator can be found.
+  fb::Connection con;
+  con.Attach(AppInfo.DataPath + u"gongsi1/data.mdb"_qs);
+  EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl where ygxm = '默认员工'"_qs).rows[0].value(0).toInt(), 1);
+}
+
+TEST_F(ZtFixture, CreateRefusals) {
+  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  QDir().mkpath(AppInfo.DataPath + u"busy"_qs);
+  QFile::copy(AppInfo.AppPath + u"defzt/data.mdb"_qs, AppInfo.DataPath + u"busy/data.mdb"_qs);  // kept by cleanup
+  struct Case {
+    QString ztm, ztdir, message;
+  };
+  const std::vector<Case> cases = {
+      {u"甲"_qs, u"xyz"_qs, u"已存在名为：甲 的账套！"_qs},
+      {u"乙"_qs, u"ABC"_qs, u"文件夹：abc 已被其他账套占用！"_qs},
+      {u"乙"_qs, u"Busy"_qs, u"账套文件夹被占用！"_qs},
+  };
+  for (const Case& c : cases) {
+    ui.Clear();
+    EXPECT_FALSE(Create(c.ztm, c.ztdir)) << c.ztdir.toStdString();
+    EXPECT_EQ(ui.LastText(), c.message);
+  }
+  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 1);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"xyz"_qs));
+}
+
+TEST_F(ZtFixture, WrongPasswordOrCancelledDialogCreatesNothing) {
+  ui.inputAnswers.push_back(u"999"_qs);
+  details.push_back({u"甲"_qs, u"abc"_qs, QString()});
+  EXPECT_FALSE(dm->dmXinJianZangTao());
+  EXPECT_EQ(ui.LastText(), u"输入密码错误！"_qs);
+  EXPECT_EQ(dialogShown, 0);
+  details.clear();
+  Admin();
+  EXPECT_FALSE(dm->dmXinJianZangTao());
+  EXPECT_EQ(dialogShown, 1);
+  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
+}
+
+TEST_F(ZtFixture, TemplateWithoutItsFilesLeavesNothingBehind) {
+  QFile::remove(AppInfo.AppPath + u"defzt/dymb.mdb"_qs);
+  EXPECT_FALSE(Create(u"甲"_qs, u"abc"_qs));
+  EXPECT_EQ(ui.LastText(), u"创建账套数据库失败！"_qs);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"abc"_qs));
+  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
+}
+
+TEST_F(ZtFixture, DeleteRemovesRowAndFolder) {
+  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  Admin();
+  ui.yesNoAnswers.push_back(kIdYes);
+  EXPECT_TRUE(dm->dmSanCuZangTao(u"甲"_qs, u"abc"_qs));
+  EXPECT_EQ(ui.LastText(), u"删除账套成功！"_qs);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"abc"_qs));
+  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
+}
+
+TEST_F(ZtFixture, DeleteWithOddFolderDeletesNothing) {
+  for (const QString& dir : {QString(), u"../set"_qs, u"."_qs, u"a/b"_qs}) {
+    dm->ConToZangTaoLieBiao();
+    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"delete from ztlb"_qs);
+    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
+    ui.Clear();
+    Admin();
+    ui.yesNoAnswers.push_back(kIdYes);
+    EXPECT_FALSE(dm->dmSanCuZangTao(u"坏"_qs, dir)) << dir.toStdString();
+    EXPECT_EQ(ui.LastText(), u"删除账套失败！"_qs);
+    EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 1);
+  }
+  EXPECT_TRUE(QFileInfo(AppInfo.SetPath).isDir());
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"main.mdb"_qs).isFile());
+}
+
+TEST_F(ZtFixture, PasswordChange) {
+  EXPECT_TRUE(ui.Texts(u"input"_qs).isEmpty());
+  // Two different texts.
+  Admin();
+  ui.inputAnswers.push_back(u"abc"_qs);
+  ui.inputAnswers.push_back(u"abd"_qs);
+  EXPECT_FALSE(dm->dmXiuGaiGuanLiMiMa());
+  EXPECT_EQ(ui.LastText(), u"您两次输入的密码不一致!"_qs);
+  const QString defaultPrompt = ui.Texts(u"input"_qs).front();
+  EXPECT_TRUE(defaultPrompt.contains(DefaultAdminPassword()));
+
+  Admin();
+  ui.inputAnswers.push_back(u" s3cret "_qs);
+  ui.inputAnswers.push_back(u"s3cret"_qs);
+  EXPECT_TRUE(dm->dmXiuGaiGuanLiMiMa());
+  EXPECT_EQ(ui.LastText(), u"密码修改成功！"_qs);
+  const QString stored = StoredPassword();
+  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_qs));
+  EXPECT_FALSE(stored.contains(u"s3cret"_qs));
+
+  ui.Clear();
+  ui.inputAnswers.push_back(DefaultAdminPassword());
+  EXPECT_FALSE(dm->ZangTaoGuanLiMiMaYanZen());
+  EXPECT_EQ(ui.LastText(), u"输入密码错误！"_qs);
+  EXPECT_FALSE(ui.Texts(u"input"_qs).front().contains(DefaultAdminPassword()));  // no longer the default
+  ui.inputAnswers.push_back(u"s3cret"_qs);
+  EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen());
+  EXPECT_FALSE(QString::fromUtf8(ReadFileBytes(AppInfo.LogFile)).contains(u"s3cret"_qs));
+}
+
+TEST_F(ZtFixture, PlainPasswordOfAnOlderListIsReplacedByItsDigest) {
+  dm->ConToZangTaoLieBiao();
+  dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"update ztglmm set mm = '456'"_qs);
+  ui.inputAnswers.push_back(u"456"_qs);
+  EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen());
+  const QString stored = StoredPassword();
+  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_qs));
+  EXPECT_TRUE(VerifyAdminPassword(stored, u"456"_qs));
+}
+
+TEST_F(ZtFixture, PasswordTableNotOneRow) {
+  dm->ConToZangTaoLieBiao();
+  dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"delete from ztglmm"_qs);
+  EXPECT_FALSE(dm->ZangTaoGuanLiMiMaYanZen());
+  EXPECT_EQ(ui.LastText(), u"由于软件被非法更改，密码验证出错！"_qs);
+}
+
+TEST(ZtRules, FolderNamesAndBackupNames) {
+  for (const char* ok : {"a", "abc123", "ABC", "0"}) EXPECT_TRUE(IsZtDirName(QString::fromLatin1(ok))) << ok;
+  for (const char* bad : {"", "a b", "a-b", "..", "a/b", "ä", "a.b"})
+    EXPECT_FALSE(IsZtDirName(QString::fromUtf8(bad))) << bad;
+  const std::vector<std::pair<QString, QString>> names = {
+      {u"/tmp/x"_qs, u"/tmp/x.ZvBak"_qs},
+      {u"/tmp/x.bak"_qs, u"/tmp/x.ZvBak"_qs},
+      {u"/tmp/x.ZvBak"_qs, u"/tmp/x.ZvBak"_qs},
+      {u"/tmp/a.b/x"_qs, u"/tmp/a.b/x.ZvBak"_qs},
+  };
+  for (const auto& [in, out] : names) EXPECT_EQ(WithBackupExtension(in), out);
+  EXPECT_EQ(DefaultBackupFileName(u"abc"_qs, QDate(2024, 3, 5)), u"abc 2024-03-05 备份.ZvBak"_qs);
+}
+
+TEST(ZtCleanup, KeepsRegisteredAndBooksDeletesOrphans) {
+  TempRoot r(false);
+  const QString data = r.File(u"data/"_qs);
+  for (const char* d : {"abc", "orphan", "withbooks"}) QDir().mkpath(data + QString::fromLatin1(d));
+  WriteFileBytes(data + u"withbooks/DATA.MDB"_qs, "x");
+  WriteFileBytes(data + u"orphan/Set.Ini"_qs, "x");
+  const QStringList deleted = CleanOrphanZtFolders(data, {u"ABC"_qs});
+  EXPECT_EQ(deleted, QStringList{u"orphan"_qs});
+  EXPECT_TRUE(QFileInfo(data + u"abc"_qs).isDir());
+  EXPECT_TRUE(QFileInfo(data + u"withbooks"_qs).isDir());
+}
+
+// The chooser over real lists.
+class ChooserTest : public ZtFixture {};
+
+TEST_F(ChooserTest, ListsSelectsLastAndEnters) {
+  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  ASSERT_TRUE(Create(u"乙"_qs, u"def"_qs));
+  QDir().mkpath(AppInfo.DataPath + u"stray"_qs);
+  IniWriteString(kLastZangTaoKey, kZtxzSection, u"甲"_qs, AppInfo.IniFile);
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  EXPECT_EQ(frm.DbGrd1->RowCount(), 2);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"stray"_qs));
+  ASSERT_GE(frm.DbGrd1->CurrentRow(), 0);
+  frm.btn1Click();
+  EXPECT_TRUE(frm.HadSelect);
+  EXPECT_EQ(ZtInfo.Name, u"甲"_qs);
+  EXPECT_EQ(ZtInfo.DirName, u"abc"_qs);
+  EXPECT_EQ(ZtInfo.Path, AppInfo.DataPath + u"abc/"_qs);
+  EXPECT_EQ(IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString()), u"甲"_qs);
+}
+
+TEST_F(ChooserTest, NoSelectionAfterTheLastOneWasDeleted) {
+  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  IniWriteString(kLastZangTaoKey, kZtxzSection, u"已删除"_qs, AppInfo.IniFile);
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  EXPECT_EQ(frm.DbGrd1->CurrentRow(), -1);
+  frm.btn1Click();
+  EXPECT_FALSE(frm.HadSelect);
+  EXPECT_EQ(ui.LastText(), u"没有登录的账套"_qs);
+}
+
+TEST_F(ChooserTest, DamagedListDeletesNoAccountSet) {
+  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  QDir().mkpath(AppInfo.DataPath + u"stray"_qs);
+  dm->CloseDm();
+  WriteFileBytes(AppInfo.DataPath + u"main.mdb"_qs, "not a database");
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  EXPECT_EQ(ui.LastText(), u"取得账套列表失败!"_qs);
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"abc/data.mdb"_qs).isFile());
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"stray"_qs).isDir());
+}
+
+TEST(ZtDetail, DialogChecks) {
+  ScriptedOperatorUi ui;
+  ScopedOperatorUi guard(&ui);
+  struct Case {
+    QString name, dir, message;
+  };
+  const std::vector<Case> cases = {
+      {QString(), u"abc"_qs, u"账套名不能为空！"_qs},
+      {u"甲"_qs, u"  "_qs, u"账套文件夹不能为空！"_qs},
+      {u"甲"_qs, u"a_b"_qs, u"账套文件夹只能使用a-z字母加0-9数字组成，大小写不限！"_qs},
+  };
+  for (const Case& c : cases) {
+    TFrmZangTaoXinXi dlg;
+    dlg.Edtztm->setText(c.name);
+    dlg.EdtZtwjj->setText(c.dir);
+    dlg.btn1Click();
+    EXPECT_FALSE(dlg.HadSave);
+    EXPECT_EQ(ui.LastText(), c.message);
+  }
+  TFrmZangTaoXinXi dlg;
+  dlg.Edtztm->setText(u" 甲 "_qs);
+  dlg.EdtZtwjj->setText(u"AbC9"_qs);
+  dlg.btn1Click();
+  EXPECT_TRUE(dlg.HadSave);
+  EXPECT_EQ(dlg.Ztm(), u"甲"_qs);
+  EXPECT_EQ(dlg.Ztwjj(), u"abc9"_qs);
+}
+
+}  // namespace
