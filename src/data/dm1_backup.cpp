@@ -37,14 +37,6 @@ QString UnusedBeside(const QString& file, const QString& tag) {
   }
 }
 
-// The service reports a truncated backup as done (the engine asks for a next volume that never
-// comes); only a restore that got to its closing line is whole.
-bool RestoreCompleted(const QStringList& lines) {
-  for (const QString& l : lines)
-    if (l.contains(u"finishing, closing, and going home"_qs)) return true;
-  return false;
-}
-
 }  // namespace
 
 void TDm1::Ztbf() {
@@ -114,7 +106,7 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
   const QString target = AppInfo.DataPath + dirName + u"/data.mdb"_qs;
   const QString fresh = UnusedBeside(target, u"restore"_qs);
   const fb::ServiceResult r = fb::Restore(file, fresh, false, kRestorePageSize, SvcParams());
-  if (!r.ok || !RestoreCompleted(r.lines)) {
+  if (!r.ok) {  // fb::Restore counts only a run that reached its closing line
     WriteErrorLog(r.ok ? u"备份文件不完整"_qs : r.errorText, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
     return false;
