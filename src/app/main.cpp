@@ -2,6 +2,7 @@
 
 #include "foundation/core/globals.h"
 #include "foundation/ui/qtoperatorui.h"
+#include "masterdata/masterdataforms.h"
 #include "shell/frmzucuangkou.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
   SetOperatorUi(&ui);
   InstallQuitOnSignal(app);
 
+  RegisterMasterDataForms();
   TFrmZuCuangKou mainWindow;
   mainWindow.fAutoStart = false;
   mainWindow.show();

@@ -4,6 +4,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "shell/frmbianhaobuize.h"
+#include "shell/frmcaozuoyuan.h"
 #include "shell/frmlianxiwomen.h"
 #include "shell/frmputonsezhi.h"
 #include "shell/frmtuxincandan.h"
@@ -439,4 +440,5 @@ void RegisterShellForms() {
   RegisterForm<TFrmPuTonSeZhi>(u"TFrmPuTonSeZhi"_qs);
   RegisterForm<TFrmBianHaoBuiZe>(u"TFrmBianHaoBuiZe"_qs);
   RegisterForm<TFrmLianXiWoMen>(u"TFrmLianXiWoMen"_qs);
+  RegisterForm<TFrmCaoZuoYuanGuanLi>(u"TFrmCaoZuoYuanGuanLi"_qs);
 }
