@@ -1,6 +1,7 @@
 // Document save, audit and list read through the data module, beside the same statements run on the
-// connection directly. Usage: bench_dm1 [--docs N] [--list M] [--goods G] [--partners P]
-// (defaults 1000, 100000, 2000, 500). Prints medians and 95th percentiles in milliseconds.
+// connection directly. Usage: bench_dm1 [--docs N] [--list M] [--goods G] [--partners P] [--with-index]
+// (defaults 1000, 100000, 2000, 500; --with-index also measures the list with a sort index).
+// Prints medians and 95th percentiles in milliseconds.
 
 #include "data/dm1.h"
 #include "data/md5.h"
@@ -70,13 +71,20 @@ const QString kListCols =
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int docs = 1000, list = 100000, goods = 2000, partners = 500;
+  bool withIndex = false;
   const QStringList args = app.arguments();
-  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
-    const int v = args[i + 1].toInt();
-    if (args[i] == u"--docs") docs = v;
-    else if (args[i] == u"--list") list = v;
-    else if (args[i] == u"--goods") goods = v;
-    else if (args[i] == u"--partners") partners = v;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (args[i] == u"--with-index") {
+      withIndex = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) break;
+    const int v = args[++i].toInt();
+    const QString& key = args[i - 1];
+    if (key == u"--docs") docs = v;
+    else if (key == u"--list") list = v;
+    else if (key == u"--goods") goods = v;
+    else if (key == u"--partners") partners = v;
   }
   goods = std::max(goods, 10);
   partners = std::max(partners, 1);
@@ -180,16 +188,23 @@ int main(int argc, char** argv) {
   const QStringList page{u"select "_qs + kListCols +
                              u" from xsdzbst where yx = 1 order by ywrq desc, djbh desc rows 1 to 50"_qs,
                          u"select count(*) from xsdzbst where yx = 1"_qs};
-  std::vector<double> listMs, rawListMs;
-  for (int r = 0; r < 15; ++r) {
-    QStringList results;
-    listMs.push_back(TimeMs([&] {
-      if (!dm.dmGetSj2(page, results, 2)) std::fprintf(stderr, "list failed\n");
-    }));
-    rawListMs.push_back(TimeMs([&] {
-      for (const QString& s : page) dm.SqlCon1.QueryInOwnTransaction(s);
-    }));
-  }
+  std::vector<double> listMs, rawListMs, rawPageMs, rawCountMs;
+  auto measureList = [&] {
+    listMs.clear();
+    rawListMs.clear();
+    rawPageMs.clear();
+    rawCountMs.clear();
+    for (int r = 0; r < 15; ++r) {
+      QStringList results;
+      listMs.push_back(TimeMs([&] {
+        if (!dm.dmGetSj2(page, results, 2)) std::fprintf(stderr, "list failed\n");
+      }));
+      rawPageMs.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(page[0]); }));
+      rawCountMs.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(page[1]); }));
+      rawListMs.push_back(rawPageMs.back() + rawCountMs.back());
+    }
+  };
+  measureList();
 
   Print("dmDjbcA (master + 10 lines, re-read)", Summarise(save));
   Print("  same inserts, one transaction", Summarise(rawSave));
@@ -197,5 +212,16 @@ int main(int argc, char** argv) {
   Print("  same updates and ledger rows", Summarise(rawAudit));
   Print("dmGetSj2 list page of 50 + count", Summarise(listMs));
   Print("  same two SELECTs on the connection", Summarise(rawListMs));
+  Print("    the page alone", Summarise(rawPageMs));
+  Print("    the count alone", Summarise(rawCountMs));
+  if (withIndex) {
+    // What an index on the list's sort order would give (not part of the template).
+    dm.SqlCon1.ExecuteInOwnTransaction(u"create descending index bench_xsdzb_sort on xsdzb (ywrq, djbh)"_qs);
+    measureList();
+    std::printf("with a descending index on xsdzb (ywrq, djbh):\n");
+    Print("dmGetSj2 list page of 50 + count", Summarise(listMs));
+    Print("    the page alone", Summarise(rawPageMs));
+    Print("    the count alone", Summarise(rawCountMs));
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
 // Program entry: paths from the program root, the Qt operator interface, the main window.
 
+#include "data/dm1.h"
 #include "foundation/core/globals.h"
 #include "foundation/ui/qtoperatorui.h"
 #include "masterdata/masterdataforms.h"
@@ -62,9 +63,12 @@ int main(int argc, char* argv[]) {
 
   RegisterMasterDataForms();
   TFrmZuCuangKou mainWindow;
-  mainWindow.fAutoStart = false;
+  TDm1 dm1;
+  // The start-up chain needs the account-set chooser and the login window; until they are supplied
+  // (ShellHooks), the main window opens with its start page only.
+  mainWindow.fAutoStart = bool(ShellHooks().XuanZeZangTao) && bool(ShellHooks().DenLu);
   mainWindow.show();
-  mainWindow.ChuShiHuaApp();
+  if (!mainWindow.fAutoStart) mainWindow.ChuShiHuaApp();
   const int rc = QApplication::exec();
   SetOperatorUi(nullptr);
   return rc;

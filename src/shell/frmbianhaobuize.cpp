@@ -1,9 +1,15 @@
 #include "shell/frmbianhaobuize.h"
 
+#include "data/bianhao.h"
+#include "data/dm1.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+
+#include "lib/dataset/datapacket.h"
+
+#include "foundation/ui/dialogparts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,17 +32,6 @@ QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& items)
 void SetComboText(QComboBox* c, int value) {
   const int i = c->findText(QString::number(value));
   c->setCurrentIndex(i < 0 ? 0 : i);
-}
-
-// Prefix, then the year, month and day as the rule asks.
-QString SampleHead(const TBianHaoGuiZeInfo& rule, const QDate& date) {
-  QString head = rule.QianZui;
-  if (rule.Nian != 0) {
-    head += date.toString(rule.Nian == 2 ? u"yy"_qs : u"yyyy"_qs);
-    if (rule.Yue == 2) head += date.toString(u"MM"_qs);
-    if (rule.Ri == 2) head += date.toString(u"dd"_qs);
-  }
-  return head;
 }
 
 }  // namespace
@@ -74,15 +69,7 @@ TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* parent) : QDialog(parent) {
     ++r;
   }
   layout->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  btnSave = new QPushButton(u"保存"_qs, this);
-  btnSave->setObjectName(u"btnSave"_qs);
-  btnCancel = new QPushButton(u"取消"_qs, this);
-  btnCancel->setObjectName(u"btnCancel"_qs);
-  buttons->addStretch();
-  buttons->addWidget(btnSave);
-  buttons->addWidget(btnCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(AddSaveCancelRow(this, btnSave, btnCancel));
 
   connect(edtBhqz, &QLineEdit::textChanged, this, &TFrmBianHaoBuiZe::RefreshSample);
   for (QComboBox* c : {cbbNws, cbbYws, cbbRws, cbbSxhws})
@@ -117,13 +104,23 @@ void TFrmBianHaoBuiZe::ShowRule(const TBianHaoGuiZeInfo& rule) {
 }
 
 bool TFrmBianHaoBuiZe::LoadRule() {
-  TBianHaoGuiZeInfo rule;
-  rule.MinCen = RuleName;
-  rule.QianZui = u"No."_qs;
-  rule.Nian = 4;
-  rule.Yue = 2;
-  rule.Ri = 0;
-  rule.Sun = 3;
+  // The same query and parser as the numbering itself, so that the sample matches the numbers given.
+  QStringList results;
+  if (!Dm1 || !Dm1->dmGetSj2({BianHaoGuiZeSql(RuleName)}, results, 2)) return false;
+  DataPacket p;
+  try {
+    p = DataPacket::FromXml(results.value(0));
+  } catch (const std::exception&) {
+    return false;
+  }
+  TBianHaoGuiZeInfo rule = DefaultBianHaoGuiZe(RuleName);
+  if (p.RowCount() == 1) {
+    auto text = [&](const QString& field) {
+      const int i = p.FieldIndex(field);
+      return i < 0 ? QString() : p.rows[0].value(i).toString();
+    };
+    rule = BianHaoGuiZeFromRow(text(u"stm"_qs), text(u"qz"_qs), text(u"bhw"_qs));
+  }
   ShowRule(rule);
   return true;
 }
@@ -164,7 +161,25 @@ QString TFrmBianHaoBuiZe::BhwOf(const TBianHaoGuiZeInfo& rule) {
 void TFrmBianHaoBuiZe::RefreshSample() {
   if (loading_) return;
   const TBianHaoGuiZeInfo rule = RuleFromControls();
-  edtSl->setText(SampleHead(rule, Clock().Now().date()) + QString(rule.Sun - 1, u'0') + u'1');
+  edtSl->setText(BianHaoCandidate(BianHaoHead(rule, Clock().Now().date()), 1, rule.Sun));
 }
 
-void TFrmBianHaoBuiZe::btnSaveClick() {}
+void TFrmBianHaoBuiZe::btnSaveClick() {
+  const TBianHaoGuiZeInfo rule = RuleFromControls();
+  // The delete matches the rule row the way the numbering reads it (case aside), so no second row stays.
+  const QStringList sqls{u"delete from bhgz where lower(STM) = lower("_qs + QuotedStr(RuleName) + u")"_qs,
+                         u"insert into bhgz (qz,bhw,STM) values ("_qs + QuotedStr(rule.QianZui) + u","_qs +
+                             QuotedStr(BhwOf(rule)) + u","_qs + QuotedStr(RuleName) + u")"_qs};
+  TCommandInfo none;
+  none.MessageID = 0;
+  QString err;
+  if (Dm1 && Dm1->dmExcSql(sqls, {}, 5, none, err)) {
+    ShowInfo(u"单据编号规则修改成功！"_qs);
+    accept();
+    return;
+  }
+  if (err.toUpper().contains(u"UNQ1_BHGZ"_qs))
+    ShowInfo(u"已经有其他单据使用了该前缀！单据前缀不可相同！"_qs);
+  else
+    ShowInfo(u"修改单据编号规则失败！"_qs + err);
+}

@@ -4,6 +4,8 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 
+#include "foundation/ui/dialogparts.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,15 +42,7 @@ TFrmPuTonSeZhi::TFrmPuTonSeZhi(QWidget* parent) : QDialog(parent) {
   pl->addStretch();
   pages->addTab(page, u"实时提示"_qs);
   layout->addWidget(pages);
-  auto* buttons = new QHBoxLayout;
-  btnSave = new QPushButton(u"保存"_qs, this);
-  btnSave->setObjectName(u"btnSave"_qs);
-  btnCancel = new QPushButton(u"取消"_qs, this);
-  btnCancel->setObjectName(u"btnCancel"_qs);
-  buttons->addStretch();
-  buttons->addWidget(btnSave);
-  buttons->addWidget(btnCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(AddSaveCancelRow(this, btnSave, btnCancel));
 
   connect(ChkShiShiTiShi, &QCheckBox::toggled, SEdtShiShiTiShiHang, &QWidget::setEnabled);
   connect(btnSave, &QPushButton::clicked, this, &TFrmPuTonSeZhi::btnSaveClick);

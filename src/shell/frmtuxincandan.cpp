@@ -6,7 +6,7 @@
 #include "foundation/ui/formregistry.h"
 #include "shell/frmbianhaobuize.h"
 #include "shell/frmzucuangkou.h"
-#include "shell/qxpending.h"
+#include "data/quanxian.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -225,6 +225,8 @@ void TFrmTuXinCanDan::ChuShiZhi() {
 
 void TFrmTuXinCanDan::FormShow() {
   TFrmBase::FormShow();
+  if (shown_) return;
+  shown_ = true;
   SelectPage(1);
   lbl5->setText(u"V"_qs + AppInfo.Version);
   lbl5->adjustSize();

@@ -75,6 +75,7 @@ class TFrmTuXinCanDan : public TFrmBase {
   QLabel* panels_[5];
   std::vector<QToolButton*> buttons_;
   bool allowClose_ = false;
+  bool shown_ = false;
 };
 
 extern TFrmTuXinCanDan* FrmTuXinCanDan;

@@ -4,6 +4,7 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "foundation/ui/dialogparts.h"
 #include "foundation/ui/windowtext.h"
 
 #include <QFormLayout>
@@ -67,15 +68,7 @@ TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
   pgc1->addTab(digits, u"数字精度设置"_qs);
   layout->addWidget(pgc1);
 
-  auto* buttons = new QHBoxLayout;
-  btnSave = new QPushButton(u"保存"_qs, this);
-  btnSave->setObjectName(u"btnSave"_qs);
-  btnCancel = new QPushButton(u"取消"_qs, this);
-  btnCancel->setObjectName(u"btnCancel"_qs);
-  buttons->addStretch();
-  buttons->addWidget(btnSave);
-  buttons->addWidget(btnCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(AddSaveCancelRow(this, btnSave, btnCancel));
   connect(btnSave, &QPushButton::clicked, this, &TFrmXiTonSeZhi::btnSaveClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

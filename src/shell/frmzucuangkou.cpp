@@ -7,8 +7,10 @@
 #include "shell/frmcaozuoyuan.h"
 #include "shell/frmlianxiwomen.h"
 #include "shell/frmputonsezhi.h"
+#include "shell/frmxitonsezhi.h"
 #include "shell/frmtuxincandan.h"
-#include "shell/qxpending.h"
+#include "data/dm1.h"
+#include "data/quanxian.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,10 +314,6 @@ void TFrmZuCuangKou::OpenHelpUrl(const QString& key) {
   OperatorUi()->OpenUrl(url);
 }
 
-void TFrmZuCuangKou::XiuGaiMiMa() {}
-
-void TFrmZuCuangKou::QinChuSuJu() {}
-
 // ---- start-up chain ----
 
 void TFrmZuCuangKou::showEvent(QShowEvent* event) {
@@ -363,7 +361,7 @@ void TFrmZuCuangKou::tmr1Timer() {
   try {
     ChuShiHuaApp();
     ok = RunStep(Steps.XuanZeZangTao, &TFrmZuCuangKou::XuanZeZangTao) &&
-         (Steps.dmDbCheck ? Steps.dmDbCheck() : false) &&
+         RunStep(Steps.dmDbCheck, &TFrmZuCuangKou::dmDbCheck) &&
          RunStep(Steps.DenLu, &TFrmZuCuangKou::DenLu) &&
          RunStep(Steps.UpdateDbStruct, &TFrmZuCuangKou::UpdateDbStruct) &&
          RunStep(Steps.GetXtSz, &TFrmZuCuangKou::GetXtSz) && RunStep(Steps.GetDyMb, &TFrmZuCuangKou::GetDyMb);
@@ -390,12 +388,6 @@ bool TFrmZuCuangKou::XuanZeZangTao() { return ShellHooks().XuanZeZangTao && Shel
 
 bool TFrmZuCuangKou::DenLu() { return ShellHooks().DenLu && ShellHooks().DenLu(this); }
 
-bool TFrmZuCuangKou::UpdateDbStruct() { return false; }
-
-bool TFrmZuCuangKou::GetXtSz() { return false; }
-
-bool TFrmZuCuangKou::GetDyMb() { return false; }
-
 void TFrmZuCuangKou::SetState() {
   statPanels_[0]->setText(u"当前账套： "_qs + ZtInfo.Name);
   statPanels_[1]->setText(u"登录操作员： "_qs + CurrentUser.Name);
@@ -418,7 +410,10 @@ bool TFrmZuCuangKou::FormCloseQuery() {
   return AskYesNo(u"确认要关闭软件吗？"_qs) == kIdYes;
 }
 
-void TFrmZuCuangKou::FormClose() { closeChild(); }
+void TFrmZuCuangKou::FormClose() {
+  if (Dm1) Dm1->CloseDm();
+  closeChild();
+}
 
 void TFrmZuCuangKou::closeChild() {
   if (startPage_) startPage_->AllowClose();
@@ -438,6 +433,7 @@ void TFrmZuCuangKou::closeEvent(QCloseEvent* event) {
 
 void RegisterShellForms() {
   RegisterForm<TFrmPuTonSeZhi>(u"TFrmPuTonSeZhi"_qs);
+  RegisterForm<TFrmXiTonSeZhi>(u"TFrmXiTonSeZhi"_qs);
   RegisterForm<TFrmBianHaoBuiZe>(u"TFrmBianHaoBuiZe"_qs);
   RegisterForm<TFrmLianXiWoMen>(u"TFrmLianXiWoMen"_qs);
   RegisterForm<TFrmCaoZuoYuanGuanLi>(u"TFrmCaoZuoYuanGuanLi"_qs);

@@ -62,6 +62,7 @@ class TFrmZuCuangKou : public QMainWindow, public ITabHost {
   void ChuShiHuaApp();
   void SetAppInfo();
   bool XuanZeZangTao();
+  bool dmDbCheck();
   bool DenLu();
   bool UpdateDbStruct();
   bool GetXtSz();

@@ -197,3 +197,99 @@ TEST_F(Audit, RefusedRightChangesNothing) {
   EXPECT_EQ(First(u"select ysh from xsdzb where lsh = 'XS0'"_qs).toInt(), 0);
   EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("100"));
 }
+
+TEST_F(Audit, PaymentsUseTheirOwnWords) {
+  Trade(u"cgd"_qs, u"CG1"_qs, 1, u"P1"_qs, "10", {{"G2", "5", "2"}});
+  Trade(u"cgd"_qs, u"CG2"_qs, 1, u"P2"_qs, "10", {{"G2", "5", "2"}});
+  Trade(u"cgd"_qs, u"CT1"_qs, 2, u"P1"_qs, "4", {{"G2", "2", "2"}});
+  Settle(u"fk"_qs, u"FK1"_qs, u"P1"_qs, "11", {{"CG1", "11"}});
+  Settle(u"fk"_qs, u"FK2"_qs, u"P1"_qs, "10", {{"CG2", "10"}});
+  Settle(u"fk"_qs, u"FK3"_qs, u"P1"_qs, "-5", {{"CT1", "-5"}});
+  QString err;
+  for (const char* lsh : {"CG1", "CG2", "CT1"}) ASSERT_TRUE(Run(u"cgdzb"_qs, QString::fromLatin1(lsh), 1, err));
+  const struct {
+    const char16_t* table;
+    const char* lsh;
+    int shenHe;
+    const char16_t* refusal;
+  } cases[] = {
+      {u"fkdzb", "FK1", 1, u"单据：NO-CG1 付款金额应该小于应付余额！"},
+      {u"fkdzb", "FK2", 1, u"单据：NO-CG2 不属于当前付款单的往来单位！"},
+      {u"fkdzb", "FK3", 1, u"单据：NO-CT1 退款金额应该小于应退余额！"},
+      {u"cgdzb", "CG1", 0, u"已有付款记录，此单不能反审！"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(Run(QString::fromUtf16(c.table), QString::fromLatin1(c.lsh), c.shenHe, err)) << c.lsh;
+    EXPECT_EQ(err, QString::fromUtf16(c.refusal));
+  }
+  EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P1'"_qs), D("6"));
+  EXPECT_EQ(Dec(u"select sum(yjje) from cgdzb"_qs), D("0"));
+}
+
+TEST_F(Audit, FailingStockPostingRollsBackTheWholeAudit) {
+  // A goods row without goods: its ledger row breaks the goods key after the audit fields, the
+  // balance and the first row's stock have been written.
+  Trade(u"xsd"_qs, u"XS0"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  Exec(u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('XS0', 2, null, 1, 1, 1)"_qs);
+  Stock(u"sprkdzb"_qs, u"sprkdcb"_qs, u"sl"_qs, u"RK1"_qs, {{"G2", "6", ""}});
+  Exec(u"insert into sprkdcb(lsh, xh, spid, sl) values ('RK1', 2, null, 1)"_qs);
+  const struct {
+    const char16_t* table;
+    const char* lsh;
+  } cases[] = {{u"xsdzb", "XS0"}, {u"sprkdzb", "RK1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lsh);
+    const QString table = QString::fromUtf16(c.table);
+    const QString lsh = QString::fromLatin1(c.lsh);
+    QString err;
+    EXPECT_FALSE(Run(table, lsh, 1, err));
+    EXPECT_EQ(err, u"在更改库存变动时失败！"_qs);
+    EXPECT_EQ(First(u"select ysh from "_qs + table + u" where lsh = "_qs + QuotedStr(lsh)).toInt(), 0);
+    EXPECT_FALSE(First(u"select shrid from "_qs + table + u" where lsh = "_qs + QuotedStr(lsh)).isValid());
+  }
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("100"));
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_qs), D("100"));
+  EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D("0"));
+  EXPECT_EQ(Count(u"select count(*) from spcrkjl"_qs), 0);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
+}
+
+TEST_F(Audit, SettlementUnAuditRechecksTheSettledDocuments) {
+  Trade(u"xsd"_qs, u"XS1"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  Settle(u"sk"_qs, u"SK1"_qs, u"P1"_qs, "30", {{"XS1", "30"}});
+  QString err;
+  ASSERT_TRUE(Run(u"xsdzb"_qs, u"XS1"_qs, 1, err)) << err.toStdString();
+  ASSERT_TRUE(Run(u"skdzb"_qs, u"SK1"_qs, 1, err)) << err.toStdString();
+  // The settled document changed under the receipt (written by another program or by hand).
+  const struct {
+    const char16_t* change;
+    const char16_t* refusal;
+  } cases[] = {
+      {u"update xsdzb set ysh = 0 where lsh = 'XS1'", u"单据：“NO-XS1”尚未审核！"},
+      {u"update xsdzb set wldwid = 'P2' where lsh = 'XS1'", u"单据：NO-XS1 不属于当前收款单的往来单位！"},
+      {u"delete from xsdzb where lsh = 'XS1'", u"单据：“”尚未审核！"},  // last: nothing restores it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.change).toStdString());
+    Exec(QString::fromUtf16(c.change));
+    EXPECT_FALSE(Run(u"skdzb"_qs, u"SK1"_qs, 0, err));
+    EXPECT_EQ(err, QString::fromUtf16(c.refusal));
+    EXPECT_EQ(First(u"select ysh from skdzb where lsh = 'SK1'"_qs).toInt(), 1);
+    EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D("0"));
+    Exec(u"update xsdzb set ysh = 1, wldwid = 'P1' where lsh = 'XS1'"_qs);
+  }
+}
+
+TEST_F(Audit, FailedRereadLeavesTheAuditInForce) {
+  Trade(u"xsd"_qs, u"XS0"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
+  QString err;
+  ASSERT_TRUE(dm->dmDjsh(19, err, u"XS0"_qs, u"xsdzb"_qs, Notice(Cmd::RecordModified, u"xsdzbst"_qs), 1,
+                         {u"select nosuch from xsdzbst where lsh = 'XS0'"_qs}));
+  EXPECT_EQ(err, u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_qs);
+  EXPECT_EQ(First(u"select ysh from xsdzb where lsh = 'XS0'"_qs).toInt(), 1);
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("97"));
+  TCommandInfo queued;
+  ASSERT_TRUE(dm->fCmdList.First(queued));
+  EXPECT_EQ(queued.MessageID, -1);
+  EXPECT_TRUE(Log().contains(u"201102131429"_qs));
+}

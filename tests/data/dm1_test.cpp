@@ -263,6 +263,18 @@ TEST_F(Core, ModifyAndDelete) {
   EXPECT_EQ(Count(u"select count(*) from xsdzb"_qs), 1);
 }
 
+TEST_F(Core, ModifyStandsWhenOnlyTheRereadFails) {
+  Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('A', 'N1', 4, 0)"_qs);
+  QString err;
+  ASSERT_TRUE(dm->dmDjBcU({u"update xsdzb set bz = 'x' where lsh = 'A'"_qs}, {u"select nosuch from xsdzb"_qs}, 17,
+                          Notice(Cmd::RecordModified, u"xsdzbst"_qs), u"xsdzb"_qs, u"A"_qs, err));
+  EXPECT_EQ(err, u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_qs);
+  EXPECT_EQ(First(u"select bz from xsdzb where lsh = 'A'"_qs).toString(), u"x"_qs);
+  TCommandInfo queued;
+  ASSERT_TRUE(dm->fCmdList.First(queued));
+  EXPECT_EQ(queued.MessageID, -1);
+}
+
 // ---- database check ----
 
 TEST_F(Core, DatabaseCheck) {

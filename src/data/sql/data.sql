@@ -468,6 +468,17 @@ CREATE INDEX IDX_CGDZB_YWRQ ON cgdzb (ywrq);
 CREATE INDEX IDX_SKDCB_XSDLSH ON skdcb (xsdlsh);
 CREATE INDEX IDX_FKDCB_CGDLSH ON fkdcb (cgdlsh);
 
+/* Document lists page through their rows newest first ("order by ywrq desc, djbh desc rows a to b");
+   without these the engine sorts every document before taking one page. */
+CREATE DESCENDING INDEX IDX_XSDZB_LIST ON xsdzb (ywrq, djbh);
+CREATE DESCENDING INDEX IDX_CGDZB_LIST ON cgdzb (ywrq, djbh);
+CREATE DESCENDING INDEX IDX_SKDZB_LIST ON skdzb (ywrq, djbh);
+CREATE DESCENDING INDEX IDX_FKDZB_LIST ON fkdzb (ywrq, djbh);
+CREATE DESCENDING INDEX IDX_SPRKDZB_LIST ON sprkdzb (ywrq, djbh);
+CREATE DESCENDING INDEX IDX_SPCKDZB_LIST ON spckdzb (ywrq, djbh);
+CREATE DESCENDING INDEX IDX_CKPDDZB_LIST ON ckpddzb (ywrq, djbh);
+CREATE DESCENDING INDEX IDX_SPCZDZB_LIST ON spczdzb (ywrq, djbh);
+
 /* ---------------------------------------------------------------- triggers */
 
 SET TERM ^ ;

@@ -136,6 +136,16 @@ QString DigitToDaXie(int64_t value) {
   return kDigits[a];
 }
 
+QString GroupThousands(const QString& digits) {
+  QString out;
+  const int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += u',';
+    out += digits[i];
+  }
+  return out;
+}
+
 QString QuotedStr(const QString& text) {
   QString s = text;
   s.replace(u'\'', u"''"_qs);

@@ -25,6 +25,9 @@ inline QString IIFStr(bool flag, const QString& a, const QString& b) { return fl
 inline int IIFInt(bool flag, int a, int b) { return flag ? a : b; }
 inline int64_t IIFInt64(bool flag, int64_t a, int64_t b) { return flag ? a : b; }
 
+// "1234567" -> "1,234,567": a comma before every third digit from the right (digits only, no sign).
+QString GroupThousands(const QString& digits);
+
 // SQL text literal: single quotes around, inner quotes doubled. Every text value in SQL goes through it.
 QString QuotedStr(const QString& text);
 // SQL number literal from a value that was parsed in full.

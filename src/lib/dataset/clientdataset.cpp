@@ -27,13 +27,14 @@ QStringList SplitFields(const QString& fields) {
 
 [[noreturn]] void Fail(const QString& text) { throw DataSetError(text); }
 
-// Emits AboutToReset now and ResetDone when it leaves scope, also on an exception.
+// Runs `done` (emits ResetDone) when it leaves scope, also on an exception, so that every
+// AboutToReset has its ResetDone.
 class ResetGuard {
  public:
-  explicit ResetGuard(ClientDataSet* ds, std::function<void()> done) : done_(std::move(done)) {
-    (void)ds;
-  }
+  explicit ResetGuard(std::function<void()> done) : done_(std::move(done)) {}
   ~ResetGuard() { done_(); }
+  ResetGuard(const ResetGuard&) = delete;
+  ResetGuard& operator=(const ResetGuard&) = delete;
 
  private:
   std::function<void()> done_;
@@ -224,7 +225,7 @@ void ClientDataSet::Open() {
     loaded_ = true;
   }
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   BuildFields();
   SetState(DataSetState::Browse);
   try {
@@ -260,7 +261,7 @@ DataPacket ClientDataSet::Data() const { return Active() ? packet_ : DataPacket(
 
 void ClientDataSet::LoadPacket(DataPacket packet) {
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   buffer_.clear();
   modified_ = false;
   const bool sameFields = Active() && packet.fields == packet_.fields;
@@ -293,7 +294,7 @@ void ClientDataSet::CreateDataSet() {
 void ClientDataSet::EmptyDataSet() {
   RequireActive();
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   SetState(DataSetState::Browse);
   buffer_.clear();
   modified_ = false;
@@ -602,7 +603,7 @@ void ClientDataSet::SetFilter(const QString& expression) {
   if (!Active() || !filtered_) return;
   CheckBrowseMode();
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   try {
     RebuildViewKeeping(pos_ >= 0 ? StoredRow(pos_) : -1, 0);
   } catch (...) {
@@ -617,7 +618,7 @@ void ClientDataSet::SetFilterPredicate(FilterPredicate predicate) {
   if (!Active() || !filtered_) return;
   CheckBrowseMode();
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   RebuildViewKeeping(pos_ >= 0 ? StoredRow(pos_) : -1, 0);
 }
 
@@ -628,7 +629,7 @@ void ClientDataSet::SetFiltered(bool on) {
   CheckBrowseMode();
   const int keep = pos_ >= 0 ? StoredRow(pos_) : -1;
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   try {
     RebuildViewKeeping(keep, 0);
   } catch (...) {
@@ -683,7 +684,7 @@ void ClientDataSet::SetIndexName(const QString& name) {
   CheckBrowseMode();
   const int keep = pos_ >= 0 ? StoredRow(pos_) : -1;
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   try {
     RebuildViewKeeping(keep, 0);
   } catch (...) {
@@ -704,7 +705,7 @@ void ClientDataSet::SetIndexFieldNames(const QString& fields) {
   CheckBrowseMode();
   const int keep = pos_ >= 0 ? StoredRow(pos_) : -1;
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   try {
     RebuildViewKeeping(keep, 0);
   } catch (...) {
@@ -776,7 +777,7 @@ void ClientDataSet::Post() {
       emit RowChanged(pos_);
     } else {
       emit AboutToReset();
-      ResetGuard guard(this, [this] { emit ResetDone(); });
+      ResetGuard guard([this] { emit ResetDone(); });
       RebuildViewKeeping(stored, pos_);
     }
     return;
@@ -795,7 +796,7 @@ void ClientDataSet::Post() {
     return;
   }
   emit AboutToReset();
-  ResetGuard guard(this, [this] { emit ResetDone(); });
+  ResetGuard guard([this] { emit ResetDone(); });
   packet_.rows.insert(stored, buffer_);
   buffer_.clear();
   modified_ = false;

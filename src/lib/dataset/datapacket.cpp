@@ -112,7 +112,9 @@ bool operator==(const DataPacket& a, const DataPacket& b) {
 
 // <DATAPACKET Version="1">
 //   <FIELDS><FIELD name="ID" type="integer" size="0" scale="0" required="1"/>...</FIELDS>
-//   <ROWS><R><V>1</V><V null="1"/><V enc="utf16">base64</V>...</R>...</ROWS>
+//   <ROWS><R><V>1</V><N/><U>base64</U>...</R>...</ROWS>
+// V: a value in its text form; N: NULL; U: text that XML cannot carry as it is (CR, control
+// characters, lone surrogates), as base64 of its UTF-16 code units.
 // </DATAPACKET>
 QString DataPacket::ToXml() const {
   QString xml;
@@ -137,23 +139,21 @@ QString DataPacket::ToXml() const {
   w.writeEndElement();
   w.writeStartElement(QStringLiteral("ROWS"));
   const QString kV = QStringLiteral("V");
+  const QString kN = QStringLiteral("N");
+  const QString kU = QStringLiteral("U");
   for (const DataRow& row : rows) {
     w.writeStartElement(QStringLiteral("R"));
     for (int c = 0; c < FieldCount(); ++c) {
       const QVariant& v = c < row.size() ? row[c] : QVariant();
       if (!v.isValid()) {
-        w.writeEmptyElement(kV);
-        w.writeAttribute(QStringLiteral("null"), QStringLiteral("1"));
+        w.writeEmptyElement(kN);
         continue;
       }
       const FieldType t = fields[c].type;
       if (t == FieldType::String || t == FieldType::Memo) {
         const QString s = v.toString();
         if (!XmlSafe(s)) {
-          w.writeStartElement(kV);
-          w.writeAttribute(QStringLiteral("enc"), QStringLiteral("utf16"));
-          w.writeCharacters(QString::fromLatin1(Utf16Bytes(s).toBase64()));
-          w.writeEndElement();
+          w.writeTextElement(kU, QString::fromLatin1(Utf16Bytes(s).toBase64()));
           continue;
         }
         if (s.isEmpty()) {
@@ -205,11 +205,11 @@ DataPacket DataPacket::FromXml(const QString& xml) {
         DataRow row;
         row.reserve(n);
         while (r.readNextStartElement()) {
-          if (r.name() != QLatin1String("V") || row.size() >= n) Bad(QStringLiteral("行中的值过多"));
+          const QStringView name = r.name();
+          const bool isNull = name == u"N";
+          const bool utf16 = name == u"U";
+          if ((!isNull && !utf16 && name != u"V") || row.size() >= n) Bad(QStringLiteral("行中的值过多"));
           const FieldType t = p.fields[row.size()].type;
-          const auto a = r.attributes();
-          const bool isNull = a.value(QStringLiteral("null")) == QLatin1String("1");
-          const bool utf16 = a.value(QStringLiteral("enc")) == QLatin1String("utf16");
           const QString text = r.readElementText();
           if (r.hasError()) break;
           if (isNull) {

@@ -15,6 +15,11 @@ DatasetModel::DatasetModel(ClientDataSet* dataset, bool editable, QObject* paren
   connect(ds_, &ClientDataSet::RowsAboutToBeRemoved, this,
           [this](int first, int last) { beginRemoveRows(QModelIndex(), first, last); });
   connect(ds_, &ClientDataSet::RowsRemoved, this, [this](int, int) { endRemoveRows(); });
+  connect(ds_, &QObject::destroyed, this, [this] {
+    beginResetModel();
+    columns_ = 0;
+    endResetModel();
+  });
   connect(ds_, &ClientDataSet::RowChanged, this, [this](int row) {
     if (columns_ > 0) emit dataChanged(index(row, 0), index(row, columns_ - 1));
   });

@@ -1,4 +1,5 @@
 #include "lib/dataset/valuetext.h"
+#include "foundation/core/routines.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -113,7 +114,40 @@ bool IsFloating(const QVariant& v) {
   return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
 }
 
-QString DateText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+void PutDigits(QChar*& p, int v, int n) {
+  for (int i = n - 1; i >= 0; --i) {
+    p[i] = QChar(u'0' + v % 10);
+    v /= 10;
+  }
+  p += n;
+}
+
+// "yyyy-MM-dd" (years 1..9999, as Firebird keeps them).
+QString DateText(const QDate& d) {
+  if (d.year() < 1 || d.year() > 9999) return d.toString(QStringLiteral("yyyy-MM-dd"));
+  QString s(10, Qt::Uninitialized);
+  QChar* p = s.data();
+  PutDigits(p, d.year(), 4);
+  *p++ = u'-';
+  PutDigits(p, d.month(), 2);
+  *p++ = u'-';
+  PutDigits(p, d.day(), 2);
+  return s;
+}
+
+// "HH:mm:ss.zzz"
+QString TimeText(const QTime& t) {
+  QString s(12, Qt::Uninitialized);
+  QChar* p = s.data();
+  PutDigits(p, t.hour(), 2);
+  *p++ = u':';
+  PutDigits(p, t.minute(), 2);
+  *p++ = u':';
+  PutDigits(p, t.second(), 2);
+  *p++ = u'.';
+  PutDigits(p, t.msec(), 3);
+  return s;
+}
 
 }  // namespace
 
@@ -253,10 +287,10 @@ QString StorageText(FieldType type, const QVariant& v) {
     case FieldType::String:
     case FieldType::Memo: return v.toString();
     case FieldType::Date: return DateText(v.toDate());
-    case FieldType::Time: return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    case FieldType::Time: return TimeText(v.toTime());
     case FieldType::DateTime: {
       const QDateTime dt = v.toDateTime();
-      return DateText(dt.date()) + u'T' + dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+      return DateText(dt.date()) + u'T' + TimeText(dt.time());
     }
     case FieldType::Blob: return QString::fromLatin1(v.toByteArray().toBase64());
     case FieldType::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
@@ -264,7 +298,84 @@ QString StorageText(FieldType type, const QVariant& v) {
   return QString();
 }
 
+namespace {
+
+// Digits at text[pos, pos + n) as a number; -1 when any is not a digit.
+int Digits(QStringView text, qsizetype pos, int n) {
+  if (pos + n > text.size()) return -1;
+  int v = 0;
+  for (int i = 0; i < n; ++i) {
+    const char16_t c = text[pos + i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    v = v * 10 + (c - u'0');
+  }
+  return v;
+}
+
+// The canonical forms written by StorageText: "yyyy-MM-dd", "HH:mm:ss.zzz".
+bool FastDate(QStringView t, qsizetype pos, QDate* out) {
+  if (pos + 10 > t.size() || t[pos + 4] != u'-' || t[pos + 7] != u'-') return false;
+  const int y = Digits(t, pos, 4), m = Digits(t, pos + 5, 2), d = Digits(t, pos + 8, 2);
+  if (y < 0 || m < 0 || d < 0) return false;
+  *out = QDate(y, m, d);
+  return out->isValid();
+}
+
+bool FastTime(QStringView t, qsizetype pos, QTime* out) {
+  if (pos + 12 != t.size() || t[pos + 2] != u':' || t[pos + 5] != u':' || t[pos + 8] != u'.') return false;
+  const int h = Digits(t, pos, 2), m = Digits(t, pos + 3, 2), sec = Digits(t, pos + 6, 2), ms = Digits(t, pos + 9, 3);
+  if (h < 0 || m < 0 || sec < 0 || ms < 0) return false;
+  *out = QTime(h, m, sec, ms);
+  return out->isValid();
+}
+
+}  // namespace
+
 bool FromStorageText(FieldType type, const QString& text, QVariant* out) {
+  // Fast paths for the canonical forms; anything else goes through the general conversion.
+  switch (type) {
+    case FieldType::Integer: {
+      bool ok = false;
+      const qint64 v = QStringView(text).toLongLong(&ok);
+      if (ok) {
+        *out = QVariant::fromValue<qint64>(v);
+        return true;
+      }
+      break;
+    }
+    case FieldType::Decimal:
+      if (const auto d = Decimal::Parse(text)) {
+        *out = QVariant::fromValue(*d);
+        return true;
+      }
+      return false;
+    case FieldType::Date: {
+      QDate d;
+      if (text.size() == 10 && FastDate(text, 0, &d)) {
+        *out = d;
+        return true;
+      }
+      break;
+    }
+    case FieldType::Time: {
+      QTime t;
+      if (FastTime(text, 0, &t)) {
+        *out = t;
+        return true;
+      }
+      break;
+    }
+    case FieldType::DateTime: {
+      QDate d;
+      QTime t;
+      if (text.size() == 23 && text[10] == u'T' && FastDate(text, 0, &d) && FastTime(text, 11, &t)) {
+        *out = QDateTime(d, t);
+        return true;
+      }
+      break;
+    }
+    default: break;
+  }
   switch (type) {
     case FieldType::String:
     case FieldType::Memo:
@@ -384,16 +495,6 @@ NumberPattern ParseNumberPattern(const QString& section) {
   return p;
 }
 
-QString Group(const QString& digits) {
-  QString out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += u',';
-    out += digits[i];
-  }
-  return out;
-}
-
 // digits: the absolute value's text with exactly p.maxDec decimals ("123.4500").
 QString Apply(const NumberPattern& p, QString digits, bool negative) {
   if (!p.hasDigits) return p.prefix + p.suffix;
@@ -406,7 +507,7 @@ QString Apply(const NumberPattern& p, QString digits, bool negative) {
   while (decPart.size() > p.minDec && decPart.endsWith(u'0')) decPart.chop(1);
   if (intPart == u"0" && p.minInt == 0) intPart.clear();
   while (intPart.size() < p.minInt) intPart.prepend(u'0');
-  if (p.grouping) intPart = Group(intPart);
+  if (p.grouping) intPart = GroupThousands(intPart);
   QString body = intPart;
   if (!decPart.isEmpty()) body += u'.' + decPart;
   return (negative ? QStringLiteral("-") : QString()) + p.prefix + body + p.suffix;

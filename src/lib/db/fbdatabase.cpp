@@ -161,6 +161,29 @@ IXpbBuilder* MakeDpb(Status& s, const ConnectParams& params, int pageSize) {
 
 }  // namespace
 
+namespace {
+
+std::mutex& AttachedMutex() {
+  static std::mutex m;
+  return m;
+}
+QStringList& AttachedPaths() {
+  static QStringList paths;
+  return paths;
+}
+QString CanonicalPath(const QString& path) {
+  const QString c = QFileInfo(path).canonicalFilePath();
+  return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
+}
+
+}  // namespace
+
+bool IsAttachedInThisProcess(const QString& path) {
+  const QString c = CanonicalPath(path);
+  std::lock_guard<std::mutex> lock(AttachedMutex());
+  return AttachedPaths().contains(c);
+}
+
 Connection::Connection() = default;
 
 Connection::~Connection() { Detach(); }
@@ -178,6 +201,8 @@ void Connection::Attach(const QString& path, const ConnectParams& params) {
     s.Check();
   }
   path_ = path;
+  std::lock_guard<std::mutex> lock(AttachedMutex());
+  AttachedPaths().append(CanonicalPath(path));
 }
 
 void Connection::Create(const QString& path, const ConnectParams& params, int pageSize) {
@@ -194,6 +219,8 @@ void Connection::Create(const QString& path, const ConnectParams& params, int pa
     s.Check();
   }
   path_ = path;
+  std::lock_guard<std::mutex> lock(AttachedMutex());
+  AttachedPaths().append(CanonicalPath(path));
 }
 
 void Connection::Detach() {
@@ -211,6 +238,10 @@ void Connection::Detach() {
   att_->detach(s.get());
   if (s.Failed()) att_->release();  // a lost connection: drop our side
   att_ = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(AttachedMutex());
+    AttachedPaths().removeOne(CanonicalPath(path_));
+  }
   path_.clear();
 }
 

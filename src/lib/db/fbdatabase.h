@@ -42,6 +42,9 @@ class Error : public std::runtime_error {
   std::vector<intptr_t> codes_;
 };
 
+// True while a Connection of this process is attached to the file (by its canonical path).
+bool IsAttachedInThisProcess(const QString& path);
+
 // Sets FIREBIRD_LOCK to a writable per-user folder unless the environment already sets it.
 // Runs by itself before the first attach; returns the folder in use.
 QString EnsureLockFolder();

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Firebird;
 
@@ -117,6 +120,45 @@ bool ReplaceFile(const QString& from, const QString& to, QString* error) {
   return false;
 }
 
+// gbak inside the service does not report every failure to the service query: a backup file that
+// ends early is taken for the first of several volumes, the prompt for the next one goes to the
+// process console, and the service ends as if it had succeeded. So a run counts as complete only
+// when its verbose output has gbak's closing line.
+QString FailureInLines(const QStringList& lines, const QString& closingLine) {
+  for (const QString& raw : lines) {
+    QString line = raw.trimmed();
+    if (line.startsWith(u"gbak:"_qs)) line = line.mid(5).trimmed();
+    if (line.startsWith(u"ERROR"_qs, Qt::CaseInsensitive)) return raw.trimmed();
+  }
+  for (const QString& raw : lines)
+    if (raw.contains(closingLine)) return QString();
+  return QStringLiteral("备份或恢复没有完成（备份文件不完整或已损坏）") +
+         (lines.isEmpty() ? QString() : u"\n"_qs + lines.last().trimmed());
+}
+
+// While the service runs, standard input is /dev/null: the in-process gbak would otherwise wait on
+// a terminal for the name of a next volume.
+class StdinDetached {
+ public:
+  StdinDetached() {
+    if (!isatty(STDIN_FILENO)) return;
+    saved_ = dup(STDIN_FILENO);
+    const int devnull = open("/dev/null", O_RDONLY);
+    if (saved_ >= 0 && devnull >= 0) dup2(devnull, STDIN_FILENO);
+    if (devnull >= 0) close(devnull);
+  }
+  ~StdinDetached() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDIN_FILENO);
+    close(saved_);
+  }
+  StdinDetached(const StdinDetached&) = delete;
+  StdinDetached& operator=(const StdinDetached&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 ServiceResult Backup(const QString& dbPath, const QString& backupFile, const ServiceParams& params) {
@@ -137,11 +179,17 @@ ServiceResult Backup(const QString& dbPath, const QString& backupFile, const Ser
     spb.b->insertString(s.get(), isc_spb_bkp_file, QFile::encodeName(temp).constData());
     spb.b->insertTag(s.get(), isc_spb_verbose);
     s.Check();
+    StdinDetached detached;
     run.Start(spb.b);
     run.ReadLines(&result.lines);
   } catch (const Error& e) {
     QFile::remove(temp);
     result.errorText = e.Text();
+    return result;
+  }
+  result.errorText = FailureInLines(result.lines, QStringLiteral("closing file, committing, and finishing"));
+  if (!result.errorText.isEmpty()) {
+    QFile::remove(temp);
     return result;
   }
   if (!QFileInfo(temp).isFile() || QFileInfo(temp).size() == 0) {
@@ -170,6 +218,10 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
     result.errorText = QStringLiteral("数据库文件已存在：") + target;
     return result;
   }
+  if (IsAttachedInThisProcess(target)) {
+    result.errorText = QStringLiteral("数据库正在使用中，不能被覆盖：") + target;
+    return result;
+  }
   const QString temp = TempNameBeside(target);
   try {
     ServiceRun run(params);
@@ -182,11 +234,17 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
     if (pageSize > 0) spb.b->insertInt(s.get(), isc_spb_res_page_size, pageSize);
     spb.b->insertTag(s.get(), isc_spb_verbose);
     s.Check();
+    StdinDetached detached;
     run.Start(spb.b);
     run.ReadLines(&result.lines);
   } catch (const Error& e) {
     QFile::remove(temp);
     result.errorText = e.Text();
+    return result;
+  }
+  result.errorText = FailureInLines(result.lines, QStringLiteral("finishing, closing, and going home"));
+  if (!result.errorText.isEmpty()) {
+    QFile::remove(temp);
     return result;
   }
   // The new database must open before it replaces the old one.
@@ -198,6 +256,21 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
     QFile::remove(temp);
     result.errorText = e.Text();
     return result;
+  }
+  // Replacing a file that is open would leave its users writing to the replaced one. The probe
+  // comes only now, so that a failed restore has not touched the target at all.
+  if (QFileInfo::exists(target)) {
+    try {
+      Connection probe;
+      probe.Attach(target, ConnectParams{params.user, params.password, QStringLiteral("UTF8"), QString()});
+    } catch (const Error& e) {
+      // In use by another process; a damaged file may still be replaced.
+      if (e.Text().contains(u"already opened"_qs) || e.Text().contains(u"lock"_qs, Qt::CaseInsensitive)) {
+        QFile::remove(temp);
+        result.errorText = e.Text();
+        return result;
+      }
+    }
   }
   if (!ReplaceFile(temp, target, &result.errorText)) {
     QFile::remove(temp);

@@ -25,7 +25,7 @@ ServiceResult Backup(const QString& dbPath, const QString& backupFile, const Ser
 // Restores backupFile into dbPath. The new database is built under a temporary name next to dbPath
 // and replaces dbPath only when the restore succeeded (replace must be true when dbPath exists);
 // a failed restore leaves dbPath untouched. pageSize 0 keeps the backup's page size.
-// dbPath must not be attached by anyone while it is replaced.
+// A dbPath that is attached (in this process or another) is refused.
 ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool replace, int pageSize = 0,
                       const ServiceParams& params = {});
 

@@ -1,4 +1,5 @@
 #include "lib/report/reportformat.h"
+#include "foundation/core/routines.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -75,16 +76,6 @@ bool ReportValueToBool(const QVariant& value) {
 }
 
 namespace {
-
-QString GroupThousands(const QString& digits) {
-  QString out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += u',';
-    out += digits[i];
-  }
-  return out;
-}
 
 // One section of a picture pattern, without the sign.
 QString FormatSection(const QString& section, Decimal absValue) {

@@ -33,6 +33,7 @@ inline constexpr uint16_t kColInfo = 0x007D;
 inline constexpr uint16_t kGuts = 0x0080;
 inline constexpr uint16_t kWsBool = 0x0081;
 inline constexpr uint16_t kGridSet = 0x0082;
+inline constexpr uint16_t kPalette = 0x0092;
 inline constexpr uint16_t kBoundSheet = 0x0085;
 inline constexpr uint16_t kCountry = 0x008C;
 inline constexpr uint16_t kHideObj = 0x008D;

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -138,6 +139,67 @@ XlsValue DateValue(double serial, bool date1904) {
   return v;
 }
 
+// Walks the shared-string table (SST body and its CONTINUE bodies) and returns the most records
+// one string's characters touch; stops quietly at malformed data.
+int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts) {
+  if (parts.empty() || parts[0].second < 8) return 0;
+  const uint32_t count = U32(parts[0].first + 4);
+  size_t seg = 0;
+  int off = 8;
+  int most = 0;
+  auto skip = [&](int64_t n) {
+    while (n > 0 && seg < parts.size()) {
+      const int avail = parts[seg].second - off;
+      if (n <= avail) {
+        off += static_cast<int>(n);
+        return true;
+      }
+      n -= avail;
+      ++seg;
+      off = 0;
+    }
+    return n == 0;
+  };
+  for (uint32_t i = 0; i < count; ++i) {
+    if (seg < parts.size() && off >= parts[seg].second) {
+      ++seg;
+      off = 0;
+    }
+    if (seg >= parts.size() || off + 3 > parts[seg].second) break;
+    const uint8_t* p = parts[seg].first;
+    const size_t firstSeg = seg;
+    int chars = U16(p + off);
+    const uint8_t flags = p[off + 2];
+    off += 3;
+    int runs = 0;
+    uint32_t ext = 0;
+    if (flags & 0x08) {
+      if (off + 2 > parts[seg].second) break;
+      runs = U16(p + off);
+      off += 2;
+    }
+    if (flags & 0x04) {
+      if (off + 4 > parts[seg].second) break;
+      ext = U32(p + off);
+      off += 4;
+    }
+    bool wide = flags & 0x01;
+    while (chars > 0) {
+      const int width = wide ? 2 : 1;
+      const int take = std::min(chars, (parts[seg].second - off) / width);
+      off += take * width;
+      chars -= take;
+      if (chars == 0) break;
+      if (++seg >= parts.size() || parts[seg].second < 1) return std::max(most, static_cast<int>(seg - firstSeg));
+      wide = parts[seg].first[0] & 0x01;
+      off = 1;
+    }
+    most = std::max(most, static_cast<int>(seg - firstSeg) + 1);
+    if (!skip(int64_t{runs} * 4 + ext)) break;
+  }
+  return most;
+}
+
 }  // namespace
 
 const XlsStreamScan::Sheet* XlsStreamScan::FindSheet(const QString& name) const {
@@ -164,6 +226,13 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
       case biff::kFilePass:
         scan.encrypted = true;
         return scan;
+      case biff::kSst: {
+        std::vector<std::pair<const uint8_t*, int>> parts{{r->data, r->size}};
+        for (auto c = reader.At(r->next); c && c->type == biff::kContinue; c = reader.At(c->next))
+          parts.emplace_back(c->data, c->size);
+        scan.sharedStringRecords = SharedStringRecords(parts);
+        break;
+      }
       case biff::kDateMode:
         if (r->size >= 2) scan.date1904 = U16(r->data) == 1;
         break;
@@ -288,9 +357,25 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
   return scan;
 }
 
+namespace {
+
+// libgsf reports damaged compound files as GLib criticals on stderr; the caller already gets a
+// clear error, so they are dropped.
+void QuietMsoleCriticals() {
+  static const bool installed = [] {
+    g_log_set_handler("libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                      [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
 XlsStreamScan ScanWorkbookFile(const QString& fileName) {
   XlsStreamScan scan;
   gsf_init();
+  QuietMsoleCriticals();
   GError* err = nullptr;
   const QByteArray path = QFile::encodeName(fileName);
   GsfInput* input = gsf_input_stdio_new(path.constData(), &err);

@@ -16,6 +16,9 @@ struct XlsStreamScan {
   bool hasWorkbook = false;   // ... holding a BIFF8 "Workbook" stream
   bool encrypted = false;     // FILEPASS: the records after it are encrypted
   bool date1904 = false;
+  // The most records one shared string spreads over. FreeXL misreads (and past 64 KiB overruns
+  // its buffer on) a string that continues into a third record.
+  int sharedStringRecords = 0;
   struct Sheet {
     QString name;
     uint8_t kind = 0;  // 0 worksheet, 2 chart, 6 macro sheet

@@ -88,6 +88,9 @@ bool XlsReader::Open(const QString& fileName) {
   scan_ = std::make_unique<Scan>();
   scan_->data = ScanWorkbookFile(fileName);
   if (scan_->data.encrypted) return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
+  // FreeXL misreads such a string, or reads past its buffer: refuse the file rather than crash.
+  if (scan_->data.sharedStringRecords > 2)
+    return Fail(XlsReadError::Invalid, QStringLiteral("含有超长文本（单元格超过8000字），无法读取"));
 
   const QByteArray path = QFile::encodeName(info.absoluteFilePath());
   const void* h = nullptr;
@@ -102,8 +105,8 @@ bool XlsReader::Open(const QString& fileName) {
   if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED)
     return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
   unsigned int count = 0;
-  if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-    return Fail(XlsReadError::Invalid, QStringLiteral("无法读取工作表数"));
+  if (const int rcCount = freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count); rcCount != FREEXL_OK)
+    return Fail(XlsReadError::Invalid, QStringLiteral("无法读取工作表数：") + FreeXlErrorName(rcCount));
   for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
     const char* name = nullptr;
     if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK)
@@ -125,12 +128,16 @@ bool XlsReader::SelectSheet(const QString& name) {
 
 bool XlsReader::SelectSheet(int index) {
   if (!handle_ || index < 0 || index >= sheetNames_.size()) return false;
-  if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK) return false;
   unsigned int rows = 0;
   unsigned short cols = 0;
-  if (freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK) return false;
-  current_ = index;
+  current_ = -1;
+  rows_ = cols_ = 0;
+  fields_.clear();
   extraCells_ = nullptr;
+  if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK ||
+      freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK)
+    return false;  // no sheet is selected now
+  current_ = index;
   if (scan_) {
     if (const auto* sheet = scan_->data.FindSheet(sheetNames_[index])) extraCells_ = &sheet->cells;
   }

@@ -2,6 +2,13 @@
 // Reads .xls workbooks (BIFF5/BIFF8) through FreeXL, with the stored results of formula cells
 // from a pass of our own. A sheet can be read as a grid of cells or as a table whose first row
 // holds the field names.
+//
+//   XlsReader reader;
+//   if (!reader.Open(fileName)) { reader.Error() tells missing / password / invalid;
+//                                 reader.ErrorText() is the detail for the log }
+//   reader.SheetNames(); reader.SelectSheet(name);
+//   reader.FieldNames(); reader.DataRowCount();
+//   reader.Value(row, "单价").AsDecimal();     // row counts from 0 below the header
 
 #include "lib/xls/xlsvalue.h"
 
@@ -45,7 +52,7 @@ class XlsReader {
   // Rows after the first (0 for a sheet without a header row).
   int DataRowCount() const { return rows_ > 0 ? rows_ - 1 : 0; }
   int FieldIndex(const QString& name) const;  // letter case ignored; -1 when missing
-  XlsValue Value(int dataRow, int field) const { return Cell(dataRow + 1, field); }
+  XlsValue Value(int dataRow, int field) const { return dataRow < 0 ? XlsValue{} : Cell(dataRow + 1, field); }
   XlsValue Value(int dataRow, const QString& field) const;
 
  private:

@@ -7,6 +7,10 @@
 QString XlsNumberText(double value) {
   if (!std::isfinite(value)) return {};
   char buf[400];
+  if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0) {
+    const int64_t whole = static_cast<int64_t>(value);
+    return QString::number(whole);  // exact, and -0 gives "0"
+  }
   // Round to the 15 significant digits a spreadsheet keeps, then print that value in full.
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
   double rounded = 0;
@@ -57,18 +61,23 @@ QString XlsValue::AsText() const {
 }
 
 std::optional<int64_t> XlsValue::AsInteger() const {
-  std::optional<Decimal> d;
   switch (type) {
     case XlsValueType::Integer:
     case XlsValueType::Number:
-    case XlsValueType::Text:
-      d = AsDecimal();
-      break;
+      if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 9.2e18)
+        return static_cast<int64_t>(number);
+      return std::nullopt;
+    case XlsValueType::Text: {
+      bool ok = false;
+      const qlonglong whole = text.trimmed().toLongLong(&ok, 10);
+      if (ok) return whole;
+      const auto d = AsDecimal();
+      if (!d || d->raw() % Decimal::kUnit != 0) return std::nullopt;
+      return d->raw() / Decimal::kUnit;
+    }
     default:
       return std::nullopt;
   }
-  if (!d || d->raw() % Decimal::kUnit != 0) return std::nullopt;
-  return d->raw() / Decimal::kUnit;
 }
 
 std::optional<Decimal> XlsValue::AsDecimal() const {

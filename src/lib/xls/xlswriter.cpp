@@ -85,6 +85,78 @@ void EmitBof(QByteArray& out, uint16_t kind) {
   Emit(out, biff::kBof, b);
 }
 
+// The default BIFF8 palette, indices 8..63.
+constexpr uint32_t kDefaultPalette[56] = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+constexpr int kBlackIndex = 8;
+
+// The palette with the colours a workbook uses: a colour already there keeps its index, others
+// take the places from the end (black at 8 is kept for frame lines); beyond 55 new colours the
+// nearest one is used.
+class Palette {
+ public:
+  Palette() { std::copy(std::begin(kDefaultPalette), std::end(kDefaultPalette), colors_); }
+  void Add(int32_t rgb) {
+    if (rgb < 0 || Find(static_cast<uint32_t>(rgb)) >= 0 || next_ <= 0) return;
+    colors_[next_--] = static_cast<uint32_t>(rgb);
+    changed_ = true;
+  }
+  // Palette index (8..63) of the colour.
+  int Index(int32_t rgb) const {
+    const int exact = Find(static_cast<uint32_t>(rgb));
+    if (exact >= 0) return exact + 8;
+    int best = 0;
+    int64_t bestDistance = INT64_MAX;
+    for (int i = 0; i < 56; ++i) {
+      const int64_t dr = int64_t((rgb >> 16) & 0xFF) - int64_t((colors_[i] >> 16) & 0xFF);
+      const int64_t dg = int64_t((rgb >> 8) & 0xFF) - int64_t((colors_[i] >> 8) & 0xFF);
+      const int64_t db = int64_t(rgb & 0xFF) - int64_t(colors_[i] & 0xFF);
+      const int64_t d = dr * dr + dg * dg + db * db;
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = i;
+      }
+    }
+    return best + 8;
+  }
+  bool Changed() const { return changed_; }
+  uint32_t At(int i) const { return colors_[i]; }
+
+ private:
+  int Find(uint32_t rgb) const {
+    for (int i = 0; i < 56; ++i)
+      if (colors_[i] == rgb) return i;
+    return -1;
+  }
+  uint32_t colors_[56];
+  int next_ = 55;  // slot taken by the next new colour
+  bool changed_ = false;
+};
+
+struct FontKey {
+  QString name;
+  uint16_t height = kFontHeight;  // twips
+  bool bold = false;
+  bool italic = false;
+  int32_t color = kXlsNoColor;
+  friend bool operator==(const FontKey&, const FontKey&) = default;
+};
+
+FontKey FontOf(const XlsCellStyle& style) {
+  FontKey k;
+  k.name = style.fontName.isEmpty() ? QString::fromUtf16(kFontName) : style.fontName.left(255);
+  if (style.fontSize > 0) k.height = static_cast<uint16_t>(std::lround(std::clamp(style.fontSize, 1.0, 409.0) * 20));
+  k.bold = style.bold;
+  k.italic = style.italic;
+  k.color = style.fontColor;
+  return k;
+}
+
 // RK form of a value in ten-thousandths, when it has one without loss.
 bool RkFromRaw(int64_t raw, uint32_t* rk) {
   constexpr int64_t kMin = -(int64_t{1} << 29), kMax = (int64_t{1} << 29) - 1;
@@ -216,6 +288,45 @@ bool XlsSheet::SetDateTime(int row, int col, const QDateTime& dateTime, const Xl
   return SetNumber(row, col, XlsSerialFromDateTime(dateTime), s);
 }
 
+bool XlsSheet::SetBoolean(int row, int col, bool value, const XlsCellStyle& style) {
+  Cell c;
+  c.kind = Kind::Boolean;
+  c.number = value ? 1 : 0;
+  return Put(row, col, c, style);
+}
+
+bool XlsSheet::SetValue(int row, int col, const QVariant& value, const XlsCellStyle& style) {
+  if (!value.isValid() || value.isNull()) {
+    if (style == XlsCellStyle{}) return row >= 0 && row < kXlsMaxRows && col >= 0 && col < kXlsMaxCols;
+    return SetBlank(row, col, style);
+  }
+  if (value.metaType() == QMetaType::fromType<Decimal>()) return SetDecimal(row, col, value.value<Decimal>(), style);
+  switch (value.metaType().id()) {
+    case QMetaType::Bool:
+      return SetBoolean(row, col, value.toBool(), style);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+      return SetInteger(row, col, value.toLongLong(), style);
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+      if (value.toULongLong() > static_cast<qulonglong>(INT64_MAX)) return SetText(row, col, value.toString(), style);
+      return SetInteger(row, col, value.toLongLong(), style);
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return SetNumber(row, col, value.toDouble(), style);
+    case QMetaType::QDate:
+      return SetDate(row, col, value.toDate(), style);
+    case QMetaType::QDateTime:
+      return SetDateTime(row, col, value.toDateTime(), style);
+    default:
+      return SetText(row, col, value.toString(), style);
+  }
+}
+
 bool XlsSheet::SetBlank(int row, int col, const XlsCellStyle& style) { return Put(row, col, Cell{}, style); }
 
 void XlsSheet::SetColumnWidth(int col, double characters) {
@@ -302,11 +413,24 @@ class XlsBiffWriter {
 
  private:
   void CollectFormats() {
+    fonts_.push_back(FontOf(XlsCellStyle{}));  // font 0: the default
+    for (const auto& style : book_.styles_) {
+      palette_.Add(style.fontColor);
+      palette_.Add(style.fillColor);
+      const FontKey font = FontOf(style);
+      if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end()) fonts_.push_back(font);
+    }
     for (const auto& style : book_.styles_) {
       if (style.numberFormat.isEmpty()) continue;
       if (std::find(formats_.begin(), formats_.end(), style.numberFormat) == formats_.end())
         formats_.push_back(style.numberFormat);
     }
+  }
+  // Font records 0..3 are the default font; index 4 does not exist; ours follow from 5.
+  int FontIndex(const XlsCellStyle& style) const {
+    const auto it = std::find(fonts_.begin(), fonts_.end(), FontOf(style));
+    const int k = static_cast<int>(it - fonts_.begin());
+    return k == 0 ? 0 : 4 + k;
   }
   int FormatIndex(const QString& code) const {
     if (code.isEmpty()) return 0;
@@ -358,8 +482,8 @@ class XlsBiffWriter {
     Emit16(out, biff::kPrecision, 1);
     Emit16(out, biff::kRefreshAll, 0);
     Emit16(out, biff::kBookBool, 0);
-    // Fonts 0..3 regular, then (index 5, as index 4 does not exist) bold.
-    for (int i = 0; i < 5; ++i) WriteFont(out, i == 4);
+    for (int i = 0; i < 4; ++i) WriteFont(out, fonts_[0]);
+    for (size_t i = 1; i < fonts_.size(); ++i) WriteFont(out, fonts_[i]);
     for (size_t i = 0; i < formats_.size(); ++i) {
       Body b;
       b.U16(static_cast<uint16_t>(kFirstOwnFormat + i));
@@ -369,13 +493,25 @@ class XlsBiffWriter {
     for (int i = 0; i < kDefaultCellXf; ++i) WriteXf(out, true, 0, 0, XlsCellStyle{});
     WriteXf(out, false, 0, 0, XlsCellStyle{});
     for (const auto& style : book_.styles_)
-      WriteXf(out, false, style.bold ? 5 : 0, FormatIndex(style.numberFormat), style);
+      WriteXf(out, false, FontIndex(style), FormatIndex(style.numberFormat), style);
     {
       Body b;
       b.U16(0x8000);  // built-in style on XF 0
       b.U8(0);        // Normal
       b.U8(0xFF);
       Emit(out, biff::kStyle, b);
+    }
+    if (palette_.Changed()) {
+      Body b;
+      b.U16(56);
+      for (int i = 0; i < 56; ++i) {
+        const uint32_t c = palette_.At(i);
+        b.U8((c >> 16) & 0xFF);
+        b.U8((c >> 8) & 0xFF);
+        b.U8(c & 0xFF);
+        b.U8(0);
+      }
+      Emit(out, biff::kPalette, b);
     }
     Emit16(out, biff::kUsesElfs, 0);
     for (const auto& sheet : book_.sheets_) {
@@ -397,18 +533,18 @@ class XlsBiffWriter {
     Emit(out, biff::kEof);
   }
 
-  void WriteFont(QByteArray& out, bool bold) {
+  void WriteFont(QByteArray& out, const FontKey& font) {
     Body b;
-    b.U16(kFontHeight);
-    b.U16(bold ? 0x0001 : 0);  // older readers take boldness from this flag
-    b.U16(0x7FFF);            // automatic colour
-    b.U16(bold ? 700 : 400);  // weight
+    b.U16(font.height);
+    b.U16(static_cast<uint16_t>((font.bold ? 0x0001 : 0) | (font.italic ? 0x0002 : 0)));  // older readers look here
+    b.U16(font.color < 0 ? 0x7FFF : static_cast<uint16_t>(palette_.Index(font.color)));
+    b.U16(font.bold ? 700 : 400);  // weight
     b.U16(0);
     b.U8(0);
     b.U8(0);
     b.U8(0x86);  // GB2312 character set
     b.U8(0);
-    b.ShortText(QString::fromUtf16(kFontName));
+    b.ShortText(font.name);
     Emit(out, biff::kFont, b);
   }
 
@@ -417,13 +553,21 @@ class XlsBiffWriter {
     b.U16(static_cast<uint16_t>(font));
     b.U16(static_cast<uint16_t>(format));
     b.U16(styleXf ? 0xFFF5 : 0x0001);
-    b.U8(static_cast<uint8_t>(static_cast<int>(style.align) | (style.wrap ? 0x08 : 0) | 0x20));
+    b.U8(static_cast<uint8_t>(static_cast<int>(style.align) | (style.wrap ? 0x08 : 0) |
+                              static_cast<int>(style.valign) << 4));
     b.U8(0);
     b.U8(0);
     b.U8(styleXf ? 0x00 : 0xF8);
-    b.U32(0);
-    b.U32(0);
-    b.U16(0x20C0);
+    // Thin lines (style 1) in black on the sides asked for.
+    const uint8_t sides = style.borders;
+    b.U16(static_cast<uint16_t>(((sides & kXlsBorderLeft) ? 0x0001 : 0) | ((sides & kXlsBorderRight) ? 0x0010 : 0) |
+                                ((sides & kXlsBorderTop) ? 0x0100 : 0) | ((sides & kXlsBorderBottom) ? 0x1000 : 0)));
+    b.U16(static_cast<uint16_t>(((sides & kXlsBorderLeft) ? kBlackIndex : 0) |
+                                ((sides & kXlsBorderRight) ? kBlackIndex << 7 : 0)));
+    const bool fill = style.fillColor >= 0;
+    b.U32(static_cast<uint32_t>(((sides & kXlsBorderTop) ? kBlackIndex : 0) |
+                                ((sides & kXlsBorderBottom) ? kBlackIndex << 7 : 0) | (fill ? 1u << 26 : 0)));
+    b.U16(static_cast<uint16_t>(fill ? (palette_.Index(style.fillColor) | 0x41 << 7) : 0x20C0));
     Emit(out, biff::kXf, b);
   }
 
@@ -461,8 +605,12 @@ class XlsBiffWriter {
     out += counts.Bytes();
     for (size_t i = 0; i < strings.size(); ++i) {
       const QString& s = strings[i];
-      // The 3-byte header and the first character stay together.
-      if (room() < (s.isEmpty() ? 3 : 5)) {
+      // The 3-byte header and the first character (a surrogate pair counts whole) stay together,
+      // and no text runs on into a third record (FreeXL misreads those): such a text starts a
+      // record of its own.
+      const int firstChar = s.isEmpty() ? 0 : (s.size() > 1 && s[0].isHighSurrogate() ? 4 : 2);
+      const int bytes = 3 + 2 * static_cast<int>(s.size());
+      if (room() < 3 + firstChar || (bytes + 2 > room() + kMaxRecordBody - 1 && room() < kMaxRecordBody)) {
         endRecord();
         beginRecord(biff::kContinue);
       }
@@ -472,24 +620,17 @@ class XlsBiffWriter {
       out.append('\x01');
       qsizetype done = 0;
       while (done < s.size()) {
-        int fit = room() / 2;
-        if (fit == 0) {
+        qsizetype n = std::min<qsizetype>(room() / 2, s.size() - done);
+        // A surrogate pair is not split across records.
+        if (n > 0 && done + n < s.size() && s[done + n - 1].isHighSurrogate()) --n;
+        if (n == 0) {
           endRecord();
           beginRecord(biff::kContinue);
           out.append('\x01');  // the continued part repeats the character-width flag
-          fit = room() / 2;
+          continue;
         }
-        qsizetype n = std::min<qsizetype>(fit, s.size() - done);
-        // A surrogate pair is not split across records.
-        if (done + n < s.size() && n > 1 && s[done + n - 1].isHighSurrogate()) --n;
         for (qsizetype k = 0; k < n; ++k) u16(s[done + k].unicode());
         done += n;
-        if (done < s.size() && room() / 2 > 0) {
-          // Only a held-back high surrogate leaves room here: close the record anyway.
-          endRecord();
-          beginRecord(biff::kContinue);
-          out.append('\x01');
-        }
       }
     }
     endRecord();
@@ -555,7 +696,9 @@ class XlsBiffWriter {
       b.U16(0);
       Emit(out, biff::kColInfo, b);
     }
-    const int rows = sheet.RowCount();
+    // The used range covers rows kept only for their height (a report's trailing empty lines).
+    int rows = sheet.RowCount();
+    if (!sheet.rowHeights_.empty()) rows = std::max(rows, sheet.rowHeights_.rbegin()->first + 1);
     const int cols = sheet.ColumnCount();
     {
       Body b;
@@ -637,6 +780,11 @@ class XlsBiffWriter {
       case XlsSheet::Kind::Blank:
         Emit(out, biff::kBlank, b);
         break;
+      case XlsSheet::Kind::Boolean:
+        b.U8(cell.number != 0 ? 1 : 0);
+        b.U8(0);  // a truth value, not an error
+        Emit(out, biff::kBoolErr, b);
+        break;
       case XlsSheet::Kind::Text:
         b.U32(static_cast<uint32_t>(cell.text));
         Emit(out, biff::kLabelSst, b);
@@ -656,6 +804,8 @@ class XlsBiffWriter {
 
   const XlsWorkbook& book_;
   std::vector<QString> formats_;
+  std::vector<FontKey> fonts_;
+  Palette palette_;
 };
 
 QByteArray XlsWorkbook::WorkbookStream() const { return XlsBiffWriter(*this).Build(); }

@@ -2,12 +2,26 @@
 // Writes BIFF8 .xls workbooks (the format Excel 97-2003 reads): one or more sheets of text,
 // numbers, dates and date-times, with number formats, bold cells, alignment, column widths,
 // merged ranges and page breaks. The file replaces its target only when it is complete.
+//
+//   XlsWorkbook book;
+//   XlsSheet& sheet = book.AddSheet("商品资料");
+//   sheet.SetText(0, 0, "单价", XlsCellStyle::Bold());
+//   sheet.SetDecimal(1, 0, price, 2);           // shown with two decimals
+//   sheet.SetDate(1, 1, date);                  // a date cell, "yyyy-mm-dd"
+//   sheet.SetValue(1, 2, variant);              // by the value's type
+//   sheet.SetColumnWidth(0, 12);
+//   sheet.AddPageBreak(50);                     // a report's page starts at row 50
+//   if (!book.Save(fileName, &error)) ...
+//
+// Rows without cells stay in the sheet as empty rows; an empty row after the last cell needs
+// SetRowHeight (or a styled SetBlank) to be kept.
 
 #include "foundation/core/decimal.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,17 +31,35 @@
 // BIFF8 limits.
 inline constexpr int kXlsMaxRows = 65536;
 inline constexpr int kXlsMaxCols = 256;
-inline constexpr int kXlsMaxTextLength = 32767;   // longer texts are cut
+// Longer texts are cut. Excel takes 32767 characters, but FreeXL misreads a text that runs over
+// more than two records of the string table, which is all a record and the next one can hold.
+inline constexpr int kXlsMaxTextLength = 8000;
 inline constexpr int kXlsMaxSheetNameLength = 31;
 
 enum class XlsAlign : uint8_t { General = 0, Left = 1, Center = 2, Right = 3 };
+enum class XlsVAlign : uint8_t { Top = 0, Center = 1, Bottom = 2 };
+// Thin frame lines, combined as flags.
+enum XlsBorder : uint8_t { kXlsBorderNone = 0, kXlsBorderLeft = 1, kXlsBorderRight = 2, kXlsBorderTop = 4,
+                           kXlsBorderBottom = 8, kXlsBorderAll = 15 };
+// Colours are 0xRRGGBB; kXlsNoColor is the automatic colour (text) or no fill (background).
+inline constexpr int32_t kXlsNoColor = -1;
 
 // Look of a cell. `numberFormat` is an Excel format code ("0.00", "yyyy-mm-dd"); empty is General.
+// An empty font name and a zero size give the workbook's default font (宋体, 11 pt).
 struct XlsCellStyle {
   QString numberFormat;
   bool bold = false;
   XlsAlign align = XlsAlign::General;
   bool wrap = false;
+  bool italic = false;
+  QString fontName;
+  double fontSize = 0;               // points
+  int32_t fontColor = kXlsNoColor;
+  int32_t fillColor = kXlsNoColor;
+  XlsVAlign valign = XlsVAlign::Bottom;
+  uint8_t borders = kXlsBorderNone;  // XlsBorder flags
+  static XlsCellStyle Format(const QString& code) { XlsCellStyle s; s.numberFormat = code; return s; }
+  static XlsCellStyle Bold(XlsAlign align = XlsAlign::General) { XlsCellStyle s; s.bold = true; s.align = align; return s; }
   friend bool operator==(const XlsCellStyle&, const XlsCellStyle&) = default;
 };
 
@@ -52,6 +84,11 @@ class XlsSheet {
   // Dates before 1900-03-01 have no unambiguous serial and are written as text.
   bool SetDate(int row, int col, QDate date, const XlsCellStyle& style = {});
   bool SetDateTime(int row, int col, const QDateTime& dateTime, const XlsCellStyle& style = {});
+  bool SetBoolean(int row, int col, bool value, const XlsCellStyle& style = {});
+  // By the value's type: QString text, integers, double, Decimal, QDate, QDateTime, bool; a null
+  // or invalid value leaves the cell empty (with the style, when it has one). Other types are
+  // written as their text.
+  bool SetValue(int row, int col, const QVariant& value, const XlsCellStyle& style = {});
   // An empty cell that still carries a style (borders of a report row, a bold blank).
   bool SetBlank(int row, int col, const XlsCellStyle& style);
 
@@ -73,7 +110,7 @@ class XlsSheet {
   friend class XlsBiffWriter;
   explicit XlsSheet(QString name) : name_(std::move(name)) {}
 
-  enum class Kind : uint8_t { Blank, Text, Number, Decimal };
+  enum class Kind : uint8_t { Blank, Text, Number, Decimal, Boolean };
   struct Cell {
     Kind kind = Kind::Blank;
     int style = 0;       // index into the workbook's style list

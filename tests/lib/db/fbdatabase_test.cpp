@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ibase.h>
@@ -278,20 +280,13 @@ TEST_F(FbDatabaseTest, SecondProcessGetsAClearError) {
 
   // And the other way round: a file held by isql-fb refuses our attach.
   con_.Detach();
-  fb::EnsureLockFolder();
-  QProcess holder;
-  holder.setProcessChannelMode(QProcess::MergedChannels);
-  holder.start(u"isql-fb"_qs, {u"-user"_qs, u"SYSDBA"_qs, u"-q"_qs, path_});
-  ASSERT_TRUE(holder.waitForStarted(10000));
-  holder.write("select 'ready' from rdb$database;\n");
-  QByteArray seen;
-  while (!seen.contains("ready") && holder.waitForReadyRead(10000)) seen += holder.readAll();
-  ASSERT_TRUE(seen.contains("ready"));
-  t.restart();
-  EXPECT_THROW(con_.Attach(path_), fb::Error);
-  EXPECT_LT(t.elapsed(), 20000);
-  holder.closeWriteChannel();
-  holder.waitForFinished(10000);
+  {
+    IsqlHolder holder(path_);
+    ASSERT_TRUE(holder.Ready());
+    t.restart();
+    EXPECT_THROW(con_.Attach(path_), fb::Error);
+    EXPECT_LT(t.elapsed(), 20000);
+  }
   con_.Attach(path_);
   EXPECT_TRUE(con_.IsConnected());
 }
@@ -306,6 +301,32 @@ TEST_F(FbDatabaseTest, DetachRollsBackOpenTransactions) {
   tr.reset();
   con_.Attach(path_);
   EXPECT_EQ(con_.QueryInOwnTransaction(QStringLiteral("select count(*) from t")).rows[0][0].toLongLong(), 0);
+}
+
+TEST(FbConnectionTest, ChinesePathsAndLargeBlobs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"账套 一"_qs));
+  const QString path = dir.filePath(u"账套 一/数据.mdb"_qs);
+  QByteArray big(3 * 1024 * 1024 + 17, '\0');
+  for (int i = 0; i < big.size(); i += 4093) big[i] = static_cast<char>(i);
+  const QString text = QString(200000, QChar(u'汉'));
+  {
+    fb::Connection con;
+    con.Create(path);
+    fb::Transaction tr(con);
+    tr.Execute(u"create table b (x blob sub_type binary, t blob sub_type text)"_qs);
+    tr.Commit();
+    fb::Transaction tr2(con);
+    tr2.Execute(u"insert into b values (?, ?)"_qs, {big, text});
+    tr2.Commit();
+  }
+  EXPECT_TRUE(QFileInfo::exists(path));
+  fb::Connection con;
+  con.Attach(path);
+  const DataPacket p = con.QueryInOwnTransaction(u"select x, t, char_length(t) from b"_qs);
+  EXPECT_EQ(p.rows[0][0].toByteArray(), big);
+  EXPECT_EQ(p.rows[0][1].toString(), text);
+  EXPECT_EQ(p.rows[0][2].toLongLong(), 200000);  // stored as characters, not bytes
 }
 
 TEST(FbLockFolderTest, SetBeforeFirstAttach) {

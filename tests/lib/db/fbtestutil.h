@@ -42,3 +42,27 @@ inline ToolRun Isql(const QString& db, const QString& script) {
                                              QStringLiteral("-ch"), QStringLiteral("UTF8"), db},
                  script.toUtf8());
 }
+
+// isql-fb holding a database open until destroyed.
+class IsqlHolder {
+ public:
+  explicit IsqlHolder(const QString& db) {
+    fb::EnsureLockFolder();
+    p_.setProcessChannelMode(QProcess::MergedChannels);
+    p_.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-q"), db});
+    if (!p_.waitForStarted(10000)) return;
+    p_.write("select 'ready' from rdb$database;\n");
+    QByteArray seen;
+    while (!seen.contains("ready") && p_.waitForReadyRead(10000)) seen += p_.readAll();
+    ready_ = seen.contains("ready");
+  }
+  ~IsqlHolder() {
+    p_.closeWriteChannel();
+    if (!p_.waitForFinished(10000)) p_.kill();
+  }
+  bool Ready() const { return ready_; }
+
+ private:
+  QProcess p_;
+  bool ready_ = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Small building blocks shared by dialogs.
+
+#include <QString>
+
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+// A right-aligned row with the buttons "保存" (objectName btnSave) and "取消" (btnCancel).
+QHBoxLayout* AddSaveCancelRow(QWidget* owner, QPushButton*& btnSave, QPushButton*& btnCancel);

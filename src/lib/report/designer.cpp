@@ -1,0 +1,675 @@
+#include "lib/report/designer.h"
+
+#include "foundation/core/operatorui.h"
+#include "lib/report/designercommon.h"
+#include "lib/report/designerdialogs.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUndoCommand>
+#include <QVBoxLayout>
+#include <set>
+
+namespace {
+
+constexpr double kStepMm = TRptDesignScene::kGridMm;
+constexpr int kExprRole = Qt::UserRole;
+constexpr int kHintRole = Qt::UserRole + 1;
+
+// Position of each of `objects` in `tpl` (objects no longer there are left out).
+std::vector<TRptObjRef> RefsOf(const TRptTemplate& tpl, const std::vector<const TRptObject*>& objects) {
+  std::vector<TRptObjRef> out;
+  for (int b = 0; b < tpl.BandCount(); ++b) {
+    for (int o = 0; o < tpl.Band(b).ObjectCount(); ++o) {
+      for (const TRptObject* p : objects) {
+        if (tpl.Band(b).Object(o) == p) out.push_back({b, o});
+      }
+    }
+  }
+  return out;
+}
+
+// The text to insert for a dataset field: its alias title where it has one.
+QString FieldReference(const QString& dataSet, const QString& field) {
+  return QStringLiteral("[%1.\"%2\"]").arg(dataSet, field);
+}
+
+struct BuiltIn {
+  const char* name;
+  const char* declaration;
+  const char* description;
+  const char* insert;
+};
+constexpr BuiltIn kVariables[] = {
+    {"Page#", "Page#", "当前页号", "[Page#]"},
+    {"TotalPages#", "TotalPages#", "总页数", "[TotalPages#]"},
+    {"Line#", "Line#", "当前数据行号", "[Line#]"},
+    {"Date", "Date", "当前日期", "[Date]"},
+    {"Time", "Time", "当前时间", "[Time]"},
+    {"Now", "Now", "当前日期和时间", "[Now]"},
+};
+constexpr BuiltIn kBuiltInFunctions[] = {
+    {"IIF", "function IIF(Expr: Boolean; TrueValue, FalseValue: Variant): Variant;", "条件取值", "[IIF(, , )]"},
+    {"SUM", "function SUM(Expr: Variant; Band: string): Variant;", "合计", "[SUM()]"},
+    {"COUNT", "function COUNT(Band: string): Integer;", "记录数", "[COUNT()]"},
+    {"FormatFloat", "function FormatFloat(Fmt: string; Value: Extended): string;", "按格式显示数字",
+     "[FormatFloat('#,##0.00', )]"},
+    {"FormatDateTime", "function FormatDateTime(Fmt: string; Value: TDateTime): string;", "按格式显示日期时间",
+     "[FormatDateTime('yyyy-mm-dd', )]"},
+};
+
+QTreeWidgetItem* Leaf(QTreeWidgetItem* parent, const QString& text, const QString& expr, const QString& hint) {
+  auto* item = new QTreeWidgetItem(parent, {text});
+  item->setData(0, kExprRole, expr);
+  item->setData(0, kHintRole, hint);
+  item->setToolTip(0, hint);
+  return item;
+}
+
+// Left edge for a new object `width` mm wide: right of the band's objects when it fits there.
+double FreeLeft(const TRptTemplate& tpl, int band, double width) {
+  const TRptPageSetup& page = tpl.Page();
+  const double bandWidth = page.PageWidth() - page.marginLeft - page.marginRight;
+  double right = 0;
+  for (int i = 0; i < tpl.Band(band).ObjectCount(); ++i) {
+    const TRptObject* o = tpl.Band(band).Object(i);
+    right = std::max(right, o->Left() + o->Width());
+  }
+  return right + width <= bandWidth ? right : 0;
+}
+
+}  // namespace
+
+// One undoable change: the whole template before and after, with the selections to restore.
+class TRptDesignCommand : public QUndoCommand {
+ public:
+  TRptDesignCommand(TRptDesigner* designer, TRptTemplate before, TRptTemplate after, TRptDesigner::Selection selBefore,
+                    TRptDesigner::Selection selAfter, const QString& text)
+      : QUndoCommand(text), designer_(designer), before_(std::move(before)), after_(std::move(after)),
+        selBefore_(std::move(selBefore)), selAfter_(std::move(selAfter)) {}
+  void undo() override { designer_->SetState(before_, selBefore_); }
+  void redo() override { designer_->SetState(after_, selAfter_); }
+
+ private:
+  TRptDesigner* designer_;
+  TRptTemplate before_, after_;
+  TRptDesigner::Selection selBefore_, selAfter_;
+};
+
+// ---- view ----
+
+TRptDesignView::TRptDesignView(TRptDesigner* designer, QGraphicsScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent), designer_(designer) {
+  setObjectName(u"DesignView"_qs);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setDragMode(QGraphicsView::RubberBandDrag);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TRptDesignView::keyPressEvent(QKeyEvent* event) {
+  const bool haveObjects = !designer_->CurrentSelection().objects.empty();
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  double dx = 0, dy = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: dx = -kStepMm; break;
+    case Qt::Key_Right: dx = kStepMm; break;
+    case Qt::Key_Up: dy = -kStepMm; break;
+    case Qt::Key_Down: dy = kStepMm; break;
+    case Qt::Key_Delete:
+      designer_->DeleteSelection();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      designer_->EditProperties();
+      return;
+    default:
+      QGraphicsView::keyPressEvent(event);
+      return;
+  }
+  if (!haveObjects) {
+    QGraphicsView::keyPressEvent(event);
+    return;
+  }
+  if (shift) designer_->ResizeSelection(dx, dy);
+  else designer_->MoveSelection(dx, dy);
+}
+
+// ---- designer ----
+
+TRptDesigner::TRptDesigner(const TReportDataSets* dataSets, const TRptFunctionRegistry* functions, QWidget* parent)
+    : QDialog(parent), dataSets_(dataSets), functions_(functions) {
+  setObjectName(u"FrmRptDesigner"_qs);
+  setWindowTitle(QStringLiteral("设计模板"));
+  setModal(true);
+  BuildUi();
+  FillLists();
+  resize(1100, 760);
+}
+
+TRptDesigner::~TRptDesigner() {
+  // The scene's items refer to the template; let them go first.
+  scene_->Rebuild(nullptr, {}, -1);
+  undo_.clear();
+}
+
+void TRptDesigner::BuildUi() {
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(2, 2, 2, 2);
+  auto* bar = new QToolBar;
+  bar->setObjectName(u"tbDesigner"_qs);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  top->addWidget(bar);
+  auto action = [&](const char* name, const QString& text, auto slot, const QKeySequence& key = {}) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(a, &QAction::triggered, this, slot);
+    bar->addAction(a);
+    return a;
+  };
+  actSave_ = action("actSave", QStringLiteral("保存"), [this] { Save(); }, QKeySequence::Save);
+  bar->addSeparator();
+  QAction* undo = action("actUndo", QStringLiteral("撤销"), [this] { undo_.undo(); }, QKeySequence::Undo);
+  QAction* redo = action("actRedo", QStringLiteral("重做"), [this] { undo_.redo(); }, QKeySequence::Redo);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(&undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  connect(&undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  connect(&undo_, &QUndoStack::cleanChanged, this, [this] { UpdateStatus(); });
+  bar->addSeparator();
+  action("actAddText", QStringLiteral("文本"), [this] { AddObject(TRptObjectKind::Text); });
+  action("actAddLine", QStringLiteral("线条"), [this] { AddObject(TRptObjectKind::Line); });
+  action("actAddRect", QStringLiteral("矩形"), [this] { AddObject(TRptObjectKind::Rect); });
+  action("actAddPicture", QStringLiteral("图片"), [this] { AddObject(TRptObjectKind::Picture); });
+  action("actDelete", QStringLiteral("删除"), [this] { DeleteSelection(); });
+  action("actProperties", QStringLiteral("属性"), [this] { EditProperties(); });
+  bar->addSeparator();
+  action("actBold", QStringLiteral("粗体"), [this] { ToggleFontStyle(0); });
+  action("actItalic", QStringLiteral("斜体"), [this] { ToggleFontStyle(1); });
+  action("actUnderline", QStringLiteral("下划线"), [this] { ToggleFontStyle(2); });
+  action("actAlignLeft", QStringLiteral("左对齐"), [this] { SetAlignment(TRptHAlign::Left); });
+  action("actAlignCenter", QStringLiteral("居中"), [this] { SetAlignment(TRptHAlign::Center); });
+  action("actAlignRight", QStringLiteral("右对齐"), [this] { SetAlignment(TRptHAlign::Right); });
+  bar->addSeparator();
+  auto* addBand = new QAction(QStringLiteral("添加区域"), this);
+  addBand->setObjectName(u"actAddBand"_qs);
+  auto* bandMenu = new QMenu(this);
+  bandMenu->setObjectName(u"mnuAddBand"_qs);
+  for (TRptBandType type : RptDesignBandTypes()) {
+    QAction* a = bandMenu->addAction(RptDesignBandTypeCaption(type));
+    a->setObjectName(u"actAddBand"_qs + RptBandTypeName(type));
+    connect(a, &QAction::triggered, this, [this, type] { AddBand(type); });
+  }
+  addBand->setMenu(bandMenu);
+  bar->addAction(addBand);
+  if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(addBand)))
+    button->setPopupMode(QToolButton::InstantPopup);
+  action("actDeleteBand", QStringLiteral("删除区域"), [this] { DeleteBand(); });
+  action("actBandUp", QStringLiteral("区域上移"), [this] { MoveBand(-1); });
+  action("actBandDown", QStringLiteral("区域下移"), [this] { MoveBand(1); });
+  action("actPageSetup", QStringLiteral("页面设置"), [this] { EditPage(); });
+  bar->addSeparator();
+  action("actClose", QStringLiteral("关闭"), [this] { reject(); });
+
+  auto* split = new QSplitter(Qt::Horizontal);
+  split->setObjectName(u"SplDesigner"_qs);
+  top->addWidget(split, 1);
+  scene_ = new TRptDesignScene(this);
+  view_ = new TRptDesignView(this, scene_);
+  split->addWidget(view_);
+  auto* side = new QWidget;
+  auto* sideLayout = new QVBoxLayout(side);
+  sideLayout->setContentsMargins(0, 0, 0, 0);
+  sideLayout->addWidget(new QLabel(QStringLiteral("数据集")));
+  treeDataSets_ = new QTreeWidget;
+  treeDataSets_->setObjectName(u"TreeDataSets"_qs);
+  treeDataSets_->setHeaderHidden(true);
+  sideLayout->addWidget(treeDataSets_, 1);
+  sideLayout->addWidget(new QLabel(QStringLiteral("函数")));
+  treeFunctions_ = new QTreeWidget;
+  treeFunctions_->setObjectName(u"TreeFunctions"_qs);
+  treeFunctions_->setHeaderHidden(true);
+  sideLayout->addWidget(treeFunctions_, 1);
+  lblHint_ = new QLabel;
+  lblHint_->setObjectName(u"LblHint"_qs);
+  lblHint_->setWordWrap(true);
+  lblHint_->setMinimumHeight(48);
+  lblHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  sideLayout->addWidget(lblHint_);
+  split->addWidget(side);
+  side->setMinimumWidth(240);
+  split->setStretchFactor(0, 4);
+  split->setStretchFactor(1, 1);
+  split->setSizes({820, 280});
+  lblStatus_ = new QLabel;
+  lblStatus_->setObjectName(u"LblStatus"_qs);
+  top->addWidget(lblStatus_);
+
+  for (QTreeWidget* tree : {treeDataSets_, treeFunctions_}) {
+    connect(tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+      const QString expr = item->data(0, kExprRole).toString();
+      if (!expr.isEmpty()) InsertExpression(expr);
+    });
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ShowHint(item); });
+  }
+
+  scene_->onObjectsChanged = [this](const std::vector<TRptObjMove>& moves) { ApplyMoves(moves); };
+  scene_->onBandHeightChanged = [this](int band, double mm) { ApplyBandHeight(band, mm); };
+  scene_->onObjectDoubleClicked = [this](TRptObjRef ref) { EditObject(ref); };
+  scene_->onBandDoubleClicked = [this](int band) { EditBand(band); };
+  connect(scene_, &QGraphicsScene::selectionChanged, this, [this] {
+    const Selection s = CurrentSelection();
+    if (!s.objects.empty()) lastBand_ = s.objects.front().band;
+    else if (s.band >= 0) lastBand_ = s.band;
+    UpdateStatus();
+  });
+}
+
+void TRptDesigner::FillLists() {
+  treeDataSets_->clear();
+  if (dataSets_) {
+    for (const QString& name : dataSets_->Names()) {
+      const TReportDataSet* ds = dataSets_->Find(name);
+      auto* node = new QTreeWidgetItem(treeDataSets_, {name});
+      // Fields by alias title first, as templates address them; then fields without a title.
+      QStringList titled;
+      for (const QString& alias : ds->Aliases()) {
+        const int eq = alias.indexOf(u'=');
+        const QString field = eq < 0 ? alias : alias.left(eq);
+        const QString title = eq < 0 ? alias : alias.mid(eq + 1);
+        if (field.isEmpty() || title.isEmpty()) continue;
+        titled << field.toUpper();
+        const QString expr = FieldReference(name, title);
+        Leaf(node, title, expr, expr + QStringLiteral("（字段 %1）").arg(field));
+      }
+      for (const QString& field : ds->Source().FieldNames()) {
+        if (titled.contains(field.toUpper())) continue;
+        const QString expr = FieldReference(name, field);
+        Leaf(node, field, expr, expr);
+      }
+    }
+  }
+  treeDataSets_->expandAll();
+
+  treeFunctions_->clear();
+  std::map<QString, QTreeWidgetItem*> categories;
+  if (functions_) {
+    for (const TRptFunction& f : functions_->Functions()) {
+      QTreeWidgetItem*& cat = categories[f.category];
+      if (!cat) cat = new QTreeWidgetItem(treeFunctions_, {f.category});
+      Leaf(cat, f.name, QStringLiteral("[%1()]").arg(f.name), f.declaration + u'\n' + f.description);
+    }
+  }
+  auto* builtIn = new QTreeWidgetItem(treeFunctions_, {QStringLiteral("内部函数")});
+  for (const BuiltIn& b : kBuiltInFunctions)
+    Leaf(builtIn, QString::fromUtf8(b.name), QString::fromUtf8(b.insert),
+         QString::fromUtf8(b.declaration) + u'\n' + QString::fromUtf8(b.description));
+  auto* vars = new QTreeWidgetItem(treeFunctions_, {QStringLiteral("系统变量")});
+  for (const BuiltIn& b : kVariables)
+    Leaf(vars, QString::fromUtf8(b.name), QString::fromUtf8(b.insert), QString::fromUtf8(b.description));
+  treeFunctions_->expandAll();
+}
+
+void TRptDesigner::ShowHint(QTreeWidgetItem* item) {
+  lblHint_->setText(item ? item->data(0, kHintRole).toString() : QString());
+}
+
+bool TRptDesigner::LoadFile(const QString& path, QString* error) {
+  TRptTemplate tpl;
+  if (!tpl.LoadFromFile(path, error)) return false;
+  fileName_ = path;
+  undo_.clear();
+  lastBand_ = -1;
+  SetState(tpl, {});
+  setWindowTitle(QStringLiteral("设计模板 - ") + path);
+  return true;
+}
+
+bool TRptDesigner::Save() {
+  if (!IsModified()) return true;
+  QString error;
+  if (!tpl_.SaveToFile(fileName_, &error)) {
+    ShowInfo(QStringLiteral("保存模板文件失败！") + error);
+    return false;
+  }
+  undo_.setClean();
+  return true;
+}
+
+void TRptDesigner::done(int result) {
+  if (IsModified()) {
+    if (AskYesNo(QStringLiteral("模板已修改，是否保存？")) == kIdYes && !Save()) return;
+  }
+  QDialog::done(result);
+}
+
+TRptDesigner::Selection TRptDesigner::CurrentSelection() const {
+  Selection s;
+  s.objects = scene_->SelectedObjects();
+  if (s.objects.empty()) s.band = scene_->SelectedBand();
+  return s;
+}
+
+void TRptDesigner::Select(const Selection& selection) {
+  scene_->clearSelection();
+  for (const TRptObjRef& r : selection.objects) {
+    if (auto* item = scene_->ObjectItem(r)) item->setSelected(true);
+  }
+  if (selection.objects.empty()) {
+    if (auto* item = scene_->BandItem(selection.band)) item->setSelected(true);
+  }
+}
+
+int TRptDesigner::CurrentBand() const {
+  if (tpl_.BandCount() == 0) return -1;
+  const Selection s = CurrentSelection();
+  if (!s.objects.empty()) return s.objects.front().band;
+  if (s.band >= 0) return s.band;
+  if (lastBand_ >= 0 && lastBand_ < tpl_.BandCount()) return lastBand_;
+  return 0;
+}
+
+void TRptDesigner::SetState(const TRptTemplate& tpl, const Selection& selection) {
+  scene_->Rebuild(nullptr, {}, -1);  // the items refer to the template being replaced
+  tpl_ = tpl;
+  scene_->Rebuild(&tpl_, selection.objects, selection.band);
+  if (!selection.objects.empty()) lastBand_ = selection.objects.front().band;
+  else if (selection.band >= 0) lastBand_ = selection.band;
+  UpdateStatus();
+}
+
+void TRptDesigner::Apply(TRptTemplate next, const Selection& after, const QString& text) {
+  if (next.SaveToBytes() == tpl_.SaveToBytes()) {
+    // Nothing changed (a drag within the grid step, a dialog confirmed as it was): redraw only.
+    SetState(tpl_, after);
+    return;
+  }
+  undo_.push(new TRptDesignCommand(this, tpl_, std::move(next), CurrentSelection(), after, text));
+}
+
+QString TRptDesigner::UniqueObjectName(const TRptTemplate& tpl, TRptObjectKind kind) const {
+  const QString prefix = RptDesignObjectPrefix(kind);
+  std::set<QString> used;
+  for (int b = 0; b < tpl.BandCount(); ++b) {
+    for (int o = 0; o < tpl.Band(b).ObjectCount(); ++o) used.insert(tpl.Band(b).Object(o)->Name().toLower());
+  }
+  for (int n = 1;; ++n) {
+    const QString name = prefix + QString::number(n);
+    if (!used.count(name.toLower())) return name;
+  }
+}
+
+void TRptDesigner::AddObject(TRptObjectKind kind) {
+  const int b = CurrentBand();
+  if (b < 0) {
+    ShowInfo(QStringLiteral("请先添加区域！"));
+    return;
+  }
+  TRptTemplate next = tpl_;
+  TRptBand& band = next.Band(b);
+  const double h = std::max(kStepMm, std::min(band.Height(), 6.0));
+  std::unique_ptr<TRptObject> o;
+  switch (kind) {
+    case TRptObjectKind::Text:
+      o = std::make_unique<TRptText>();
+      o->SetGeometry(0, 0, 30, h);
+      break;
+    case TRptObjectKind::Line:
+      o = std::make_unique<TRptLine>();
+      o->SetGeometry(0, 0, 50, 0);
+      break;
+    case TRptObjectKind::Rect:
+      o = std::make_unique<TRptRect>();
+      o->SetGeometry(0, 0, 30, h);
+      break;
+    case TRptObjectKind::Picture:
+      o = std::make_unique<TRptPicture>();
+      o->SetGeometry(0, 0, 20, std::max(kStepMm, std::min(band.Height(), 20.0)));
+      break;
+  }
+  o->SetName(UniqueObjectName(next, kind));
+  o->SetGeometry(FreeLeft(next, b, o->Width()), 0, o->Width(), o->Height());
+  band.Add(std::move(o));
+  Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("添加对象"));
+}
+
+void TRptDesigner::AddBand(TRptBandType type) {
+  TRptTemplate next = tpl_;
+  const QString prefix = RptBandTypeName(type);
+  QString name;
+  for (int n = 1;; ++n) {
+    name = prefix + QString::number(n);
+    if (!next.FindBand(name)) break;
+  }
+  next.AddBand(type, name, 8);
+  const int at = tpl_.BandCount() == 0 ? 0 : CurrentBand() + 1;
+  next.MoveBand(next.BandCount() - 1, at);
+  Apply(std::move(next), {{}, at}, QStringLiteral("添加区域"));
+}
+
+void TRptDesigner::DeleteSelection() {
+  const Selection s = CurrentSelection();
+  if (s.objects.empty()) {
+    if (s.band >= 0) DeleteBand();
+    return;
+  }
+  TRptTemplate next = tpl_;
+  for (auto it = s.objects.rbegin(); it != s.objects.rend(); ++it) next.Band(it->band).RemoveObject(it->object);
+  Apply(std::move(next), {{}, s.objects.front().band}, QStringLiteral("删除对象"));
+}
+
+void TRptDesigner::DeleteBand() {
+  const int b = CurrentBand();
+  if (b < 0) return;
+  TRptTemplate next = tpl_;
+  next.RemoveBand(b);
+  Apply(std::move(next), {{}, next.BandCount() == 0 ? -1 : std::min(b, next.BandCount() - 1)}, QStringLiteral("删除区域"));
+}
+
+void TRptDesigner::MoveBand(int delta) {
+  const int b = CurrentBand();
+  const int to = b + delta;
+  if (b < 0 || to < 0 || to >= tpl_.BandCount()) return;
+  TRptTemplate next = tpl_;
+  next.MoveBand(b, to);
+  Apply(std::move(next), {{}, to}, QStringLiteral("移动区域"));
+}
+
+void TRptDesigner::EditProperties() {
+  const Selection s = CurrentSelection();
+  if (!s.objects.empty()) EditObject(s.objects.front());
+  else if (s.band >= 0) EditBand(s.band);
+}
+
+void TRptDesigner::EditObject(TRptObjRef ref) {
+  if (ref.band < 0 || ref.band >= tpl_.BandCount() || ref.object < 0 || ref.object >= tpl_.Band(ref.band).ObjectCount())
+    return;
+  TRptObjectDialog dlg(*tpl_.Band(ref.band).Object(ref.object), this);
+  if (dlg.exec() != QDialog::Accepted) return;
+  TRptTemplate next = tpl_;
+  TRptBand& band = next.Band(ref.band);
+  // The band has no setter for one object: copy it with the edited object in its place.
+  const QString text = QStringLiteral("修改对象");
+  TRptBand rebuilt(band.Type(), band.Name());
+  rebuilt.SetHeight(band.Height());
+  rebuilt.SetDataSet(band.DataSet());
+  rebuilt.SetCondition(band.Condition());
+  rebuilt.SetVisibleExpr(band.VisibleExpr());
+  for (int i = 0; i < band.ObjectCount(); ++i) rebuilt.Add(i == ref.object ? dlg.TakeResult() : band.Object(i)->Clone());
+  band = std::move(rebuilt);
+  Apply(std::move(next), {{ref}, -1}, text);
+}
+
+void TRptDesigner::EditBand(int b) {
+  if (b < 0 || b >= tpl_.BandCount()) return;
+  QStringList others;
+  for (int i = 0; i < tpl_.BandCount(); ++i) {
+    if (i != b) others << tpl_.Band(i).Name();
+  }
+  TRptBandDialog dlg(tpl_.Band(b), dataSets_ ? dataSets_->Names() : QStringList(), others, this);
+  if (dlg.exec() != QDialog::Accepted) return;
+  TRptTemplate next = tpl_;
+  next.Band(b) = dlg.Result();
+  Apply(std::move(next), {{}, b}, QStringLiteral("修改区域"));
+}
+
+void TRptDesigner::EditPage() {
+  TRptPageDialog dlg(tpl_.Name(), tpl_.Page(), this);
+  if (dlg.exec() != QDialog::Accepted) return;
+  TRptTemplate next = tpl_;
+  next.Page() = dlg.Page();
+  next.SetName(dlg.ReportName());
+  Apply(std::move(next), CurrentSelection(), QStringLiteral("页面设置"));
+}
+
+void TRptDesigner::InsertExpression(const QString& expr) {
+  const Selection s = CurrentSelection();
+  if (s.objects.size() == 1) {
+    const TRptObjRef r = s.objects.front();
+    if (tpl_.Band(r.band).Object(r.object)->Kind() == TRptObjectKind::Text) {
+      TRptTemplate next = tpl_;
+      auto* t = static_cast<TRptText*>(next.Band(r.band).Object(r.object));
+      t->SetText(t->Text() + expr);
+      Apply(std::move(next), s, QStringLiteral("插入"));
+      return;
+    }
+  }
+  const int b = CurrentBand();
+  if (b < 0) {
+    ShowInfo(QStringLiteral("请先添加区域！"));
+    return;
+  }
+  TRptTemplate next = tpl_;
+  TRptBand& band = next.Band(b);
+  auto t = std::make_unique<TRptText>();
+  t->SetName(UniqueObjectName(next, TRptObjectKind::Text));
+  t->SetGeometry(FreeLeft(next, b, 30), 0, 30, std::max(kStepMm, std::min(band.Height(), 6.0)));
+  t->SetText(expr);
+  band.Add(std::move(t));
+  Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("插入"));
+}
+
+void TRptDesigner::MoveSelection(double dxMm, double dyMm) {
+  const Selection s = CurrentSelection();
+  if (s.objects.empty()) return;
+  TRptTemplate next = tpl_;
+  for (const TRptObjRef& r : s.objects) {
+    TRptObject* o = next.Band(r.band).Object(r.object);
+    o->SetGeometry(std::max(0.0, o->Left() + dxMm), std::max(0.0, o->Top() + dyMm), o->Width(), o->Height());
+  }
+  Apply(std::move(next), s, QStringLiteral("移动对象"));
+}
+
+void TRptDesigner::ResizeSelection(double dwMm, double dhMm) {
+  const Selection s = CurrentSelection();
+  if (s.objects.empty()) return;
+  TRptTemplate next = tpl_;
+  for (const TRptObjRef& r : s.objects) {
+    TRptObject* o = next.Band(r.band).Object(r.object);
+    o->SetGeometry(o->Left(), o->Top(), std::max(0.0, o->Width() + dwMm), std::max(0.0, o->Height() + dhMm));
+  }
+  Apply(std::move(next), s, QStringLiteral("改变大小"));
+}
+
+void TRptDesigner::ApplyMoves(const std::vector<TRptObjMove>& moves) {
+  TRptTemplate next = tpl_;
+  std::vector<const TRptObject*> selected;
+  for (const TRptObjRef& r : CurrentSelection().objects) selected.push_back(next.Band(r.band).Object(r.object));
+  std::vector<TRptObjRef> leaving;
+  for (const TRptObjMove& m : moves) {
+    TRptObject* o = next.Band(m.ref.band).Object(m.ref.object);
+    o->SetGeometry(m.left, m.top, m.width, m.height);
+    if (m.toBand == m.ref.band) continue;
+    TRptObject* moved = next.Band(m.toBand).Add(o->Clone());
+    std::replace(selected.begin(), selected.end(), static_cast<const TRptObject*>(o), static_cast<const TRptObject*>(moved));
+    leaving.push_back(m.ref);
+  }
+  std::sort(leaving.rbegin(), leaving.rend());
+  for (const TRptObjRef& r : leaving) {
+    const TRptObject* gone = next.Band(r.band).Object(r.object);
+    std::erase(selected, gone);
+    next.Band(r.band).RemoveObject(r.object);
+  }
+  Apply(std::move(next), {RefsOf(next, selected), -1}, QStringLiteral("移动对象"));
+}
+
+void TRptDesigner::ApplyBandHeight(int band, double heightMm) {
+  TRptTemplate next = tpl_;
+  next.Band(band).SetHeight(heightMm);
+  Apply(std::move(next), {{}, band}, QStringLiteral("区域高度"));
+}
+
+void TRptDesigner::ChangeTexts(const QString& text, const std::function<void(TRptText&)>& change) {
+  const Selection s = CurrentSelection();
+  TRptTemplate next = tpl_;
+  for (const TRptObjRef& r : s.objects) {
+    TRptObject* o = next.Band(r.band).Object(r.object);
+    if (o->Kind() == TRptObjectKind::Text) change(static_cast<TRptText&>(*o));
+  }
+  Apply(std::move(next), s, text);
+}
+
+void TRptDesigner::ToggleFontStyle(int which) {
+  // All selected texts take the opposite of the first one's state.
+  const Selection s = CurrentSelection();
+  const TRptText* first = nullptr;
+  for (const TRptObjRef& r : s.objects) {
+    const TRptObject* o = tpl_.Band(r.band).Object(r.object);
+    if (o->Kind() == TRptObjectKind::Text) {
+      first = static_cast<const TRptText*>(o);
+      break;
+    }
+  }
+  if (!first) return;
+  const TRptFont& f0 = first->Font();
+  const bool on = !(which == 0 ? f0.bold : which == 1 ? f0.italic : f0.underline);
+  ChangeTexts(QStringLiteral("字形"), [which, on](TRptText& t) {
+    TRptFont f = t.Font();
+    (which == 0 ? f.bold : which == 1 ? f.italic : f.underline) = on;
+    t.SetFont(f);
+  });
+}
+
+void TRptDesigner::SetAlignment(TRptHAlign align) {
+  ChangeTexts(QStringLiteral("对齐"), [align](TRptText& t) { t.SetHAlign(align); });
+}
+
+void TRptDesigner::UpdateStatus() {
+  if (!lblStatus_) return;
+  QString s;
+  const Selection sel = CurrentSelection();
+  if (sel.objects.size() == 1) {
+    const TRptObject* o = tpl_.Band(sel.objects.front().band).Object(sel.objects.front().object);
+    s = QStringLiteral("%1  左 %2  上 %3  宽 %4  高 %5 (毫米)")
+            .arg(o->Name())
+            .arg(o->Left())
+            .arg(o->Top())
+            .arg(o->Width())
+            .arg(o->Height());
+  } else if (sel.objects.size() > 1) {
+    s = QStringLiteral("选中 %1 个对象").arg(sel.objects.size());
+  } else if (sel.band >= 0 && sel.band < tpl_.BandCount()) {
+    s = RptDesignBandCaption(tpl_.Band(sel.band)) + QStringLiteral("  高 %1 (毫米)").arg(tpl_.Band(sel.band).Height());
+  }
+  if (IsModified()) s = QStringLiteral("已修改  ") + s;
+  lblStatus_->setText(s);
+}
+
+bool RunRptDesigner(const QString& path, const TReportDataSets* dataSets, const TRptFunctionRegistry* functions,
+                    QWidget* parent, QString* error) {
+  TRptDesigner designer(dataSets, functions, parent);
+  if (!designer.LoadFile(path, error)) return false;
+  designer.exec();
+  return true;
+}

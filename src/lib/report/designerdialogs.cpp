@@ -1,0 +1,458 @@
+#include "lib/report/designerdialogs.h"
+
+#include "foundation/core/operatorui.h"
+#include "lib/report/designercommon.h"
+#include "lib/report/reportexpr.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kMaxMm = 2000;
+constexpr qint64 kMaxPictureBytes = 8 * 1024 * 1024;
+
+QDoubleSpinBox* MmSpin(const char* name, double value, double min = 0, double max = kMaxMm, int decimals = 1) {
+  auto* s = new QDoubleSpinBox;
+  s->setObjectName(QLatin1String(name));
+  s->setDecimals(decimals);
+  s->setRange(min, max);
+  s->setSingleStep(0.5);
+  s->setValue(value);
+  s->setProperty("original", value);
+  s->setProperty("shown", s->value());
+  return s;
+}
+
+// The spin box's value, or the exact original while the operator has not changed the rounded one
+// shown: opening and confirming a dialog must not round anything.
+double Value(const QDoubleSpinBox* s) {
+  return s->value() == s->property("shown").toDouble() ? s->property("original").toDouble() : s->value();
+}
+
+QLineEdit* Edit(const char* name, const QString& value) {
+  auto* e = new QLineEdit(value);
+  e->setObjectName(QLatin1String(name));
+  return e;
+}
+
+QCheckBox* Check(const char* name, const QString& caption, bool value) {
+  auto* c = new QCheckBox(caption);
+  c->setObjectName(QLatin1String(name));
+  c->setChecked(value);
+  return c;
+}
+
+QComboBox* Combo(const char* name, const QStringList& items, int current) {
+  auto* c = new QComboBox;
+  c->setObjectName(QLatin1String(name));
+  c->addItems(items);
+  c->setCurrentIndex(current);
+  return c;
+}
+
+QString ColorText(const QColor& c) {
+  if (!c.isValid()) return {};
+  return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
+}
+
+// Empty text: `emptyValue`; otherwise a colour name or "#rrggbb".
+bool ParseColor(const QString& text, const QColor& emptyValue, QColor* out) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) {
+    *out = emptyValue;
+    return true;
+  }
+  *out = QColor::fromString(t);
+  return out->isValid();
+}
+
+QDialogButtonBox* OkCancel(QDialog* dlg) {
+  auto* box = new QDialogButtonBox;
+  QPushButton* ok = box->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(u"btnOk"_qs);
+  ok->setDefault(true);
+  QPushButton* cancel = box->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName(u"btnCancel"_qs);
+  QObject::connect(box, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
+  QObject::connect(box, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
+  return box;
+}
+
+bool CheckExpr(const QString& text, const QString& what, QString* error) {
+  if (text.trimmed().isEmpty()) return true;
+  QString err;
+  TRptExpr::Parse(text, &err);
+  if (err.isEmpty()) return true;
+  *error = what + QStringLiteral("有错误：") + err;
+  return false;
+}
+
+}  // namespace
+
+// ---- object ----
+
+TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
+    : QDialog(parent), result_(object.Clone()) {
+  setObjectName(u"DlgRptObject"_qs);
+  setWindowTitle(QStringLiteral("对象属性"));
+  auto* top = new QVBoxLayout(this);
+
+  auto* general = new QFormLayout;
+  edtName_ = Edit("edtName", object.Name());
+  general->addRow(QStringLiteral("名称"), edtName_);
+  auto* geo = new QHBoxLayout;
+  spnLeft_ = MmSpin("spnLeft", object.Left(), -kMaxMm);
+  spnTop_ = MmSpin("spnTop", object.Top(), -kMaxMm);
+  spnWidth_ = MmSpin("spnWidth", object.Width());
+  spnHeight_ = MmSpin("spnHeight", object.Height());
+  for (auto* s : {spnLeft_, spnTop_, spnWidth_, spnHeight_}) geo->addWidget(s);
+  general->addRow(QStringLiteral("左/上/宽/高(毫米)"), geo);
+  edtVisible_ = Edit("edtVisible", object.VisibleExpr());
+  general->addRow(QStringLiteral("打印条件"), edtVisible_);
+  top->addLayout(general);
+
+  if (object.Kind() == TRptObjectKind::Text) {
+    const auto& t = static_cast<const TRptText&>(object);
+    auto* box = new QGroupBox(QStringLiteral("文本"));
+    auto* form = new QFormLayout(box);
+    memText_ = new QPlainTextEdit(t.Text());
+    memText_->setObjectName(u"memText"_qs);
+    form->addRow(QStringLiteral("内容"), memText_);
+    cbbFont_ = new QComboBox;
+    cbbFont_->setObjectName(u"cbbFont"_qs);
+    cbbFont_->setEditable(true);
+    cbbFont_->addItems({RptDefaultFontFamily(), u"宋体"_qs, u"黑体"_qs, u"楷体"_qs, u"Arial"_qs, u"Tahoma"_qs,
+                        u"Times New Roman"_qs, u"Courier New"_qs});
+    cbbFont_->setCurrentText(t.Font().family);
+    form->addRow(QStringLiteral("字体"), cbbFont_);
+    auto* style = new QHBoxLayout;
+    spnFontSize_ = MmSpin("spnFontSize", t.Font().size, 1, 200, 1);
+    chkBold_ = Check("chkBold", QStringLiteral("粗体"), t.Font().bold);
+    chkItalic_ = Check("chkItalic", QStringLiteral("斜体"), t.Font().italic);
+    chkUnderline_ = Check("chkUnderline", QStringLiteral("下划线"), t.Font().underline);
+    edtFontColor_ = Edit("edtFontColor", ColorText(t.Font().color));
+    style->addWidget(spnFontSize_);
+    style->addWidget(chkBold_);
+    style->addWidget(chkItalic_);
+    style->addWidget(chkUnderline_);
+    style->addWidget(edtFontColor_);
+    form->addRow(QStringLiteral("字号/字形/颜色"), style);
+    auto* align = new QHBoxLayout;
+    cbbHAlign_ = Combo("cbbHAlign", {u"左对齐"_qs, u"居中"_qs, u"右对齐"_qs}, static_cast<int>(t.HAlign()));
+    cbbVAlign_ = Combo("cbbVAlign", {u"顶端"_qs, u"居中"_qs, u"底端"_qs}, static_cast<int>(t.VAlign()));
+    chkWordWrap_ = Check("chkWordWrap", QStringLiteral("自动换行"), t.WordWrap());
+    chkStretch_ = Check("chkStretch", QStringLiteral("自动伸展"), t.Stretch());
+    align->addWidget(cbbHAlign_);
+    align->addWidget(cbbVAlign_);
+    align->addWidget(chkWordWrap_);
+    align->addWidget(chkStretch_);
+    form->addRow(QStringLiteral("对齐"), align);
+    auto* fmt = new QHBoxLayout;
+    cbbFormatKind_ = Combo("cbbFormatKind", {u"无"_qs, u"数字"_qs, u"日期时间"_qs}, static_cast<int>(t.FormatKind()));
+    cbbFormat_ = new QComboBox;
+    cbbFormat_->setObjectName(u"cbbFormat"_qs);
+    cbbFormat_->setEditable(true);
+    cbbFormat_->addItems({u"#,##0.00"_qs, u"0.00"_qs, u"0.####"_qs, u"%2.2f"_qs, u"yyyy-mm-dd"_qs,
+                          u"yyyy-mm-dd hh:nn:ss"_qs});
+    cbbFormat_->setCurrentText(t.Format());
+    fmt->addWidget(cbbFormatKind_);
+    fmt->addWidget(cbbFormat_, 1);
+    form->addRow(QStringLiteral("显示格式"), fmt);
+    top->addWidget(box);
+  } else if (object.Kind() == TRptObjectKind::Line) {
+    const auto& l = static_cast<const TRptLine&>(object);
+    auto* box = new QGroupBox(QStringLiteral("线条"));
+    auto* form = new QFormLayout(box);
+    spnLineWidth_ = MmSpin("spnLineWidth", l.LineWidth(), 0, 20, 2);
+    spnLineWidth_->setSingleStep(0.1);
+    edtLineColor_ = Edit("edtLineColor", ColorText(l.Color()));
+    form->addRow(QStringLiteral("线宽(毫米)"), spnLineWidth_);
+    form->addRow(QStringLiteral("颜色"), edtLineColor_);
+    top->addWidget(box);
+  } else if (object.Kind() == TRptObjectKind::Picture) {
+    const auto& p = static_cast<const TRptPicture&>(object);
+    imageData_ = p.ImageData();
+    auto* box = new QGroupBox(QStringLiteral("图片"));
+    auto* row = new QHBoxLayout(box);
+    chkKeepAspect_ = Check("chkKeepAspect", QStringLiteral("保持比例"), p.KeepAspect());
+    auto* load = new QPushButton(QStringLiteral("载入图片..."));
+    load->setObjectName(u"btnLoadPicture"_qs);
+    connect(load, &QPushButton::clicked, this, &TRptObjectDialog::LoadPicture);
+    row->addWidget(chkKeepAspect_);
+    row->addWidget(load);
+    top->addWidget(box);
+  }
+
+  if (object.Kind() != TRptObjectKind::Line) {
+    auto* box = new QGroupBox(QStringLiteral("边框与填充"));
+    auto* form = new QFormLayout(box);
+    const TRptFrame& f = object.Frame();
+    auto* sides = new QHBoxLayout;
+    chkFrameLeft_ = Check("chkFrameLeft", QStringLiteral("左"), f.left);
+    chkFrameTop_ = Check("chkFrameTop", QStringLiteral("上"), f.top);
+    chkFrameRight_ = Check("chkFrameRight", QStringLiteral("右"), f.right);
+    chkFrameBottom_ = Check("chkFrameBottom", QStringLiteral("下"), f.bottom);
+    for (auto* c : {chkFrameLeft_, chkFrameTop_, chkFrameRight_, chkFrameBottom_}) sides->addWidget(c);
+    form->addRow(QStringLiteral("边框"), sides);
+    spnFrameWidth_ = MmSpin("spnFrameWidth", f.width, 0, 20, 2);
+    spnFrameWidth_->setSingleStep(0.1);
+    edtFrameColor_ = Edit("edtFrameColor", ColorText(f.color));
+    auto* fw = new QHBoxLayout;
+    fw->addWidget(spnFrameWidth_);
+    fw->addWidget(edtFrameColor_);
+    form->addRow(QStringLiteral("线宽/颜色"), fw);
+    edtFill_ = Edit("edtFill", ColorText(object.Fill()));
+    edtFill_->setPlaceholderText(QStringLiteral("不填充"));
+    form->addRow(QStringLiteral("填充色"), edtFill_);
+    top->addWidget(box);
+  } else {
+    chkFrameLeft_ = chkFrameTop_ = chkFrameRight_ = chkFrameBottom_ = nullptr;
+    spnFrameWidth_ = nullptr;
+    edtFrameColor_ = edtFill_ = nullptr;
+  }
+  top->addWidget(OkCancel(this));
+}
+
+void TRptObjectDialog::LoadPicture() {
+  const QString path = OperatorUi()->GetOpenFileName(QStringLiteral("载入图片"), QString(),
+                                                     QStringLiteral("图片文件 (*.png *.jpg *.jpeg *.bmp)"));
+  if (path.isEmpty()) return;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPictureBytes) {
+    ShowInfo(QStringLiteral("无法读取图片文件！"));
+    return;
+  }
+  const QByteArray bytes = f.readAll();
+  const QImage image = QImage::fromData(bytes);
+  if (image.isNull()) {
+    ShowInfo(QStringLiteral("不是有效的图片文件！"));
+    return;
+  }
+  // Anything but PNG and JPEG is stored as PNG: templates hold those two only.
+  if (bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8")) {
+    imageData_ = bytes;
+  } else {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    imageData_ = png;
+  }
+}
+
+bool TRptObjectDialog::Collect(QString* error) {
+  TRptObject& o = *result_;
+  o.SetName(edtName_->text());
+  o.SetGeometry(Value(spnLeft_), Value(spnTop_), Value(spnWidth_), Value(spnHeight_));
+  if (!CheckExpr(edtVisible_->text(), QStringLiteral("打印条件"), error)) return false;
+  o.SetVisibleExpr(edtVisible_->text());
+  if (chkFrameLeft_) {
+    TRptFrame f;
+    f.left = chkFrameLeft_->isChecked();
+    f.top = chkFrameTop_->isChecked();
+    f.right = chkFrameRight_->isChecked();
+    f.bottom = chkFrameBottom_->isChecked();
+    f.width = Value(spnFrameWidth_);
+    if (!ParseColor(edtFrameColor_->text(), Qt::black, &f.color)) {
+      *error = QStringLiteral("边框颜色无效！");
+      return false;
+    }
+    o.SetFrame(f);
+    QColor fill;
+    if (!ParseColor(edtFill_->text(), QColor(), &fill)) {
+      *error = QStringLiteral("填充色无效！");
+      return false;
+    }
+    o.SetFill(fill);
+  }
+  switch (o.Kind()) {
+    case TRptObjectKind::Text: {
+      auto& t = static_cast<TRptText&>(o);
+      QString err;
+      TRptTextExpr::Parse(memText_->toPlainText(), &err);
+      if (!err.isEmpty()) {
+        *error = QStringLiteral("内容中的表达式有错误：") + err;
+        return false;
+      }
+      t.SetText(memText_->toPlainText());
+      TRptFont font = t.Font();
+      font.family = cbbFont_->currentText().trimmed().isEmpty() ? RptDefaultFontFamily() : cbbFont_->currentText();
+      font.size = Value(spnFontSize_);
+      font.bold = chkBold_->isChecked();
+      font.italic = chkItalic_->isChecked();
+      font.underline = chkUnderline_->isChecked();
+      if (!ParseColor(edtFontColor_->text(), Qt::black, &font.color)) {
+        *error = QStringLiteral("文字颜色无效！");
+        return false;
+      }
+      t.SetFont(font);
+      t.SetHAlign(static_cast<TRptHAlign>(cbbHAlign_->currentIndex()));
+      t.SetVAlign(static_cast<TRptVAlign>(cbbVAlign_->currentIndex()));
+      t.SetWordWrap(chkWordWrap_->isChecked());
+      t.SetStretch(chkStretch_->isChecked());
+      const auto kind = static_cast<TRptFormatKind>(cbbFormatKind_->currentIndex());
+      t.SetDisplayFormat(kind, cbbFormat_->currentText());
+      break;
+    }
+    case TRptObjectKind::Line: {
+      auto& l = static_cast<TRptLine&>(o);
+      l.SetLineWidth(Value(spnLineWidth_));
+      QColor c;
+      if (!ParseColor(edtLineColor_->text(), Qt::black, &c)) {
+        *error = QStringLiteral("线条颜色无效！");
+        return false;
+      }
+      l.SetColor(c);
+      break;
+    }
+    case TRptObjectKind::Picture: {
+      auto& p = static_cast<TRptPicture&>(o);
+      p.SetKeepAspect(chkKeepAspect_->isChecked());
+      p.SetImageData(imageData_);
+      break;
+    }
+    case TRptObjectKind::Rect: break;
+  }
+  return true;
+}
+
+void TRptObjectDialog::accept() {
+  QString error;
+  if (!Collect(&error)) {
+    ShowInfo(error);
+    return;
+  }
+  QDialog::accept();
+}
+
+// ---- band ----
+
+TRptBandDialog::TRptBandDialog(const TRptBand& band, const QStringList& dataSets, const QStringList& otherNames,
+                               QWidget* parent)
+    : QDialog(parent), result_(band), otherNames_(otherNames) {
+  setObjectName(u"DlgRptBand"_qs);
+  setWindowTitle(QStringLiteral("区域属性"));
+  auto* top = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  edtName_ = Edit("edtName", band.Name());
+  form->addRow(QStringLiteral("名称"), edtName_);
+  QStringList types;
+  int current = 0;
+  for (size_t i = 0; i < RptDesignBandTypes().size(); ++i) {
+    types << RptDesignBandTypeCaption(RptDesignBandTypes()[i]);
+    if (RptDesignBandTypes()[i] == band.Type()) current = static_cast<int>(i);
+  }
+  cbbType_ = Combo("cbbType", types, current);
+  form->addRow(QStringLiteral("类型"), cbbType_);
+  spnHeight_ = MmSpin("spnHeight", band.Height(), 0, kMaxMm);
+  form->addRow(QStringLiteral("高度(毫米)"), spnHeight_);
+  cbbDataSet_ = new QComboBox;
+  cbbDataSet_->setObjectName(u"cbbDataSet"_qs);
+  cbbDataSet_->setEditable(true);
+  cbbDataSet_->addItem(QString());
+  cbbDataSet_->addItems(dataSets);
+  cbbDataSet_->setCurrentText(band.DataSet());
+  form->addRow(QStringLiteral("数据集"), cbbDataSet_);
+  edtCondition_ = Edit("edtCondition", band.Condition());
+  form->addRow(QStringLiteral("分组条件"), edtCondition_);
+  edtVisible_ = Edit("edtVisible", band.VisibleExpr());
+  form->addRow(QStringLiteral("打印条件"), edtVisible_);
+  top->addLayout(form);
+  top->addWidget(OkCancel(this));
+}
+
+void TRptBandDialog::accept() {
+  const QString name = edtName_->text();
+  QString error;
+  if (name.trimmed().isEmpty()) error = QStringLiteral("区域名称不能为空！");
+  for (const QString& other : otherNames_) {
+    if (error.isEmpty() && other.compare(name, Qt::CaseInsensitive) == 0) error = QStringLiteral("区域名称已存在！");
+  }
+  if (error.isEmpty()) CheckExpr(edtCondition_->text(), QStringLiteral("分组条件"), &error);
+  if (error.isEmpty()) CheckExpr(edtVisible_->text(), QStringLiteral("打印条件"), &error);
+  if (!error.isEmpty()) {
+    ShowInfo(error);
+    return;
+  }
+  result_.SetName(name);
+  result_.SetType(RptDesignBandTypes()[static_cast<size_t>(cbbType_->currentIndex())]);
+  result_.SetHeight(Value(spnHeight_));
+  result_.SetDataSet(cbbDataSet_->currentText());
+  result_.SetCondition(edtCondition_->text());
+  result_.SetVisibleExpr(edtVisible_->text());
+  QDialog::accept();
+}
+
+// ---- page ----
+
+TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& page, QWidget* parent)
+    : QDialog(parent), page_(page), name_(reportName) {
+  setObjectName(u"DlgRptPage"_qs);
+  setWindowTitle(QStringLiteral("页面设置"));
+  auto* top = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  edtReportName_ = Edit("edtReportName", reportName);
+  form->addRow(QStringLiteral("报表名称"), edtReportName_);
+  const QStringList papers = {u"A3"_qs, u"A4"_qs, u"A5"_qs, u"B5"_qs, u"Letter"_qs, u"Custom"_qs};
+  cbbPaper_ = Combo("cbbPaper", papers, std::max<int>(0, static_cast<int>(papers.indexOf(page.paper))));
+  form->addRow(QStringLiteral("纸张"), cbbPaper_);
+  auto* size = new QHBoxLayout;
+  spnPaperWidth_ = MmSpin("spnPaperWidth", page.paperWidth, 10, kMaxMm);
+  spnPaperHeight_ = MmSpin("spnPaperHeight", page.paperHeight, 10, kMaxMm);
+  size->addWidget(spnPaperWidth_);
+  size->addWidget(spnPaperHeight_);
+  form->addRow(QStringLiteral("宽/高(毫米)"), size);
+  auto syncSize = [this] {
+    TRptPageSetup p;
+    const bool custom = !p.SetPaper(cbbPaper_->currentText());
+    spnPaperWidth_->setEnabled(custom);
+    spnPaperHeight_->setEnabled(custom);
+    if (!custom) {
+      spnPaperWidth_->setValue(p.paperWidth);
+      spnPaperHeight_->setValue(p.paperHeight);
+    }
+  };
+  syncSize();
+  connect(cbbPaper_, &QComboBox::currentIndexChanged, this, syncSize);
+  cbbOrientation_ = Combo("cbbOrientation", {u"纵向"_qs, u"横向"_qs}, page.orientation == TRptOrientation::Portrait ? 0 : 1);
+  form->addRow(QStringLiteral("方向"), cbbOrientation_);
+  auto* margins = new QHBoxLayout;
+  spnMarginLeft_ = MmSpin("spnMarginLeft", page.marginLeft, 0, 200);
+  spnMarginTop_ = MmSpin("spnMarginTop", page.marginTop, 0, 200);
+  spnMarginRight_ = MmSpin("spnMarginRight", page.marginRight, 0, 200);
+  spnMarginBottom_ = MmSpin("spnMarginBottom", page.marginBottom, 0, 200);
+  for (auto* s : {spnMarginLeft_, spnMarginTop_, spnMarginRight_, spnMarginBottom_}) margins->addWidget(s);
+  form->addRow(QStringLiteral("边距 左/上/右/下"), margins);
+  top->addLayout(form);
+  top->addWidget(OkCancel(this));
+}
+
+void TRptPageDialog::accept() {
+  TRptPageSetup p = page_;
+  if (!p.SetPaper(cbbPaper_->currentText())) p.SetCustomSize(Value(spnPaperWidth_), Value(spnPaperHeight_));
+  p.orientation = cbbOrientation_->currentIndex() == 1 ? TRptOrientation::Landscape : TRptOrientation::Portrait;
+  p.marginLeft = Value(spnMarginLeft_);
+  p.marginTop = Value(spnMarginTop_);
+  p.marginRight = Value(spnMarginRight_);
+  p.marginBottom = Value(spnMarginBottom_);
+  if (p.marginLeft + p.marginRight >= p.PageWidth() || p.marginTop + p.marginBottom >= p.PageHeight()) {
+    ShowInfo(QStringLiteral("页边距超出了纸张大小！"));
+    return;
+  }
+  page_ = p;
+  name_ = edtReportName_->text();
+  QDialog::accept();
+}

@@ -1,0 +1,49 @@
+#include "lib/report/reportexport.h"
+
+#include "foundation/core/operatorui.h"
+#include "lib/report/reportpaint.h"
+
+#include <QFileInfo>
+
+const std::vector<TRptExportEntry>& RptExportMenu() {
+  static const std::vector<TRptExportEntry> menu = {
+      {TRptExportFormat::Xls, u"保存Xls格式(需要安装Excel)"_qs, u"Excel 文件 (*.xls)"_qs, u"xls"_qs, true},
+      {TRptExportFormat::Xml, u"保存XML格式(无需安装Excel)"_qs, u"Excel XML 文件 (*.xml)"_qs, u"xml"_qs, true},
+      {TRptExportFormat::Pdf, u"保存PDF格式"_qs, u"PDF 文件 (*.pdf)"_qs, u"pdf"_qs, false},
+      {TRptExportFormat::Jpeg, u"保存JPG图像格式"_qs, u"JPEG 图像 (*.jpg)"_qs, u"jpg"_qs, true},
+      {TRptExportFormat::Html, u"保存HTML网页格式"_qs, u"HTML 网页 (*.html *.htm)"_qs, u"html"_qs, true},
+      {TRptExportFormat::Rtf, u"保存RTF富文本格式"_qs, u"RTF 文件 (*.rtf)"_qs, u"rtf"_qs, true},
+  };
+  return menu;
+}
+
+const TRptExportEntry& RptExportEntry(TRptExportFormat format) {
+  for (const TRptExportEntry& e : RptExportMenu()) {
+    if (e.format == format) return e;
+  }
+  return RptExportMenu().front();
+}
+
+bool ExportRptDocument(const TRptDocument& doc, TRptExportFormat format, const QString& path, QString* error,
+                       const QString& title) {
+  switch (format) {
+    case TRptExportFormat::Xls: return ExportRptXls(doc, path, error, title);
+    case TRptExportFormat::Xml: return ExportRptXml(doc, path, error, title);
+    case TRptExportFormat::Pdf: return ExportRptPdf(doc, path, error, title);
+    case TRptExportFormat::Jpeg: return ExportRptJpeg(doc, path, error);
+    case TRptExportFormat::Html: return ExportRptHtml(doc, path, error, title);
+    case TRptExportFormat::Rtf: return ExportRptRtf(doc, path, error);
+  }
+  return false;
+}
+
+bool ExportRptWithDialog(const TRptDocument& doc, TRptExportFormat format, const QString& suggestedName,
+                         QString* error, QString* writtenPath, const QString& title) {
+  if (error) error->clear();
+  const TRptExportEntry& entry = RptExportEntry(format);
+  QString path = OperatorUi()->GetSaveFileName(entry.caption, suggestedName, entry.filter);
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + entry.suffix;
+  if (writtenPath) *writtenPath = path;
+  return ExportRptDocument(doc, format, path, error, title);
+}

@@ -1,0 +1,145 @@
+// Start-up steps and maintenance commands of the main window that go through the data module.
+
+#include "data/dm1.h"
+#include "data/md5.h"
+#include "data/quanxian.h"
+#include "data/sql/schemasql.h"
+#include "foundation/core/errorlog.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "lib/dataset/datapacket.h"
+#include "shell/frmzucuangkou.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+TCommandInfo EmptyNotice() {
+  TCommandInfo cmd;
+  cmd.MessageID = 0;
+  return cmd;
+}
+
+QString TextOf(const DataPacket& p, int row, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || row >= p.RowCount()) return QString();
+  return p.rows[row].value(i).toString();
+}
+
+int IntOf(const DataPacket& p, int row, const QString& field, int def) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || row >= p.RowCount()) return def;
+  const QVariant v = p.rows[row].value(i);
+  if (!v.isValid()) return def;
+  if (v.metaType() == QMetaType::fromType<Decimal>()) return static_cast<int>(v.value<Decimal>().ToInt(RoundMode::HalfAwayFromZero));
+  bool ok = false;
+  const int n = v.toInt(&ok);
+  return ok ? n : def;
+}
+
+}  // namespace
+
+bool TFrmZuCuangKou::dmDbCheck() { return Dm1 && Dm1->dmDbCheck(); }
+
+bool TFrmZuCuangKou::UpdateDbStruct() {
+  if (!Dm1) return false;
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps()) {
+    QStringList results;
+    if (!Dm1->dmGetSj2({step.ProbeSql}, results, 2)) return false;
+    DataPacket probe;
+    try {
+      probe = DataPacket::FromXml(results.value(0));
+    } catch (const std::exception&) {
+      return false;
+    }
+    if (probe.FieldIndex(step.Field) >= 0) continue;
+    QString err;
+    if (!Dm1->dmExcSql(step.Sqls, {}, 2, EmptyNotice(), err)) return false;
+  }
+  return true;
+}
+
+bool TFrmZuCuangKou::GetXtSz() {
+  if (!Dm1) return false;
+  pnl1_->setText(u"正在载入用户配置。。。"_qs);
+  pnl1_->resize(260, 40);
+  pnl1_->move((width() - pnl1_->width()) / 2, static_cast<int>(std::lround(height() / 2.3)));
+  pnl1_->show();
+  pnl1_->raise();
+  setEnabled(false);
+  QApplication::processEvents();
+  QList<DataPacket> results;
+  const bool ok = Dm1->dmGetSj1({u"select * from xtsz"_qs}, results, 2);
+  if (ok) {
+    const DataPacket p = results.value(0);
+    if (p.RowCount() > 0) {
+      Xtsz.DanJiaXiaoSu = IntOf(p, 0, u"djxsw"_qs, 2);
+      Xtsz.SuLiangXiaoSu = IntOf(p, 0, u"slxsw"_qs, 2);
+      Xtsz.JinEXiaoSu = IntOf(p, 0, u"jexsw"_qs, 2);
+      Xtsz.GonSiMin = TextOf(p, 0, u"gsm"_qs);
+      Xtsz.GonSiDiZhi = TextOf(p, 0, u"gsdz"_qs);
+      Xtsz.LianXiRen = TextOf(p, 0, u"lxr"_qs);
+      Xtsz.DianHua = TextOf(p, 0, u"dh"_qs);
+      Xtsz.CuanZen = TextOf(p, 0, u"cz"_qs);
+      Xtsz.YouBian = TextOf(p, 0, u"yb"_qs);
+      Xtsz.WangZan = TextOf(p, 0, u"wz"_qs);
+      Xtsz.YouJian = TextOf(p, 0, u"yj"_qs);
+    } else {
+      Xtsz.DanJiaXiaoSu = Xtsz.SuLiangXiaoSu = Xtsz.JinEXiaoSu = 2;
+      Xtsz.GonSiMin = u"（请在“系统设置”中填写公司名称）"_qs;
+      Xtsz.GonSiDiZhi = Xtsz.LianXiRen = Xtsz.DianHua = Xtsz.CuanZen = QString();
+      Xtsz.YouBian = Xtsz.WangZan = Xtsz.YouJian = QString();
+    }
+    Xtsz.QiYonShiShiTiShi = IniReadBool(u"QiYonShiShiTiShi"_qs, u"sys"_qs, ZtInfo.IniFile, true);
+    Xtsz.ShiShiTiShiHs = IniReadInteger(u"ShiShiTiShiHangSu"_qs, u"sys"_qs, ZtInfo.IniFile, 10);
+  }
+  pnl1_->hide();
+  setEnabled(true);
+  return ok;
+}
+
+bool TFrmZuCuangKou::GetDyMb() { return Dm1 && Dm1->ConToDyMbDb(); }
+
+void TFrmZuCuangKou::XiuGaiMiMa() {
+  QString old;
+  if (!InputText(u"先输入旧密码!"_qs, old, u'*', 0)) return;
+  if (StrToMd5Hex(old) != CurrentUser.Pass) {
+    ShowInfo(u"旧密码输入错误!"_qs);
+    return;
+  }
+  QString pass1, pass2;
+  if (!InputText(u"请输入当前操作员新密码!"_qs, pass1, u'*', 0)) return;
+  if (!InputText(u"请确认您的新密码!"_qs, pass2, u'*', 0)) return;
+  if (pass1 != pass2) {
+    ShowInfo(u"两次所输入的密码不相同!"_qs);
+    return;
+  }
+  const QString hash = StrToMd5Hex(pass1);
+  QString err;
+  if (!Dm1 || !Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs +
+                              QuotedStr(CurrentUser.Name)},
+                             {}, 2, EmptyNotice(), err)) {
+    ShowErrorAndLog(u"修改用户密码错误!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
+    return;
+  }
+  CurrentUser.Pass = hash;
+  ShowInfo(u"密码修改成功！"_qs);
+}
+
+void TFrmZuCuangKou::QinChuSuJu() {
+  if (AskYesNo(u"此操作将清除所有单据记录和基本资料，不可挽回，请谨慎使用！！！"_qs) != kIdYes) return;
+  TCommandInfo cmd;
+  cmd.MessageID = -1;
+  QString err;
+  if (!Dm1 || !Dm1->dmExcSql(GetInitDataSqls(), {}, 9, cmd, err)) {
+    ShowInfo(u"清除数据失败！"_qs + err);
+    return;
+  }
+  ShowInfo(u"数据清除成功，软件将自动关闭！"_qs);
+  NeedCloseConfirm = false;
+  close();
+}

@@ -1,0 +1,230 @@
+#include "lib/xls/workbookstream.h"
+#include "lib/xls/xlsreader.h"
+#include "lib/xls/xlswriter.h"
+#include "support/temproot.h"
+#include "xlstestutil.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+Decimal D(const char* s) { return *Decimal::Parse(QString::fromUtf8(s)); }
+
+// xlwt_types.xls: written by xlwt (make_xlwt_fixtures.py).
+TEST(XlsReader, ReadsTypedCellsAndFieldNamesOfAnXlwtWorkbook) {
+  XlsReader r;
+  ASSERT_TRUE(r.Open(FixturePath(QStringLiteral("xlwt_types.xls")))) << r.ErrorText().toStdString();
+  EXPECT_EQ(r.Error(), XlsReadError::None);
+  EXPECT_EQ(r.SheetNames(), QStringList({U("商品资料"), U("往来单位"), U("空表")}));
+  EXPECT_EQ(r.CurrentSheet(), 0);
+  // Blank header -> F + column number; a repeated one made unique.
+  EXPECT_EQ(r.FieldNames(), QStringList({U("名称"), U("规格"), U("单价"), U("数量"), U("日期"), U("时间"), U("电话"),
+                                         U("F8"), U("名称_2"), U("启用")}));
+  // The formatted empty cell further down is no row of data.
+  EXPECT_EQ(r.DataRowCount(), 3);
+  EXPECT_EQ(r.FieldIndex(U("电话")), 6);
+  EXPECT_EQ(r.FieldIndex(U("f8")), 7);
+  EXPECT_EQ(r.FieldIndex(U("没有")), -1);
+
+  struct Case { int row; const char* field; XlsValueType type; const char* text; };
+  const Case cases[] = {
+      {0, "名称", XlsValueType::Text, "联想笔记本电脑"},
+      {0, "单价", XlsValueType::Number, "-1234.5678"},
+      {0, "数量", XlsValueType::Integer, "3"},
+      {0, "日期", XlsValueType::Date, "2024-02-29"},
+      {0, "时间", XlsValueType::DateTime, "2023-12-31 23:59:58"},
+      {0, "电话", XlsValueType::Number, "13912345678"},
+      {0, "启用", XlsValueType::Boolean, "TRUE"},
+      {0, "名称_2", XlsValueType::Text, "重复"},
+      {1, "名称", XlsValueType::Text, "O'Brien's 茶杯"},
+      {1, "单价", XlsValueType::Number, "0.1"},
+      {1, "数量", XlsValueType::Integer, "-7"},
+      {1, "时间", XlsValueType::DateTime, "2000-01-01 00:00:01"},
+      {1, "电话", XlsValueType::Number, "862161234567"},
+      {1, "F8", XlsValueType::Empty, ""},
+      {1, "启用", XlsValueType::Boolean, "FALSE"},
+      {2, "规格", XlsValueType::Text, "6222020200012345678"},
+      {2, "单价", XlsValueType::Number, "1000000000000000"},
+      {2, "日期", XlsValueType::Text, "2024-3-1"},
+      {2, "电话", XlsValueType::Number, "0.000125"},
+      {2, "启用", XlsValueType::Empty, ""},
+      {3, "名称", XlsValueType::Empty, ""},  // past the last row
+  };
+  for (const auto& c : cases) {
+    const XlsValue v = r.Value(c.row, U(c.field));
+    EXPECT_EQ(v.type, c.type) << c.row << " " << c.field;
+    EXPECT_EQ(v.AsText(), U(c.text)) << c.row << " " << c.field;
+  }
+  EXPECT_EQ(r.Value(0, U("单价")).AsDecimal(), D("-1234.5678"));
+  EXPECT_EQ(r.Value(2, U("电话")).AsDecimal(), D("0.0001"));  // four decimals, half to even
+  EXPECT_EQ(r.Value(2, U("日期")).AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+  EXPECT_EQ(r.Value(0, 99).type, XlsValueType::Empty);
+  EXPECT_TRUE(r.Value(-1, 0).IsEmpty());  // not the header
+
+  ASSERT_TRUE(r.SelectSheet(U("往来单位")));
+  EXPECT_EQ(r.FieldNames(), QStringList({U("单位名称"), U("期初应收")}));
+  EXPECT_EQ(r.DataRowCount(), 1200);
+  for (int row = 0; row < 1200; ++row) {
+    ASSERT_EQ(r.Value(row, 0).text, QStringLiteral("单位%1").arg(row + 1, 4, 10, QChar(u'0')));
+    ASSERT_EQ(r.Value(row, U("期初应收")).AsDecimal(), Decimal::FromRaw((row + 1) * 12500 - 6000000)) << row;
+  }
+
+  // A sheet without a header row: no fields, no rows.
+  ASSERT_TRUE(r.SelectSheet(2));
+  EXPECT_TRUE(r.FieldNames().isEmpty());
+  EXPECT_EQ(r.DataRowCount(), 0);
+  EXPECT_EQ(r.RowCount(), 0);
+  EXPECT_TRUE(r.Value(0, 0).IsEmpty());
+
+  EXPECT_TRUE(r.SelectSheet(U("商品资料")));
+  EXPECT_FALSE(r.SelectSheet(3));
+  EXPECT_FALSE(r.SelectSheet(U("没有这个表")));
+  EXPECT_EQ(r.CurrentSheet(), 0);
+}
+
+// formulas.xls: written by LibreOffice (make_lo_fixtures.py), which stores formula results.
+TEST(XlsReader, FormulaCellsGiveTheirStoredResults) {
+  XlsReader r;
+  ASSERT_TRUE(r.Open(FixturePath(QStringLiteral("formulas.xls")))) << r.ErrorText().toStdString();
+  EXPECT_EQ(r.FieldNames(), QStringList({U("名称"), U("单价"), U("数量"), U("金额"), U("说明"), U("大于十"), U("错误"),
+                                         U("日期"), U("空串"), U("长文本")}));
+  EXPECT_EQ(r.DataRowCount(), 3);
+  struct Case { int row; const char* field; XlsValueType type; const char* text; };
+  const Case cases[] = {
+      {0, "金额", XlsValueType::Number, "37.5"},
+      {1, "单价", XlsValueType::Number, "3.33"},  // =ROUND(10/3;2)
+      {1, "金额", XlsValueType::Number, "6.66"},
+      {2, "金额", XlsValueType::Number, "-3"},
+      {0, "说明", XlsValueType::Text, "茶杯×3"},
+      {1, "说明", XlsValueType::Text, "O'Brien×2"},
+      {0, "大于十", XlsValueType::Boolean, "TRUE"},
+      {2, "大于十", XlsValueType::Boolean, "FALSE"},
+      {0, "错误", XlsValueType::Error, ""},
+      {1, "错误", XlsValueType::Error, ""},
+      {2, "错误", XlsValueType::Number, "4.5"},
+      {0, "日期", XlsValueType::Date, "2024-03-01"},
+      {2, "日期", XlsValueType::Date, "2024-03-03"},
+      {0, "空串", XlsValueType::Text, ""},
+      {1, "长文本", XlsValueType::Empty, ""},
+  };
+  for (const auto& c : cases) {
+    const XlsValue v = r.Value(c.row, U(c.field));
+    EXPECT_EQ(v.type, c.type) << c.row << " " << c.field;
+    EXPECT_EQ(v.AsText(), U(c.text)) << c.row << " " << c.field;
+  }
+  EXPECT_EQ(r.Value(0, U("错误")).text, QStringLiteral("#DIV/0!"));
+  EXPECT_EQ(r.Value(1, U("错误")).text, QStringLiteral("#N/A"));
+  EXPECT_EQ(r.Value(0, U("错误")).AsDecimal(), std::nullopt);
+  EXPECT_EQ(r.Value(1, U("单价")).AsDecimal(), D("3.33"));
+  EXPECT_EQ(r.Value(1, U("金额")).AsDecimal(), D("6.66"));
+  // A string result longer than one record continues in CONTINUE records.
+  EXPECT_EQ(r.Value(0, U("长文本")).text, QString(5000, u'长'));
+  // Ordinary cells next to them come from FreeXL as before.
+  EXPECT_EQ(r.Value(1, U("名称")).text, U("O'Brien"));
+  EXPECT_EQ(r.Value(2, U("数量")).AsInteger(), 4);
+}
+
+TEST(XlsReader, TellsMissingProtectedAndInvalidFilesApart) {
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("notes.xls"));
+  WriteFileBytes(text, QByteArrayLiteral("名称,单价\n茶杯,1\n"));
+  const QString empty = dir.filePath(QStringLiteral("empty.xls"));
+  WriteFileBytes(empty, QByteArray());
+  // A compound document, but without a workbook in it.
+  const QString foreign = dir.filePath(QStringLiteral("foreign.xls"));
+  ASSERT_TRUE(WriteCompoundFile(foreign, "WordDocument", QByteArray(5000, 'x')));
+  // A workbook stream that is not BIFF.
+  const QString garbage = dir.filePath(QStringLiteral("garbage.xls"));
+  ASSERT_TRUE(WriteCompoundFile(garbage, "Workbook", QByteArray(5000, '\x07')));
+
+  struct Case { QString path; XlsReadError error; };
+  const Case cases[] = {
+      {dir.filePath(QStringLiteral("missing.xls")), XlsReadError::FileNotFound},
+      {QString(), XlsReadError::FileNotFound},
+      {FixturePath(QStringLiteral("password.xls")), XlsReadError::PasswordProtected},
+      {text, XlsReadError::Invalid},
+      {empty, XlsReadError::Invalid},
+      {foreign, XlsReadError::Invalid},
+      {garbage, XlsReadError::Invalid},
+      // A cell text FreeXL cannot read safely.
+      {FixturePath(QStringLiteral("xlwt_long_text.xls")), XlsReadError::Invalid},
+      {dir.path(), XlsReadError::Invalid},
+  };
+  for (const auto& c : cases) {
+    XlsReader r;
+    EXPECT_FALSE(r.Open(c.path)) << c.path.toStdString();
+    EXPECT_EQ(r.Error(), c.error) << c.path.toStdString();
+    EXPECT_FALSE(r.IsOpen());
+    EXPECT_TRUE(r.ErrorText().startsWith(c.path)) << r.ErrorText().toStdString();
+    EXPECT_TRUE(r.SheetNames().isEmpty());
+    EXPECT_TRUE(r.Cell(0, 0).IsEmpty());
+  }
+  // A failed open forgets the workbook that was open before.
+  XlsReader r;
+  ASSERT_TRUE(r.Open(FixturePath(QStringLiteral("formulas.xls"))));
+  EXPECT_FALSE(r.Open(text));
+  EXPECT_TRUE(r.FieldNames().isEmpty());
+  EXPECT_EQ(r.DataRowCount(), 0);
+}
+
+// Cut and damaged copies of real workbooks: a clear error or readable cells, never a crash.
+TEST(XlsReader, TruncatedAndDamagedFilesDoNotCrash) {
+  QTemporaryDir dir;
+  for (const char* name : {"formulas.xls", "xlwt_types.xls"}) {
+    const QByteArray whole = ReadFileBytes(FixturePath(QString::fromLatin1(name)));
+    ASSERT_FALSE(whole.isEmpty());
+    const QString cut = dir.filePath(QStringLiteral("cut.xls"));
+    for (qsizetype size : {qsizetype{8}, qsizetype{511}, qsizetype{512}, qsizetype{2000}, whole.size() / 2,
+                           whole.size() - 1}) {
+      WriteFileBytes(cut, whole.left(size));
+      XlsReader r;
+      if (r.Open(cut)) {
+        for (int s = 0; s < r.SheetNames().size(); ++s) {
+          if (!r.SelectSheet(s)) continue;
+          for (int row = 0; row < r.RowCount(); ++row)
+            for (int col = 0; col < r.ColumnCount(); ++col) (void)r.Cell(row, col).AsText();
+        }
+      } else {
+        EXPECT_EQ(r.Error(), XlsReadError::Invalid) << name << " " << size;
+      }
+    }
+  }
+  // The stream pass on its own, over every prefix and with damaged bytes.
+  const QByteArray stream = ReadWorkbookStream(FixturePath(QStringLiteral("formulas.xls")));
+  ASSERT_GT(stream.size(), 4096);
+  const XlsStreamScan full = ScanWorkbookStream(stream);
+  ASSERT_EQ(full.sheets.size(), 1u);
+  EXPECT_GE(full.sheets[0].cells.size(), 20u);
+  for (qsizetype size = 0; size < stream.size(); size += 97) (void)ScanWorkbookStream(stream.left(size));
+  QByteArray damaged = stream;
+  for (qsizetype i = 5; i < damaged.size(); i += 131) damaged[i] = static_cast<char>(0xFF);
+  (void)ScanWorkbookStream(damaged);
+}
+
+TEST(XlsReader, WorkbookWithoutSheetsOpensWithAnEmptySheetList) {
+  // Our writer's globals with no sheet at all.
+  QTemporaryDir dir;
+  XlsWorkbook book;
+  book.AddSheet(QStringLiteral("S"));
+  QByteArray stream = book.WorkbookStream();
+  // Drop the BOUNDSHEET record: the globals then announce no sheet.
+  const QByteArray marker = QByteArray::fromHex("8500");
+  const qsizetype at = stream.indexOf(marker);
+  ASSERT_GT(at, 0);
+  const int len = static_cast<uint8_t>(stream[at + 2]) | static_cast<uint8_t>(stream[at + 3]) << 8;
+  stream.remove(at, 4 + len);
+  const QString file = dir.filePath(QStringLiteral("nosheet.xls"));
+  ASSERT_TRUE(WriteCompoundFile(file, "Workbook", stream));
+  XlsReader r;
+  if (r.Open(file)) {
+    EXPECT_TRUE(r.SheetNames().isEmpty());
+    EXPECT_FALSE(r.SelectSheet(0));
+    EXPECT_TRUE(r.FieldNames().isEmpty());
+  } else {
+    EXPECT_EQ(r.Error(), XlsReadError::Invalid);
+  }
+}
+
+}  // namespace

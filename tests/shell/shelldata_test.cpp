@@ -1,0 +1,252 @@
+// Shell commands on a real account set: structure upgrade, settings, password, clear-all, numbering.
+
+#include "data/bianhao.h"
+#include "data/dmfixture.h"
+#include "foundation/core/inifile.h"
+#include "lib/dataset/datapacket.h"
+#include "shell/frmbianhaobuize.h"
+#include "shell/frmxitonsezhi.h"
+#include "shell/frmzucuangkou.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+class ShellDataTest : public DmFixture {
+ protected:
+  void SetUp() override {
+    DmFixture::SetUp();
+    if (HasFatalFailure()) return;
+    win = std::make_unique<TFrmZuCuangKou>();  // creates an empty CurrentUser, as at start-up
+    win->fAutoStart = false;
+    QString err;
+    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err)) << err.toStdString();
+  }
+  void TearDown() override {
+    NeedCloseConfirm = false;
+    win.reset();
+    DmFixture::TearDown();
+  }
+  bool HasField(const QString& table, const QString& field) {
+    return Count(u"select count(*) from rdb$relation_fields where rdb$relation_name = "_qs +
+                 QuotedStr(table.toUpper()) + u" and rdb$field_name = "_qs + QuotedStr(field.toUpper())) == 1;
+  }
+  bool HasProcedure(const QString& name) {
+    return Count(u"select count(*) from rdb$procedures where rdb$procedure_name = "_qs + QuotedStr(name)) == 1;
+  }
+  std::unique_ptr<TFrmZuCuangKou> win;
+};
+
+TEST_F(ShellDataTest, UpdateDbStructAddsColumnsAndProceduresOnceOnly) {
+  ASSERT_FALSE(HasField(u"spzl"_qs, u"cgsl"_qs));
+  ASSERT_TRUE(win->UpdateDbStruct());
+  for (const char* f : {"cgsl", "cgje", "cgpjj"}) EXPECT_TRUE(HasField(u"spzl"_qs, QString::fromLatin1(f))) << f;
+  EXPECT_TRUE(HasField(u"spcrkjl"_qs, u"aabb"_qs));
+  EXPECT_TRUE(HasProcedure(u"YYLLBB"_qs));
+  EXPECT_TRUE(HasProcedure(u"SPJCBB"_qs));
+  // A second run finds both columns and runs no batch (no batch, no notice queued).
+  const int queued = dm->fCmdList.CmdCount();
+  ASSERT_TRUE(win->UpdateDbStruct());
+  EXPECT_EQ(dm->fCmdList.CmdCount(), queued);
+}
+
+TEST_F(ShellDataTest, GetXtSzWithoutRowOrIniSectionUsesDefaults) {
+  Exec(u"delete from xtsz"_qs);
+  Xtsz.DanJiaXiaoSu = Xtsz.SuLiangXiaoSu = Xtsz.JinEXiaoSu = 4;
+  Xtsz.QiYonShiShiTiShi = false;
+  Xtsz.ShiShiTiShiHs = 3;
+  ASSERT_TRUE(win->GetXtSz());
+  EXPECT_EQ(Xtsz.DanJiaXiaoSu, 2);
+  EXPECT_EQ(Xtsz.SuLiangXiaoSu, 2);
+  EXPECT_EQ(Xtsz.JinEXiaoSu, 2);
+  EXPECT_TRUE(Xtsz.QiYonShiShiTiShi);
+  EXPECT_EQ(Xtsz.ShiShiTiShiHs, 10);
+  EXPECT_TRUE(win->isEnabled());
+
+  Exec(u"insert into xtsz(djxsw, slxsw, jexsw, gsm) values (3, 1, 4, '甲公司')"_qs);
+  IniWriteInteger(u"ShiShiTiShiHangSu"_qs, u"sys"_qs, 20, ZtInfo.IniFile);
+  ASSERT_TRUE(win->GetXtSz());
+  EXPECT_EQ(Xtsz.DanJiaXiaoSu, 3);
+  EXPECT_EQ(Xtsz.SuLiangXiaoSu, 1);
+  EXPECT_EQ(Xtsz.JinEXiaoSu, 4);
+  EXPECT_EQ(Xtsz.GonSiMin, u"甲公司"_qs);
+  EXPECT_EQ(Xtsz.ShiShiTiShiHs, 20);
+}
+
+TEST_F(ShellDataTest, SystemSettingsSavedTwiceLeaveOneRowAndTheNoticeReloads) {
+  for (const QString& name : {u"一号公司"_qs, u"O'Neil 商行"_qs}) {
+    TFrmXiTonSeZhi dlg;
+    dlg.edtGsmc->setText(u"  "_qs + name + u" "_qs);
+    dlg.seJexs->setValue(3);
+    dlg.btnSave->click();
+    EXPECT_TRUE(dlg.HasSave) << ui.LastText().toStdString();
+  }
+  EXPECT_EQ(Count(u"select count(*) from xtsz"_qs), 1);
+  EXPECT_EQ(First(u"select gsm from xtsz"_qs).toString(), u"O'Neil 商行"_qs);
+  EXPECT_EQ(Xtsz.GonSiMin, u"O'Neil 商行"_qs);
+  // The notice 1138 carries the row: the broadcast reloads the settings from it.
+  Xtsz.GonSiMin.clear();
+  Xtsz.JinEXiaoSu = 0;
+  while (dm->fCmdList.CmdCount() > 0) dm->tmr1Timer();
+  EXPECT_EQ(Xtsz.GonSiMin, u"O'Neil 商行"_qs);
+  EXPECT_EQ(Xtsz.JinEXiaoSu, 3);
+}
+
+TEST_F(ShellDataTest, SystemSettingsRefusedWithoutRightThree) {
+  Exec(u"update ygzl set qx = '"_qs + QString(115, u'0') + u"' where ygxm = '默认员工'"_qs);
+  TFrmXiTonSeZhi dlg;
+  dlg.edtGsmc->setText(u"乙"_qs);
+  dlg.btnSave->click();
+  EXPECT_FALSE(dlg.HasSave);
+  EXPECT_EQ(ui.LastText(), u"系统设置保存失败!该操作需要：系统设置 权限"_qs);
+}
+
+TEST_F(ShellDataTest, PasswordChange) {
+  const QString before = First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString();
+  // Wrong old password: nothing written.
+  ui.inputAnswers = {u"错的"_qs};
+  win->XiuGaiMiMa();
+  EXPECT_EQ(ui.LastText(), u"旧密码输入错误!"_qs);
+  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), before);
+  // Different entries: nothing written.
+  ui.inputAnswers = {QString(), u"密码"_qs, u"密吗"_qs};
+  win->XiuGaiMiMa();
+  EXPECT_EQ(ui.LastText(), u"两次所输入的密码不相同!"_qs);
+  // Cancelled confirmation: nothing written.
+  ui.inputAnswers = {QString(), u"密码"_qs, std::nullopt};
+  win->XiuGaiMiMa();
+  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), before);
+  // The digest over the GBK bytes is stored.
+  ui.inputAnswers = {QString(), u"密码"_qs, u"密码"_qs};
+  win->XiuGaiMiMa();
+  EXPECT_EQ(ui.LastText(), u"密码修改成功！"_qs);
+  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), u"d2293e30f0c964c5f6242486aa8a483c"_qs);
+  EXPECT_EQ(CurrentUser.Pass, u"d2293e30f0c964c5f6242486aa8a483c"_qs);
+}
+
+TEST_F(ShellDataTest, ClearAllNeedsRightNineThenLeavesTheInitialData) {
+  Exec(u"insert into xtsz(djxsw, slxsw, jexsw, gsm) values (2, 2, 2, 'x')"_qs);
+  Exec(u"update ygzl set qx = '"_qs + QString(115, u'0') + u"' where ygxm = '默认员工'"_qs);
+  ui.yesNoAnswers = {kIdYes};
+  win->QinChuSuJu();
+  EXPECT_EQ(ui.LastText(), u"清除数据失败！该操作需要：清除所有数据 权限"_qs);
+  EXPECT_EQ(Count(u"select count(*) from xtsz"_qs), 1);
+
+  // "No" to the question: nothing happens.
+  Exec(u"update ygzl set qx = '"_qs + QString(115, u'1') + u"' where ygxm = '默认员工'"_qs);
+  ui.Clear();
+  ui.yesNoAnswers = {kIdNo};
+  win->QinChuSuJu();
+  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{});
+  EXPECT_EQ(Count(u"select count(*) from xtsz"_qs), 1);
+
+  NeedCloseConfirm = true;
+  win->show();
+  ui.yesNoAnswers = {kIdYes};
+  win->QinChuSuJu();
+  EXPECT_EQ(ui.LastText(), u"数据清除成功，软件将自动关闭！"_qs);
+  EXPECT_FALSE(NeedCloseConfirm);
+  EXPECT_FALSE(win->isVisible());
+  ASSERT_TRUE(dm->dmConToZtDb());  // closing the main window closed the connections
+  EXPECT_EQ(Count(u"select count(*) from bhgz"_qs), 12);
+  EXPECT_EQ(Count(u"select count(*) from ygzl"_qs), 1);
+  EXPECT_EQ(Count(u"select count(*) from xsdzb"_qs), 0);
+  EXPECT_EQ(Count(u"select count(*) from xtsz"_qs), 0);
+}
+
+TEST_F(ShellDataTest, NumberingEditorSampleIsTheNextNumber) {
+  TFrmBianHaoBuiZe dlg;
+  dlg.SetRule(u"xsdzbst"_qs, u"销售出库单编号设置"_qs);
+  ASSERT_TRUE(dlg.LoadRule());
+  EXPECT_EQ(dlg.edtSl->text(), dm->dmGetNewBianHao(u"xsdzbst"_qs));
+  // Change the rule and save: the next number is the sample.
+  dlg.edtBhqz->setText(u"XS-"_qs);
+  dlg.cbbNws->setCurrentText(u"2"_qs);
+  dlg.cbbYws->setCurrentText(u"2"_qs);
+  dlg.cbbRws->setCurrentText(u"2"_qs);
+  dlg.cbbSxhws->setCurrentText(u"5"_qs);
+  const QString sample = dlg.edtSl->text();
+  EXPECT_EQ(sample, u"XS-24030500001"_qs);
+  dlg.btnSave->click();
+  EXPECT_EQ(ui.LastText(), u"单据编号规则修改成功！"_qs);
+  EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), sample);
+  EXPECT_EQ(Count(u"select count(*) from bhgz where lower(stm) = 'xsdzbst'"_qs), 1);
+  EXPECT_EQ(First(u"select bhw from bhgz where stm = 'xsdzbst'"_qs).toString(), u"2225"_qs);
+}
+
+TEST_F(ShellDataTest, NumberingEditorNormalisesStoredDigitsAsTheNumberingDoes) {
+  Exec(u"update bhgz set bhw = '4x9' where stm = 'cgdzbst'"_qs);  // short: read as 4223
+  TFrmBianHaoBuiZe dlg;
+  dlg.SetRule(u"cgdzbst"_qs, u"采购入库单编号设置"_qs);
+  ASSERT_TRUE(dlg.LoadRule());
+  EXPECT_EQ(TFrmBianHaoBuiZe::BhwOf(dlg.RuleFromControls()), u"4223"_qs);
+  EXPECT_EQ(dlg.edtSl->text(), dm->dmGetNewBianHao(u"cgdzbst"_qs));
+}
+
+TEST_F(ShellDataTest, NumberingEditorYearZeroAndDuplicatePrefix) {
+  TFrmBianHaoBuiZe dlg;
+  dlg.SetRule(u"skdzbst"_qs, u"收款单编号设置"_qs);
+  ASSERT_TRUE(dlg.LoadRule());
+  dlg.cbbNws->setCurrentText(u"0"_qs);
+  dlg.cbbSxhws->setCurrentText(u"4"_qs);
+  dlg.btnSave->click();
+  EXPECT_EQ(First(u"select bhw from bhgz where stm = 'skdzbst'"_qs).toString(), u"0004"_qs);
+
+  const QString oldPrefix = First(u"select qz from bhgz where stm = 'fkdzbst'"_qs).toString();
+  TFrmBianHaoBuiZe dup;
+  dup.SetRule(u"fkdzbst"_qs, u"付款单编号设置"_qs);
+  ASSERT_TRUE(dup.LoadRule());
+  dup.edtBhqz->setText(First(u"select qz from bhgz where stm = 'xsdzbst'"_qs).toString());
+  dup.btnSave->click();
+  EXPECT_EQ(ui.LastText(), u"已经有其他单据使用了该前缀！单据前缀不可相同！"_qs);
+  EXPECT_EQ(First(u"select qz from bhgz where stm = 'fkdzbst'"_qs).toString(), oldPrefix);
+}
+
+TEST_F(ShellDataTest, StartUpChainOnAFreshRoot) {
+  // The chooser and login windows are supplied from outside; scripted here.
+  QStringList order;
+  const TShellHooks saved = ShellHooks();
+  ShellHooks().XuanZeZangTao = [&](QWidget*) {
+    order << u"chooser"_qs;
+    SetZtInfo(u"测试账套"_qs, u"zt1"_qs);
+    return true;
+  };
+  ShellHooks().DenLu = [&](QWidget*) {
+    order << u"login"_qs;
+    QString err;
+    return dm->dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err);
+  };
+  CurrentUser = TUser{};
+  win->show();
+  win->tmr1Timer();
+  ShellHooks() = saved;
+  EXPECT_EQ(order, (QStringList{u"chooser"_qs, u"login"_qs}));
+  ASSERT_TRUE(win->StartedUp()) << ui.LastText().toStdString();
+  EXPECT_TRUE(HasField(u"spzl"_qs, u"cgsl"_qs));
+  EXPECT_EQ(win->StatText(0), u"当前账套： 测试账套"_qs);
+  EXPECT_EQ(win->StatText(1), u"登录操作员： 默认员工"_qs);
+  EXPECT_TRUE(dm->SqlConXiangGuanSeZhi.IsConnected());
+}
+
+TEST_F(ShellDataTest, StartUpChainEndsQuietlyWhenLoginFails) {
+  const TShellHooks saved = ShellHooks();
+  ShellHooks().XuanZeZangTao = [](QWidget*) { return true; };
+  ShellHooks().DenLu = [](QWidget*) { return false; };
+  NeedCloseConfirm = true;
+  win->show();
+  win->tmr1Timer();
+  ShellHooks() = saved;
+  EXPECT_FALSE(win->StartedUp());
+  EXPECT_FALSE(NeedCloseConfirm);
+  QTest::qWait(20);
+  EXPECT_FALSE(win->isVisible());
+  EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
+  ASSERT_TRUE(dm->dmConToZtDb());
+  EXPECT_FALSE(HasField(u"spzl"_qs, u"cgsl"_qs));  // stopped before the upgrade
+}
+
+}  // namespace
