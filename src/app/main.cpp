@@ -4,6 +4,7 @@
 #include "data/ui/datawindows.h"
 #include "foundation/core/globals.h"
 #include "foundation/ui/qtoperatorui.h"
+#include "masterdata/masterdataforms.h"
 #include "shell/frmzucuangkou.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
   SetOperatorUi(&ui);
   InstallQuitOnSignal(app);
 
+  RegisterMasterDataForms();
   TFrmZuCuangKou mainWindow;
   TDm1 dm1;
   InstallDataWindows(dm1);

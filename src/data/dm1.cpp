@@ -198,7 +198,7 @@ bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
 // ---- batch writes ----
 
 bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
-                    QString& ErrText) {
+                    QString& ErrText, bool QueueCmd) {
   if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
   try {
     fb::Transaction tr(SqlCon1);
@@ -218,7 +218,7 @@ bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos
     return false;
   }
   if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs;
-  fCmdList.AddCommand(Cmd);
+  if (QueueCmd) fCmdList.AddCommand(Cmd);
   return true;
 }
 

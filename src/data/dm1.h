@@ -52,7 +52,9 @@ class TDm1 : public QObject {
   bool dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos);
   // Statements in one transaction, then the re-reads into Cmd.NeiRon and the notice. CmdSqls empty:
   // NeiRon is left as given. True once committed; a failed re-read leaves a warning in ErrText.
-  bool dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd, QString& ErrText);
+  // QueueCmd false: no notice is queued (a caller writing many rows queues one notice at the end).
+  bool dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd, QString& ErrText,
+                bool QueueCmd = true);
   // The initial data of a new or emptied account set, on the database file given, in one
   // transaction; no rights check (nobody is logged in yet) and no notice.
   bool dmExcInitDataSqls(const QString& dbFile, QString& ErrText);

@@ -4,6 +4,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "shell/frmbianhaobuize.h"
+#include "shell/frmcaozuoyuan.h"
 #include "shell/frmlianxiwomen.h"
 #include "shell/frmputonsezhi.h"
 #include "shell/frmxitonsezhi.h"
@@ -435,4 +436,5 @@ void RegisterShellForms() {
   RegisterForm<TFrmXiTonSeZhi>(u"TFrmXiTonSeZhi"_qs);
   RegisterForm<TFrmBianHaoBuiZe>(u"TFrmBianHaoBuiZe"_qs);
   RegisterForm<TFrmLianXiWoMen>(u"TFrmLianXiWoMen"_qs);
+  RegisterForm<TFrmCaoZuoYuanGuanLi>(u"TFrmCaoZuoYuanGuanLi"_qs);
 }

@@ -1,0 +1,152 @@
+#include "masterdata/fenleixuanze.h"
+
+#include "data/dm1.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/ui/listhelpers.h"
+#include "lib/dataset/datapacket.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+QString NodeKey(const QTreeWidgetItem* node) {
+  const auto d = NodeData(node);
+  return d ? d->ID : QString();
+}
+}  // namespace
+
+TfrmFenLeiXuanZe::TfrmFenLeiXuanZe(QWidget* parent) : TFrmBase(parent) {
+  setWindowTitle(u"分类选择"_qs);
+  sName = u"FrmFenLeiXuanZe"_qs;
+  resize(360, 460);
+  auto* layout = new QVBoxLayout(this);
+  lblProgress = new QLabel(this);
+  lblProgress->setObjectName(u"lblProgress"_qs);
+  TreeView1 = new QTreeWidget(this);
+  TreeView1->setObjectName(u"TreeView1"_qs);
+  TreeView1->setHeaderHidden(true);
+  layout->addWidget(lblProgress);
+  layout->addWidget(TreeView1, 1);
+  auto* buttons = new QHBoxLayout;
+  btnAddSibling = new QPushButton(u"添加同级分类"_qs, this);
+  btnAddSibling->setObjectName(u"btnAddSibling"_qs);
+  btnAddChild = new QPushButton(u"添加下级分类"_qs, this);
+  btnAddChild->setObjectName(u"btnAddChild"_qs);
+  btnSelect = new QPushButton(u"选择当前分类"_qs, this);
+  btnSelect->setObjectName(u"btnSelect"_qs);
+  buttons->addWidget(btnAddSibling);
+  buttons->addWidget(btnAddChild);
+  buttons->addStretch();
+  buttons->addWidget(btnSelect);
+  layout->addLayout(buttons);
+  connect(btnSelect, &QPushButton::clicked, this, &TfrmFenLeiXuanZe::SelectCurrent);
+  connect(btnAddSibling, &QPushButton::clicked, this, [this] { AddFenLei(false); });
+  connect(btnAddChild, &QPushButton::clicked, this, [this] { AddFenLei(true); });
+}
+
+void TfrmFenLeiXuanZe::FormShow() {
+  fIniFile = ZtInfo.IniFile;
+  TFrmBase::FormShow();
+  QTimer::singleShot(1, this, [this] {
+    if (!loaded_ && !LoadTree()) close();
+  });
+}
+
+bool TfrmFenLeiXuanZe::LoadTree() {
+  QStringList results;
+  if (!Dm1 || !Dm1->dmGetSj2({u"select * from "_qs + FlTb + u" order by cc asc"_qs}, results, 2) || results.isEmpty())
+    return false;
+  DataPacket p;
+  try {
+    p = DataPacket::FromXml(results[0]);
+  } catch (const std::exception&) {
+    return false;
+  }
+  TreeView1->clear();
+  root_ = new QTreeWidgetItem(TreeView1, QStringList{u"(所有)"_qs});
+  SetNodeData(root_, TTvData_zv{});
+  const int iKey = p.FieldIndex(u"lbbh"_qs), iName = p.FieldIndex(u"lbmc"_qs), iParent = p.FieldIndex(u"flbh"_qs);
+  int n = 0;
+  for (const DataRow& row : p.rows) {
+    const QString parentKey = row.value(iParent).toString();
+    QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : FindTreeNode(TreeView1, parentKey);
+    if (!parent) parent = root_;
+    auto* node = new QTreeWidgetItem(parent, QStringList{row.value(iName).toString()});
+    SetNodeData(node, TTvData_zv{row.value(iKey).toString(), row.value(iName).toString(), {}});
+    lblProgress->setText(u"正在取得分类树，已到到（"_qs + QString::number(++n) + u"）个分类。"_qs);
+  }
+  root_->setExpanded(true);
+  QTreeWidgetItem* sel = SelectedFenLei.isEmpty() ? nullptr : FindTreeNode(TreeView1, SelectedFenLei);
+  TreeView1->setCurrentItem(sel ? sel : root_);
+  loaded_ = true;
+  return true;
+}
+
+void TfrmFenLeiXuanZe::SelectCurrent() {
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (!node) {
+    ShowInfo(u"请选择一个类别"_qs);
+    return;
+  }
+  TNodeArry_zv nodes;
+  GetChildNodes(node, nodes);
+  QStringList keys;
+  for (int i = 1; i < nodes.size(); ++i) keys << QuotedStr(NodeKey(nodes[i]));
+  keys << QuotedStr(NodeKey(node));
+  ChildFenLeiJi = keys.join(u',');
+  SelectedFenLei = NodeKey(node);
+  SelectedPath = GetNodePath(node);
+  HadSelected = true;
+  accept();
+}
+
+void TfrmFenLeiXuanZe::AddFenLei(bool child) {
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (!node) return;
+  if (!child && node == root_) {
+    ShowInfo(u"此为系统分类，不可添加同级分类！"_qs);
+    return;
+  }
+  if (child && node->text(0) == u"(查找结果)"_qs) {
+    ShowInfo(u"此为查找结果，不可添加下级分类！"_qs);
+    return;
+  }
+  QString name;
+  if (!InputText(u"请输入分类名："_qs, name, QChar(), 10)) return;
+  name = name.trimmed();
+  if (name.isEmpty()) return;
+  QTreeWidgetItem* parent = child ? node : node->parent();
+  if (!parent) parent = root_;
+  const QString parentKey = parent == root_ ? QString() : NodeKey(parent);
+  int depth = 1;
+  for (const QTreeWidgetItem* n = parent; n && n != root_; n = n->parent()) ++depth;
+  const QString key = NewLsh();
+  const QString sql = u"insert into "_qs + FlTb + u" (lbbh, lbmc, flbh, cc) values ("_qs + QuotedStr(key) + u", "_qs +
+                      QuotedStr(name) + u", "_qs + (parentKey.isEmpty() ? u"null"_qs : QuotedStr(parentKey)) +
+                      u", "_qs + QString::number(depth) + u")"_qs;
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::CategoryAdded;
+  cmd.Par1 = parentKey;
+  cmd.Par2 = FlTb;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (Dm1->dmExcSql({sql}, {u"select lbbh, lbmc, flbh, cc from "_qs + FlTb + u" where lbbh = "_qs + QuotedStr(key)},
+                    FlTjQx, cmd, err)) {
+    ShowInfo(err.isEmpty() ? u"分类添加成功！"_qs : err);
+    auto* added = new QTreeWidgetItem(parent, QStringList{name});
+    SetNodeData(added, TTvData_zv{key, name, {}});
+    parent->setExpanded(true);
+    TreeView1->setCurrentItem(added);
+  } else if (err.contains(u"UNIQUE KEY"_qs, Qt::CaseInsensitive)) {
+    ShowInfo(child ? u"同级分类下已存在相同的类别名称！"_qs : u"本级分类已存在相同的类别名称！"_qs);
+  } else {
+    ShowInfo(u"添加分类失败！"_qs);
+  }
+}

@@ -1,0 +1,938 @@
+#include "masterdata/jibenziliaoguanli.h"
+
+#include "data/dm1.h"
+#include "data/quanxian.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/ui/cdshelpers.h"
+#include "foundation/ui/colinfoset.h"
+#include "foundation/ui/colsui.h"
+#include "foundation/ui/formregistry.h"
+#include "foundation/ui/listhelpers.h"
+#include "foundation/ui/paixuseizhi.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/dataset/datasetmodel.h"
+#include "lib/grid/datagrid.h"
+#include "lib/grid/gridxls.h"
+#include "masterdata/excelimport.h"
+#include "masterdata/jibenziliaoxinxi.h"
+#include "masterdata/mdmodal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kRootText = u"(所有)"_qs;
+const QString kFindText = u"(查找结果)"_qs;
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+bool Contains(const QString& text, const QString& part) { return text.contains(part, Qt::CaseInsensitive); }
+
+QString NodeKey(const QTreeWidgetItem* node) {
+  const auto d = NodeData(node);
+  return d ? d->ID : QString();
+}
+
+}  // namespace
+
+TFrmJiBenZiLiaoGuanLiBase::TFrmJiBenZiLiaoGuanLiBase(QWidget* parent) : TFrmBase(parent) {
+  setWindowTitle(u"基本资料管理"_qs);
+  resize(900, 600);
+  BuildUi();
+}
+
+TFrmJiBenZiLiaoGuanLiBase::~TFrmJiBenZiLiaoGuanLiBase() = default;
+
+void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  btnAdd = Button(this, u"btnAdd"_qs, u"添加"_qs);
+  btnView = Button(this, u"btnView"_qs, u"查看"_qs);
+  btnModify = Button(this, u"btnModify"_qs, u"修改"_qs);
+  btnDelete = Button(this, u"btnDelete"_qs, u"删除"_qs);
+  btnSelect = Button(this, u"btnSelect"_qs, u"选择"_qs);
+  btnExport = Button(this, u"btnExport"_qs, u"导出Excel"_qs);
+  btnImport = Button(this, u"btnImport"_qs, u"Excel导入"_qs);
+  btnSet = Button(this, u"btnSet"_qs, u"设置"_qs);
+  btnSort = Button(this, u"btnSort"_qs, u"单列排序"_qs);
+  btnTree = Button(this, u"btnTree"_qs, u"<"_qs);
+  for (QPushButton* b : {btnTree, btnAdd, btnView, btnModify, btnDelete, btnSelect, btnExport, btnImport, btnSet,
+                         btnSort})
+    top->addWidget(b);
+  top->addStretch();
+  layout->addLayout(top);
+
+  auto* find = new QHBoxLayout;
+  Cbb1 = new QComboBox(this);
+  Cbb1->setObjectName(u"Cbb1"_qs);
+  Cbb2 = new QComboBox(this);
+  Cbb2->setObjectName(u"Cbb2"_qs);
+  Edt1 = new QLineEdit(this);
+  Edt1->setObjectName(u"Edt1"_qs);
+  Dtp1 = new QDateTimeEdit(QDateTime(QDate::currentDate(), QTime()), this);
+  Dtp1->setObjectName(u"Dtp1"_qs);
+  Dtp1->setCalendarPopup(true);
+  Dtp1->hide();
+  btnFind = Button(this, u"btnFind"_qs, u"查找"_qs);
+  btnCloseFind = Button(this, u"btnCloseFind"_qs, u"关闭查找"_qs);
+  btnCloseFind->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{Cbb1, Cbb2, Edt1, Dtp1, btnFind, btnCloseFind}) find->addWidget(w);
+  find->addStretch();
+  layout->addLayout(find);
+
+  splitter_ = new QSplitter(this);
+  pnlLeft_ = new QWidget(splitter_);
+  pnlLeft_->setObjectName(u"PnlLeft"_qs);
+  auto* left = new QVBoxLayout(pnlLeft_);
+  left->setContentsMargins(0, 0, 0, 0);
+  TreeView1 = new QTreeWidget(pnlLeft_);
+  TreeView1->setObjectName(u"TreeView1"_qs);
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  ChkZiFenLei = new QCheckBox(u"包含子分类"_qs, pnlLeft_);
+  ChkZiFenLei->setObjectName(u"ChkZiFenLei"_qs);
+  ChkZiFenLei->setChecked(true);
+  left->addWidget(TreeView1);
+  left->addWidget(ChkZiFenLei);
+  auto* right = new QWidget(splitter_);
+  auto* rl = new QVBoxLayout(right);
+  rl->setContentsMargins(0, 0, 0, 0);
+  DbGrd1 = new DataGrid(right);
+  DbGrd1->setObjectName(u"DbGrd1"_qs);
+  Cds1 = new ClientDataSet(this);
+  Cds1->setObjectName(u"Cds1"_qs);
+  model_ = new DatasetModel(Cds1, false, this);
+  DbGrd1->SetDataModel(model_);
+  RichEdit1 = new QTextEdit(right);
+  RichEdit1->setObjectName(u"RichEdit1"_qs);
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setMaximumHeight(28);
+  auto* pages = new QHBoxLayout;
+  btnPrior = Button(right, u"btnPrior"_qs, u"上一页"_qs);
+  btnNext = Button(right, u"btnNext"_qs, u"下一页"_qs);
+  btnFirst = Button(right, u"btnFirst"_qs, u"到首页"_qs);
+  btnLast = Button(right, u"btnLast"_qs, u"到尾页"_qs);
+  btnGoto = Button(right, u"btnGoto"_qs, u"到指定页"_qs);
+  btnPageSize = Button(right, u"btnPageSize"_qs, u"修改每页记录数"_qs);
+  pages->addWidget(RichEdit1, 1);
+  for (QPushButton* b : {btnPrior, btnNext, btnFirst, btnLast, btnGoto, btnPageSize}) pages->addWidget(b);
+  rl->addWidget(DbGrd1, 1);
+  rl->addLayout(pages);
+  splitter_->addWidget(pnlLeft_);
+  splitter_->addWidget(right);
+  splitter_->setStretchFactor(1, 1);
+  layout->addWidget(splitter_, 1);
+
+  PopupTree = new QMenu(this);
+  PopupTree->setObjectName(u"PopupTree"_qs);
+  auto* aSibling = PopupTree->addAction(u"新建同级分类"_qs, this, [this] { AddFenLei(false); });
+  auto* aChild = PopupTree->addAction(u"新建下级分类"_qs, this, [this] { AddFenLei(true); });
+  auto* aRename = PopupTree->addAction(u"修改分类名称"_qs, this, &TFrmJiBenZiLiaoGuanLiBase::RenameFenLei);
+  auto* aDelete = PopupTree->addAction(u"删除选中分类"_qs, this, &TFrmJiBenZiLiaoGuanLiBase::DeleteFenLei);
+  connect(PopupTree, &QMenu::aboutToShow, this, [=, this] {
+    aSibling->setEnabled(CurrentUser.GetQuanXian(FlTjQx));
+    aChild->setEnabled(CurrentUser.GetQuanXian(FlTjQx));
+    aRename->setEnabled(CurrentUser.GetQuanXian(FlXgQx));
+    aDelete->setEnabled(CurrentUser.GetQuanXian(ZlScQx));
+  });
+  connect(TreeView1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupTree->popup(TreeView1->viewport()->mapToGlobal(p)); });
+
+  auto* gridMenu = new QMenu(this);
+  gridMenu->addAction(u"空白添加"_qs, this, &TFrmJiBenZiLiaoGuanLiBase::AddRecord);
+  DbGrd1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(DbGrd1, &QWidget::customContextMenuRequested, this,
+          [this, gridMenu](const QPoint& p) { gridMenu->popup(DbGrd1->mapToGlobal(p)); });
+
+  connect(btnAdd, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::AddRecord);
+  connect(btnView, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ViewRecord);
+  connect(btnModify, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ModifyRecord);
+  connect(btnDelete, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::DeleteRecord);
+  connect(btnSelect, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::SelectRecord);
+  connect(btnExport, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ExportExcel);
+  connect(btnImport, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ImportExcel);
+  connect(btnSet, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ColumnSettings);
+  connect(btnSort, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::SortSettings);
+  connect(btnTree, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ToggleTree);
+  connect(btnFind, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::DoFind);
+  connect(btnCloseFind, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::CloseFind);
+  connect(btnPrior, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::PriorPage);
+  connect(btnNext, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::NextPage);
+  connect(btnFirst, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::FirstPage);
+  connect(btnLast, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::LastPage);
+  connect(btnGoto, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::GotoPage);
+  connect(btnPageSize, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ChangePageSize);
+  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
+    if (!treeSync_) NodeChanged();
+  });
+  connect(ChkZiFenLei, &QCheckBox::toggled, this, [this] {
+    if (!treeSync_ && loaded_) NodeChanged();
+  });
+  connect(Cbb1, &QComboBox::currentIndexChanged, this, &TFrmJiBenZiLiaoGuanLiBase::FindFieldChanged);
+  connect(DbGrd1, &DataGrid::CellDoubleClicked, this, [this](int row, int) {
+    if (row >= 0 && Cds1->Active()) Cds1->SetRecNo(row + 1);
+    if (fIsShowModal) SelectRecord();
+    else ViewRecord();
+  });
+  connect(DbGrd1, &DataGrid::CurrentRowChanged, this, [this](int row) {
+    if (Cds1->Active() && row >= 0 && row + 1 != Cds1->RecNo()) Cds1->SetRecNo(row + 1);
+  });
+  connect(DbGrd1, &DataGrid::TitleClicked, this, [this](const QString& field, int) {
+    ToggleSortField(field, Lbzd);
+    SetSortArrows(DbGrd1, Lbzd);
+    LoadPage(fCurrentPage);
+  });
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::FormShow() {
+  fIniFile = ZtInfo.IniFile;
+  fConfigPath = ZtInfo.Path;
+  btnSelect->setVisible(fIsShowModal);
+  TFrmBase::FormShow();
+  QTimer::singleShot(1, this, &TFrmJiBenZiLiaoGuanLiBase::tmr1Timer);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::tmr1Timer() {
+  if (loaded_) return;
+  if (fIniFile.isEmpty()) fIniFile = ZtInfo.IniFile;
+  if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
+  btnSelect->setVisible(fIsShowModal);
+  Lbzd = TCols_zv();
+  if (LbzdSetPro) LbzdSetPro(Lbzd);
+  Lbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_qs);
+  FillDbgrdCol(Lbzd, DbGrd1);
+  SetSortArrows(DbGrd1, Lbzd);
+  btnSort->setText(Lbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+
+  const IniFile ini(fIniFile);
+  fRecordInAPage = ini.ReadInteger(sName, u"fRecordInAPage"_qs, 50);
+  if (fRecordInAPage < 1) fRecordInAPage = 50;
+  treeSync_ = true;
+  ChkZiFenLei->setChecked(ini.ReadBool(sName, u"ChkZiFenLei"_qs, true));
+  Cbb1->clear();
+  for (const TColInfo_zv& c : Lbzd.ColInfos) Cbb1->addItem(c.CxXsm);
+  const int ci = Cbb1->findText(ini.ReadString(sName, u"Cbb1Text"_qs, QString()));
+  Cbb1->setCurrentIndex(ci < 0 ? 0 : ci);
+  const int w = ini.ReadInteger(sName, u"PnlLeftWidth"_qs, 0);
+  if (w > 0) splitter_->setSizes({w, qMax(100, width() - w)});
+  treeSync_ = false;
+  FindFieldChanged();
+
+  // The first page over every record, the count and the category tree, in one query.
+  BuildCategorySql();
+  QStringList results;
+  const QStringList sqls{PageSql(1), u"select count(*) jls from "_qs + ZlSt,
+                         u"select lbbh, lbmc, flbh from "_qs + FlSt + u" order by cc asc"_qs};
+  if (!Dm1 || !Dm1->dmGetSj2(sqls, results, kQxWuXu) || results.size() < 3) {
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  try {
+    FillTree(DataPacket::FromXml(results[2]));
+    const DataPacket count = DataPacket::FromXml(results[1]);
+    fRecordCount = count.RowCount() ? count.rows[0].value(0).toInt() : 0;
+    ApplyRows(results[0]);
+  } catch (const std::exception&) {
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  fCurrentPage = 1;
+  loaded_ = true;
+  UpdateStatus();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::FillTree(const DataPacket& fl) {
+  treeSync_ = true;
+  TreeView1->clear();
+  findNode_ = nullptr;
+  root_ = new QTreeWidgetItem(TreeView1, QStringList{kRootText});
+  SetNodeData(root_, TTvData_zv{});
+  for (const DataRow& row : fl.rows) {
+    const QString key = row.value(0).toString();
+    const QString parentKey = row.value(2).toString();
+    QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : FindTreeNode(TreeView1, parentKey);
+    if (!parent || parent == root_) parent = root_;
+    auto* node = new QTreeWidgetItem(parent, QStringList{row.value(1).toString()});
+    SetNodeData(node, TTvData_zv{key, row.value(1).toString(), {}});
+  }
+  root_->setExpanded(true);
+  if (!TreeView1->currentItem()) TreeView1->setCurrentItem(root_);
+  treeSync_ = false;
+}
+
+QTreeWidgetItem* TFrmJiBenZiLiaoGuanLiBase::NodeOfKey(const QString& key) const {
+  if (key.isEmpty()) return root_;
+  for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+    if (*it != root_ && *it != findNode_ && NodeKey(*it) == key) return *it;
+  return nullptr;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SelectNode(QTreeWidgetItem* node) { TreeView1->setCurrentItem(node); }
+
+int TFrmJiBenZiLiaoGuanLiBase::NodeDepth(const QTreeWidgetItem* node) const {
+  int depth = 0;
+  for (const QTreeWidgetItem* n = node; n && n != root_; n = n->parent()) ++depth;
+  return depth;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::BuildCategorySql() {
+  QString where;
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (fIsLoadFenLeiSu && node && node != root_ && node != findNode_) {
+    if (ChkZiFenLei->isChecked()) {
+      TNodeArry_zv nodes;
+      GetChildNodes(node, nodes);
+      QStringList keys;
+      for (int i = 1; i < nodes.size(); ++i) keys << QuotedStr(NodeKey(nodes[i]));
+      keys << QuotedStr(NodeKey(node));
+      where = u" where lbbh in ("_qs + keys.join(u',') + u')';
+    } else {
+      where = u" where lbbh = "_qs + QuotedStr(NodeKey(node));
+    }
+  }
+  fCdsDbgrd1Sql = Lbzd.GetSql() + u" from "_qs + ZlSt + where;
+  fCdsDbGrd1CountSql = u"select count(*) as jls from "_qs + ZlSt + where;
+}
+
+QString TFrmJiBenZiLiaoGuanLiBase::SortSql() const {
+  QStringList parts;
+  if (Lbzd.SortType == MuiltFieldSort) {
+    for (int i = 0; i < Lbzd.SortFields.size(); ++i)
+      parts << Lbzd.SortFields[i] + u' ' + Lbzd.SortValues.value(i, u"ASC"_qs);
+  } else if (!Lbzd.SortField.isEmpty()) {
+    parts << Lbzd.SortField + u' ' + Lbzd.SortValue;
+  }
+  return parts.isEmpty() ? QString() : u" order by "_qs + parts.join(u", "_qs);
+}
+
+QString TFrmJiBenZiLiaoGuanLiBase::PageSql(int page) const {
+  const qint64 from = static_cast<qint64>(page - 1) * fRecordInAPage + 1;
+  const qint64 to = static_cast<qint64>(page) * fRecordInAPage;
+  return fCdsDbgrd1Sql + SortSql() + u" rows "_qs + QString::number(from) + u" to "_qs + QString::number(to);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ApplyRows(const QString& xml) {
+  Cds1->Close();
+  Cds1->SetXmlData(xml);
+  FormatCds(Lbzd, *Cds1);
+  fPagesCount = fRecordCount <= 0 ? 0 : (fRecordCount + fRecordInAPage - 1) / fRecordInAPage;
+  if (Cds1->RecordCount() > 0) DbGrd1->SetCurrentRow(0);
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::LoadPage(int page) {
+  if (page < 1) page = 1;
+  QStringList results;
+  if (!Dm1 || !Dm1->dmGetSj2({fCdsDbGrd1CountSql, PageSql(page)}, results, kQxWuXu) || results.size() < 2)
+    return false;
+  try {
+    const DataPacket count = DataPacket::FromXml(results[0]);
+    fRecordCount = count.RowCount() ? count.rows[0].value(0).toInt() : 0;
+    ApplyRows(results[1]);
+  } catch (const std::exception&) {
+    return false;
+  }
+  fCurrentPage = page;
+  UpdateStatus();
+  return true;
+}
+
+QString TFrmJiBenZiLiaoGuanLiBase::StatusText() const {
+  const int onPage = Cds1->Active() ? Cds1->RecordCount() : 0;
+  return u"共%1条. %2条/页.共%3页第%4页.当前页：%5"_qs.arg(fRecordCount)
+      .arg(fRecordInAPage)
+      .arg(fPagesCount)
+      .arg(fCurrentPage)
+      .arg(onPage);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::UpdateStatus() {
+  const int onPage = Cds1->Active() ? Cds1->RecordCount() : 0;
+  auto b = [](qint64 n) { return u"<b>"_qs + QString::number(n) + u"</b>"_qs; };
+  RichEdit1->setHtml(u"共"_qs + b(fRecordCount) + u"条. "_qs + b(fRecordInAPage) + u"条/页.共"_qs + b(fPagesCount) +
+                     u"页第"_qs + b(fCurrentPage) + u"页.当前页："_qs + b(onPage));
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SetPageSize(int size) { fRecordInAPage = size < 1 ? 50 : size; }
+
+void TFrmJiBenZiLiaoGuanLiBase::PriorPage() {
+  if (fCurrentPage > 1) LoadPage(fCurrentPage - 1);
+}
+void TFrmJiBenZiLiaoGuanLiBase::NextPage() {
+  if (fCurrentPage < fPagesCount) LoadPage(fCurrentPage + 1);
+}
+void TFrmJiBenZiLiaoGuanLiBase::FirstPage() { LoadPage(1); }
+void TFrmJiBenZiLiaoGuanLiBase::LastPage() { LoadPage(qMax(1, fPagesCount)); }
+
+void TFrmJiBenZiLiaoGuanLiBase::GotoPage() {
+  if (fPagesCount <= 1) {
+    ShowInfo(u"共计仅有一页!"_qs);
+    return;
+  }
+  QString value;
+  if (!InputText(u"请输入欲跳转的页"_qs, value)) return;
+  bool ok = false;
+  const int page = value.trimmed().toInt(&ok);
+  if (!ok || page < 1 || page > fPagesCount) {
+    ShowInfo(u"输入的值应该为1到总页数之间!"_qs);
+    return;
+  }
+  LoadPage(page);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ChangePageSize() {
+  QString value = QString::number(fRecordInAPage);
+  const QString prompt = u"请输入每页欲显示记录数。"_qs +
+                         (Dm1 && Dm1->IsWangLuo
+                              ? u"视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"_qs
+                              : u"视电脑配置情况，建议取值1000以下。此值不宜过大，以免造成载入缓慢。"_qs);
+  if (!InputText(prompt, value)) return;
+  bool ok = false;
+  const int size = value.trimmed().toInt(&ok);
+  if (!ok || size < 1) {
+    ShowInfo(u"输入的值应该为大于0的整数!"_qs);
+    return;
+  }
+  fRecordInAPage = size;
+  LoadPage(1);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::NodeChanged() {
+  if (!loaded_) return;
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (node && node == findNode_) return;
+  if (findNode_) {
+    treeSync_ = true;
+    delete findNode_;
+    findNode_ = nullptr;
+    btnCloseFind->hide();
+    treeSync_ = false;
+  }
+  BuildCategorySql();
+  LoadPage(1);
+}
+
+// ---- categories ----
+
+void TFrmJiBenZiLiaoGuanLiBase::AddFenLei(bool child) {
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (!node) return;
+  if (!child && node == root_) {
+    ShowInfo(u"此为系统分类，不可添加同级分类！"_qs);
+    return;
+  }
+  if (child && node == findNode_) {
+    ShowInfo(u"此为查找结果，不可添加下级分类！"_qs);
+    return;
+  }
+  if (!child && node == findNode_) return;
+  QString name;
+  if (!InputText(u"请输入分类名："_qs, name, QChar(), 10)) return;
+  name = name.trimmed();
+  if (name.isEmpty()) return;
+  QTreeWidgetItem* parent = child ? node : node->parent();
+  const QString parentKey = (parent && parent != root_) ? NodeKey(parent) : QString();
+  const int depth = child ? NodeDepth(node) + 1 : NodeDepth(node);
+  const QString key = NewLsh();
+  const QString sql = u"insert into "_qs + FlTb + u" (lbbh, lbmc, flbh, cc) values ("_qs + QuotedStr(key) + u", "_qs +
+                      QuotedStr(name) + u", "_qs + (parentKey.isEmpty() ? u"null"_qs : QuotedStr(parentKey)) +
+                      u", "_qs + QString::number(depth) + u")"_qs;
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::CategoryAdded;
+  cmd.Par1 = parentKey;
+  cmd.Par2 = FlTb;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (Dm1->dmExcSql({sql}, {u"select lbbh, lbmc, flbh, cc from "_qs + FlTb + u" where lbbh = "_qs + QuotedStr(key)},
+                    FlTjQx, cmd, err)) {
+    ShowInfo(err.isEmpty() ? u"分类添加成功！"_qs : err);
+  } else if (Contains(err, u"UNIQUE KEY"_qs)) {
+    ShowInfo(child ? u"同级分类下已存在相同的类别名称！"_qs : u"本级分类已存在相同的类别名称！"_qs);
+  } else {
+    ShowInfo(u"添加分类失败！"_qs + err);
+  }
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::RenameFenLei() {
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (!node || node == findNode_) return;
+  if (node == root_) {
+    ShowInfo(u"此为系统分类，不可修改！"_qs);
+    return;
+  }
+  const QString old = node->text(0);
+  QString name = old;
+  if (!InputText(u"请输入新分类名："_qs, name, QChar(), 10)) return;
+  name = name.trimmed();
+  if (name.isEmpty() || name == old) return;
+  const QString key = NodeKey(node);
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::CategoryRenamed;
+  cmd.Par1 = key;
+  cmd.Par2 = FlTb;
+  cmd.NeiRon = name;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (Dm1->dmExcSql({u"update "_qs + FlTb + u" set lbmc = "_qs + QuotedStr(name) + u" where lbbh = "_qs + QuotedStr(key)},
+                    {}, FlTjQx, cmd, err)) {
+    ShowInfo(err.isEmpty() ? u"分类修改成功！"_qs : err);
+  } else if (Contains(err, u"UNIQUE KEY"_qs)) {
+    ShowInfo(u"同级分类下已存在相同的类别名称！"_qs);
+  } else {
+    ShowInfo(u"修改分类失败！"_qs + err);
+  }
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::DeleteFenLei() {
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (!node || node == findNode_) return;
+  if (node == root_) {
+    ShowInfo(u"此为系统分类，不可删除！"_qs);
+    return;
+  }
+  if (AskYesNo(u"执行此操作将删除所选中的分类、其子分类及对应分类下的所有资料，请谨慎操作！！！"_qs) != kIdYes) return;
+  const QString key = NodeKey(node);
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::CategoryDeleted;
+  cmd.Par1 = key;
+  cmd.Par2 = FlSt;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (Dm1->dmExcSql({u"delete from "_qs + FlTb + u" where lbbh = "_qs + QuotedStr(key)}, {}, FlTjQx, cmd, err))
+    ShowInfo(err.isEmpty() ? u"分类删除成功！"_qs : err);
+  else
+    ShowInfo(u"删除分类失败！"_qs + err);
+}
+
+// ---- records ----
+
+bool TFrmJiBenZiLiaoGuanLiBase::HasRecords() const { return Cds1->Active() && Cds1->RecordCount() > 0; }
+
+QVariant TFrmJiBenZiLiaoGuanLiBase::CurrentValue(const QString& field) const {
+  if (!HasRecords()) return {};
+  const Field* f = Cds1->FindField(field);
+  return f ? f->Value() : QVariant();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::OpenXinXi(int mode) {
+  TFormArgs args;
+  args.Owner = this;
+  args.DanJuXianShiFangShi = mode;
+  args.CmdFormHwnd = Handle();
+  args.fIsShowModal = true;
+  QWidget* w = FormRegistry::Create(XinXiFrmClass, args);
+  auto* f = qobject_cast<TFrmJiBenZiLiaoXinXiBase*>(w);
+  if (!f) {
+    delete w;
+    return;
+  }
+  f->DanJuXianShiFangShi = mode;
+  f->CmdFormHwnd = Handle();
+  f->fIsShowModal = true;
+  if (mode == XsMode::Add) {
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!fIsLoadFenLeiSu || !node || node == root_ || node == findNode_) {
+      f->CurentLbbh.clear();
+      f->CurentLbPath = fIsLoadFenLeiSu ? kRootText : u"所有\\"_qs;
+    } else {
+      f->CurentLbbh = NodeKey(node);
+      f->CurentLbPath = GetNodePath(node);
+    }
+  } else {
+    f->IDValue = CurrentValue(u"id"_qs).toString();
+  }
+  f->ChuShiZhi();
+  RunModal(f);
+  delete f;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::AddRecord() {
+  if (!CurrentUser.GetQuanXian(ZlTjQx)) {
+    ShowInfo(u"当前用户没有“"_qs + QuanXianQianZui + u"添加”权限！"_qs);
+    return;
+  }
+  OpenXinXi(XsMode::Add);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ViewRecord() {
+  if (!HasRecords()) {
+    ShowInfo(u"当前没有记录供操作！"_qs);
+    return;
+  }
+  OpenXinXi(XsMode::View);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ModifyRecord() {
+  if (!CurrentUser.GetQuanXian(ZlXgQx)) {
+    ShowInfo(u"当前用户没有“"_qs + QuanXianQianZui + u"修改”权限！"_qs);
+    return;
+  }
+  if (!HasRecords()) {
+    ShowInfo(u"当前没有记录供操作！"_qs);
+    return;
+  }
+  OpenXinXi(XsMode::Modify);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::DeleteRecord() {
+  if (!CurrentUser.GetQuanXian(ZlScQx)) {
+    ShowInfo(u"当前用户没有“"_qs + QuanXianQianZui + u"删除”权限！"_qs);
+    return;
+  }
+  if (!HasRecords()) {
+    ShowInfo(u"当前没有记录供操作！"_qs);
+    return;
+  }
+  if (AskYesNo(u"此操作将彻底删除本记录！"_qs) != kIdYes) return;
+  const QString id = CurrentValue(u"id"_qs).toString();
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::RecordDeleted;
+  cmd.Par1 = ZlSt;
+  cmd.Par2 = id;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (Dm1->dmExcSql({u"delete from "_qs + ZlTb + u" where id = "_qs + QuotedStr(id)}, {}, ZlScQx, cmd, err))
+    ShowInfo(err.isEmpty() ? u"删除成功！"_qs : err);
+  else if (Contains(err, u"CtrlMemberCanNotDelete"_qs))
+    ShowInfo(u"此员工为操作员类型，不能被删除，如果需要删除，请先从操作员管理中删除该员工！"_qs);
+  else if (Contains(err, u"FOREIGN"_qs))
+    ShowInfo(u"此条记录已在使用中，如需删除，请先删除所有和本记录相关的单据！"_qs);
+  else
+    ShowInfo(u"删除失败！"_qs + err);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SelectRecord() {
+  if (!HasRecords()) {
+    ShowInfo(u"没有可供选择的记录！"_qs);
+    return;
+  }
+  HadSelect = true;
+  accept();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ExportExcel() {
+  if (!CurrentUser.GetQuanXian(ZlDCQx)) {
+    ShowInfo(u"当前用户没有“"_qs + btnExport->text() + u"”权限！"_qs);
+    return;
+  }
+  if (!HasRecords()) {
+    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    return;
+  }
+  QString file = OperatorUi()->GetSaveFileName(btnExport->text(), QString(), u"Excel文件(*.xls)|*.xls"_qs);
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += u".xls"_qs;
+  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return;
+  QString error;
+  if (!ExportGridToXls(*DbGrd1, file, &error)) ShowInfo(u"导出Excel失败！"_qs + error);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ImportExcel() {
+  TFrmExcelImport dlg(this);
+  dlg.Lbzd = Lbzd;
+  dlg.TbName = ZlTb;
+  dlg.StName = ZlSt;
+  dlg.CmdFormHwnd = Handle();
+  RunModal(&dlg);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ColumnSettings() {
+  SetColSortandWidthFromDbGrd(Lbzd, DbGrd1);
+  TFrmColInfoSet dlg(this);
+  dlg.Lbzd = &Lbzd;
+  dlg.ShowType = Xs;
+  RunModal(&dlg);
+  if (!dlg.HasSave) return;
+  FillDbgrdCol(Lbzd, DbGrd1);
+  SetSortArrows(DbGrd1, Lbzd);
+  if (Cds1->Active()) FormatCds(Lbzd, *Cds1);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SortSettings() {
+  TFrmPaiXuSeZhi dlg(this);
+  dlg.Lbzd = &Lbzd;
+  RunModal(&dlg);
+  if (!dlg.HadSave) return;
+  btnSort->setText(Lbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+  SetSortArrows(DbGrd1, Lbzd);
+  LoadPage(1);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ToggleTree() {
+  const bool show = !pnlLeft_->isVisible();
+  pnlLeft_->setVisible(show);
+  fIsLoadFenLeiSu = show;
+  btnTree->setText(show ? u"<"_qs : u">"_qs);
+}
+
+// ---- find ----
+
+void TFrmJiBenZiLiaoGuanLiBase::FindFieldChanged() {
+  const int i = Cbb1->currentIndex();
+  Cbb2->clear();
+  Edt1->setEnabled(true);
+  Edt1->show();
+  Dtp1->hide();
+  if (i < 0 || i >= Lbzd.ColCount()) return;
+  switch (Lbzd.ColInfos[i].Sjlx) {
+    case sjlxWb: Cbb2->addItems({u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs}); break;
+    case sjlxZs:
+    case sjlxXs: Cbb2->addItems({u">"_qs, u"<"_qs, u"="_qs}); break;
+    case sjlxRq:
+      Cbb2->addItems({u">"_qs, u"<"_qs, u"="_qs});
+      Dtp1->setDisplayFormat(u"yyyy-MM-dd"_qs);
+      Edt1->hide();
+      Dtp1->show();
+      break;
+    case sjlxRqsj:
+      Cbb2->addItems({u">"_qs, u"<"_qs, u"="_qs});
+      Dtp1->setDisplayFormat(u"yyyy-MM-dd HH:mm:ss"_qs);
+      Edt1->hide();
+      Dtp1->show();
+      break;
+    case sjlxLj:
+      Cbb2->addItems({u"=真"_qs, u"=假"_qs});
+      Edt1->setEnabled(false);
+      break;
+  }
+  Cbb2->setCurrentIndex(0);
+}
+
+std::optional<QString> TFrmJiBenZiLiaoGuanLiBase::FindCondition() const {
+  const int i = Cbb1->currentIndex();
+  if (i < 0 || i >= Lbzd.ColCount()) return std::nullopt;
+  const TColInfo_zv& col = Lbzd.ColInfos[i];
+  const QString rel = Cbb2->currentText();
+  const QString field = col.DbZdm;
+  switch (col.Sjlx) {
+    case sjlxWb: {
+      const QString v = Edt1->text();
+      if (rel == u"包含"_qs) return field + u" like "_qs + QuotedStr(u'%' + v + u'%');
+      if (rel == u"不包含"_qs) return field + u" not like "_qs + QuotedStr(u'%' + v + u'%');
+      if (rel == u"等于"_qs) return field + u" = "_qs + QuotedStr(v);
+      return field + u" <> "_qs + QuotedStr(v);
+    }
+    case sjlxZs: {
+      bool ok = false;
+      const qint64 n = Edt1->text().trimmed().toLongLong(&ok);
+      if (!ok) {
+        ShowInfo(u"请输入正确的“数字”"_qs);
+        return std::nullopt;
+      }
+      return field + u' ' + rel + u' ' + QString::number(n);
+    }
+    case sjlxXs: {
+      const auto d = Decimal::Parse(Edt1->text());
+      if (!d) {
+        ShowInfo(u"请输入正确的“数字”"_qs);
+        return std::nullopt;
+      }
+      return field + u' ' + rel + u' ' + SqlNumber(*d);
+    }
+    case sjlxRq: return field + u' ' + rel + u' ' + QuotedStr(Dtp1->date().toString(u"yyyy-MM-dd"_qs));
+    case sjlxRqsj:
+      return field + u' ' + rel + u' ' + QuotedStr(Dtp1->dateTime().toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+    case sjlxLj: return field + (rel == u"=真"_qs ? u" = 1"_qs : u" = 0"_qs);
+  }
+  ShowInfo(u"出现未经认证的数据类型，请将此错误报告给我们。编号：200911121618"_qs);
+  return std::nullopt;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::DoFind() {
+  const auto cond = FindCondition();
+  if (!cond) return;
+  fCdsDbgrd1Sql = Lbzd.GetSql() + u" from "_qs + ZlSt + u" where "_qs + *cond;
+  fCdsDbGrd1CountSql = u"select count(*) as jls from "_qs + ZlSt + u" where "_qs + *cond;
+  treeSync_ = true;
+  if (!findNode_) {
+    findNode_ = new QTreeWidgetItem(TreeView1, QStringList{kFindText});
+  }
+  TreeView1->setCurrentItem(findNode_);
+  treeSync_ = false;
+  btnCloseFind->show();
+  LoadPage(1);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::CloseFind() {
+  treeSync_ = true;
+  delete findNode_;
+  findNode_ = nullptr;
+  TreeView1->setCurrentItem(root_);
+  treeSync_ = false;
+  btnCloseFind->hide();
+  BuildCategorySql();
+  LoadPage(1);
+}
+
+// ---- change notices ----
+
+void TFrmJiBenZiLiaoGuanLiBase::ExecuteCmd(const TCommandInfo& cmd) {
+  if (!loaded_) return;
+  const QString par1 = cmd.Par1.toString();
+  const QString par2 = cmd.Par2.toString();
+  const QStringList neiRon = cmd.NeiRon.toStringList();
+  switch (cmd.MessageID) {
+    case Cmd::CategoryAdded:
+      if (par2.compare(FlSt, Qt::CaseInsensitive) != 0) return;
+      try {
+        const DataPacket p = DataPacket::FromXml(neiRon.value(0));
+        if (p.RowCount() != 1) throw std::runtime_error("row");
+        QTreeWidgetItem* parent = NodeOfKey(par1);
+        if (!parent) throw std::runtime_error("parent");
+        const QString key = p.rows[0].value(p.FieldIndex(u"lbbh"_qs)).toString();
+        const QString name = p.rows[0].value(p.FieldIndex(u"lbmc"_qs)).toString();
+        if (NodeOfKey(key) && !key.isEmpty()) return;
+        treeSync_ = true;
+        auto* node = new QTreeWidgetItem(parent, QStringList{name});
+        SetNodeData(node, TTvData_zv{key, name, {}});
+        parent->setExpanded(true);
+        treeSync_ = false;
+      } catch (const std::exception&) {
+        treeSync_ = false;
+        ShowInfo(u"有新分类加入，但在更新分类树时出错！"_qs);
+      }
+      return;
+    case Cmd::CategoryRenamed: {
+      if (par2.compare(FlSt, Qt::CaseInsensitive) != 0) return;
+      QTreeWidgetItem* node = NodeOfKey(par1);
+      const QString name = cmd.NeiRon.toString();
+      if (!node || node == root_ || name.isEmpty()) {
+        ShowInfo(u"有分类被修改，但在更新分类树时出错！"_qs);
+        return;
+      }
+      node->setText(0, name);
+      return;
+    }
+    case Cmd::CategoryDeleted: {
+      if (par2.compare(FlSt, Qt::CaseInsensitive) != 0) return;
+      QTreeWidgetItem* node = NodeOfKey(par1);
+      if (!node || node == root_) return;
+      const bool wasCurrent = TreeView1->currentItem() == node || node->isSelected() ||
+                              (TreeView1->currentItem() && TreeView1->currentItem() != findNode_ &&
+                               [&] {
+                                 for (auto* n = TreeView1->currentItem(); n; n = n->parent())
+                                   if (n == node) return true;
+                                 return false;
+                               }());
+      treeSync_ = true;
+      delete node;
+      if (wasCurrent) TreeView1->setCurrentItem(root_);
+      treeSync_ = false;
+      BuildCategorySql();
+      LoadPage(1);
+      return;
+    }
+    case Cmd::RecordAdded:
+    case Cmd::RecordModified: {
+      if (par1.compare(ZlSt, Qt::CaseInsensitive) != 0 || !Cds1->Active()) return;
+      try {
+        const DataPacket p = DataPacket::FromXml(neiRon.value(0));
+        if (p.RowCount() < 1) return;
+        const QVariant id = p.rows[0].value(p.FieldIndex(u"id"_qs));
+        if (cmd.MessageID == Cmd::RecordModified) {
+          if (!Cds1->Locate(u"id"_qs, id)) return;
+          Cds1->Edit();
+        } else {
+          Cds1->Append();
+          ++fRecordCount;
+        }
+        for (int f = 0; f < p.FieldCount(); ++f)
+          if (Field* fd = Cds1->FindField(p.fields[f].name)) fd->SetValue(p.rows[0].value(f));
+        Cds1->Post();
+        UpdateStatus();
+      } catch (const std::exception&) {
+        if (Cds1->State() != DataSetState::Browse) Cds1->Cancel();
+      }
+      return;
+    }
+    case Cmd::RecordDeleted:
+      if (par1.compare(ZlSt, Qt::CaseInsensitive) != 0 || !Cds1->Active()) return;
+      if (Cds1->Locate(u"id"_qs, par2)) {
+        Cds1->Delete();
+        fRecordCount = qMax(0, fRecordCount - 1);
+        UpdateStatus();
+      }
+      return;
+    case Cmd::RecordsImported:
+      if (par1.compare(ZlSt, Qt::CaseInsensitive) == 0) LoadPage(fCurrentPage);
+      return;
+    case Cmd::SettingsChanged:
+      if (Cds1->Active()) {
+        Lbzd = TCols_zv();
+        if (LbzdSetPro) LbzdSetPro(Lbzd);
+        Lbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_qs);
+        FormatCds(Lbzd, *Cds1);
+      }
+      return;
+    default: return;
+  }
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::FormClose() {
+  if (loaded_) {
+    SetColSortandWidthFromDbGrd(Lbzd, DbGrd1);
+    Lbzd.SaveToFile(fConfigPath + sName + u"_db1.db"_qs);
+    IniFile ini(fIniFile);
+    ini.WriteString(sName, u"PnlLeftWidth"_qs, QString::number(pnlLeft_->width()));
+    ini.WriteString(sName, u"fRecordInAPage"_qs, QString::number(fRecordInAPage));
+    ini.WriteString(sName, u"Cbb1Text"_qs, Cbb1->currentText());
+    ini.WriteString(sName, u"ChkZiFenLei"_qs, ChkZiFenLei->isChecked() ? u"1"_qs : u"0"_qs);
+    ini.Save();
+  }
+  TFrmBase::FormClose();
+}
+
+// ---- the three lists ----
+
+void TFrmSangPinZiLiaoGuanLi::ChuShiZhi() {
+  setWindowTitle(u"商品资料管理"_qs);
+  sName = fIsShowModal ? u"SpZlXzSname"_qs : u"SpzlGlSname"_qs;
+  LbzdSetPro = DefColsSangPinLb;
+  ZlTb = ZlSt = u"spzl"_qs;
+  FlTb = FlSt = u"spfl"_qs;
+  FlTjQx = 82, FlXgQx = 83, ZlTjQx = 84, ZlXgQx = 85, ZlScQx = 86, ZlDCQx = 87;
+  QuanXianQianZui = u"商品资料"_qs;
+  XinXiFrmClass = u"TFrmSangPinZiLiaoXinXi"_qs;
+  QiCuZhiFrmClass = u"TFrmSangPinQiCuSuXiuGai"_qs;
+}
+
+void TFrmWangLaiDanWeiGuanLi::ChuShiZhi() {
+  setWindowTitle(u"往来单位管理"_qs);
+  sName = fIsShowModal ? u"WldwXzSname"_qs : u"WldwGlSname"_qs;
+  LbzdSetPro = DefColsWangLaiDanWeiLb;
+  ZlTb = ZlSt = u"wldwzl"_qs;
+  FlTb = FlSt = u"wldwfl"_qs;
+  FlTjQx = 88, FlXgQx = 89, ZlTjQx = 90, ZlXgQx = 91, ZlScQx = 92, ZlDCQx = 93;
+  QuanXianQianZui = u"往来单位"_qs;
+  XinXiFrmClass = u"TFrmWangLaiDanWeiXinXi"_qs;
+  QiCuZhiFrmClass = u"TFrmWangLaiDanWeiQiCuXiuGai"_qs;
+}
+
+void TFrmYuanGonZiLiaoGuanLi::ChuShiZhi() {
+  setWindowTitle(u"员工资料管理"_qs);
+  sName = fIsShowModal ? u"YgzlXzSname"_qs : u"YgzlGlSname"_qs;
+  LbzdSetPro = DefColsYuanGonLb;
+  ZlTb = ZlSt = u"ygzl"_qs;
+  FlTb = FlSt = u"ygfl"_qs;
+  FlTjQx = 94, FlXgQx = 95, ZlTjQx = 96, ZlXgQx = 97, ZlScQx = 98, ZlDCQx = 99;
+  QuanXianQianZui = u"员工资料"_qs;
+  XinXiFrmClass = u"TFrmYuanGonZiLiaoXinXi"_qs;
+}

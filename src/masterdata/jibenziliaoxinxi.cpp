@@ -1,0 +1,480 @@
+#include "masterdata/jibenziliaoxinxi.h"
+
+#include "data/dm1.h"
+#include "foundation/core/errorlog.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/ui/windowtext.h"
+#include "lib/dataset/datapacket.h"
+#include "masterdata/fenleixuanze.h"
+#include "masterdata/mdmodal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const QLineEdit* e) { return QuotedStr(e->text()); }
+
+QString DateSql(const QDateEdit* e) { return QuotedStr(e->date().toString(u"yyyy-M-d"_qs)); }
+
+QString Val(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  return i < 0 ? QString() : p.rows[0].value(i).toString();
+}
+
+bool Contains(const QString& text, const QString& part) { return text.contains(part, Qt::CaseInsensitive); }
+
+}  // namespace
+
+TFrmJiBenZiLiaoXinXiBase::TFrmJiBenZiLiaoXinXiBase(QWidget* parent) : TFrmBase(parent) {
+  setWindowTitle(u"基本资料信息基础窗口"_qs);
+  fSizeable = false;
+  auto* layout = new QVBoxLayout(this);
+  lblTitle = new QLabel(this);
+  lblTitle->setObjectName(u"lblTitle"_qs);
+  QFont f = lblTitle->font();
+  f.setBold(true);
+  f.setPointSize(f.pointSize() + 3);
+  lblTitle->setFont(f);
+  layout->addWidget(lblTitle);
+  grid_ = new QGridLayout;
+  layout->addLayout(grid_);
+  auto* lb = new QHBoxLayout;
+  EdtLb = new QLineEdit(this);
+  EdtLb->setObjectName(u"EdtLb"_qs);
+  EdtLb->setReadOnly(true);
+  EdtLbbh = new QLineEdit(this);
+  EdtLbbh->setObjectName(u"EdtLbbh"_qs);
+  EdtLbbh->hide();
+  btnLb = new QPushButton(u">>"_qs, this);
+  btnLb->setObjectName(u"btnLb"_qs);
+  lb->addWidget(new QLabel(u"类别"_qs, this));
+  lb->addWidget(EdtLb, 1);
+  lb->addWidget(btnLb);
+  layout->addLayout(lb);
+  auto* bottom = new QHBoxLayout;
+  chkAfterSaveAdd = new QCheckBox(u"保存后不关闭继续添加新记录"_qs, this);
+  chkAfterSaveAdd->setObjectName(u"chkAfterSaveAdd"_qs);
+  btnSave = new QPushButton(u"保存"_qs, this);
+  btnSave->setObjectName(u"btnSave"_qs);
+  btnCancel = new QPushButton(u"取消"_qs, this);
+  btnCancel->setObjectName(u"btnCancel"_qs);
+  bottom->addWidget(chkAfterSaveAdd);
+  bottom->addStretch();
+  bottom->addWidget(btnSave);
+  bottom->addWidget(btnCancel);
+  layout->addLayout(bottom);
+  connect(btnSave, &QPushButton::clicked, this, &TFrmJiBenZiLiaoXinXiBase::Save);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnLb, &QPushButton::clicked, this, &TFrmJiBenZiLiaoXinXiBase::ChooseFenLei);
+}
+
+QLineEdit* TFrmJiBenZiLiaoXinXiBase::AddEdit(const QString& name, const QString& caption, int maxLength) {
+  auto* e = new QLineEdit(this);
+  e->setObjectName(name);
+  if (maxLength > 0) e->setMaxLength(maxLength);
+  AddRow(caption, e);
+  return e;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::AddRow(const QString& caption, QWidget* w) {
+  grid_->addWidget(new QLabel(caption, this), gridRow_ / 2, (gridRow_ % 2) * 2);
+  grid_->addWidget(w, gridRow_ / 2, (gridRow_ % 2) * 2 + 1);
+  ++gridRow_;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::FormShow() {
+  fIniFile = ZtInfo.IniFile;
+  fConfigPath = ZtInfo.Path;
+  TFrmBase::FormShow();
+  Lbzd = TCols_zv();
+  if (LbzdSetPro) LbzdSetPro(Lbzd);
+  chkAfterSaveAdd->setChecked(IniReadBool(u"chkAfterSaveAdd"_qs, sName, fIniFile, true));
+  const QString base = windowTitle();
+  switch (DanJuXianShiFangShi) {
+    case XsMode::Add:
+    case XsMode::AddCopy: setWindowTitle(base + u" @ 添加"_qs); break;
+    case XsMode::View:
+      setWindowTitle(base + u" @ 查看"_qs);
+      btnSave->hide();
+      chkAfterSaveAdd->hide();
+      SetSelfReadOnly();
+      break;
+    case XsMode::Modify:
+      setWindowTitle(base + u" @ 修改"_qs);
+      chkAfterSaveAdd->hide();
+      break;
+    default:
+      ShowInfo(u"载入参数选项错误！"_qs);
+      closing_ = true;
+      QTimer::singleShot(0, this, &QWidget::close);
+      return;
+  }
+  EdtLb->setText(CurentLbPath);
+  EdtLbbh->setText(CurentLbbh);
+  if (NameEdit) NameEdit->setFocus();
+  QTimer::singleShot(1, this, &TFrmJiBenZiLiaoXinXiBase::tmr1Timer);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::tmr1Timer() {
+  if (closing_) return;
+  if (DanJuXianShiFangShi == XsMode::View || DanJuXianShiFangShi == XsMode::AddCopy ||
+      DanJuXianShiFangShi == XsMode::Modify) {
+    if (!FillCtrls()) {
+      closing_ = true;
+      QTimer::singleShot(0, this, &QWidget::close);
+      return;
+    }
+  }
+  lblTitle->setText(windowTitle());
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::ReadRecord(const QString& procName, DataPacket& packet) {
+  QStringList results;
+  const QString sql = u"select * from "_qs + procName + u'(' + QuotedStr(IDValue) + u',' + QuotedStr(u"(所有)"_qs) + u')';
+  if (!Dm1 || !Dm1->dmGetSj2({sql}, results, 2) || results.isEmpty()) return false;
+  try {
+    packet = DataPacket::FromXml(results[0]);
+  } catch (const std::exception& e) {
+    ShowInfo(u"数据读取错误!"_qs);
+    WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 201010080849);
+    return false;
+  }
+  if (packet.RowCount() != 1) {
+    ShowInfo(u"此记录在数据库中不存在！"_qs);
+    return false;
+  }
+  EdtLb->setText(Val(packet, u"lbpath"_qs));
+  EdtLbbh->setText(Val(packet, u"lbbh"_qs));
+  return true;
+}
+
+QString TFrmJiBenZiLiaoXinXiBase::LbbhSql() const {
+  const QString k = EdtLbbh->text().trimmed();
+  return k.isEmpty() ? u"null"_qs : QuotedStr(k);
+}
+
+QStringList TFrmJiBenZiLiaoXinXiBase::SetCmdSql() {
+  return {Lbzd.GetSql() + u" from "_qs + ZlSt + u" where id = "_qs + QuotedStr(IDValue)};
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::SaveToDb() {
+  const QStringList sqls = SetSaveSql();
+  if (sqls.isEmpty()) return false;
+  const bool isNew = DanJuXianShiFangShi != XsMode::Modify;
+  TCommandInfo cmd;
+  cmd.MessageID = isNew ? Cmd::RecordAdded : Cmd::RecordModified;
+  cmd.Par1 = ZlSt;
+  cmd.CtrlFormHandle = CmdFormHwnd;
+  QString err;
+  if (Dm1->dmExcSql(sqls, SetCmdSql(), isNew ? ZlTjQx : ZlXgQx, cmd, err)) {
+    // Committed: a failed re-read is only a warning.
+    if (!err.isEmpty()) ShowInfo(err);
+    return true;
+  }
+  if (Contains(err, u"FOREIGN KEY"_qs))
+    ShowInfo(u"所属分类不存在！"_qs);
+  else if (Contains(err, u"PRIMARY or UNIQUE KEY"_qs))
+    ShowInfo(u"数据库中已存在相同记录！"_qs);
+  else
+    ShowInfo(u"保存到数据库失败！a"_qs + err);
+  return false;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::Save() {
+  if (DanJuXianShiFangShi == XsMode::View) return;
+  if (!BeforeSaveCheck()) return;
+  if (!SaveToDb()) return;
+  ShowInfo(u"保存成功！"_qs);
+  if (chkAfterSaveAdd->isChecked() &&
+      (DanJuXianShiFangShi == XsMode::Add || DanJuXianShiFangShi == XsMode::AddCopy)) {
+    const QString path = EdtLb->text(), key = EdtLbbh->text();
+    DelSelfText();
+    EdtLb->setText(path);
+    EdtLbbh->setText(key);
+    IDValue.clear();
+    if (NameEdit) NameEdit->setFocus();
+  } else {
+    accept();
+  }
+}
+
+void TFrmJiBenZiLiaoXinXiBase::ChooseFenLei() {
+  if (DanJuXianShiFangShi == XsMode::View) return;
+  TfrmFenLeiXuanZe dlg(this);
+  dlg.FlTb = FlTb;
+  dlg.SelectedFenLei = EdtLbbh->text();
+  dlg.FlTjQx = FlTjQx;
+  RunModal(&dlg);
+  if (!dlg.HadSelected) return;
+  EdtLb->setText(dlg.SelectedPath);
+  EdtLbbh->setText(dlg.SelectedFenLei);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::SetSelfReadOnly() {
+  SetAllReadOnly(this);
+  btnLb->setEnabled(false);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::DelSelfText() { ClearAllText(this); }
+
+void TFrmJiBenZiLiaoXinXiBase::FormClose() {
+  if (!closing_ || DanJuXianShiFangShi != 0)
+    IniWriteBool(u"chkAfterSaveAdd"_qs, sName, chkAfterSaveAdd->isChecked(), fIniFile);
+  TFrmBase::FormClose();
+}
+
+void TFrmJiBenZiLiaoXinXiBase::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (BzEdit && focusWidget() == BzEdit) {
+      Save();
+    } else {
+      focusNextChild();
+    }
+    return;
+  }
+  TFrmBase::keyPressEvent(event);
+}
+
+// ---- trading partner ----
+
+TFrmWangLaiDanWeiXinXi::TFrmWangLaiDanWeiXinXi(QWidget* parent) : TFrmJiBenZiLiaoXinXiBase(parent) {
+  EdtDwmc = AddEdit(u"EdtDwmc"_qs, u"单位名称"_qs, 50);
+  EdtKhh = AddEdit(u"EdtKhh"_qs, u"开户行"_qs, 50);
+  EdtZh = AddEdit(u"EdtZh"_qs, u"账号"_qs, 50);
+  EdtSh = AddEdit(u"EdtSh"_qs, u"税号"_qs, 50);
+  EdtLxr = AddEdit(u"EdtLxr"_qs, u"联系人"_qs, 10);
+  EdtLxdh = AddEdit(u"EdtLxdh"_qs, u"联系电话"_qs, 50);
+  EdtCz = AddEdit(u"EdtCz"_qs, u"传真"_qs, 20);
+  EdtLxdz = AddEdit(u"EdtLxdz"_qs, u"联系地址"_qs, 50);
+  EdtDzyx = AddEdit(u"EdtDzyx"_qs, u"电子邮箱"_qs, 50);
+  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 50);
+  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 50);
+  NameEdit = EdtDwmc;
+  BzEdit = EdtBz;
+}
+
+void TFrmWangLaiDanWeiXinXi::ChuShiZhi() {
+  setWindowTitle(u"往来单位信息"_qs);
+  sName = u"WldwXxSname"_qs;
+  LbzdSetPro = DefColsWangLaiDanWeiLb;
+  ZlTb = ZlSt = u"wldwzl"_qs;
+  FlTb = u"wldwfl"_qs;
+  ZlTjQx = 90, ZlXgQx = 91, FlTjQx = 88;
+}
+
+bool TFrmWangLaiDanWeiXinXi::FillCtrls() {
+  DataPacket p;
+  if (!ReadRecord(u"fun_wldwxq"_qs, p)) return false;
+  const std::pair<QLineEdit*, const char16_t*> map[] = {
+      {EdtDwmc, u"dwmc"}, {EdtKhh, u"khh"}, {EdtZh, u"zh"},     {EdtSh, u"sh"},     {EdtLxr, u"lxr"}, {EdtLxdh, u"lxdh"},
+      {EdtCz, u"cz"},     {EdtLxdz, u"lxdz"}, {EdtDzyx, u"dzyx"}, {EdtBz, u"bz"}, {EdtJm, u"jm"}};
+  for (const auto& [e, f] : map) e->setText(Val(p, QString::fromUtf16(f)));
+  return true;
+}
+
+bool TFrmWangLaiDanWeiXinXi::BeforeSaveCheck() {
+  TrimAllText(this);
+  if (EdtDwmc->text().isEmpty()) {
+    ShowInfo(u"单位名称不能为空！"_qs);
+    EdtDwmc->setFocus();
+    return false;
+  }
+  return true;
+}
+
+QStringList TFrmWangLaiDanWeiXinXi::SetSaveSql() {
+  if (DanJuXianShiFangShi == XsMode::Add || DanJuXianShiFangShi == XsMode::AddCopy) {
+    IDValue = NewLsh();
+    return {u"insert into wldwzl(id, dwmc, khh, zh, sh, lxr,lxdh, cz, lxdz, dzyx, bz, lbbh, jm) values ("_qs +
+            QuotedStr(IDValue) + u',' + Q(EdtDwmc) + u',' + Q(EdtKhh) + u',' + Q(EdtZh) + u',' + Q(EdtSh) + u',' +
+            Q(EdtLxr) + u',' + Q(EdtLxdh) + u',' + Q(EdtCz) + u',' + Q(EdtLxdz) + u',' + Q(EdtDzyx) + u',' + Q(EdtBz) +
+            u',' + LbbhSql() + u',' + Q(EdtJm) + u')'};
+  }
+  if (DanJuXianShiFangShi == XsMode::Modify) {
+    return {u"update wldwzl set   dwmc = "_qs + Q(EdtDwmc) + u", khh = "_qs + Q(EdtKhh) + u", zh = "_qs + Q(EdtZh) +
+            u", sh = "_qs + Q(EdtSh) + u", lxr = "_qs + Q(EdtLxr) + u", lxdh = "_qs + Q(EdtLxdh) + u", cz = "_qs +
+            Q(EdtCz) + u", lxdz = "_qs + Q(EdtLxdz) + u", dzyx = "_qs + Q(EdtDzyx) + u", bz = "_qs + Q(EdtBz) +
+            u", lbbh = "_qs + LbbhSql() + u", jm = "_qs + Q(EdtJm) + u" where id = "_qs + QuotedStr(IDValue)};
+  }
+  ShowInfo(u"传入参数错误，无法获得sql！"_qs);
+  return {};
+}
+
+// ---- employee ----
+
+TFrmYuanGonZiLiaoXinXi::TFrmYuanGonZiLiaoXinXi(QWidget* parent) : TFrmJiBenZiLiaoXinXiBase(parent) {
+  EdtYgxm = AddEdit(u"EdtYgxm"_qs, u"员工姓名"_qs, 16);
+  CbbXb = new QComboBox(this);
+  CbbXb->setObjectName(u"CbbXb"_qs);
+  CbbXb->addItems({u"男"_qs, u"女"_qs});
+  AddRow(u"性别"_qs, CbbXb);
+  DtpCsrq = new QDateEdit(QDate::currentDate(), this);
+  DtpCsrq->setObjectName(u"DtpCsrq"_qs);
+  DtpCsrq->setCalendarPopup(true);
+  AddRow(u"出生日期"_qs, DtpCsrq);
+  DtpRqrq = new QDateEdit(QDate::currentDate(), this);
+  DtpRqrq->setObjectName(u"DtpRqrq"_qs);
+  DtpRqrq->setCalendarPopup(true);
+  AddRow(u"入企日期"_qs, DtpRqrq);
+  EdtSfzh = AddEdit(u"EdtSfzh"_qs, u"身份证号"_qs, 18);
+  EdtSjhm = AddEdit(u"EdtSjhm"_qs, u"手机号码"_qs, 30);
+  EdtDzyj = AddEdit(u"EdtDzyj"_qs, u"电子邮件"_qs, 0);
+  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 50);
+  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 50);
+  NameEdit = EdtYgxm;
+  BzEdit = EdtBz;
+}
+
+void TFrmYuanGonZiLiaoXinXi::ChuShiZhi() {
+  setWindowTitle(u"员工资料"_qs);
+  sName = u"YgzlXxSname"_qs;
+  LbzdSetPro = DefColsYuanGonLb;
+  ZlTb = ZlSt = u"ygzl"_qs;
+  FlTb = u"ygfl"_qs;
+  ZlTjQx = 96, ZlXgQx = 97, FlTjQx = 94;
+}
+
+bool TFrmYuanGonZiLiaoXinXi::FillCtrls() {
+  DataPacket p;
+  if (!ReadRecord(u"fun_ygxxxq"_qs, p)) return false;
+  EdtYgxm->setText(Val(p, u"ygxm"_qs));
+  const int xb = CbbXb->findText(Val(p, u"xb"_qs));
+  CbbXb->setCurrentIndex(xb < 0 ? 0 : xb);
+  const QVariant cs = p.rows[0].value(p.FieldIndex(u"csrq"_qs));
+  const QVariant rq = p.rows[0].value(p.FieldIndex(u"rqrq"_qs));
+  if (cs.isValid()) DtpCsrq->setDate(cs.toDate());
+  if (rq.isValid()) DtpRqrq->setDate(rq.toDate());
+  EdtSfzh->setText(Val(p, u"sfzh"_qs));
+  EdtSjhm->setText(Val(p, u"sjhm"_qs));
+  EdtDzyj->setText(Val(p, u"dzyj"_qs));
+  EdtBz->setText(Val(p, u"bz"_qs));
+  EdtJm->setText(Val(p, u"jm"_qs));
+  return true;
+}
+
+bool TFrmYuanGonZiLiaoXinXi::BeforeSaveCheck() {
+  TrimAllText(this);
+  if (EdtYgxm->text().isEmpty()) {
+    ShowInfo(u"员工姓名不能为空！"_qs);
+    EdtYgxm->setFocus();
+    return false;
+  }
+  return true;
+}
+
+QStringList TFrmYuanGonZiLiaoXinXi::SetSaveSql() {
+  const QString xb = QuotedStr(CbbXb->currentText());
+  if (DanJuXianShiFangShi == XsMode::Add || DanJuXianShiFangShi == XsMode::AddCopy) {
+    IDValue = NewLsh();
+    return {u"insert into ygzl(Id, ygxm, xb, csrq, rqrq, sfzh, sjhm, dzyj, bz, lbbh, jm) values ("_qs +
+            QuotedStr(IDValue) + u',' + Q(EdtYgxm) + u',' + xb + u',' + DateSql(DtpCsrq) + u',' + DateSql(DtpRqrq) +
+            u',' + Q(EdtSfzh) + u',' + Q(EdtSjhm) + u',' + Q(EdtDzyj) + u',' + Q(EdtBz) + u',' + LbbhSql() + u',' +
+            Q(EdtJm) + u')'};
+  }
+  if (DanJuXianShiFangShi == XsMode::Modify) {
+    return {u"update ygzl set   ygxm = "_qs + Q(EdtYgxm) + u", xb = "_qs + xb + u", csrq = "_qs + DateSql(DtpCsrq) +
+            u", rqrq = "_qs + DateSql(DtpRqrq) + u", sfzh = "_qs + Q(EdtSfzh) + u", sjhm = "_qs + Q(EdtSjhm) +
+            u", dzyj = "_qs + Q(EdtDzyj) + u", bz = "_qs + Q(EdtBz) + u", lbbh = "_qs + LbbhSql() + u", jm = "_qs +
+            Q(EdtJm) + u" where id = "_qs + QuotedStr(IDValue)};
+  }
+  ShowInfo(u"传入参数错误，无法获得sql！"_qs);
+  return {};
+}
+
+QStringList TFrmYuanGonZiLiaoXinXi::SetCmdSql() {
+  return {Lbzd.GetSql() + u" from ygzl where id = "_qs + QuotedStr(IDValue)};
+}
+
+bool TFrmYuanGonZiLiaoXinXi::SaveToDb() {
+  if (!TFrmJiBenZiLiaoXinXiBase::SaveToDb()) return false;
+  // The logged-in operator's own record: the new name is the login name from now on.
+  if (DanJuXianShiFangShi == XsMode::Modify && !CurrentUser.ID.isEmpty() && IDValue == CurrentUser.ID)
+    CurrentUser.Name = EdtYgxm->text();
+  return true;
+}
+
+// ---- goods ----
+
+TFrmSangPinZiLiaoXinXi::TFrmSangPinZiLiaoXinXi(QWidget* parent) : TFrmJiBenZiLiaoXinXiBase(parent) {
+  EdtSpmc = AddEdit(u"EdtSpmc"_qs, u"商品名称"_qs, 50);
+  EdtXhgg = AddEdit(u"EdtXhgg"_qs, u"型号规格"_qs, 50);
+  EdtDw = AddEdit(u"EdtDw"_qs, u"单位"_qs, 10);
+  EdtJj = AddEdit(u"EdtJj"_qs, u"进价"_qs, 0);
+  EdtSj = AddEdit(u"EdtSj"_qs, u"售价"_qs, 0);
+  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 50);
+  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 50);
+  NameEdit = EdtSpmc;
+  BzEdit = EdtBz;
+  connect(EdtJj, &QLineEdit::editingFinished, this, [this] { FormatPrice(EdtJj); });
+  connect(EdtSj, &QLineEdit::editingFinished, this, [this] { FormatPrice(EdtSj); });
+}
+
+void TFrmSangPinZiLiaoXinXi::ChuShiZhi() {
+  setWindowTitle(u"商品资料信息"_qs);
+  sName = u"SpZlXxSname"_qs;
+  LbzdSetPro = DefColsSangPinLb;
+  ZlTb = ZlSt = u"spzl"_qs;
+  FlTb = u"spfl"_qs;
+  ZlTjQx = 84, ZlXgQx = 85, FlTjQx = 82;
+}
+
+void TFrmSangPinZiLiaoXinXi::FormatPrice(QLineEdit* edit) {
+  edit->setText(FormatDecimal(Xtsz.DanJiaXiaoSu, Decimal::ParseOr(edit->text(), Decimal())));
+}
+
+bool TFrmSangPinZiLiaoXinXi::FillCtrls() {
+  DataPacket p;
+  if (!ReadRecord(u"fun_spxq"_qs, p)) return false;
+  EdtSpmc->setText(Val(p, u"spmc"_qs));
+  EdtXhgg->setText(Val(p, u"xhgg"_qs));
+  EdtDw->setText(Val(p, u"dw"_qs));
+  for (auto [e, f] : {std::pair{EdtJj, u"jj"}, std::pair{EdtSj, u"sj"}}) {
+    const QVariant v = p.rows[0].value(p.FieldIndex(QString::fromUtf16(f)));
+    e->setText(FormatDecimal(Xtsz.DanJiaXiaoSu, v.isValid() ? v.value<Decimal>() : Decimal()));
+  }
+  EdtBz->setText(Val(p, u"bz"_qs));
+  EdtJm->setText(Val(p, u"jm"_qs));
+  return true;
+}
+
+bool TFrmSangPinZiLiaoXinXi::BeforeSaveCheck() {
+  TrimAllText(this);
+  if (EdtSpmc->text().isEmpty()) {
+    ShowInfo(u"商品名称不能为空！"_qs);
+    EdtSpmc->setFocus();
+    return false;
+  }
+  return true;
+}
+
+QStringList TFrmSangPinZiLiaoXinXi::SetSaveSql() {
+  // Prices go in only as re-formatted numbers.
+  const QString jj = FormatDecimal(Xtsz.DanJiaXiaoSu, Decimal::ParseOr(EdtJj->text(), Decimal()));
+  const QString sj = FormatDecimal(Xtsz.DanJiaXiaoSu, Decimal::ParseOr(EdtSj->text(), Decimal()));
+  if (DanJuXianShiFangShi == XsMode::Add || DanJuXianShiFangShi == XsMode::AddCopy) {
+    IDValue = NewLsh();
+    return {u"insert into spzl(Id, spmc, xhgg, dw, jj, sj, bz, lbbh, jm) values ("_qs + QuotedStr(IDValue) + u',' +
+            Q(EdtSpmc) + u',' + Q(EdtXhgg) + u',' + Q(EdtDw) + u',' + jj + u',' + sj + u',' + Q(EdtBz) + u',' +
+            LbbhSql() + u',' + Q(EdtJm) + u')'};
+  }
+  if (DanJuXianShiFangShi == XsMode::Modify) {
+    return {u"update spzl set   spmc = "_qs + Q(EdtSpmc) + u", xhgg = "_qs + Q(EdtXhgg) + u", dw = "_qs + Q(EdtDw) +
+            u", jj = "_qs + jj + u", sj = "_qs + sj + u", bz = "_qs + Q(EdtBz) + u", lbbh = "_qs + LbbhSql() +
+            u", jm = "_qs + Q(EdtJm) + u" where id = "_qs + QuotedStr(IDValue)};
+  }
+  ShowInfo(u"传入参数错误，无法获得sql！"_qs);
+  return {};
+}

@@ -1,1 +1,0 @@
-// masterdata grows here.

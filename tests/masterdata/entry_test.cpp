@@ -1,0 +1,177 @@
+// Entry windows of goods, partners and employees in the add, copy and modify modes.
+
+#include "lib/dataset/clientdataset.h"
+#include "masterdata/jibenziliaoguanli.h"
+#include "masterdata/jibenziliaoxinxi.h"
+#include "masterdata/masterdataforms.h"
+#include "mdtestutil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class EntryTest : public MdFixture {
+ protected:
+  template <typename T>
+  std::unique_ptr<T> Open(int mode, const QString& id = QString(), const QString& lbbh = QString()) {
+    auto w = std::make_unique<T>();
+    w->ChuShiZhi();
+    w->DanJuXianShiFangShi = mode;
+    w->IDValue = id;
+    w->CurentLbbh = lbbh;
+    w->CurentLbPath = u"(所有)"_qs;
+    ShowAndLoad(*w);
+    w->chkAfterSaveAdd->setChecked(false);
+    return w;
+  }
+};
+
+TEST_F(EntryTest, GoodsAddCopyModify) {
+  auto w = Open<TFrmSangPinZiLiaoXinXi>(XsMode::Add);
+  EXPECT_EQ(w->windowTitle(), u"商品资料信息 @ 添加"_qs);
+  w->Save();
+  EXPECT_EQ(ui.LastText(), u"商品名称不能为空！"_qs);
+  w->EdtSpmc->setText(u"  O'Brien 扳手 "_qs);
+  w->EdtXhgg->setText(u"8''"_qs);
+  w->EdtJj->setText(u"12.345"_qs);
+  w->EdtSj->setText(u"1;drop table spzl"_qs);  // no number: 0
+  w->Save();
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_FALSE(w->isVisible());
+  const QString id = w->IDValue;
+  EXPECT_EQ(id, u"20240305101112345"_qs);
+  EXPECT_EQ(First(u"select spmc from spzl where id = '"_qs + id + u"'"_qs).toString(), u"O'Brien 扳手"_qs);
+  EXPECT_EQ(Dec(u"select jj from spzl"_qs), D("12.35"));
+  EXPECT_EQ(Dec(u"select sj from spzl"_qs), D("0"));
+  EXPECT_FALSE(First(u"select lbbh from spzl"_qs).isValid());  // no category: null
+  ASSERT_EQ(dm->fCmdList.CmdCount(), 1);
+  TCommandInfo c;
+  dm->fCmdList.First(c);
+  EXPECT_EQ(c.MessageID, Cmd::RecordAdded);
+  EXPECT_EQ(c.Par1.toString(), u"spzl"_qs);
+
+  clock.AdvanceMs(5);
+  auto copy = Open<TFrmSangPinZiLiaoXinXi>(XsMode::AddCopy, id);
+  EXPECT_EQ(copy->EdtSpmc->text(), u"O'Brien 扳手"_qs);
+  EXPECT_EQ(copy->EdtJj->text(), u"12.35"_qs);
+  copy->EdtXhgg->setText(u"10寸"_qs);
+  copy->Save();
+  EXPECT_NE(copy->IDValue, id);
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 2);
+
+  auto mod = Open<TFrmSangPinZiLiaoXinXi>(XsMode::Modify, id);
+  EXPECT_EQ(mod->windowTitle(), u"商品资料信息 @ 修改"_qs);
+  EXPECT_FALSE(mod->chkAfterSaveAdd->isVisible());
+  mod->EdtDw->setText(u"把"_qs);
+  mod->Save();
+  EXPECT_EQ(First(u"select dw from spzl where id = '"_qs + id + u"'"_qs).toString(), u"把"_qs);
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 2);
+}
+
+TEST_F(EntryTest, PartnerWithCategoryAndKeepOpen) {
+  Exec(u"insert into wldwfl (lbbh, lbmc, flbh, cc) values ('K1', '客户', null, 1)"_qs);
+  auto w = Open<TFrmWangLaiDanWeiXinXi>(XsMode::Add, {}, u"K1"_qs);
+  w->chkAfterSaveAdd->setChecked(true);
+  w->EdtDwmc->setText(u"甲公司"_qs);
+  w->EdtLxr->setText(u"张三"_qs);
+  w->Save();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->EdtDwmc->text().isEmpty());
+  EXPECT_TRUE(w->EdtLxr->text().isEmpty());
+  EXPECT_EQ(First(u"select lbbh from wldwzl"_qs).toString(), u"K1"_qs);
+  w->close();
+
+  const QString id = First(u"select id from wldwzl"_qs).toString();
+  auto view = Open<TFrmWangLaiDanWeiXinXi>(XsMode::View, id);
+  EXPECT_EQ(view->EdtDwmc->text(), u"甲公司"_qs);
+  EXPECT_EQ(view->EdtLb->text(), u"(所有)\\客户"_qs);
+  EXPECT_TRUE(view->EdtDwmc->isReadOnly());
+  EXPECT_FALSE(view->btnSave->isVisible());
+
+  auto mod = Open<TFrmWangLaiDanWeiXinXi>(XsMode::Modify, id);
+  mod->EdtLbbh->setText(u"nope"_qs);
+  mod->Save();
+  EXPECT_EQ(ui.LastText(), u"所属分类不存在！"_qs);
+  EXPECT_TRUE(mod->isVisible());
+}
+
+TEST_F(EntryTest, RecordMissingAndBadMode) {
+  auto w = Open<TFrmWangLaiDanWeiXinXi>(XsMode::Modify, u"none"_qs);
+  EXPECT_EQ(ui.LastText(), u"此记录在数据库中不存在！"_qs);
+  QTest::qWait(10);
+  EXPECT_FALSE(w->isVisible());
+  auto bad = Open<TFrmWangLaiDanWeiXinXi>(7);
+  EXPECT_EQ(ui.LastText(), u"载入参数选项错误！"_qs);
+}
+
+TEST_F(EntryTest, EmployeeAddAndRenameOfTheLoggedInOperator) {
+  auto w = Open<TFrmYuanGonZiLiaoXinXi>(XsMode::Add);
+  w->EdtYgxm->setText(u"李四"_qs);
+  w->CbbXb->setCurrentIndex(1);
+  w->DtpCsrq->setDate(QDate(1990, 7, 8));
+  w->Save();
+  EXPECT_EQ(First(u"select xb from ygzl where ygxm = '李四'"_qs).toString(), u"女"_qs);
+  EXPECT_EQ(First(u"select csrq from ygzl where ygxm = '李四'"_qs).toDate(), QDate(1990, 7, 8));
+
+  const QString me = CurrentUser.ID;
+  auto mod = Open<TFrmYuanGonZiLiaoXinXi>(XsMode::Modify, me);
+  EXPECT_EQ(mod->EdtYgxm->text(), u"默认员工"_qs);
+  mod->EdtYgxm->setText(u"老板"_qs);
+  mod->Save();
+  EXPECT_EQ(CurrentUser.Name, u"老板"_qs);
+  EXPECT_EQ(First(u"select ygxm from ygzl where id = '"_qs + me + u"'"_qs).toString(), u"老板"_qs);
+
+  // A duplicate name.
+  clock.AdvanceMs(3);
+  auto dup = Open<TFrmYuanGonZiLiaoXinXi>(XsMode::Add);
+  dup->EdtYgxm->setText(u"李四"_qs);
+  dup->Save();
+  EXPECT_EQ(ui.LastText(), u"数据库中已存在相同记录！"_qs);
+}
+
+TEST_F(EntryTest, ListOpensEntryWithTheSelectedCategory) {
+  RegisterMasterDataForms();
+  Exec(u"insert into spfl (lbbh, lbmc, flbh, cc) values ('A', '五金', null, 1)"_qs);
+  TFrmSangPinZiLiaoGuanLi list;
+  list.ChuShiZhi();
+  list.tmr1Timer();
+  list.SelectNode(list.NodeOfKey(u"A"_qs));
+  QString seenPath, seenKey;
+  int seenMode = 0;
+  AnswerModals([&](QDialog* d) {
+    auto* e = qobject_cast<TFrmSangPinZiLiaoXinXi*>(d);
+    ASSERT_NE(e, nullptr);
+    seenPath = e->EdtLb->text();
+    seenKey = e->EdtLbbh->text();
+    seenMode = e->DanJuXianShiFangShi;
+    e->chkAfterSaveAdd->setChecked(false);
+    e->EdtSpmc->setText(u"锤子"_qs);
+    e->Save();
+  });
+  list.AddRecord();
+  EXPECT_EQ(seenMode, XsMode::Add);
+  EXPECT_EQ(seenPath, u"(所有)\\五金"_qs);
+  EXPECT_EQ(seenKey, u"A"_qs);
+  Broadcast();
+  EXPECT_EQ(list.Cds1->RecordCount(), 1);
+  EXPECT_EQ(list.fRecordCount, 1);
+
+  AnswerModals([&](QDialog* d) {
+    auto* e = qobject_cast<TFrmSangPinZiLiaoXinXi*>(d);
+    e->EdtSpmc->setText(u"大锤"_qs);
+    e->Save();
+  });
+  list.ModifyRecord();
+  Broadcast();
+  EXPECT_EQ(list.CurrentValue(u"spmc"_qs).toString(), u"大锤"_qs);
+
+  CurrentUser.QuanXian = QString(115, u'0');
+  list.AddRecord();
+  EXPECT_EQ(ui.LastText(), u"当前用户没有“商品资料添加”权限！"_qs);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Excel import over workbooks made by an independent writer (fixtures/make_fixtures.py).
+
+#include "data/quanxian.h"
+#include "foundation/core/deflayouts.h"
+#include "foundation/ui/mystringgrid2.h"
+#include "lib/xls/xlsvalue.h"
+#include "masterdata/excelimport.h"
+#include "mdtestutil.h"
+
+#include <QComboBox>
+
+namespace {
+
+const QString kFixtures = QString::fromUtf8(MD_FIXTURE_DIR) + u"/"_qs;
+
+TEST(XlsCellSql, ConversionByColumnType) {
+  const XlsValue empty;
+  struct Case {
+    XlsValue v;
+    TSuJuLeiXin_zv type;
+    int decimals;
+    std::optional<QString> sql;
+  };
+  const Case cases[] = {
+      {XlsValue::OfText(u" O'Brien "_qs), sjlxWb, -1, u"'O''Brien'"_qs},
+      {XlsValue::Of(XlsValueType::Number, 13912345678.0), sjlxWb, -1, u"'13912345678'"_qs},
+      {empty, sjlxWb, -1, u"''"_qs},
+      {XlsValue::Of(XlsValueType::Number, 3.14159), sjlxXs, 2, u"3.14"_qs},
+      {XlsValue::OfText(u"199.995"_qs), sjlxXs, 2, u"200.00"_qs},
+      {XlsValue::OfText(u"十元"_qs), sjlxXs, 2, std::nullopt},
+      {XlsValue::OfText(u"1;delete from spzl"_qs), sjlxXs, 2, std::nullopt},
+      {empty, sjlxXs, 2, u"0.00"_qs},
+      {XlsValue::Of(XlsValueType::Integer, 42), sjlxZs, -1, u"42"_qs},
+      {XlsValue::Of(XlsValueType::Number, 4.5), sjlxZs, -1, std::nullopt},
+      {empty, sjlxZs, -1, u"0"_qs},
+      {XlsValue::Of(XlsValueType::Number, 45352), sjlxRq, -1, u"'2024-3-1'"_qs},
+      {XlsValue::OfText(u"2024-03-01 08:09:10"_qs), sjlxRqsj, -1, u"'2024-3-1 08:09:10'"_qs},
+      {XlsValue::OfText(u"不是日期"_qs), sjlxRq, -1, std::nullopt},
+      {empty, sjlxRq, -1, u"null"_qs},
+      {XlsValue::OfText(u"是"_qs), sjlxLj, -1, u"1"_qs},
+      {XlsValue::OfText(u"maybe"_qs), sjlxLj, -1, std::nullopt},
+      {empty, sjlxLj, -1, u"0"_qs},
+  };
+  for (const Case& c : cases) EXPECT_EQ(XlsCellSql(c.v, c.type, c.decimals), c.sql) << c.v.text.toStdString();
+}
+
+class ImportTest : public MdFixture {
+ protected:
+  std::unique_ptr<TFrmExcelImport> Dialog() {
+    auto w = std::make_unique<TFrmExcelImport>();
+    DefColsSangPinLb(w->Lbzd);
+    w->TbName = u"spzl"_qs;
+    w->StName = u"spzl"_qs;
+    w->CmdFormHwnd = 77;
+    w->FillGrid();
+    return w;
+  }
+};
+
+TEST_F(ImportTest, GridHasOneRowPerImportableColumnAndDefaultMapping) {
+  auto w = Dialog();
+  EXPECT_EQ(w->StrGrd1->RowCount(), 8);  // caption row + seven importable columns
+  EXPECT_EQ(w->StrGrd1->Cells(1, 1), u"商品名称"_qs);
+  EXPECT_EQ(w->StrGrd1->Cells(1, 7), u"助记码"_qs);
+  ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods.xls"_qs));
+  EXPECT_EQ(w->CbbTable->count(), 2);
+  EXPECT_EQ(w->CbbTable->itemText(0), u"商品"_qs);
+  EXPECT_EQ(w->StrGrd1->Cells(2, 4), u"进价"_qs);
+  // A sheet without the fields: refused before anything is written.
+  w->CbbTable->setCurrentIndex(1);
+  w->btn2Click();
+  EXPECT_EQ(ui.LastText(), u"第1个映射字段在Excel文件中不存在！"_qs);
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 0);
+}
+
+TEST_F(ImportTest, GoodsWorkbookIsImported) {
+  auto w = Dialog();
+  ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods.xls"_qs));
+  w->btn2Click();
+  EXPECT_EQ(ui.LastText(), u"Excel文件共有：3 条数据，其中导入失败：0 条。"_qs);
+  const DataPacket p = Q(u"select id, spmc, xhgg, dw, jj, sj, bz, jm from spzl order by id"_qs);
+  ASSERT_EQ(p.RowCount(), 3);
+  // Ids: the date, then the clock's hhnnsszzz as a number plus the row.
+  EXPECT_EQ(p.rows[0][0].toString(), u"20240305101112346"_qs);
+  EXPECT_EQ(p.rows[2][0].toString(), u"20240305101112348"_qs);
+  EXPECT_EQ(p.rows[0][1].toString(), u"螺丝刀"_qs);
+  EXPECT_EQ(p.rows[0][6].toString(), u"2024-03-01"_qs);
+  EXPECT_EQ(p.rows[0][4].value<Decimal>(), D("12.5"));
+  EXPECT_EQ(p.rows[0][5].value<Decimal>(), D("18.75"));
+  EXPECT_EQ(p.rows[1][1].toString(), u"O'Brien 扳手"_qs);
+  EXPECT_EQ(p.rows[1][2].toString(), u"8'' 活动"_qs);
+  EXPECT_EQ(p.rows[1][4].value<Decimal>(), D("3.14"));
+  EXPECT_EQ(p.rows[2][4].value<Decimal>(), D("199.99"));
+  // One notice for the whole run.
+  ASSERT_EQ(dm->fCmdList.CmdCount(), 1);
+  TCommandInfo c;
+  dm->fCmdList.First(c);
+  EXPECT_EQ(c.MessageID, Cmd::RecordsImported);
+  EXPECT_EQ(c.Par1.toString(), u"spzl"_qs);
+  EXPECT_EQ(c.CtrlFormHandle, 77);
+}
+
+TEST_F(ImportTest, BadCellFailsItsRowOnly) {
+  Exec(u"insert into spzl (id, spmc, xhgg) values ('20240305101112349', '占位', '')"_qs);
+  auto w = Dialog();
+  ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods_badcell.xls"_qs));
+  w->btn2Click();
+  // Row 3 has a price that is no number; row 4's id is taken already: both fail, the rest go in.
+  EXPECT_EQ(w->LastRowCount, 4);
+  EXPECT_EQ(w->LastFailCount, 2);
+  EXPECT_TRUE(ui.LastText().startsWith(u"Excel文件共有：4 条数据，其中导入失败：2 条。"_qs)) << ui.LastText().toStdString();
+  EXPECT_EQ(Count(u"select count(*) from spzl where spmc in ('锤子', '钳子')"_qs), 2);
+  EXPECT_EQ(Count(u"select count(*) from spzl where spmc in ('卷尺', '胶带')"_qs), 0);
+}
+
+TEST_F(ImportTest, RefusalsWriteNothing) {
+  auto w = Dialog();
+  w->btn2Click();
+  EXPECT_EQ(ui.LastText(), u"请打开一个Excel文件！"_qs);
+
+  const QString notXls = root.File(u"note.xls"_qs);
+  WriteFileBytes(notXls, "just text, not a workbook");
+  for (const QString& f : {notXls, root.File(u"missing.xls"_qs)}) {
+    ui.Clear();
+    EXPECT_FALSE(w->OpenWorkbook(f));
+    ASSERT_EQ(ui.Texts(u"error"_qs).size(), 1);
+    EXPECT_TRUE(ui.Texts(u"error"_qs)[0].startsWith(u"打开Excel文件时失败，请检查文件是否存在，或者是否是加密文件！"_qs));
+  }
+  EXPECT_TRUE(Log().contains(u"201202061010"_qs));
+
+  // Without the add right of goods nothing is written.
+  ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods.xls"_qs));
+  QString q(115, u'1');
+  q[84 - 1] = u'0';
+  CurrentUser.QuanXian = q;
+  w->btn2Click();
+  EXPECT_EQ(ui.LastText(), u"当前用户没有“"_qs + QuanXianCaption(84) + u"”权限！"_qs);
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 0);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// Operators window and rights editor on a real account set.
+
+#include "data/dmfixture.h"
+#include "data/md5.h"
+#include "foundation/ui/formregistry.h"
+#include "lib/dataset/clientdataset.h"
+#include "masterdata/jibenziliaoguanli.h"
+#include "masterdata/masterdataforms.h"
+#include "masterdata/mdmodal.h"
+#include "shell/frmcaozuoyuan.h"
+
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class CzyTest : public DmFixture {
+ protected:
+  void SetUp() override {
+    DmFixture::SetUp();
+    RegisterMasterDataForms();
+    Exec(u"insert into ygzl (id, ygxm, kdl) values ('E2', '王五', 0)"_qs);
+    Exec(u"insert into ygzl (id, ygxm, kdl, mm) values ('E3', '赵六', 1, '')"_qs);
+  }
+  void TearDown() override {
+    SetModalRunner({});
+    DmFixture::TearDown();
+  }
+  void Broadcast() {
+    while (dm->fCmdList.CmdCount() > 0) dm->tmr1Timer();
+  }
+  std::unique_ptr<TFrmCaoZuoYuanGuanLi> Open() {
+    auto w = std::make_unique<TFrmCaoZuoYuanGuanLi>();
+    EXPECT_TRUE(w->LoadList());
+    return w;
+  }
+};
+
+TEST_F(CzyTest, AddAndRemoveOperatorsWithTheirNotices) {
+  auto w = Open();
+  EXPECT_EQ(w->Names(), (QStringList{u"赵六"_qs, u"默认员工"_qs}));
+  // The pick list chooses 王五.
+  SetModalRunner([](QDialog* d) {
+    auto* list = qobject_cast<TFrmYuanGonZiLiaoGuanLi*>(d);
+    EXPECT_NE(list, nullptr);
+    if (!list) return 0;
+    EXPECT_TRUE(list->fIsShowModal);
+    list->tmr1Timer();
+    EXPECT_TRUE(list->Cds1->Locate(u"ygxm"_qs, u"王五"_qs));
+    list->SelectRecord();
+    return 1;
+  });
+  w->AddOperator();
+  EXPECT_EQ(ui.LastText(), u"添加操作员成功！"_qs);
+  EXPECT_EQ(Count(u"select kdl from ygzl where id = 'E2'"_qs), 1);
+  Broadcast();
+  EXPECT_TRUE(w->Names().contains(u"王五"_qs));
+  w->AddOperator();
+  EXPECT_EQ(ui.LastText(), u"此员工已经是操作员！"_qs);
+
+  ASSERT_TRUE(w->SelectName(u"默认员工"_qs));
+  ui.Clear();
+  w->DeleteOperator();
+  EXPECT_EQ(ui.LastText(), u"当前登录操作员不能被删除!"_qs);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
+
+  ASSERT_TRUE(w->SelectName(u"王五"_qs));
+  w->DeleteOperator();
+  EXPECT_EQ(ui.LastText(), u"操作员删除成功！"_qs);
+  EXPECT_EQ(Count(u"select kdl from ygzl where id = 'E2'"_qs), 0);
+  Broadcast();
+  EXPECT_FALSE(w->Names().contains(u"王五"_qs));
+}
+
+TEST_F(CzyTest, PasswordChanges) {
+  auto w = Open();
+  ASSERT_TRUE(w->SelectName(u"赵六"_qs));
+  Exec(u"update ygzl set mm = 'keep' where id = 'E3'"_qs);
+  ui.inputAnswers = {std::nullopt};  // cancelled
+  w->ChangePassword();
+  EXPECT_EQ(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), u"keep"_qs);
+  ui.inputAnswers = {u"abc"_qs};
+  w->ChangePassword();
+  EXPECT_EQ(ui.LastText(), u"密码修改成功!"_qs);
+  EXPECT_EQ(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), StrToMd5Hex(u"abc"_qs));
+
+  ASSERT_TRUE(w->SelectName(u"默认员工"_qs));
+  ui.inputAnswers = {u"wrong"_qs};
+  w->ChangePassword();
+  EXPECT_EQ(ui.LastText(), u"旧密码输入错误!"_qs);
+  ui.inputAnswers = {u""_qs, u"n1"_qs, u"n2"_qs};
+  w->ChangePassword();
+  EXPECT_EQ(ui.LastText(), u"两次所输入的密码不相同!"_qs);
+  ui.inputAnswers = {u""_qs, u"n1"_qs, u"n1"_qs};
+  w->ChangePassword();
+  EXPECT_EQ(CurrentUser.Pass, StrToMd5Hex(u"n1"_qs));
+  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), StrToMd5Hex(u"n1"_qs));
+}
+
+TEST_F(CzyTest, RightsPositionsOfTheGrids) {
+  TFrmCaoZuoYuanQuanXianGuanLi r;
+  EXPECT_EQ(r.DbGrd1->rowCount(), 12);
+  EXPECT_EQ(r.DbGrd2->rowCount(), 3);
+  EXPECT_EQ(r.DbGrd1->item(1, 0)->text(), u"销售出库单"_qs);
+  struct Case {
+    QTableWidget* grid;
+    int row, col, pos;
+  };
+  const Case cases[] = {
+      {r.DbGrd1, 1, 1, 10}, {r.DbGrd1, 1, 6, 15}, {r.DbGrd1, 2, 1, 16}, {r.DbGrd1, 12, 6, 81},
+      {r.DbGrd2, 1, 1, 82}, {r.DbGrd2, 2, 3, 90}, {r.DbGrd2, 3, 6, 99},
+  };
+  for (const Case& c : cases) {
+    r.ShowQx(QString());
+    for (auto& [p, chk] : r.Checks) chk->setChecked(false);
+    c.grid->item(c.row - 1, c.col)->setCheckState(Qt::Checked);
+    const QString qx = r.BuildQx();
+    EXPECT_EQ(qx.size(), 115);
+    EXPECT_EQ(qx.indexOf(u'1'), c.pos - 1) << c.pos;
+    EXPECT_EQ(qx.count(u'1'), 1);
+    QString q(115, u'0');
+    q[c.pos - 1] = u'1';
+    r.ShowQx(q);
+    EXPECT_EQ(c.grid->item(c.row - 1, c.col)->checkState(), Qt::Checked) << c.pos;
+  }
+  // Check boxes.
+  QString q(115, u'0');
+  q[4 - 1] = u'1';
+  q[114 - 1] = u'1';
+  r.ShowQx(q);
+  EXPECT_TRUE(r.chkCaoZuoYuanGuanLi->isChecked());
+  EXPECT_FALSE(r.ChkXiTonSeZhi->isChecked());
+  EXPECT_EQ(r.BuildQx(), q);
+}
+
+TEST_F(CzyTest, RightsRoundTripAndNotice) {
+  // A stored text longer than 115 characters: its first 115, saved back as exactly 115.
+  QString stored;
+  for (int i = 0; i < 130; ++i) stored += (i % 3 == 0) ? u'1' : u'0';
+  Exec(u"update ygzl set qx = '"_qs + stored + u"' where id = 'E3'"_qs);
+  TFrmCaoZuoYuanQuanXianGuanLi r;
+  r.CtrlMemberName = u"赵六"_qs;
+  ASSERT_TRUE(r.LoadQx());
+  r.Save();
+  EXPECT_EQ(ui.LastText(), u"权限修改成功！"_qs);
+  QString expected = stored.left(115);
+  for (int p : {1, 2, 115}) expected[p - 1] = u'0';
+  const QString saved = First(u"select qx from ygzl where id = 'E3'"_qs).toString();
+  EXPECT_EQ(saved, expected);
+
+  // The own rights keep the operators right; the notice reaches CurrentUser.
+  Exec(u"update ygzl set qx = '"_qs + QString(115, u'1') + u"' where ygxm = '默认员工'"_qs);
+  TFrmCaoZuoYuanQuanXianGuanLi self;
+  self.CtrlMemberName = CurrentUser.Name;
+  ASSERT_TRUE(self.LoadQx());
+  self.chkCaoZuoYuanGuanLi->setChecked(false);
+  TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(self.DbGrd1, false);
+  self.Save();
+  Broadcast();
+  EXPECT_EQ(CurrentUser.QuanXian.size(), 115);
+  EXPECT_TRUE(CurrentUser.GetQuanXian(4));
+  EXPECT_FALSE(CurrentUser.GetQuanXian(16));
+  EXPECT_TRUE(CurrentUser.GetQuanXian(84));
+
+  TFrmCaoZuoYuanQuanXianGuanLi none;
+  none.CtrlMemberName = u"无此人"_qs;
+  EXPECT_FALSE(none.LoadQx());
+  EXPECT_EQ(ui.LastText(), u"此操作员不存在！"_qs);
+}
+
+TEST_F(CzyTest, MenuItemsAreRegistered) {
+  for (const QString& name : {u"TFrmSangPinZiLiaoGuanLi"_qs, u"TFrmWangLaiDanWeiGuanLi"_qs,
+                              u"TFrmYuanGonZiLiaoGuanLi"_qs})
+    EXPECT_TRUE(FormRegistry::IsRegistered(name)) << name.toStdString();
+}
+
+}  // namespace
