@@ -125,6 +125,7 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   RichEdit1 = new QTextEdit(right);
   RichEdit1->setObjectName(u"RichEdit1"_qs);
   RichEdit1->setReadOnly(true);
+  RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit1->setMaximumHeight(28);
   auto* pages = new QHBoxLayout;
   btnPrior = Button(right, u"btnPrior"_qs, u"上一页"_qs);
@@ -334,7 +335,6 @@ void TFrmJiBenZiLiaoGuanLiBase::ApplyRows(const QString& xml) {
   Cds1->Close();
   Cds1->SetXmlData(xml);
   FormatCds(Lbzd, *Cds1);
-  fPagesCount = fRecordCount <= 0 ? 0 : (fRecordCount + fRecordInAPage - 1) / fRecordInAPage;
   if (Cds1->RecordCount() > 0) DbGrd1->SetCurrentRow(0);
 }
 
@@ -365,6 +365,8 @@ QString TFrmJiBenZiLiaoGuanLiBase::StatusText() const {
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::UpdateStatus() {
+  // Notices add and remove rows in place, so the page count follows the record count here.
+  fPagesCount = fRecordCount <= 0 ? 0 : (fRecordCount + fRecordInAPage - 1) / fRecordInAPage;
   const int onPage = Cds1->Active() ? Cds1->RecordCount() : 0;
   auto b = [](qint64 n) { return u"<b>"_qs + QString::number(n) + u"</b>"_qs; };
   RichEdit1->setHtml(u"共"_qs + b(fRecordCount) + u"条. "_qs + b(fRecordInAPage) + u"条/页.共"_qs + b(fPagesCount) +

@@ -67,6 +67,27 @@ TEST_F(ListTest, PagesCountAndStatusLine) {
   EXPECT_EQ(w->Cds1->RecordCount(), 100);
 }
 
+TEST_F(ListTest, NoticesKeepThePageCountOfTheStatusLine) {
+  AddGoods(50);
+  auto w = Open<TFrmSangPinZiLiaoGuanLi>();
+  EXPECT_EQ(w->fPagesCount, 1);
+  Exec(u"insert into spzl (id, spmc, xhgg) values ('NEW1', '新商品', 'x')"_qs);
+  QStringList rows;
+  ASSERT_TRUE(Dm1->dmGetSj2({w->Lbzd.GetSql() + u",id from "_qs + w->ZlSt + u" where id = 'NEW1'"_qs}, rows, 2));
+  TCommandInfo added;
+  added.MessageID = Cmd::RecordAdded;
+  added.Par1 = w->ZlSt;
+  added.NeiRon = rows;
+  w->ExecuteCmd(added);
+  EXPECT_EQ(w->StatusText(), u"共51条. 50条/页.共2页第1页.当前页：51"_qs);
+  TCommandInfo deleted;
+  deleted.MessageID = Cmd::RecordDeleted;
+  deleted.Par1 = w->ZlSt;
+  deleted.Par2 = u"NEW1"_qs;
+  w->ExecuteCmd(deleted);
+  EXPECT_EQ(w->StatusText(), u"共50条. 50条/页.共1页第1页.当前页：50"_qs);
+}
+
 TEST_F(ListTest, PageSizeBelowOneFromIniGivesFifty) {
   for (const QString& value : {u"0"_qs, u"-3"_qs}) {
     IniWriteString(u"fRecordInAPage"_qs, u"SpzlGlSname"_qs, value, ZtInfo.IniFile);
