@@ -126,6 +126,9 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   RichEdit1->setObjectName(u"RichEdit1"_qs);
   RichEdit1->setReadOnly(true);
   RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RichEdit1->setMinimumWidth(RichEdit1->fontMetrics().horizontalAdvance(u"共00000条. 000条/页.共0000页第0000页.当前页：000"_qs) + 16);
   RichEdit1->setMaximumHeight(28);
   auto* pages = new QHBoxLayout;
   btnPrior = Button(right, u"btnPrior"_qs, u"上一页"_qs);

@@ -75,6 +75,7 @@ TFrmJiBenZiLiaoXinXiBase::TFrmJiBenZiLiaoXinXiBase(QWidget* parent) : TFrmBase(p
   bottom->addStretch();
   bottom->addWidget(btnSave);
   bottom->addWidget(btnCancel);
+  layout->addStretch();
   layout->addLayout(bottom);
   connect(btnSave, &QPushButton::clicked, this, &TFrmJiBenZiLiaoXinXiBase::Save);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
