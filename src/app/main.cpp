@@ -9,43 +9,44 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QSocketNotifier>
+#include <QPointer>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
-int g_signalFd[2] = {-1, -1};
-
-void OnTerminate(int) {
-  const char c = 1;
-  [[maybe_unused]] auto n = ::write(g_signalFd[0], &c, 1);
+// SIGTERM and SIGINT end the program through the event loop, so that everything closes cleanly. They
+// are blocked in every thread (threads made later, the database engine's among them, inherit the mask)
+// and taken by one thread of ours with sigwait, so no engine thread is ever interrupted by them and no
+// handler runs in signal context.
+void BlockTerminationSignals(sigset_t& set) {
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-// SIGTERM and SIGINT end the program through the event loop, so that everything closes cleanly.
-void InstallQuitOnSignal(QApplication& app) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0) return;
-  auto* notifier = new QSocketNotifier(g_signalFd[1], QSocketNotifier::Read, &app);
-  QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
-    notifier->setEnabled(false);
-    char c;
-    [[maybe_unused]] auto n = ::read(g_signalFd[1], &c, 1);
-    NeedCloseConfirm = false;
-    QApplication::closeAllWindows();
-    QApplication::quit();
-  });
-  struct sigaction sa {};
-  sa.sa_handler = OnTerminate;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGINT, &sa, nullptr);
+void QuitOnTerminationSignal(QApplication& app, const sigset_t& set) {
+  std::thread([set, target = QPointer<QApplication>(&app)] {
+    int sig = 0;
+    if (sigwait(&set, &sig) != 0) return;
+    QMetaObject::invokeMethod(
+        target.data(),
+        [] {
+          NeedCloseConfirm = false;
+          QApplication::closeAllWindows();
+          QApplication::quit();
+        },
+        Qt::QueuedConnection);
+  }).detach();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  sigset_t terminationSignals;
+  BlockTerminationSignals(terminationSignals);
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"ledger"_qs);
 
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
   SetAppPaths(root, u"进销存"_qs, u"2017.03.16"_qs);
   QtOperatorUi ui;
   SetOperatorUi(&ui);
-  InstallQuitOnSignal(app);
+  QuitOnTerminationSignal(app, terminationSignals);
 
   RegisterMasterDataForms();
   TFrmZuCuangKou mainWindow;

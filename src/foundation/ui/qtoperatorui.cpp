@@ -84,12 +84,24 @@ bool QtOperatorUi::InputText(const QString& prompt, QString& value, QChar passwo
   return ok;
 }
 
+QString QtFileFilter(const QString& filter) {
+  if (!filter.contains(u'|')) return filter;
+  const QStringList parts = filter.split(u'|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    out << parts[i] + u" ("_qs + patterns + u')';
+  }
+  return out.join(u";;"_qs);
+}
+
 QString QtOperatorUi::GetSaveFileName(const QString& title, const QString& fileName, const QString& filter) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, fileName, filter);
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, fileName, QtFileFilter(filter));
 }
 
 QString QtOperatorUi::GetOpenFileName(const QString& title, const QString& dir, const QString& filter) {
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter);
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, QtFileFilter(filter));
 }
 
 bool QtOperatorUi::OpenUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }

@@ -14,6 +14,10 @@ class QtOperatorUi : public IOperatorUi {
   bool OpenUrl(const QString& url) override;
 };
 
+// File-dialog filter in the form the callers write ("描述|*.ext|描述2|*.a;*.b") turned into Qt's
+// ("描述 (*.ext);;描述2 (*.a *.b)"); a filter without "|" is returned unchanged.
+QString QtFileFilter(const QString& filter);
+
 class QDialog;
 // Builds the input dialog of InputText without showing it (objectNames "lblPrompt", "edtValue",
 // "btnOk", "btnCancel"); tests drive it directly.

@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <cstdlib>
-#include <ibase.h>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -76,24 +75,12 @@ QString EnsureLockFolder() {
   return folder;
 }
 
-namespace {
-
-// The client library shuts itself down on SIGINT/SIGTERM from a thread of its own and then unloads the
-// engine while the program is still running, which crashes a program that ends itself on those signals.
-// The program's own handler closes everything in order, so that shutdown is refused.
-int RefuseSignalShutdown(const int reason, const int, void*) { return reason == fb_shutrsn_signal ? 1 : 0; }
-
-}  // namespace
-
 namespace detail {
 
 IMaster* Master() {
   static IMaster* master = [] {
     EnsureLockFolder();
-    IMaster* m = fb_get_master_interface();
-    ISC_STATUS_ARRAY status{};
-    fb_shutdown_callback(status, RefuseSignalShutdown, fb_shut_confirmation, nullptr);
-    return m;
+    return fb_get_master_interface();
   }();
   return master;
 }

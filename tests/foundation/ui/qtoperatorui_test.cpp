@@ -34,4 +34,11 @@ TEST(InputTextDialog, LayoutAndAnswer) {
   delete dlg;
 }
 
+TEST(QtFileFilter, PipeFormBecomesQtForm) {
+  EXPECT_EQ(QtFileFilter(u"备份文件(.ZvBak)|*.ZvBak"_qs), u"备份文件(.ZvBak) (*.ZvBak)"_qs);
+  EXPECT_EQ(QtFileFilter(u"Excel(*.xls)|*.xls|所有文件|*.*"_qs), u"Excel(*.xls) (*.xls);;所有文件 (*.*)"_qs);
+  EXPECT_EQ(QtFileFilter(u"图片|*.png;*.jpg"_qs), u"图片 (*.png *.jpg)"_qs);
+  EXPECT_EQ(QtFileFilter(u"Excel 文件 (*.xls)"_qs), u"Excel 文件 (*.xls)"_qs);
+}
+
 }  // namespace
