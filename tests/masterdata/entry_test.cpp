@@ -99,6 +99,47 @@ TEST_F(EntryTest, PartnerWithCategoryAndKeepOpen) {
   EXPECT_TRUE(mod->isVisible());
 }
 
+TEST_F(EntryTest, PartnerAndEmployeeCopyAndModify) {
+  Exec(u"insert into wldwzl (id, dwmc, lxr) values ('W1', '甲公司', '张三')"_qs);
+  auto copy = Open<TFrmWangLaiDanWeiXinXi>(XsMode::AddCopy, u"W1"_qs);
+  EXPECT_EQ(copy->windowTitle(), u"往来单位信息 @ 添加"_qs);
+  EXPECT_EQ(copy->EdtLxr->text(), u"张三"_qs);
+  copy->EdtDwmc->setText(u"乙公司"_qs);
+  copy->Save();
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_NE(copy->IDValue, u"W1"_qs);
+  EXPECT_EQ(First(u"select lxr from wldwzl where id = '"_qs + copy->IDValue + u"'"_qs).toString(), u"张三"_qs);
+
+  auto mod = Open<TFrmWangLaiDanWeiXinXi>(XsMode::Modify, u"W1"_qs);
+  mod->EdtLxdz->setText(u"O'Hara 路 1 号"_qs);
+  mod->Save();
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_EQ(First(u"select lxdz from wldwzl where id = 'W1'"_qs).toString(), u"O'Hara 路 1 号"_qs);
+  EXPECT_EQ(Count(u"select count(*) from wldwzl"_qs), 2);
+
+  Exec(u"insert into ygzl (id, ygxm, xb, sjhm) values ('E2', '王五', '女', '139')"_qs);
+  clock.AdvanceMs(5);
+  auto ecopy = Open<TFrmYuanGonZiLiaoXinXi>(XsMode::AddCopy, u"E2"_qs);
+  EXPECT_EQ(ecopy->CbbXb->currentText(), u"女"_qs);
+  ecopy->EdtYgxm->setText(u"王六"_qs);
+  ecopy->Save();
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_NE(ecopy->IDValue, u"E2"_qs);
+  EXPECT_EQ(First(u"select sjhm from ygzl where ygxm = '王六'"_qs).toString(), u"139"_qs);
+  EXPECT_EQ(First(u"select ygxm from ygzl where id = 'E2'"_qs).toString(), u"王五"_qs);
+}
+
+TEST_F(EntryTest, SavedRecordWhoseReReadFailedCountsAsSaved) {
+  auto w = Open<TFrmSangPinZiLiaoXinXi>(XsMode::Add);
+  w->ZlSt = u"no_such_view"_qs;  // the re-read after the commit fails
+  w->EdtSpmc->setText(u"扳手"_qs);
+  w->Save();
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 1);
+  EXPECT_TRUE(ui.Texts(u"info"_qs).contains(u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs));
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_FALSE(w->isVisible());  // not left open to be inserted again
+}
+
 TEST_F(EntryTest, RecordMissingAndBadMode) {
   auto w = Open<TFrmWangLaiDanWeiXinXi>(XsMode::Modify, u"none"_qs);
   EXPECT_EQ(ui.LastText(), u"此记录在数据库中不存在！"_qs);
