@@ -2,6 +2,7 @@
 
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
+#include "masterdata/fenleixuanze.h"
 #include "masterdata/jibenziliaoxinxi.h"
 #include "masterdata/masterdataforms.h"
 #include "mdtestutil.h"
@@ -9,8 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -138,6 +141,43 @@ TEST_F(EntryTest, SavedRecordWhoseReReadFailedCountsAsSaved) {
   EXPECT_TRUE(ui.Texts(u"info"_qs).contains(u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs));
   EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
   EXPECT_FALSE(w->isVisible());  // not left open to be inserted again
+}
+
+TEST_F(EntryTest, CategoryPickerChoosesAndAddsCategories) {
+  Exec(u"insert into spfl (lbbh, lbmc, flbh, cc) values ('A', '五金', null, 1)"_qs);
+  Exec(u"insert into spfl (lbbh, lbmc, flbh, cc) values ('A1', 'O''K 工具', 'A', 2)"_qs);
+  Exec(u"insert into spfl (lbbh, lbmc, flbh, cc) values ('A2', '扳手', 'A1', 3)"_qs);
+  TfrmFenLeiXuanZe w;
+  w.FlTb = u"spfl"_qs;
+  w.SelectedFenLei = u"A"_qs;
+  w.FlTjQx = 82;
+  ASSERT_TRUE(w.LoadTree());
+  ASSERT_NE(w.TreeView1->currentItem(), nullptr);
+  EXPECT_EQ(w.TreeView1->currentItem()->text(0), u"五金"_qs);
+  EXPECT_EQ(w.lblProgress->text(), u"正在取得分类树，已到到（3）个分类。"_qs);
+
+  // Below the chosen node first, then the node itself.
+  w.SelectCurrent();
+  EXPECT_TRUE(w.HadSelected);
+  EXPECT_EQ(w.ChildFenLeiJi, u"'A1','A2','A'"_qs);
+  EXPECT_EQ(w.SelectedPath, u"(所有)\\五金"_qs);
+
+  w.TreeView1->setCurrentItem(w.RootNode());
+  w.AddFenLei(false);
+  EXPECT_EQ(ui.LastText(), u"此为系统分类，不可添加同级分类！"_qs);
+  // A child of 'O'K 工具' at depth 3, then the same name again beside it.
+  w.TreeView1->setCurrentItem(w.RootNode()->child(0)->child(0));
+  ui.inputAnswers = {u"钳子"_qs};
+  w.AddFenLei(true);
+  EXPECT_EQ(ui.LastText(), u"分类添加成功！"_qs);
+  EXPECT_EQ(First(u"select flbh from spfl where lbmc = '钳子'"_qs).toString(), u"A1"_qs);
+  EXPECT_EQ(First(u"select cc from spfl where lbmc = '钳子'"_qs).toInt(), 3);
+  EXPECT_EQ(w.TreeView1->currentItem()->text(0), u"钳子"_qs);
+  clock.AdvanceMs(1);
+  ui.inputAnswers = {u"钳子"_qs};
+  w.AddFenLei(false);
+  EXPECT_EQ(ui.LastText(), u"本级分类已存在相同的类别名称！"_qs);
+  EXPECT_EQ(Count(u"select count(*) from spfl"_qs), 4);
 }
 
 TEST_F(EntryTest, RecordMissingAndBadMode) {
