@@ -2,6 +2,7 @@
 
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
+#include "masterdata/fenleixuanze.h"
 #include "masterdata/jibenziliaoxinxi.h"
 #include "masterdata/masterdataforms.h"
 #include "mdtestutil.h"
@@ -9,8 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -97,6 +100,84 @@ TEST_F(EntryTest, PartnerWithCategoryAndKeepOpen) {
   mod->Save();
   EXPECT_EQ(ui.LastText(), u"所属分类不存在！"_qs);
   EXPECT_TRUE(mod->isVisible());
+}
+
+TEST_F(EntryTest, PartnerAndEmployeeCopyAndModify) {
+  Exec(u"insert into wldwzl (id, dwmc, lxr) values ('W1', '甲公司', '张三')"_qs);
+  auto copy = Open<TFrmWangLaiDanWeiXinXi>(XsMode::AddCopy, u"W1"_qs);
+  EXPECT_EQ(copy->windowTitle(), u"往来单位信息 @ 添加"_qs);
+  EXPECT_EQ(copy->EdtLxr->text(), u"张三"_qs);
+  copy->EdtDwmc->setText(u"乙公司"_qs);
+  copy->Save();
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_NE(copy->IDValue, u"W1"_qs);
+  EXPECT_EQ(First(u"select lxr from wldwzl where id = '"_qs + copy->IDValue + u"'"_qs).toString(), u"张三"_qs);
+
+  auto mod = Open<TFrmWangLaiDanWeiXinXi>(XsMode::Modify, u"W1"_qs);
+  mod->EdtLxdz->setText(u"O'Hara 路 1 号"_qs);
+  mod->Save();
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_EQ(First(u"select lxdz from wldwzl where id = 'W1'"_qs).toString(), u"O'Hara 路 1 号"_qs);
+  EXPECT_EQ(Count(u"select count(*) from wldwzl"_qs), 2);
+
+  Exec(u"insert into ygzl (id, ygxm, xb, sjhm) values ('E2', '王五', '女', '139')"_qs);
+  clock.AdvanceMs(5);
+  auto ecopy = Open<TFrmYuanGonZiLiaoXinXi>(XsMode::AddCopy, u"E2"_qs);
+  EXPECT_EQ(ecopy->CbbXb->currentText(), u"女"_qs);
+  ecopy->EdtYgxm->setText(u"王六"_qs);
+  ecopy->Save();
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_NE(ecopy->IDValue, u"E2"_qs);
+  EXPECT_EQ(First(u"select sjhm from ygzl where ygxm = '王六'"_qs).toString(), u"139"_qs);
+  EXPECT_EQ(First(u"select ygxm from ygzl where id = 'E2'"_qs).toString(), u"王五"_qs);
+}
+
+TEST_F(EntryTest, SavedRecordWhoseReReadFailedCountsAsSaved) {
+  auto w = Open<TFrmSangPinZiLiaoXinXi>(XsMode::Add);
+  w->ZlSt = u"no_such_view"_qs;  // the re-read after the commit fails
+  w->EdtSpmc->setText(u"扳手"_qs);
+  w->Save();
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 1);
+  EXPECT_TRUE(ui.Texts(u"info"_qs).contains(u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs));
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_FALSE(w->isVisible());  // not left open to be inserted again
+}
+
+TEST_F(EntryTest, CategoryPickerChoosesAndAddsCategories) {
+  Exec(u"insert into spfl (lbbh, lbmc, flbh, cc) values ('A', '五金', null, 1)"_qs);
+  Exec(u"insert into spfl (lbbh, lbmc, flbh, cc) values ('A1', 'O''K 工具', 'A', 2)"_qs);
+  Exec(u"insert into spfl (lbbh, lbmc, flbh, cc) values ('A2', '扳手', 'A1', 3)"_qs);
+  TfrmFenLeiXuanZe w;
+  w.FlTb = u"spfl"_qs;
+  w.SelectedFenLei = u"A"_qs;
+  w.FlTjQx = 82;
+  ASSERT_TRUE(w.LoadTree());
+  ASSERT_NE(w.TreeView1->currentItem(), nullptr);
+  EXPECT_EQ(w.TreeView1->currentItem()->text(0), u"五金"_qs);
+  EXPECT_EQ(w.lblProgress->text(), u"正在取得分类树，已到到（3）个分类。"_qs);
+
+  // Below the chosen node first, then the node itself.
+  w.SelectCurrent();
+  EXPECT_TRUE(w.HadSelected);
+  EXPECT_EQ(w.ChildFenLeiJi, u"'A1','A2','A'"_qs);
+  EXPECT_EQ(w.SelectedPath, u"(所有)\\五金"_qs);
+
+  w.TreeView1->setCurrentItem(w.RootNode());
+  w.AddFenLei(false);
+  EXPECT_EQ(ui.LastText(), u"此为系统分类，不可添加同级分类！"_qs);
+  // A child of 'O'K 工具' at depth 3, then the same name again beside it.
+  w.TreeView1->setCurrentItem(w.RootNode()->child(0)->child(0));
+  ui.inputAnswers = {u"钳子"_qs};
+  w.AddFenLei(true);
+  EXPECT_EQ(ui.LastText(), u"分类添加成功！"_qs);
+  EXPECT_EQ(First(u"select flbh from spfl where lbmc = '钳子'"_qs).toString(), u"A1"_qs);
+  EXPECT_EQ(First(u"select cc from spfl where lbmc = '钳子'"_qs).toInt(), 3);
+  EXPECT_EQ(w.TreeView1->currentItem()->text(0), u"钳子"_qs);
+  clock.AdvanceMs(1);
+  ui.inputAnswers = {u"钳子"_qs};
+  w.AddFenLei(false);
+  EXPECT_EQ(ui.LastText(), u"本级分类已存在相同的类别名称！"_qs);
+  EXPECT_EQ(Count(u"select count(*) from spfl"_qs), 4);
 }
 
 TEST_F(EntryTest, RecordMissingAndBadMode) {

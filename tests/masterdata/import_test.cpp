@@ -108,7 +108,8 @@ TEST_F(ImportTest, BadCellFailsItsRowOnly) {
   // Row 3 has a price that is no number; row 4's id is taken already: both fail, the rest go in.
   EXPECT_EQ(w->LastRowCount, 4);
   EXPECT_EQ(w->LastFailCount, 2);
-  EXPECT_TRUE(ui.LastText().startsWith(u"Excel文件共有：4 条数据，其中导入失败：2 条。"_qs)) << ui.LastText().toStdString();
+  // The failed rows are named by their worksheet row (the caption row is row 1).
+  EXPECT_EQ(ui.LastText(), u"Excel文件共有：4 条数据，其中导入失败：2 条。失败的行：4,5"_qs);
   EXPECT_EQ(Count(u"select count(*) from spzl where spmc in ('锤子', '钳子')"_qs), 2);
   EXPECT_EQ(Count(u"select count(*) from spzl where spmc in ('卷尺', '胶带')"_qs), 0);
 }

@@ -73,6 +73,26 @@ TEST_F(CzyTest, AddAndRemoveOperatorsWithTheirNotices) {
   EXPECT_FALSE(w->Names().contains(u"王五"_qs));
 }
 
+TEST_F(CzyTest, NoticesFromOtherWindowsKeepTheSelection) {
+  auto w = Open();
+  ASSERT_TRUE(w->SelectName(u"赵六"_qs));
+  TCommandInfo added;
+  added.MessageID = Cmd::OperatorAdded;
+  added.Par1 = u"王五"_qs;
+  added.CtrlFormHandle = w->Handle() + 1;
+  w->ExecuteCmd(added);
+  EXPECT_TRUE(w->Names().contains(u"王五"_qs));
+  EXPECT_EQ(w->SelectedName(), u"赵六"_qs);
+  w->ExecuteCmd(added);  // a name already listed is not added twice
+  EXPECT_EQ(w->Names().count(u"王五"_qs), 1);
+
+  TCommandInfo removed = added;
+  removed.MessageID = Cmd::OperatorRemoved;
+  w->ExecuteCmd(removed);
+  EXPECT_FALSE(w->Names().contains(u"王五"_qs));
+  EXPECT_EQ(w->SelectedName(), u"赵六"_qs);
+}
+
 TEST_F(CzyTest, PasswordChanges) {
   auto w = Open();
   ASSERT_TRUE(w->SelectName(u"赵六"_qs));
