@@ -1,6 +1,7 @@
 #include "masterdata/fenleixuanze.h"
 
 #include "data/dm1.h"
+#include "masterdata/fenleisql.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
@@ -127,18 +128,8 @@ void TfrmFenLeiXuanZe::AddFenLei(bool child) {
   const QString parentKey = parent == root_ ? QString() : NodeKey(parent);
   int depth = 1;
   for (const QTreeWidgetItem* n = parent; n && n != root_; n = n->parent()) ++depth;
-  const QString key = NewLsh();
-  const QString sql = u"insert into "_qs + FlTb + u" (lbbh, lbmc, flbh, cc) values ("_qs + QuotedStr(key) + u", "_qs +
-                      QuotedStr(name) + u", "_qs + (parentKey.isEmpty() ? u"null"_qs : QuotedStr(parentKey)) +
-                      u", "_qs + QString::number(depth) + u")"_qs;
-  TCommandInfo cmd;
-  cmd.MessageID = Cmd::CategoryAdded;
-  cmd.Par1 = parentKey;
-  cmd.Par2 = FlTb;
-  cmd.CtrlFormHandle = Handle();
-  QString err;
-  if (Dm1->dmExcSql({sql}, {u"select lbbh, lbmc, flbh, cc from "_qs + FlTb + u" where lbbh = "_qs + QuotedStr(key)},
-                    FlTjQx, cmd, err)) {
+  QString key, err;
+  if (InsertCategory(FlTb, name, parentKey, depth, FlTjQx, Handle(), key, err)) {
     ShowInfo(err.isEmpty() ? u"分类添加成功！"_qs : err);
     auto* added = new QTreeWidgetItem(parent, QStringList{name});
     SetNodeData(added, TTvData_zv{key, name, {}});

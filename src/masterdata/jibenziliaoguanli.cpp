@@ -16,6 +16,7 @@
 #include "lib/dataset/datasetmodel.h"
 #include "lib/grid/datagrid.h"
 #include "lib/grid/gridxls.h"
+#include "masterdata/fenleisql.h"
 #include "masterdata/excelimport.h"
 #include "masterdata/jibenziliaoxinxi.h"
 #include "masterdata/mdmodal.h"
@@ -456,18 +457,8 @@ void TFrmJiBenZiLiaoGuanLiBase::AddFenLei(bool child) {
   QTreeWidgetItem* parent = child ? node : node->parent();
   const QString parentKey = (parent && parent != root_) ? NodeKey(parent) : QString();
   const int depth = child ? NodeDepth(node) + 1 : NodeDepth(node);
-  const QString key = NewLsh();
-  const QString sql = u"insert into "_qs + FlTb + u" (lbbh, lbmc, flbh, cc) values ("_qs + QuotedStr(key) + u", "_qs +
-                      QuotedStr(name) + u", "_qs + (parentKey.isEmpty() ? u"null"_qs : QuotedStr(parentKey)) +
-                      u", "_qs + QString::number(depth) + u")"_qs;
-  TCommandInfo cmd;
-  cmd.MessageID = Cmd::CategoryAdded;
-  cmd.Par1 = parentKey;
-  cmd.Par2 = FlTb;
-  cmd.CtrlFormHandle = Handle();
-  QString err;
-  if (Dm1->dmExcSql({sql}, {u"select lbbh, lbmc, flbh, cc from "_qs + FlTb + u" where lbbh = "_qs + QuotedStr(key)},
-                    FlTjQx, cmd, err)) {
+  QString key, err;
+  if (InsertCategory(FlTb, name, parentKey, depth, FlTjQx, Handle(), key, err)) {
     ShowInfo(err.isEmpty() ? u"分类添加成功！"_qs : err);
   } else if (Contains(err, u"UNIQUE KEY"_qs)) {
     ShowInfo(child ? u"同级分类下已存在相同的类别名称！"_qs : u"本级分类已存在相同的类别名称！"_qs);
