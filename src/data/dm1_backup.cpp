@@ -93,6 +93,11 @@ void TDm1::ZtHf() {
 }
 
 bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
+  // The folder comes from the list database: only a direct child of data/ is ever written.
+  if (!IsZtDirName(dirName)) {
+    WriteErrorLog(u"账套文件夹名无效："_qs + dirName, AppInfo.LogFile, 201110280852);
+    return false;
+  }
   if (AskYesNo(u"此操作将会完全覆盖所选择的账套数据库，此操作不可挽回，请谨慎操作！"_qs) != kIdYes) return false;
   const QString file = OperatorUi()->GetOpenFileName(u"请选择备份文件"_qs, QString(), kBackupFilter);
   if (file.isEmpty()) return false;
@@ -107,7 +112,7 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
   const QString fresh = UnusedBeside(target, u"restore"_qs);
   const fb::ServiceResult r = fb::Restore(file, fresh, false, kRestorePageSize, SvcParams());
   if (!r.ok) {  // fb::Restore counts only a run that reached its closing line
-    WriteErrorLog(r.ok ? u"备份文件不完整"_qs : r.errorText, AppInfo.LogFile, 201110280852);
+    WriteErrorLog(r.errorText, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
     return false;
   }

@@ -3,6 +3,7 @@
 #include "data/dmfixture.h"
 #include "lib/db/fbdatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -68,6 +69,30 @@ TEST_F(BackupTest, RefusedOverwriteWritesNothing) {
   ui.Clear();
   dm->Ztbf();
   EXPECT_EQ(ui.LastText(), u"账套数据备份失败！"_qs);
+}
+
+TEST_F(BackupTest, FailedBackupKeepsThePreviousOne) {
+  WriteFileBytes(Bak(u"old.ZvBak"_qs), "previous");
+  ui.yesNoAnswers.push_back(kIdYes);
+  ui.fileAnswers.push_back(Bak(u"old.ZvBak"_qs));
+  EXPECT_FALSE(dm->BackupZt(root.File(u"missing.mdb"_qs), ZtInfo.DirName));
+  EXPECT_EQ(ReadFileBytes(Bak(u"old.ZvBak"_qs)), QByteArray("previous"));
+  EXPECT_EQ(QDir(root.File(QString())).entryList(QDir::Files | QDir::Hidden).filter(u"old.ZvBak."_qs), QStringList());
+  EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(AppInfo.LogFile)).contains(u"201110280827"_qs));
+}
+
+TEST_F(BackupTest, RestoreWritesOnlyIntoAFolderOfData) {
+  ASSERT_TRUE(Backup(Bak(u"ok.ZvBak"_qs)));
+  // A folder name from the list database that leaves data/.
+  for (const QString& dir : {u"../set"_qs, u".."_qs, QString()}) {
+    ui.yesNoAnswers = {kIdYes, kIdYes};
+    ui.fileAnswers.push_back(Bak(u"ok.ZvBak"_qs));
+    EXPECT_FALSE(dm->RestoreZt(ZtInfo.Name, dir)) << dir.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.SetPath + u"data.mdb"_qs));
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"data.mdb"_qs));
+  EXPECT_FALSE(QFileInfo::exists(root.File(u"data.mdb"_qs)));
+  EXPECT_FALSE(closed);
 }
 
 TEST_F(BackupTest, RoundTripKeepsEveryRow) {
