@@ -131,7 +131,13 @@ void TFrmZangTaoXuanZe::btn1Click() {
     return;
   }
   const QString name = Cds1->FieldByName(u"ztm"_qs).AsString();
-  SetZtInfo(name, Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed());
+  const QString dir = Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed();
+  // A list row whose folder breaks the folder rule would point the books outside data/.
+  if (!IsZtDirName(dir)) {
+    ShowInfo(u"连接到账套数据库失败！"_qs);
+    return;
+  }
+  SetZtInfo(name, dir);
   IniFile ini(AppInfo.IniFile);
   ini.WriteString(kZtxzSection, kLastZangTaoKey, name);
   if (!ini.Save()) {

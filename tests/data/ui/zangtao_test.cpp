@@ -246,6 +246,23 @@ TEST_F(ChooserTest, ListsSelectsLastAndEnters) {
   EXPECT_EQ(IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString()), u"甲"_qs);
 }
 
+TEST_F(ChooserTest, RowWithAnOddFolderIsNotEntered) {
+  for (const QString& dir : {u"../set"_qs, u".."_qs, u"a/b"_qs}) {
+    dm->ConToZangTaoLieBiao();
+    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"delete from ztlb"_qs);
+    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
+    ZtInfo = TZtInfo();
+    ui.Clear();
+    TFrmZangTaoXuanZe frm;
+    frm.ChuShiZhi();
+    frm.DbGrd1->SetCurrentRow(0);
+    frm.btn1Click();
+    EXPECT_FALSE(frm.HadSelect) << dir.toStdString();
+    EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_qs);
+    EXPECT_TRUE(ZtInfo.Path.isEmpty());
+  }
+}
+
 TEST_F(ChooserTest, NoSelectionAfterTheLastOneWasDeleted) {
   ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
   IniWriteString(kLastZangTaoKey, kZtxzSection, u"已删除"_qs, AppInfo.IniFile);
