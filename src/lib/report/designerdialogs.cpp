@@ -410,8 +410,8 @@ TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& p
   cbbPaper_ = Combo("cbbPaper", papers, std::max<int>(0, static_cast<int>(papers.indexOf(page.paper))));
   form->addRow(QStringLiteral("纸张"), cbbPaper_);
   auto* size = new QHBoxLayout;
-  spnPaperWidth_ = MmSpin("spnPaperWidth", page.paperWidth, 10, kMaxMm);
-  spnPaperHeight_ = MmSpin("spnPaperHeight", page.paperHeight, 10, kMaxMm);
+  spnPaperWidth_ = MmSpin("spnPaperWidth", page.paperWidth, 10, TRptPageSetup::kMaxPaperMm);
+  spnPaperHeight_ = MmSpin("spnPaperHeight", page.paperHeight, 10, TRptPageSetup::kMaxPaperMm);
   size->addWidget(spnPaperWidth_);
   size->addWidget(spnPaperHeight_);
   form->addRow(QStringLiteral("宽/高(毫米)"), size);

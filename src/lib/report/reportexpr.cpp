@@ -267,6 +267,7 @@ class Parser {
         }
         if (IsOp("<")) {
           // <数据集."字段"> or <Page#>
+          DepthGuard guard(this);
           Advance();
           NodePtr n = ParsePrimary();
           if (n->kind != TRptExprNode::Kind::Field && n->kind != TRptExprNode::Kind::Variable)

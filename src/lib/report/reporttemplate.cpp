@@ -346,7 +346,9 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
         p.marginTop = a.Num("marginTop", p.marginTop);
         p.marginRight = a.Num("marginRight", p.marginRight);
         p.marginBottom = a.Num("marginBottom", p.marginBottom);
-        if (p.paperWidth <= 0 || p.paperHeight <= 0) fail(QStringLiteral("纸张大小无效"));
+        if (p.paperWidth <= 0 || p.paperHeight <= 0 || p.paperWidth > TRptPageSetup::kMaxPaperMm ||
+            p.paperHeight > TRptPageSetup::kMaxPaperMm)
+          fail(QStringLiteral("纸张大小无效"));
         sawPage = true;
         r.skipCurrentElement();
       } else if (r.name() == u"Band") {

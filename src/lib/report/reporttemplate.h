@@ -206,6 +206,9 @@ class TRptBand {
 };
 
 struct TRptPageSetup {
+  // Largest paper side a template may give, in mm (pages are rendered whole into images).
+  static constexpr double kMaxPaperMm = 2000;
+
   QString paper = QStringLiteral("A4");  // A3 A4 A5 B5 Letter Custom
   double paperWidth = 210;               // mm, as in portrait
   double paperHeight = 297;

@@ -140,9 +140,13 @@ XlsValue DateValue(double serial, bool date1904) {
 }
 
 // Walks the shared-string table (SST body and its CONTINUE bodies) and returns the most records
-// one string's characters touch; stops quietly at malformed data.
-int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts) {
-  if (parts.empty() || parts[0].second < 8) return 0;
+// one string's characters touch; stops at malformed data and sets `malformed`.
+int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts, bool* malformed) {
+  auto bad = [&] { *malformed = true; };
+  if (parts.empty() || parts[0].second < 8) {
+    bad();
+    return 0;
+  }
   const uint32_t count = U32(parts[0].first + 4);
   size_t seg = 0;
   int off = 8;
@@ -165,7 +169,10 @@ int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts
       ++seg;
       off = 0;
     }
-    if (seg >= parts.size() || off + 3 > parts[seg].second) break;
+    if (seg >= parts.size() || off + 3 > parts[seg].second) {
+      bad();
+      break;
+    }
     const uint8_t* p = parts[seg].first;
     const size_t firstSeg = seg;
     int chars = U16(p + off);
@@ -174,12 +181,18 @@ int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts
     int runs = 0;
     uint32_t ext = 0;
     if (flags & 0x08) {
-      if (off + 2 > parts[seg].second) break;
+      if (off + 2 > parts[seg].second) {
+        bad();
+        break;
+      }
       runs = U16(p + off);
       off += 2;
     }
     if (flags & 0x04) {
-      if (off + 4 > parts[seg].second) break;
+      if (off + 4 > parts[seg].second) {
+        bad();
+        break;
+      }
       ext = U32(p + off);
       off += 4;
     }
@@ -190,12 +203,18 @@ int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts
       off += take * width;
       chars -= take;
       if (chars == 0) break;
-      if (++seg >= parts.size() || parts[seg].second < 1) return std::max(most, static_cast<int>(seg - firstSeg));
+      if (++seg >= parts.size() || parts[seg].second < 1) {
+        bad();
+        return std::max(most, static_cast<int>(seg - firstSeg));
+      }
       wide = parts[seg].first[0] & 0x01;
       off = 1;
     }
     most = std::max(most, static_cast<int>(seg - firstSeg) + 1);
-    if (!skip(int64_t{runs} * 4 + ext)) break;
+    if (!skip(int64_t{runs} * 4 + ext)) {
+      bad();
+      break;
+    }
   }
   return most;
 }
@@ -230,7 +249,7 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
         std::vector<std::pair<const uint8_t*, int>> parts{{r->data, r->size}};
         for (auto c = reader.At(r->next); c && c->type == biff::kContinue; c = reader.At(c->next))
           parts.emplace_back(c->data, c->size);
-        scan.sharedStringRecords = SharedStringRecords(parts);
+        scan.sharedStringRecords = SharedStringRecords(parts, &scan.sharedStringsMalformed);
         break;
       }
       case biff::kDateMode:

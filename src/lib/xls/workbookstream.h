@@ -19,6 +19,8 @@ struct XlsStreamScan {
   // The most records one shared string spreads over. FreeXL misreads (and past 64 KiB overruns
   // its buffer on) a string that continues into a third record.
   int sharedStringRecords = 0;
+  // The shared-string table ends before its strings do (FreeXL then reads past it).
+  bool sharedStringsMalformed = false;
   struct Sheet {
     QString name;
     uint8_t kind = 0;  // 0 worksheet, 2 chart, 6 macro sheet

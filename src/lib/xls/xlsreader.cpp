@@ -91,6 +91,7 @@ bool XlsReader::Open(const QString& fileName) {
   // FreeXL misreads such a string, or reads past its buffer: refuse the file rather than crash.
   if (scan_->data.sharedStringRecords > 2)
     return Fail(XlsReadError::Invalid, QStringLiteral("含有超长文本（单元格超过8000字），无法读取"));
+  if (scan_->data.sharedStringsMalformed) return Fail(XlsReadError::Invalid, QStringLiteral("共享字符串表已损坏"));
 
   const QByteArray path = QFile::encodeName(info.absoluteFilePath());
   const void* h = nullptr;

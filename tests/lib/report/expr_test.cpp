@@ -80,11 +80,12 @@ TEST(RptExpr, DisplayFormatsApplyToEachExpression) {
 TEST(RptExpr, ParseErrorsNameTheObject) {
   const std::string deep = "[" + std::string(100000, '(') + "1" + std::string(100000, ')') + "]";
   const std::string negations = "[" + std::string(100000, '-') + "1]";
+  const std::string angles = "[" + std::string(100000, '<') + "Page#" + std::string(100000, '>') + "]";
   std::string chain = "[1";
   for (int i = 0; i < 100000; ++i) chain += "+1";
   chain += "]";
   const char* const bad[] = {"[1 +]", "[IIF(1, 2]", "[主表.]", "['open]", "[1 2]", "[ ]", "x[1",
-                             deep.c_str(), negations.c_str(), chain.c_str()};
+                             deep.c_str(), negations.c_str(), angles.c_str(), chain.c_str()};
   for (const char* text : bad) {
     TRptTemplate t;
     AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_qs, 10), u"MemoBad"_qs, QString::fromUtf8(text), 0, 50);

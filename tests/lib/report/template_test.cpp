@@ -96,6 +96,9 @@ TEST(RptTemplate, InvalidFilesAreRefusedWithAReason) {
   badType.replace("type=\"Summary\"", "type=\"Nonsense\"");
   QByteArray badNumber = good;
   badNumber.replace("height=\"10\"", "height=\"ten\"");
+  QByteArray hugePaper = good;
+  hugePaper.replace("height=\"297\"", "height=\"20000\"");
+  ASSERT_NE(hugePaper, good);
   QByteArray future = good;
   future.replace("version=\"1\"", "version=\"99\"");
   struct Case {
@@ -109,6 +112,7 @@ TEST(RptTemplate, InvalidFilesAreRefusedWithAReason) {
       {"old engine file", "<?xml version=\"1.0\"?><TfrxReport Version=\"4.0\"><TfrxReportPage/></TfrxReport>"},
       {"unknown band type", badType},
       {"bad number", badNumber},
+      {"paper of 20 m", hugePaper},
       {"newer version", future},
       {"no page", "<?xml version=\"1.0\"?><ReportTemplate version=\"1\"/>"},
   };

@@ -203,6 +203,36 @@ TEST(XlsReader, TruncatedAndDamagedFilesDoNotCrash) {
   (void)ScanWorkbookStream(damaged);
 }
 
+TEST(XlsReader, DamagedSharedStringTableIsRefused) {
+  const QByteArray stream = ReadWorkbookStream(FixturePath(QStringLiteral("xlwt_types.xls")));
+  // Body offset of the SST record.
+  qsizetype sst = -1;
+  for (qsizetype pos = 0; pos + 4 <= stream.size();) {
+    const int type = static_cast<uint8_t>(stream[pos]) | static_cast<uint8_t>(stream[pos + 1]) << 8;
+    const int size = static_cast<uint8_t>(stream[pos + 2]) | static_cast<uint8_t>(stream[pos + 3]) << 8;
+    if (type == 0x00FC) {
+      sst = pos + 4;
+      break;
+    }
+    pos += 4 + size;
+  }
+  ASSERT_GT(sst, 0);
+  QByteArray moreStrings = stream;  // announces more strings than the table holds
+  moreStrings[sst + 5] = static_cast<char>(static_cast<uint8_t>(moreStrings[sst + 5]) + 1);
+  QByteArray narrowed = stream;  // a wide string's flag cleared: the rest of the table is misread (FreeXL crashed)
+  ASSERT_EQ(narrowed[sst + 5428], 1);
+  narrowed[sst + 5428] = 0;
+  QTemporaryDir dir;
+  for (const QByteArray& damaged : {moreStrings, narrowed}) {
+    const QString file = dir.filePath(QStringLiteral("sst.xls"));
+    ASSERT_TRUE(WriteCompoundFile(file, "Workbook", damaged));
+    XlsReader r;
+    EXPECT_FALSE(r.Open(file));
+    EXPECT_EQ(r.Error(), XlsReadError::Invalid);
+    EXPECT_TRUE(r.ErrorText().contains(QStringLiteral("共享字符串表"))) << r.ErrorText().toStdString();
+  }
+}
+
 TEST(XlsReader, WorkbookWithoutSheetsOpensWithAnEmptySheetList) {
   // Our writer's globals with no sheet at all.
   QTemporaryDir dir;
