@@ -114,6 +114,17 @@ TEST_F(ImportTest, BadCellFailsItsRowOnly) {
   EXPECT_EQ(Count(u"select count(*) from spzl where spmc in ('卷尺', '胶带')"_qs), 0);
 }
 
+TEST_F(ImportTest, SheetWithCaptionsOnlyImportsNothing) {
+  auto w = Dialog();
+  ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods_headeronly.xls"_qs));
+  w->btn2Click();
+  EXPECT_EQ(w->LastRowCount, 0);
+  EXPECT_EQ(w->LastFailCount, 0);
+  EXPECT_EQ(ui.LastText(), u"Excel文件共有：0 条数据，其中导入失败：0 条。"_qs);
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 0);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
+}
+
 TEST_F(ImportTest, RefusalsWriteNothing) {
   auto w = Dialog();
   w->btn2Click();
