@@ -289,13 +289,16 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
     return IsBuiltInDateFormat(id);
   };
 
-  for (size_t i = 0; i < scan.sheets.size(); ++i) {
+  // A well-formed workbook visits every record of its sheets once; a crafted one whose sheet entries
+  // overlap would make this pass quadratic, so the visits are capped at what the stream can hold.
+  qint64 visitsLeft = stream.size() / 4 + 1024;
+  for (size_t i = 0; i < scan.sheets.size() && visitsLeft > 0; ++i) {
     auto& sheet = scan.sheets[i];
     auto first = reader.At(static_cast<int>(std::min<uint32_t>(sheetOffsets[i], INT32_MAX)));
     if (!first || first->type != biff::kBof) continue;
     int depth = 1;
     std::optional<uint32_t> pendingString;
-    for (int pos = first->next; depth > 0;) {
+    for (int pos = first->next; depth > 0 && visitsLeft-- > 0;) {
       auto r = reader.At(pos);
       if (!r) break;
       pos = r->next;

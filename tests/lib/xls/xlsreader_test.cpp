@@ -4,7 +4,9 @@
 #include "support/temproot.h"
 #include "xlstestutil.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -255,6 +257,39 @@ TEST(XlsReader, WorkbookWithoutSheetsOpensWithAnEmptySheetList) {
   } else {
     EXPECT_EQ(r.Error(), XlsReadError::Invalid);
   }
+}
+
+TEST(XlsReader, OverlappingSheetEntriesAreScannedInBoundedTime) {
+  // A crafted stream: 20,000 sheet entries all naming one sheet of 50,000 formula records that never
+  // ends. Rescanning it for every entry would take minutes.
+  auto rec = [](QByteArray& out, uint16_t type, const QByteArray& body) {
+    out.append(static_cast<char>(type & 0xFF)).append(static_cast<char>(type >> 8));
+    out.append(static_cast<char>(body.size() & 0xFF)).append(static_cast<char>(body.size() >> 8));
+    out.append(body);
+  };
+  const int entries = 20000;
+  QByteArray head;
+  rec(head, 0x0809, QByteArray("\x00\x06\x05\x00\x00\x00\x00\x00", 8));
+  const int entrySize = 4 + 8 + 1;
+  const int sheetAt = head.size() + entries * entrySize + 4;
+  QByteArray entry(9, '\0');
+  for (int i = 0; i < 4; ++i) entry[i] = static_cast<char>((sheetAt >> (8 * i)) & 0xFF);
+  entry[6] = 1;  // one-character name, 8-bit
+  entry[8] = 'S';
+  for (int i = 0; i < entries; ++i) rec(head, 0x0085, entry);
+  rec(head, 0x000A, QByteArray());
+  ASSERT_EQ(head.size(), sheetAt);
+  rec(head, 0x0809, QByteArray("\x00\x06\x10\x00\x00\x00\x00\x00", 8));
+  QByteArray formula(20, '\0');  // row 0, col 0, result 1.0 as a double
+  const double one = 1.0;
+  std::memcpy(formula.data() + 6, &one, 8);
+  for (int i = 0; i < 50000; ++i) rec(head, 0x0006, formula);
+  QElapsedTimer t;
+  t.start();
+  const XlsStreamScan scan = ScanWorkbookStream(head);
+  EXPECT_LT(t.elapsed(), 3000);
+  ASSERT_EQ(scan.sheets.size(), static_cast<size_t>(entries));
+  ASSERT_EQ(scan.sheets[0].cells.count(0), 1u);  // the first entry still got its result
 }
 
 }  // namespace
