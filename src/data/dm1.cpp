@@ -322,18 +322,26 @@ void TDm1::ApplyXtszCmd(const QVariant& NeiRon) {
     DmLog(ErrorText(e), 201103041323);
     return;
   }
-  if (p.RowCount() < 1) return;
-  Xtsz.DanJiaXiaoSu = static_cast<int>(Int(p, 0, u"djxsw"_qs));
-  Xtsz.JinEXiaoSu = static_cast<int>(Int(p, 0, u"jexsw"_qs));
-  Xtsz.SuLiangXiaoSu = static_cast<int>(Int(p, 0, u"slxsw"_qs));
-  Xtsz.GonSiMin = Text(p, 0, u"gsm"_qs);
-  Xtsz.GonSiDiZhi = Text(p, 0, u"gsdz"_qs);
-  Xtsz.LianXiRen = Text(p, 0, u"lxr"_qs);
-  Xtsz.DianHua = Text(p, 0, u"dh"_qs);
-  Xtsz.CuanZen = Text(p, 0, u"cz"_qs);
-  Xtsz.YouBian = Text(p, 0, u"yb"_qs);
-  Xtsz.WangZan = Text(p, 0, u"wz"_qs);
-  Xtsz.YouJian = Text(p, 0, u"yj"_qs);
+  XtszFromRow(p, Xtsz);
+}
+
+bool XtszFromRow(const DataPacket& p, TXtszInfo& x) {
+  if (p.RowCount() < 1) return false;
+  auto places = [&](const QString& field) {
+    return Value(p, 0, field).isValid() ? static_cast<int>(Int(p, 0, field)) : 2;
+  };
+  x.DanJiaXiaoSu = places(u"djxsw"_qs);
+  x.SuLiangXiaoSu = places(u"slxsw"_qs);
+  x.JinEXiaoSu = places(u"jexsw"_qs);
+  x.GonSiMin = Text(p, 0, u"gsm"_qs);
+  x.GonSiDiZhi = Text(p, 0, u"gsdz"_qs);
+  x.LianXiRen = Text(p, 0, u"lxr"_qs);
+  x.DianHua = Text(p, 0, u"dh"_qs);
+  x.CuanZen = Text(p, 0, u"cz"_qs);
+  x.YouBian = Text(p, 0, u"yb"_qs);
+  x.WangZan = Text(p, 0, u"wz"_qs);
+  x.YouJian = Text(p, 0, u"yj"_qs);
+  return true;
 }
 
 void TDm1::HandleOwnCmd(const TCommandInfo& cmd) {

@@ -152,6 +152,10 @@ bool ChangeStock(fb::Transaction& tr, const QString& spid, const QString& lsh, c
                  const QString& jsrid, const QString& wldwid, Decimal quantity, Decimal price, Decimal amount,
                  int ShenHe, int djlx, const QDate& ywrq);
 
+// The eleven settings of an `xtsz` row (row 0 of the packet) into `x`; a NULL number of decimals
+// counts as 2. False when the packet has no row (nothing is changed then).
+bool XtszFromRow(const DataPacket& p, TXtszInfo& x);
+
 // Log text with password digests masked: "mm = '…'" and any quoted 32-digit hex literal.
 QString MaskSecrets(const QString& text);
 // The serial key of now: "yyyyMMddHHmmsszzz" from Clock().

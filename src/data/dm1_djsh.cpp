@@ -63,18 +63,35 @@ int StockSign(bool sales, int djlx) {
   return djlx == 1 ? 1 : djlx == 2 ? -1 : 0;
 }
 
-bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
-  const bool sales = t.receivable;
-  const QString master = QString::fromUtf16(t.master);
-  DataPacket m;
-  if (!Query(tr, u"select * from "_qs + master + u" where lsh = "_qs + QuotedStr(Lsh), m, t.logMaster)) {
-    ErrText = u"查询这张单据时失败！"_qs;
+// The master row of document `Lsh`; false with ErrText set when the read fails or the row is not there.
+bool ReadMaster(fb::Transaction& tr, const QString& table, const QString& Lsh, int64_t log, const QString& failText,
+                DataPacket& m, QString& ErrText) {
+  if (!Query(tr, u"select * from "_qs + table + u" where lsh = "_qs + QuotedStr(Lsh), m, log)) {
+    ErrText = failText;
     return false;
   }
   if (m.RowCount() != 1) {
     ErrText = u"此单据不存在！"_qs;
     return false;
   }
+  return true;
+}
+
+// The detail rows of document `Lsh` in their order; false with ErrText set when the read fails.
+bool ReadDetail(fb::Transaction& tr, const QString& table, const QString& Lsh, int64_t log, const QString& failText,
+                DataPacket& rows, QString& ErrText) {
+  if (!Query(tr, u"select * from "_qs + table + u" where lsh = "_qs + QuotedStr(Lsh) + u" order by xh"_qs, rows, log)) {
+    ErrText = failText;
+    return false;
+  }
+  return true;
+}
+
+bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
+  const bool sales = t.receivable;
+  DataPacket m;
+  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！"_qs, m, ErrText))
+    return false;
   if (ShenHe != 1) {
     const int n = QueryRecordCount(tr, u"select xh from "_qs + QString::fromUtf16(t.settleDetail) + u" where "_qs +
                                            QString::fromUtf16(t.settleKey) + u" = "_qs + QuotedStr(Lsh));
@@ -96,12 +113,8 @@ bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int
     return false;
   }
   DataPacket rows;
-  if (!Query(tr, u"select * from "_qs + QString::fromUtf16(t.detail) + u" where lsh = "_qs + QuotedStr(Lsh) +
-                     u" order by xh"_qs,
-             rows, t.logDetail)) {
-    ErrText = u"查询本单据明细时失败！"_qs;
+  if (!ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询本单据明细时失败！"_qs, rows, ErrText))
     return false;
-  }
   const int sign = StockSign(sales, djlx) * dir;
   if (sign == 0) return true;  // other income and expense carry no goods
   const QString djbh = Text(m, 0, u"djbh"_qs);
@@ -143,23 +156,10 @@ const SettleTable kFkd{u"fkdzb", u"fkdcb", u"fkje", u"cgdlsh", u"cgdzb", false, 
 
 bool PostSettle(fb::Transaction& tr, const SettleTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
   const bool sales = t.receivable;
-  DataPacket m;
-  if (!Query(tr, u"select * from "_qs + QString::fromUtf16(t.master) + u" where lsh = "_qs + QuotedStr(Lsh), m,
-             t.logMaster)) {
-    ErrText = u"查询这张单据时失败！1"_qs;
+  DataPacket m, rows;
+  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！1"_qs, m, ErrText) ||
+      !ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询这张单据时失败！2"_qs, rows, ErrText))
     return false;
-  }
-  if (m.RowCount() != 1) {
-    ErrText = u"此单据不存在！"_qs;
-    return false;
-  }
-  DataPacket rows;
-  if (!Query(tr, u"select * from "_qs + QString::fromUtf16(t.detail) + u" where lsh = "_qs + QuotedStr(Lsh) +
-                     u" order by xh"_qs,
-             rows, t.logDetail)) {
-    ErrText = u"查询这张单据时失败！2"_qs;
-    return false;
-  }
   if (rows.RowCount() == 0) {
     ErrText = u"此单据没有详单！"_qs;
     return false;
@@ -227,23 +227,10 @@ const StockTable kCkpdd{u"CkPddzb", u"ckpddcb", u"sysl", 9, 201105171715, 201105
 const StockTable kSpczd{u"spczdzb", u"spczdcb", u"sl", 10, 201105181058, 201105181057};
 
 bool PostStock(fb::Transaction& tr, const StockTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
-  DataPacket m;
-  if (!Query(tr, u"select * from "_qs + QString::fromUtf16(t.master) + u" where lsh = "_qs + QuotedStr(Lsh), m,
-             t.logMaster)) {
-    ErrText = u"查询这张单据时失败！"_qs;
+  DataPacket m, rows;
+  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！"_qs, m, ErrText) ||
+      !ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询本单据明细时失败！"_qs, rows, ErrText))
     return false;
-  }
-  if (m.RowCount() != 1) {
-    ErrText = u"此单据不存在！"_qs;
-    return false;
-  }
-  DataPacket rows;
-  if (!Query(tr, u"select * from "_qs + QString::fromUtf16(t.detail) + u" where lsh = "_qs + QuotedStr(Lsh) +
-                     u" order by xh"_qs,
-             rows, t.logDetail)) {
-    ErrText = u"查询本单据明细时失败！"_qs;
-    return false;
-  }
   const QString djbh = Text(m, 0, u"djbh"_qs);
   const QString jsrid = Text(m, 0, u"jsrid"_qs);
   const QDate ywrq = Date(m, 0, u"ywrq"_qs);

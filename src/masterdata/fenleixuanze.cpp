@@ -16,13 +16,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-QString NodeKey(const QTreeWidgetItem* node) {
-  const auto d = NodeData(node);
-  return d ? d->ID : QString();
-}
-}  // namespace
-
 TfrmFenLeiXuanZe::TfrmFenLeiXuanZe(QWidget* parent) : TFrmBase(parent) {
   setWindowTitle(u"分类选择"_qs);
   sName = u"FrmFenLeiXuanZe"_qs;

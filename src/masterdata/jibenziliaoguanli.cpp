@@ -9,6 +9,7 @@
 #include "foundation/ui/cdshelpers.h"
 #include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
+#include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/listhelpers.h"
 #include "foundation/ui/paixuseizhi.h"
@@ -40,18 +41,7 @@ namespace {
 const QString kRootText = u"(所有)"_qs;
 const QString kFindText = u"(查找结果)"_qs;
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
-
 bool Contains(const QString& text, const QString& part) { return text.contains(part, Qt::CaseInsensitive); }
-
-QString NodeKey(const QTreeWidgetItem* node) {
-  const auto d = NodeData(node);
-  return d ? d->ID : QString();
-}
 
 }  // namespace
 
@@ -66,16 +56,16 @@ TFrmJiBenZiLiaoGuanLiBase::~TFrmJiBenZiLiaoGuanLiBase() = default;
 void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  btnAdd = Button(this, u"btnAdd"_qs, u"添加"_qs);
-  btnView = Button(this, u"btnView"_qs, u"查看"_qs);
-  btnModify = Button(this, u"btnModify"_qs, u"修改"_qs);
-  btnDelete = Button(this, u"btnDelete"_qs, u"删除"_qs);
-  btnSelect = Button(this, u"btnSelect"_qs, u"选择"_qs);
-  btnExport = Button(this, u"btnExport"_qs, u"导出Excel"_qs);
-  btnImport = Button(this, u"btnImport"_qs, u"Excel导入"_qs);
-  btnSet = Button(this, u"btnSet"_qs, u"设置"_qs);
-  btnSort = Button(this, u"btnSort"_qs, u"单列排序"_qs);
-  btnTree = Button(this, u"btnTree"_qs, u"<"_qs);
+  btnAdd = NamedButton(this, u"btnAdd"_qs, u"添加"_qs);
+  btnView = NamedButton(this, u"btnView"_qs, u"查看"_qs);
+  btnModify = NamedButton(this, u"btnModify"_qs, u"修改"_qs);
+  btnDelete = NamedButton(this, u"btnDelete"_qs, u"删除"_qs);
+  btnSelect = NamedButton(this, u"btnSelect"_qs, u"选择"_qs);
+  btnExport = NamedButton(this, u"btnExport"_qs, u"导出Excel"_qs);
+  btnImport = NamedButton(this, u"btnImport"_qs, u"Excel导入"_qs);
+  btnSet = NamedButton(this, u"btnSet"_qs, u"设置"_qs);
+  btnSort = NamedButton(this, u"btnSort"_qs, u"单列排序"_qs);
+  btnTree = NamedButton(this, u"btnTree"_qs, u"<"_qs);
   for (QPushButton* b : {btnTree, btnAdd, btnView, btnModify, btnDelete, btnSelect, btnExport, btnImport, btnSet,
                          btnSort})
     top->addWidget(b);
@@ -93,8 +83,8 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   Dtp1->setObjectName(u"Dtp1"_qs);
   Dtp1->setCalendarPopup(true);
   Dtp1->hide();
-  btnFind = Button(this, u"btnFind"_qs, u"查找"_qs);
-  btnCloseFind = Button(this, u"btnCloseFind"_qs, u"关闭查找"_qs);
+  btnFind = NamedButton(this, u"btnFind"_qs, u"查找"_qs);
+  btnCloseFind = NamedButton(this, u"btnCloseFind"_qs, u"关闭查找"_qs);
   btnCloseFind->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{Cbb1, Cbb2, Edt1, Dtp1, btnFind, btnCloseFind}) find->addWidget(w);
   find->addStretch();
@@ -132,12 +122,12 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   RichEdit1->setMinimumWidth(RichEdit1->fontMetrics().horizontalAdvance(u"共00000条. 000条/页.共0000页第0000页.当前页：000"_qs) + 16);
   RichEdit1->setMaximumHeight(28);
   auto* pages = new QHBoxLayout;
-  btnPrior = Button(right, u"btnPrior"_qs, u"上一页"_qs);
-  btnNext = Button(right, u"btnNext"_qs, u"下一页"_qs);
-  btnFirst = Button(right, u"btnFirst"_qs, u"到首页"_qs);
-  btnLast = Button(right, u"btnLast"_qs, u"到尾页"_qs);
-  btnGoto = Button(right, u"btnGoto"_qs, u"到指定页"_qs);
-  btnPageSize = Button(right, u"btnPageSize"_qs, u"修改每页记录数"_qs);
+  btnPrior = NamedButton(right, u"btnPrior"_qs, u"上一页"_qs);
+  btnNext = NamedButton(right, u"btnNext"_qs, u"下一页"_qs);
+  btnFirst = NamedButton(right, u"btnFirst"_qs, u"到首页"_qs);
+  btnLast = NamedButton(right, u"btnLast"_qs, u"到尾页"_qs);
+  btnGoto = NamedButton(right, u"btnGoto"_qs, u"到指定页"_qs);
+  btnPageSize = NamedButton(right, u"btnPageSize"_qs, u"修改每页记录数"_qs);
   pages->addWidget(RichEdit1, 1);
   for (QPushButton* b : {btnPrior, btnNext, btnFirst, btnLast, btnGoto, btnPageSize}) pages->addWidget(b);
   rl->addWidget(DbGrd1, 1);

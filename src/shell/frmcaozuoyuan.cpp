@@ -6,6 +6,7 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/dataset/datasetmodel.h"
@@ -26,12 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 const QString kPassChar = u"*"_qs;
 
@@ -57,11 +52,11 @@ TFrmCaoZuoYuanGuanLi::TFrmCaoZuoYuanGuanLi(QWidget* parent) : TFrmBase(parent) {
   DbGrd1->SetColumns({col});
   layout->addWidget(DbGrd1, 1);
   auto* buttons = new QVBoxLayout;
-  btnAdd = Button(this, u"btnAdd"_qs, u"添加"_qs);
-  btnDelete = Button(this, u"btnDelete"_qs, u"删除"_qs);
-  btnQx = Button(this, u"btnQx"_qs, u"设置权限"_qs);
-  btnMm = Button(this, u"btnMm"_qs, u"修改密码"_qs);
-  btnExit = Button(this, u"btnExit"_qs, u"退出"_qs);
+  btnAdd = NamedButton(this, u"btnAdd"_qs, u"添加"_qs);
+  btnDelete = NamedButton(this, u"btnDelete"_qs, u"删除"_qs);
+  btnQx = NamedButton(this, u"btnQx"_qs, u"设置权限"_qs);
+  btnMm = NamedButton(this, u"btnMm"_qs, u"修改密码"_qs);
+  btnExit = NamedButton(this, u"btnExit"_qs, u"退出"_qs);
   for (QPushButton* b : {btnAdd, btnDelete, btnQx, btnMm, btnExit}) buttons->addWidget(b);
   buttons->addStretch();
   layout->addLayout(buttons);
@@ -349,8 +344,8 @@ TFrmCaoZuoYuanQuanXianGuanLi::TFrmCaoZuoYuanQuanXianGuanLi(QWidget* parent) : TF
   pgc1->addTab(other, u"其他权限设置"_qs);
   layout->addWidget(pgc1, 1);
   auto* buttons = new QHBoxLayout;
-  btnSave = Button(this, u"btnSave"_qs, u"保存"_qs);
-  btnCancel = Button(this, u"btnCancel"_qs, u"取消"_qs);
+  btnSave = NamedButton(this, u"btnSave"_qs, u"保存"_qs);
+  btnCancel = NamedButton(this, u"btnCancel"_qs, u"取消"_qs);
   buttons->addStretch();
   buttons->addWidget(btnSave);
   buttons->addWidget(btnCancel);

@@ -9,6 +9,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "foundation/ui/frashishitishi.h"
 #include "lib/dataset/datapacket.h"
 #include "shell/frmzucuangkou.h"
 
@@ -22,23 +23,6 @@ TCommandInfo EmptyNotice() {
   TCommandInfo cmd;
   cmd.MessageID = 0;
   return cmd;
-}
-
-QString TextOf(const DataPacket& p, int row, const QString& field) {
-  const int i = p.FieldIndex(field);
-  if (i < 0 || row >= p.RowCount()) return QString();
-  return p.rows[row].value(i).toString();
-}
-
-int IntOf(const DataPacket& p, int row, const QString& field, int def) {
-  const int i = p.FieldIndex(field);
-  if (i < 0 || row >= p.RowCount()) return def;
-  const QVariant v = p.rows[row].value(i);
-  if (!v.isValid()) return def;
-  if (v.metaType() == QMetaType::fromType<Decimal>()) return static_cast<int>(v.value<Decimal>().ToInt(RoundMode::HalfAwayFromZero));
-  bool ok = false;
-  const int n = v.toInt(&ok);
-  return ok ? n : def;
 }
 
 }  // namespace
@@ -76,26 +60,14 @@ bool TFrmZuCuangKou::GetXtSz() {
   const bool ok = Dm1->dmGetSj1({u"select * from xtsz"_qs}, results, 2);
   if (ok) {
     const DataPacket p = results.value(0);
-    if (p.RowCount() > 0) {
-      Xtsz.DanJiaXiaoSu = IntOf(p, 0, u"djxsw"_qs, 2);
-      Xtsz.SuLiangXiaoSu = IntOf(p, 0, u"slxsw"_qs, 2);
-      Xtsz.JinEXiaoSu = IntOf(p, 0, u"jexsw"_qs, 2);
-      Xtsz.GonSiMin = TextOf(p, 0, u"gsm"_qs);
-      Xtsz.GonSiDiZhi = TextOf(p, 0, u"gsdz"_qs);
-      Xtsz.LianXiRen = TextOf(p, 0, u"lxr"_qs);
-      Xtsz.DianHua = TextOf(p, 0, u"dh"_qs);
-      Xtsz.CuanZen = TextOf(p, 0, u"cz"_qs);
-      Xtsz.YouBian = TextOf(p, 0, u"yb"_qs);
-      Xtsz.WangZan = TextOf(p, 0, u"wz"_qs);
-      Xtsz.YouJian = TextOf(p, 0, u"yj"_qs);
-    } else {
+    if (!XtszFromRow(p, Xtsz)) {
       Xtsz.DanJiaXiaoSu = Xtsz.SuLiangXiaoSu = Xtsz.JinEXiaoSu = 2;
       Xtsz.GonSiMin = u"（请在“系统设置”中填写公司名称）"_qs;
       Xtsz.GonSiDiZhi = Xtsz.LianXiRen = Xtsz.DianHua = Xtsz.CuanZen = QString();
       Xtsz.YouBian = Xtsz.WangZan = Xtsz.YouJian = QString();
     }
     Xtsz.QiYonShiShiTiShi = IniReadBool(u"QiYonShiShiTiShi"_qs, u"sys"_qs, ZtInfo.IniFile, true);
-    Xtsz.ShiShiTiShiHs = IniReadInteger(u"ShiShiTiShiHangSu"_qs, u"sys"_qs, ZtInfo.IniFile, 10);
+    Xtsz.ShiShiTiShiHs = ReadShiShiTiShiHs(ZtInfo.IniFile);
   }
   pnl1_->hide();
   setEnabled(true);

@@ -3,12 +3,16 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+QPushButton* NamedButton(QWidget* parent, const QString& objectName, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(objectName);
+  return b;
+}
+
 QHBoxLayout* AddSaveCancelRow(QWidget* owner, QPushButton*& btnSave, QPushButton*& btnCancel) {
   auto* buttons = new QHBoxLayout;
-  btnSave = new QPushButton(u"保存"_qs, owner);
-  btnSave->setObjectName(u"btnSave"_qs);
-  btnCancel = new QPushButton(u"取消"_qs, owner);
-  btnCancel->setObjectName(u"btnCancel"_qs);
+  btnSave = NamedButton(owner, u"btnSave"_qs, u"保存"_qs);
+  btnCancel = NamedButton(owner, u"btnCancel"_qs, u"取消"_qs);
   buttons->addStretch();
   buttons->addWidget(btnSave);
   buttons->addWidget(btnCancel);

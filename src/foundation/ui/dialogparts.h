@@ -7,5 +7,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+// A push button with its objectName.
+QPushButton* NamedButton(QWidget* parent, const QString& objectName, const QString& caption);
+
 // A right-aligned row with the buttons "保存" (objectName btnSave) and "取消" (btnCancel).
 QHBoxLayout* AddSaveCancelRow(QWidget* owner, QPushButton*& btnSave, QPushButton*& btnCancel);

@@ -16,6 +16,11 @@ std::optional<TTvData_zv> NodeData(const QTreeWidgetItem* node) {
   return v.value<TTvData_zv>();
 }
 
+QString NodeKey(const QTreeWidgetItem* node) {
+  const auto d = NodeData(node);
+  return d ? d->ID : QString();
+}
+
 namespace {
 QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
   if (auto d = NodeData(node); d && d->ID == key) return node;

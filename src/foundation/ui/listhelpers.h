@@ -18,6 +18,8 @@ using TNodeArry_zv = QList<QTreeWidgetItem*>;
 constexpr int kTvDataRole = Qt::UserRole + 1;
 void SetNodeData(QTreeWidgetItem* node, const TTvData_zv& data);
 std::optional<TTvData_zv> NodeData(const QTreeWidgetItem* node);
+// The category key (the record's ID) of a node; empty for a node without a record.
+QString NodeKey(const QTreeWidgetItem* node);
 
 // First node in tree order (each node before its children) whose record's ID equals the key exactly;
 // nodes without a record are skipped; null when none.

@@ -190,29 +190,23 @@ Connection::~Connection() { Detach(); }
 
 void Connection::Attach(const QString& path, const ConnectParams& params) {
   Detach();
-  Status s;
-  IXpbBuilder* dpb = MakeDpb(s, params, 0);
-  const QByteArray file = QFile::encodeName(QDir::cleanPath(path));
-  att_ = detail::Provider()->attachDatabase(s.get(), file.constData(), dpb->getBufferLength(s.get()),
-                                            dpb->getBuffer(s.get()));
-  dpb->dispose();
-  if (s.Failed()) {
-    att_ = nullptr;
-    s.Check();
-  }
-  path_ = path;
-  std::lock_guard<std::mutex> lock(AttachedMutex());
-  AttachedPaths().append(CanonicalPath(path));
+  Open(path, params, 0, false);
 }
 
 void Connection::Create(const QString& path, const ConnectParams& params, int pageSize) {
   Detach();
   if (QFileInfo::exists(path)) throw Error(QStringLiteral("数据库文件已存在：") + path);
+  Open(path, params, pageSize > 0 ? pageSize : 16384, true);
+}
+
+void Connection::Open(const QString& path, const ConnectParams& params, int pageSize, bool create) {
   Status s;
-  IXpbBuilder* dpb = MakeDpb(s, params, pageSize > 0 ? pageSize : 16384);
+  IXpbBuilder* dpb = MakeDpb(s, params, pageSize);
   const QByteArray file = QFile::encodeName(QDir::cleanPath(path));
-  att_ = detail::Provider()->createDatabase(s.get(), file.constData(), dpb->getBufferLength(s.get()),
-                                            dpb->getBuffer(s.get()));
+  att_ = create ? detail::Provider()->createDatabase(s.get(), file.constData(), dpb->getBufferLength(s.get()),
+                                                     dpb->getBuffer(s.get()))
+                : detail::Provider()->attachDatabase(s.get(), file.constData(), dpb->getBufferLength(s.get()),
+                                                     dpb->getBuffer(s.get()));
   dpb->dispose();
   if (s.Failed()) {
     att_ = nullptr;

@@ -80,6 +80,8 @@ class Connection {
   Firebird::IAttachment* Handle() const { return att_; }
 
  private:
+  // Attach (pageSize 0) or create the file, then register it as attached in this process.
+  void Open(const QString& path, const ConnectParams& params, int pageSize, bool create);
   friend class Transaction;
   Firebird::IAttachment* att_ = nullptr;
   QString path_;
