@@ -4,7 +4,9 @@
 #include "data/ui/datawindows.h"
 #include "foundation/core/globals.h"
 #include "foundation/ui/qtoperatorui.h"
+#include "documents/documentforms.h"
 #include "masterdata/masterdataforms.h"
+#include "reports/reportforms.h"
 #include "shell/frmzucuangkou.h"
 
 #include <QApplication>
@@ -64,6 +66,8 @@ int main(int argc, char* argv[]) {
   QuitOnTerminationSignal(app, terminationSignals);
 
   RegisterMasterDataForms();
+  RegisterDocumentForms();
+  RegisterReportForms();
   TFrmZuCuangKou mainWindow;
   TDm1 dm1;
   InstallDataWindows(dm1);

@@ -20,7 +20,7 @@
 #include "masterdata/fenleisql.h"
 #include "masterdata/excelimport.h"
 #include "masterdata/jibenziliaoxinxi.h"
-#include "masterdata/mdmodal.h"
+#include "foundation/ui/modalrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "foundation/ui/windowtext.h"
 #include "lib/dataset/datapacket.h"
 #include "masterdata/fenleixuanze.h"
-#include "masterdata/mdmodal.h"
+#include "foundation/ui/modalrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>

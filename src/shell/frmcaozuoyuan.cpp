@@ -12,7 +12,7 @@
 #include "lib/dataset/datasetmodel.h"
 #include "lib/grid/datagrid.h"
 #include "masterdata/jibenziliaoguanli.h"
-#include "masterdata/mdmodal.h"
+#include "foundation/ui/modalrun.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -84,6 +84,7 @@ TFrmZuCuangKou::TFrmZuCuangKou(QWidget* parent)
 
   BuildMenu();
   SetTabHost(this);
+  SetFormHost(this);
   FrmZuCuangKou = this;
 }
 
@@ -91,6 +92,7 @@ TFrmZuCuangKou::~TFrmZuCuangKou() {
   // FormDestroy
   if (startPage_) startPage_->AllowClose();
   if (TabHost() == this) SetTabHost(nullptr);
+  if (FormHost() == this) SetFormHost(nullptr);
   if (FrmZuCuangKou == this) FrmZuCuangKou = nullptr;
   if (FrmTuXinCanDan == startPage_) FrmTuXinCanDan = nullptr;
   CurrentUser = TUser{};
@@ -186,11 +188,15 @@ void TFrmZuCuangKou::AddMdiChild(QWidget* form) {
 }
 
 QWidget* TFrmZuCuangKou::ShowMdiForm(const QString& FormClass, int Pos) {
+  return ShowMdiForm(FormClass, Pos, TFormArgs{});
+}
+
+QWidget* TFrmZuCuangKou::ShowMdiForm(const QString& FormClass, int Pos, const TFormArgs& callerArgs) {
   if (!CurrentUser.GetQuanXian(Pos)) {
     ShowInfo(QxRefusalOpen(Pos));
     return nullptr;
   }
-  TFormArgs args;
+  TFormArgs args = callerArgs;
   args.Owner = this;
   args.fIsShowModal = false;
   QWidget* w = FormRegistry::Create(FormClass, args);

@@ -30,7 +30,7 @@ struct TShellHooks {
 };
 TShellHooks& ShellHooks();
 
-class TFrmZuCuangKou : public QMainWindow, public ITabHost {
+class TFrmZuCuangKou : public QMainWindow, public ITabHost, public IFormHost {
   Q_OBJECT
  public:
   explicit TFrmZuCuangKou(QWidget* parent = nullptr);
@@ -51,8 +51,10 @@ class TFrmZuCuangKou : public QMainWindow, public ITabHost {
 
   // Opens a new child window of the class after the rights check; null when refused or unknown.
   QWidget* ShowMdiForm(const QString& FormClass, int Pos);
+  // IFormHost: the same with the opening arguments of the caller.
+  QWidget* ShowMdiForm(const QString& FormClass, int Pos, const TFormArgs& args) override;
   // Makes an initialised window a maximized child window; its FormShow adds its tab.
-  void AddMdiChild(QWidget* form);
+  void AddMdiChild(QWidget* form) override;
   // Creates the class with the main window as owner, shows it modally and frees it. Returns the
   // dialog result, or -1 when the class is not registered. `setup` runs before ChuShiZhi.
   int ShowModalForm(const QString& FormClass, const std::function<void(QWidget*)>& setup = {});

@@ -1,6 +1,6 @@
 // Audit and postings: one account set with documents of every kind, audited and un-audited step by step.
 
-#include "dmfixture.h"
+#include "support/dmfixture.h"
 
 namespace {
 struct Line {

@@ -3,7 +3,7 @@
 #include "data/dbcheck.h"
 #include "data/quanxian.h"
 #include "data/sql/schemasql.h"
-#include "dmfixture.h"
+#include "support/dmfixture.h"
 
 using Core = DmFixture;
 

@@ -5,7 +5,7 @@
 #include "masterdata/fenleixuanze.h"
 #include "masterdata/jibenziliaoxinxi.h"
 #include "masterdata/masterdataforms.h"
-#include "mdtestutil.h"
+#include "support/mdfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "foundation/ui/mystringgrid2.h"
 #include "lib/xls/xlsvalue.h"
 #include "masterdata/excelimport.h"
-#include "mdtestutil.h"
+#include "support/mdfixture.h"
 
 #include <QComboBox>
 

@@ -6,7 +6,7 @@
 #include "foundation/ui/listhelpers.h"
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
-#include "mdtestutil.h"
+#include "support/mdfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>

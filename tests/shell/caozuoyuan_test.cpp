@@ -1,12 +1,12 @@
 // Operators window and rights editor on a real account set.
 
-#include "data/dmfixture.h"
+#include "support/dmfixture.h"
 #include "data/md5.h"
 #include "foundation/ui/formregistry.h"
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
 #include "masterdata/masterdataforms.h"
-#include "masterdata/mdmodal.h"
+#include "foundation/ui/modalrun.h"
 #include "shell/frmcaozuoyuan.h"
 
 #include <QCheckBox>

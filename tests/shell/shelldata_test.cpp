@@ -1,7 +1,7 @@
 // Shell commands on a real account set: structure upgrade, settings, password, clear-all, numbering.
 
 #include "data/bianhao.h"
-#include "data/dmfixture.h"
+#include "support/dmfixture.h"
 #include "foundation/core/inifile.h"
 #include "lib/dataset/datapacket.h"
 #include "shell/frmbianhaobuize.h"

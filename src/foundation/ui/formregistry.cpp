@@ -7,7 +7,14 @@ QHash<QString, TFormFactory>& Factories() {
   static QHash<QString, TFormFactory> map;
   return map;
 }
+IFormHost*& HostSlot() {
+  static IFormHost* host = nullptr;
+  return host;
+}
 }  // namespace
+
+IFormHost* FormHost() { return HostSlot(); }
+void SetFormHost(IFormHost* host) { HostSlot() = host; }
 
 namespace FormRegistry {
 

@@ -15,7 +15,24 @@ struct TFormArgs {
   int DanJuXianShiFangShi = 0;  // display mode of entry windows (XsMode); 0 for other windows
   int CmdFormHwnd = 0;          // handle of the window that takes the change notices of this one
   bool fIsShowModal = false;
+  QString fLSH;   // entry windows: serial key of the document to show or modify
+  QString fDjbh;  // entry windows: document number, used when fLSH is empty
 };
+
+// The main window as libraries see it: windows of src/documents and src/reports open tabbed child
+// windows through it (they cannot link the shell). Installed by the main window; null without one.
+class IFormHost {
+ public:
+  virtual ~IFormHost() = default;
+  // Creates the class after the rights check of `pos` and shows it as a child window (tab); null
+  // when refused or unknown. args.Owner is set by the host.
+  virtual QWidget* ShowMdiForm(const QString& className, int pos, const TFormArgs& args) = 0;
+  // Makes an initialised window a maximized child window.
+  virtual void AddMdiChild(QWidget* form) = 0;
+};
+
+IFormHost* FormHost();
+void SetFormHost(IFormHost* host);
 
 using TFormFactory = std::function<QWidget*(const TFormArgs&)>;
 

@@ -1,6 +1,6 @@
 // Backup and restore of the current account set, checked against gbak as an independent client.
 
-#include "data/dmfixture.h"
+#include "support/dmfixture.h"
 #include "lib/db/fbdatabase.h"
 
 #include <QDir>

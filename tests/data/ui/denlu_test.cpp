@@ -1,6 +1,6 @@
 // The login window over the data module's check.
 
-#include "data/dmfixture.h"
+#include "support/dmfixture.h"
 #include "data/ui/frmdenlu.h"
 #include "foundation/core/inifile.h"
 

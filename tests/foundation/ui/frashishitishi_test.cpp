@@ -1,6 +1,6 @@
 #include "foundation/ui/frashishitishi.h"
 
-#include "data/dmfixture.h"
+#include "support/dmfixture.h"
 #include "foundation/core/inifile.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"

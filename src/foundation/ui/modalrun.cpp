@@ -1,4 +1,4 @@
-#include "masterdata/mdmodal.h"
+#include "foundation/ui/modalrun.h"
 
 namespace {
 TModalRunner& Runner() {

@@ -1,5 +1,5 @@
 #pragma once
-// How the master-data windows show their modal children. Tests replace the runner to answer a
+// How windows show their modal children. Tests replace the runner to answer a
 // child window without an event loop of its own.
 
 #include <QDialog>

@@ -1,0 +1,3 @@
+#include "documents/documentforms.h"
+
+void RegisterDocumentForms() {}

@@ -1,1 +1,0 @@
-// documents grows here.

@@ -1,0 +1,3 @@
+#include "reports/reportforms.h"
+
+void RegisterReportForms() {}
