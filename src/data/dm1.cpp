@@ -176,6 +176,26 @@ bool TDm1::dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos) {
   return true;
 }
 
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+    ShowInfo(err);
+    return false;
+  }
+  Results = QStringList(Sqls.size(), QString());
+  qsizetype i = 0;
+  try {
+    fb::Transaction tr(SqlCon1, fb::TransactionMode::ReadOnlySnapshot);
+    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]).ToXml();
+    tr.Commit();
+  } catch (const std::exception& e) {
+    ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls.value(i)), AppInfo.LogFile,
+                    201101261431);
+    return false;
+  }
+  return true;
+}
+
 bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
   if (CmdSqls.isEmpty()) return true;
   QStringList neiRon(CmdSqls.size(), QString());

@@ -1,3 +1,5 @@
 #include "documents/documentforms.h"
 
-void RegisterDocumentForms() {}
+#include "documents/listforms.h"
+
+void RegisterDocumentForms() { RegisterListForms(); }

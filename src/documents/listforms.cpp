@@ -1,0 +1,29 @@
+#include "documents/listforms.h"
+
+#include "documents/danjuguanli.h"
+#include "documents/jiluxuanze.h"
+#include "foundation/ui/formregistry.h"
+
+namespace {
+template <typename T>
+void RegisterPaged(const QString& name) {
+  RegisterForm<T>(name, [](T* f, const TFormArgs& a) { f->fIsShowModal = a.fIsShowModal; });
+}
+}  // namespace
+
+void RegisterListForms() {
+  RegisterPaged<TFrmXiaoSouDanGuanLi>(u"TFrmXiaoSouDanGuanLi"_qs);
+  RegisterPaged<TFrmXiaoSouTuiHuoDanGuanLi>(u"TFrmXiaoSouTuiHuoDanGuanLi"_qs);
+  RegisterPaged<TFrmCaiGouDanGuanLi>(u"TFrmCaiGouDanGuanLi"_qs);
+  RegisterPaged<TFrmCaiGouTuiHuoDanGuanLi>(u"TFrmCaiGouTuiHuoDanGuanLi"_qs);
+  RegisterPaged<TFrmSouRuDanGuanLi>(u"TFrmSouRuDanGuanLi"_qs);
+  RegisterPaged<TFrmZhiChuDanGuanLi>(u"TFrmZhiChuDanGuanLi"_qs);
+  RegisterPaged<TFrmSouKuanDanGuanLi>(u"TFrmSouKuanDanGuanLi"_qs);
+  RegisterPaged<TFrmFuKuanDanGuanLi>(u"TFrmFuKuanDanGuanLi"_qs);
+  RegisterPaged<TFrmSangPinCuKuDanGuanLi>(u"TFrmSangPinCuKuDanGuanLi"_qs);
+  RegisterPaged<TFrmSangPinRuKuDanGuanLi>(u"TFrmSangPinRuKuDanGuanLi"_qs);
+  RegisterPaged<TFrmCangKuPanDianDanGuanLi>(u"TFrmCangKuPanDianDanGuanLi"_qs);
+  RegisterPaged<TFrmSangPinCaiZhuangDanGuanLi>(u"TFrmSangPinCaiZhuangDanGuanLi"_qs);
+  RegisterPaged<TFrmYinSouDanJuXuanZe>(u"TFrmYinSouDanJuXuanZe"_qs);
+  RegisterPaged<TFrmYinFuDanJuXuanZe>(u"TFrmYinFuDanJuXuanZe"_qs);
+}
