@@ -1,6 +1,7 @@
 // One scenario over the twelve document types: each entered from its list, found by its number,
 // audited, un-audited and deleted from the list; afterwards every table holds what it held before.
 
+#include "documents/listforms.h"
 #include "listfixture.h"
 
 namespace {
@@ -80,6 +81,7 @@ TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
       {u"TFrmSangPinCaiZhuangDanGuanLi", u"TFrmSangPinCaiZhuangDanXinXi",
        stock("spczdzb", "spczdcb", "sl", u"1"_qs)},
   };
+  RegisterListForms();
   const QStringList before = Snapshot();
   for (const Kind& k : kinds) {
     SCOPED_TRACE(QString::fromUtf16(k.list).toStdString());
