@@ -108,12 +108,15 @@ int main(int argc, char** argv) {
     return cols.GetSql() + u" from xsdzbst "_qs + cond + u" order by DJBH DESC rows 1 to 50"_qs;
   };
   const QString none;
-  const QString filtered = u" where (wldw  like '%单位17%') and  (ywrq between '2022-1-1' and '2022-6-30')"_qs;
+  const QString filtered = u" where (wldw  like '%单位1%') and  (ywrq between '2022-1-1' and '2022-6-30')"_qs;
   struct Case {
     const char* name;
     QString cond;
-  } cases[] = {{"first page + count, no condition", none}, {"page + count, partner and date range", filtered}};
+  } cases[] = {{"first page + count, no condition, uncompacted", none},
+               {"first page + count, no condition", none},
+               {"page + count, partner and date range", filtered}};
   for (const Case& c : cases) {
+    if (&c == &cases[1]) dm->dmCompactListCounts();
     std::vector<double> ours, base, oursCount, baseCount;
     const QString plainCount = u"select count(*) as jls from xsdzbst "_qs + c.cond;
     const QString fastCount = ListCountSql(u"xsdzbst"_qs, c.cond, true);

@@ -108,7 +108,26 @@ bool TDm1::dmDbCheck() {
     ShowInfo(err);
     return false;
   }
+  dmCompactListCounts();
   return true;
+}
+
+bool TDm1::dmCompactListCounts() {
+  try {
+    fb::Transaction tr(SqlCon1);
+    const DataPacket p =
+        tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_qs);
+    if (p.RowCount() != 1 || p.rows[0].value(0).toLongLong() != 1) return true;
+    // One row per list view instead of one per document added or deleted since the last start.
+    tr.Execute(u"EXECUTE BLOCK AS DECLARE v VARCHAR(31); DECLARE n INTEGER; BEGIN "
+               "FOR SELECT st, SUM(d) FROM DJJS GROUP BY st HAVING COUNT(*) > 1 INTO :v, :n DO BEGIN "
+               "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_qs);
+    tr.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    WriteErrorLog(ErrorText(e), AppInfo.LogFile, 202412311430);
+    return false;
+  }
 }
 
 void TDm1::CloseDm() {

@@ -43,6 +43,9 @@ class TDm1 : public QObject {
   bool ConToDyMbDb();
   // dmConToZtDb, then the version check and upgrade; a refusal is shown with ShowInfo.
   bool dmDbCheck();
+  // Sums the change rows of the list counter DJJS into one row per view (run by dmDbCheck; a
+  // database without the counter is left alone). False on a database error (logged).
+  bool dmCompactListCounts();
   bool dmConToServer() { return true; }
   // Closes the account-set list and the account set, errors ignored.
   void CloseDm();

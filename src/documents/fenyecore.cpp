@@ -233,6 +233,7 @@ void TFenYeCore::GotoPage() {
 QString TFenYeCore::PageSizeAdvice() const {
   if (Dm1 && Dm1->IsWangLuo)
     return u"视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"_qs;
+  if (!PageSizeAdviceText.isEmpty()) return PageSizeAdviceText;
   return u"视电脑配置情况，建议取值1000以下。此值不宜过大，以免造成载入缓慢。"_qs;
 }
 
@@ -343,9 +344,8 @@ void TFenYeCore::BuildGrid(QWidget* owner, bool multiSelect) {
     if (HasRows() && row >= 0 && row + 1 != CdsZb->RecNo()) CdsZb->SetRecNo(row + 1);
   });
   QObject::connect(DbGrdEhZb, &DataGrid::TitleClicked, owner, [this](const QString& field, int) {
-    if (field.isEmpty()) return;
-    ToggleSortField(field, Zbzd);
-    LoadPage(fCurrentPage);
+    // A multi-column sort changes only on its own columns; a click elsewhere does nothing.
+    if (!field.isEmpty() && Zbzd.SetSort(field)) LoadPage(fCurrentPage);
   });
 }
 

@@ -42,6 +42,8 @@ class TFenYeCore {
   // Pick dialogs ask for page 1 with "select first n skip 0"; lists use " rows a to b" throughout.
   bool FirstPageBySkip = false;
   TCountSqlBuilder CountSqlBuilder;
+  // Advice of the page-size prompt in the stand-alone edition; the lists' when empty.
+  QString PageSizeAdviceText;
 
   // Widgets, created by BuildFindPanel / BuildPageBar / BuildGrid.
   QComboBox* cbb1 = nullptr;

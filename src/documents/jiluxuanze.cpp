@@ -27,6 +27,7 @@ TFrmJiLuXuanZeBase::TFrmJiLuXuanZeBase(QWidget* parent) : TFrmBase(parent) {
   setWindowTitle(u"记录选择基础窗口"_qs);
   resize(900, 560);
   FirstPageBySkip = true;
+  PageSizeAdviceText = u"建议取值1000以内，以免造成数据载入速度过慢！"_qs;
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
   btnView = NamedButton(this, u"btnView"_qs, u"查看"_qs);

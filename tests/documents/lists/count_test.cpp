@@ -88,6 +88,12 @@ TEST_F(Counts, ExistingDocumentsAreCountedByTheUpgradeAndTheListUsesTheCounter) 
   EXPECT_EQ(w->CountSql(), u"select coalesce(sum(d), 0) as jls from DJJS where st = 'XSDZBST'"_qs);
   EXPECT_EQ(w->fRecordCount, 3);
   EXPECT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = 'IDX_XSDZB_DJBH_D'"_qs), 1);
+  // The change rows are summed into one row per view; the count stays.
+  AddXsd();
+  EXPECT_GT(Count(u"select count(*) from DJJS where st = 'XSDZBST'"_qs), 1);
+  EXPECT_TRUE(dm->dmCompactListCounts());
+  EXPECT_EQ(Count(u"select count(*) from DJJS where st = 'XSDZBST'"_qs), 1);
+  EXPECT_EQ(Count(w->CountSql()), 4);
 }
 
 }  // namespace

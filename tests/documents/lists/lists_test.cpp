@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextEdit>
 
 namespace {
@@ -48,6 +50,8 @@ TEST_F(Lists, PagesOf101RowsAndThePageStatements) {
   w->ChangePageSize();
   EXPECT_EQ(w->fPagesCount, 2);
   EXPECT_EQ(w->CdsZb->RecordCount(), 60);
+  EXPECT_EQ(ui.Texts(u"input"_qs).last(),
+            u"请输入每页欲显示记录数。视电脑配置情况，建议取值1000以下。此值不宜过大，以免造成载入缓慢。"_qs);
   // Title click: ascending on another column, then back.
   w->DbGrdEhZb->TitleClicked(u"DJBH"_qs, 0);
   EXPECT_EQ(w->Zbzd.SortValue, u"asc"_qs);
@@ -497,6 +501,26 @@ TEST_F(Lists, EveryListIsRegisteredWithItsConstants) {
     EXPECT_EQ(w->fRecordCount, 0);
     w->close();
   }
+}
+
+TEST_F(Lists, TitleClicksUnderMultiColumnSortAndExport) {
+  AddXsd(u"P1"_qs, u"2024-3-1"_qs);
+  AddXsd(u"P2"_qs, u"2024-3-2"_qs);
+  auto w = Open<TFrmXiaoSouDanGuanLi>();
+  w->Zbzd.SortType = MuiltFieldSort;
+  w->Zbzd.SortFields = {u"YWRQ"_qs};
+  w->Zbzd.SortValues = {u"desc"_qs};
+  w->DbGrdEhZb->TitleClicked(u"DJJE"_qs, 0);  // not a sort column: nothing changes
+  EXPECT_EQ(w->Zbzd.SortValues, QStringList{u"desc"_qs});
+  w->DbGrdEhZb->TitleClicked(u"YWRQ"_qs, 0);
+  EXPECT_EQ(w->Zbzd.SortValues, QStringList{u"asc"_qs});
+  EXPECT_TRUE(w->PageSql(1).endsWith(u" order by YWRQ asc rows 1 to 50"_qs)) << w->PageSql(1).toStdString();
+  EXPECT_EQ(w->CurrentValue(u"ywrq"_qs).toDate(), QDate(2024, 3, 1));
+  const QString file = root.File(u"out/list"_qs);
+  QDir().mkpath(root.File(u"out"_qs));
+  ui.fileAnswers = {file};
+  w->ExportExcel();
+  EXPECT_GT(QFileInfo(file + u".xls"_qs).size(), 0);
 }
 
 }  // namespace

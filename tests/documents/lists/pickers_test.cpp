@@ -125,6 +125,9 @@ TEST_F(Pickers, SettingsFromTheProgramAndViewKeepsTheStartMode) {
   auto w = OpenPicker(u"甲公司"_qs);
   EXPECT_EQ(w->fRecordInAPage, 50);
   EXPECT_EQ(w->cbb1->currentIndex(), 0);
+  ui.inputAnswers = {std::nullopt};
+  w->ChangePageSize();
+  EXPECT_EQ(ui.Texts(u"input"_qs).last(), u"请输入每页欲显示记录数。建议取值1000以内，以免造成数据载入速度过慢！"_qs);
   RegisterFakeEntry(u"TFrmXiaoSouDanXinXi"_qs);
   RegisterFakeEntry(u"TFrmXiaoSouTuiHuoDanXinXi"_qs);
   IniWriteBool(u"IsShowModal"_qs, u"XsdXxSname"_qs, false, ZtInfo.IniFile);
