@@ -1,3 +1,5 @@
 #include "reports/reportforms.h"
 
-void RegisterReportForms() {}
+#include "reports/souzhiforms.h"
+
+void RegisterReportForms() { RegisterSouZhiForms(); }
