@@ -350,7 +350,7 @@ bool TFrmSzJinEAnMingCheng::OpenDb() {
   const QString grouped = u"select "_qs + key + u", "_qs + name + u" "_qs + alias + u", "_qs + def_.SumList() +
                           u" from  "_qs + def_.View + u" "_qs + fSqlTiaoJian + u" group by "_qs + key + u", "_qs + name;
   if (!ChkWeiLinJiLuXianShi->isChecked())
-    return LoadStatement(grouped + u" order by "_qs + name + u" asc"_qs);
+    return LoadStatement(grouped + u" order by "_qs + name + u" asc, "_qs + key + u" asc"_qs);
   // Every record of the master table, in the partner category when one is chosen.
   const QCheckBox* box = dw ? ChkWangLaiDanWei : ChkJinSouRen;
   const QCheckBox* hanZi = dw ? ChkDanWeiHanZiLei : ChkYuanGonHanZiLei;
@@ -363,7 +363,7 @@ bool TFrmSzJinEAnMingCheng::OpenDb() {
   const QString label = dw ? u"a.dwmc"_qs : u"a.ygxm"_qs;
   QString sql = u"select "_qs + label + u" "_qs + (dw ? u"dwm"_qs : u"jsr"_qs);
   for (const auto& s : def_.Sums) sql += u", coalesce(b."_qs + s.second + u", 0) "_qs + s.second;
-  sql += u" from ("_qs + list + u") a left join ("_qs + grouped + u") b on a.id = b."_qs + key + LabelOrder(label);
+  sql += u" from ("_qs + list + u") a left join ("_qs + grouped + u") b on a.id = b."_qs + key + LabelOrder(label) + u", a.id asc"_qs;
   return LoadStatement(sql);
 }
 

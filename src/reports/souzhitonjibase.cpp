@@ -363,7 +363,7 @@ void TFrmSouZhiTonJiBase::FormShow() {
   setProperty("szShown", true);
   if (fIniFile.isEmpty()) fIniFile = ZtInfo.IniFile;
   if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
-  pnl4->setText(windowTitle());
+  if (pnl4->text().isEmpty()) pnl4->setText(windowTitle());
   CbbDanWeiFenLeiGx->setCurrentText(u"等于"_qs);
   CbbYuanGonFenLeiGx->setCurrentText(u"等于"_qs);
   Cbb3Change();
