@@ -1,5 +1,6 @@
 #include "reports/souzhiforms.h"
 
+#include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
@@ -94,7 +95,7 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       TSzLeafDef d;
       const QString cls = QString::fromUtf16(r.cls);
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.title), view, sums, QString::fromUtf16(r.label),
-            SkLines(first, firstField), sk ? QxSouZhi::SouKuan : QxSouZhi::FuKuan, QString::fromUtf16(r.stem), r.filler,
+            SkLines(first, firstField), sk ? QxPos::SouKuanTonJi : QxPos::FuKuanTonJi, QString::fromUtf16(r.stem), r.filler,
             cls + u"DaYin"_qs);
       m.insert(cls, d);
     }
@@ -122,7 +123,7 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       // The day statement names the payable view in capitals, the others in mixed case.
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption),
             ys ? u"YSDJZBST"_qs : u"YfDJZBST"_qs, sums, label, {{u"lnsrsDanJuJinE"_qs, lineTitle, field}},
-            ys ? QxSouZhi::SouRu : QxSouZhi::ZhiChu, QString::fromUtf16(r.stem), r.filler, cls + u"DaYin"_qs);
+            ys ? QxPos::XiaoSouTonJi : QxPos::CaiGouTonJi, QString::fromUtf16(r.stem), r.filler, cls + u"DaYin"_qs);
       d.DayView = ys ? u"YSDJZBST"_qs : u"YFDJZBST"_qs;
       d.Types = ys ? ysTypes : yfTypes;
       m.insert(cls, d);
@@ -146,7 +147,7 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       TSzLeafDef d;
       const QString cls = QString::fromUtf16(r.cls);
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption), view, kSpSums, QString::fromUtf16(r.label),
-            lines, xs ? QxSouZhi::SangPinXiaoSou : QxSouZhi::SangPinCaiGou, QString::fromUtf16(r.stem), r.filler,
+            lines, xs ? QxPos::SangPinXiaoSouTonJi : QxPos::SangPinCaiGouTonJi, QString::fromUtf16(r.stem), r.filler,
             cls + u"DaYin"_qs);
       d.FooterSums = {u"zsl"_qs, u"zje"_qs};
       d.Types = types;

@@ -2,6 +2,7 @@
 
 #include "foundation/core/decimal.h"
 #include "foundation/core/routines.h"
+#include "reports/tiaojianpanels.h"
 
 #include <QSet>
 #include <algorithm>
@@ -44,21 +45,12 @@ std::optional<int> RecentCount(const QString& text, qsizetype oneDigitLength) {
 
 std::optional<TSzDateRange> SzPresetRange(const QString& text, const QDate& today, TSzPresetError* error) {
   if (error) *error = TSzPresetError::None;
-  if (text == u"今天") return TSzDateRange{today, today};
-  if (text == u"昨天") return TSzDateRange{today.addDays(-1), today.addDays(-1)};
-  if (text == u"前天") return TSzDateRange{today.addDays(-2), today.addDays(-2)};
+  // This week, month and year run to their last day here; the other presets are the reports' own.
   if (text == u"本周") return Week(today);
-  if (text == u"前1周" || text == u"上周") return Week(today.addDays(-7));
-  if (text == u"前2周") return Week(today.addDays(-14));
-  if (text == u"前3周") return Week(today.addDays(-21));
   if (text == u"本月") return Month(today, 0);
-  if (text == u"前1月" || text == u"上月") return Month(today, 1);
-  if (text == u"前2月") return Month(today, 2);
-  if (text == u"前3月") return Month(today, 3);
   if (text == u"今年") return Year(today, 0);
-  if (text == u"前1年" || text == u"去年") return Year(today, 1);
-  if (text == u"前2年") return Year(today, 2);
-  if (text == u"前3年") return Year(today, 3);
+  const QString shared = text == u"上周" ? u"前1周"_qs : text == u"上月" ? u"前1月"_qs : text == u"去年" ? u"前1年"_qs : text;
+  if (const auto r = TiaoJian::DatePresetRange(shared, today)) return TSzDateRange{r->Q, r->Z};
   if (text.contains(u"最近") && text.contains(u"年")) {
     if (const auto n = RecentCount(text, 4))
       return TSzDateRange{QDate(today.year() - *n + 1, 1, 1), QDate(today.year(), 12, 31)};
@@ -105,8 +97,6 @@ QString SzPeriodDefaultPreset(TSzPeriod period) {
   return {};
 }
 
-QString SzSqlDate(const QDate& d) { return d.toString(u"yyyy-M-d"_qs); }
-
 QString SzPeriodStatement(TSzPeriod period, const QString& sums, const QString& view, const QString& condition) {
   static const QString year = u"cast(extract(year from ywrq) as varchar(4)) || "_qs;
   switch (period) {
@@ -146,12 +136,7 @@ QString SzUpperAscii(const QString& text) {
 }
 
 std::optional<QString> SzRelationText(const QString& relation, const QString& text) {
-  const QString t = SzUpperAscii(text);
-  if (relation == u"等于") return u"="_qs + QuotedStr(t);
-  if (relation == u"包含") return u" like "_qs + QuotedStr(u'%' + t + u'%');
-  if (relation == u"不等于") return u"<>"_qs + QuotedStr(t);
-  if (relation == u"不包含") return u" not like "_qs + QuotedStr(u'%' + t + u'%');
-  return std::nullopt;
+  return TiaoJian::GuanXiText(relation, SzUpperAscii(text));
 }
 
 void SzAddZeroPeriodRows(DataPacket& packet, TSzPeriod period, const QDate& from, const QDate& to,

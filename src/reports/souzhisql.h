@@ -27,9 +27,6 @@ enum class TSzPeriod { None, Day, Month, Year };
 QStringList SzPeriodPresets(TSzPeriod period);
 QString SzPeriodDefaultPreset(TSzPeriod period);
 
-// "yyyy-m-d" as conditions carry dates.
-QString SzSqlDate(const QDate& d);
-
 // The grouped statement of a period: `sums` is the select list after the label ("sum(x) a, ..."),
 // `view` the source, `condition` the text beginning " where ". Empty for TSzPeriod::None.
 QString SzPeriodStatement(TSzPeriod period, const QString& sums, const QString& view, const QString& condition);

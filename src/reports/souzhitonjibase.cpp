@@ -22,6 +22,7 @@
 #include "masterdata/fenleixuanze.h"
 #include "masterdata/jibenziliaoguanli.h"
 #include "reports/szprint.h"
+#include "reports/tiaojianpanels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -523,8 +524,8 @@ void TFrmSouZhiTonJiBase::btnSortClick() {
 }
 
 void TFrmSouZhiTonJiBase::BeginCondition(QString& sql, QString& text, bool validOnly) {
-  sql = u" where ywrq >= "_qs + QuotedStr(SzSqlDate(dtpQ->date())) + u" and ywrq <="_qs +
-        QuotedStr(SzSqlDate(dtpZ->date()));
+  sql = u" where ywrq >= "_qs + TiaoJian::SqlDate(dtpQ->date()) + u" and ywrq <="_qs +
+        TiaoJian::SqlDate(dtpZ->date());
   text = u"“日期范围”在“"_qs + dtpQ->date().toString(u"yyyy/M/d"_qs) + u"至"_qs +
          dtpZ->date().toString(u"yyyy/M/d"_qs) + u"” 且 "_qs;
   if (validOnly) sql += u" and yx = 1 and ysh = 1"_qs;

@@ -28,16 +28,6 @@ class QTabWidget;
 class QVBoxLayout;
 class QWidget;
 
-// Rights positions of the statistics windows.
-namespace QxSouZhi {
-constexpr int SouKuan = 108;
-constexpr int FuKuan = 109;
-constexpr int SouRu = 110;
-constexpr int ZhiChu = 111;
-constexpr int SangPinXiaoSou = 112;
-constexpr int SangPinCaiGou = 113;
-}  // namespace QxSouZhi
-
 class TFrmSouZhiTonJiBase : public TFrmBase {
   Q_OBJECT
  public:

@@ -508,12 +508,12 @@ TEST_F(SouZhi, RefusalsBeforeAnyQuery) {
   // A withdrawn right refuses the generate before any query; the data module refuses it too.
   CurrentUser.QuanXian[107] = u'0';
   g->btn5->click();
-  EXPECT_EQ(ui.LastText(), u"当前用户没有“"_qs + QuanXianCaption(QxSouZhi::SouKuan) + u"”的权限"_qs);
+  EXPECT_EQ(ui.LastText(), u"当前用户没有“"_qs + QuanXianCaption(QxPos::SouKuanTonJi) + u"”的权限"_qs);
   EXPECT_FALSE(g->ClientDataSetZb->Active());
   CurrentUser.QuanXian[107] = u'1';
   Exec(u"update ygzl set qx = '' where id = '1'"_qs);
   g->btn5->click();
-  EXPECT_EQ(ui.LastText(), QxRefusalDm(QxSouZhi::SouKuan));
+  EXPECT_EQ(ui.LastText(), QxRefusalDm(QxPos::SouKuanTonJi));
   EXPECT_FALSE(g->ClientDataSetZb->Active());
 }
 
