@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -545,4 +546,38 @@ TEST_F(SouZhi, ChartRebuiltOnEveryGenerate) {
   for (int l = 0; l < f->Chart1->Lines().size(); ++l)
     for (QLineSeries* s : f->Chart1->Segments(l)) EXPECT_EQ(s->count(), 0);
   EXPECT_EQ(f->Chart1->chart()->axes().size(), 2);
+}
+
+TEST_F(SouZhi, SortExcelAndLayoutFile) {
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
+  ASSERT_NE(f, nullptr);
+  f->SetPeriod(TSzPeriod::Month);
+  Range("2024-01-01", "2024-03-31");
+  f->btn5->click();
+  // A title click sorts the grid; the chart follows the grid's order.
+  const int col = f->DbGrdEh1->IndexOfField(u"srje"_qs);
+  emit f->DbGrdEh1->TitleClicked(u"SRJE"_qs, col);
+  EXPECT_EQ(Rows({u"rq"_qs, u"srje"_qs}), (QStringList{u"2024年03月 30"_qs, u"2024年02月 40"_qs, u"2024年01月 150"_qs}));
+  ExpectChartMatchesGrid();
+  EXPECT_EQ(f->Chart1->Labels().first(), u"2024年03月"_qs);
+  EXPECT_TRUE(f->DbGrdEh1->ColumnTitle(col).endsWith(u"↓"_qs));
+
+  // Excel: the whole grid; an existing file is kept without a yes.
+  const QString file = root.File(u"out"_qs);
+  ui.fileAnswers.push_back(file);
+  f->btn4->click();
+  ASSERT_TRUE(QFileInfo::exists(file + u".xls"_qs));
+  const qint64 size = QFileInfo(file + u".xls"_qs).size();
+  EXPECT_GT(size, 0);
+  ui.fileAnswers.push_back(file + u".xls"_qs);
+  ui.yesNoAnswers.push_back(kIdNo);
+  f->btn4->click();
+  EXPECT_EQ(ui.LastText(), u"目标文件已存在，确认覆盖目标文件吗？"_qs);
+
+  // Closing saves the sort in the layout file; the next window opens with it.
+  f->close();
+  const QString layout = ZtInfo.Path + u"SrQkTjAnSjSName_db1.db"_qs;
+  ASSERT_TRUE(QFileInfo::exists(layout));
+  auto* g = Open(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
+  EXPECT_EQ(g->Zbzd.SortField.toLower(), u"srje"_qs);
 }
