@@ -1,5 +1,9 @@
 #include "reports/reportforms.h"
 
+#include "reports/souzhiforms.h"
 #include "reports/tonjiforms.h"
 
-void RegisterReportForms() { RegisterTonJiForms(); }
+void RegisterReportForms() {
+  RegisterTonJiForms();
+  RegisterSouZhiForms();
+}
