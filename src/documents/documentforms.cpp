@@ -1,7 +1,9 @@
 #include "documents/documentforms.h"
 
 #include "documents/entryforms.h"
+#include "documents/tradeforms.h"
 
 void RegisterDocumentForms() {
   RegisterEntryForms();
+  RegisterTradeForms();
 }
