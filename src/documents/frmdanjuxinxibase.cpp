@@ -84,6 +84,7 @@ QString TimeId(const QString& pattern) { return Clock().Now().toString(pattern);
 
 TFrmDanJuXinXiBase::TFrmDanJuXinXiBase(QWidget* parent) : TFrmBase(parent) {
   setWindowTitle(u"单据信息基础窗口"_qs);
+  resize(960, 600);
   BuildUi();
   Timer1 = new QTimer(this);
   Timer1->setObjectName(u"Timer1"_qs);
