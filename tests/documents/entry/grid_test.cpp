@@ -157,6 +157,30 @@ TEST_F(GridTest, ColumnSettingsAskFirstAndRebuildTheGrid) {
   EXPECT_EQ(again->StrGrd1->ColWidths(again->StrGrd1->ColOfCaption(u"单位"_qs)), 123);
 }
 
+TEST_F(GridTest, OpenEditorIsCommittedBeforeTheSaveAndRightClickSelectsTheCell) {
+  auto w = Open<TFrmCangKuDanJuXinXiBase>(kRk, XsMode::Add);
+  w->chkAfterSaveAdd->setChecked(false);
+  TMyStringGrid2* g = w->StrGrd1;
+  TypeRow(g, 1, u"扳手"_qs, u"8寸"_qs, u"把"_qs, u"1"_qs);
+  const QRect cell = g->CellRect(2, 3);
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cell.center() - QPoint(0, g->viewport()->y()));
+  EXPECT_EQ(g->Row(), 3);
+  EXPECT_EQ(g->Col(), 2);
+  // The operator types a new quantity and clicks save with the editor still open.
+  g->setFocus();
+  g->FocusCell(g->ColOfCaption(u"数量"_qs), 1);
+  g->SetEditorMode(true);
+  ASSERT_TRUE(g->InplaceEditor());
+  g->InplaceEditor()->Edit()->selectAll();
+  QTest::keyClicks(g->InplaceEditor()->Edit(), u"7"_qs);
+  ASSERT_TRUE(g->EditorMode());
+
+
+  QTest::mouseClick(w->btn1, Qt::LeftButton);
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_EQ(Dec(u"select sl from sprkdcb"_qs), D("7"));
+}
+
 TEST_F(GridTest, HandlerPickAndEnterNavigation) {
   Exec(u"insert into ygzl (id, ygxm) values ('Y2', '李四')"_qs);
   auto w = Open<TFrmCangKuDanJuXinXiBase>(kRk, XsMode::Add);
