@@ -1,6 +1,7 @@
 #include "documents/entryforms.h"
 
 #include "documents/cangkudanju.h"
+#include "documents/sangpincaizhuangdan.h"
 #include "foundation/ui/formregistry.h"
 
 namespace {
@@ -22,4 +23,5 @@ void RegisterEntryForms() {
   RegisterEntry<TFrmSangPinCuKuDanXinXi>(u"TFrmSangPinCuKuDanXinXi"_qs);
   RegisterEntry<TFrmSangPinRuKuDanXinXi>(u"TFrmSangPinRuKuDanXinXi"_qs);
   RegisterEntry<TFrmCangKuPanDianDanXinXi>(u"TFrmCangKuPanDianDanXinXi"_qs);
+  RegisterEntry<TFrmSangPinCaiZhuangDanXinXi>(u"TFrmSangPinCaiZhuangDanXinXi"_qs);
 }

@@ -75,6 +75,12 @@ TSangPinGrid::TSangPinGrid(TFrmDanJuXinXiBase* form, TMyStringGrid2* grid, TCols
   };
   grid->OnKeyPress = [this](TMyStringGrid2*, QKeyEvent* event, bool& handled) { KeyPress(event, handled); };
   connect(grid, &QTableWidget::currentCellChanged, this, &TSangPinGrid::CellChanged);
+  // Text committed by an input method arrives without key presses: the lookup follows the text.
+  connect(grid, &TMyStringGrid2::EditTextChanged, this, [this] {
+    if (viewMode_) return;
+    emit Activated(this);
+    Form->PostSangPinShiShiTiShi();
+  });
   connect(grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     if (viewMode_) return;
     Pm->popup(Grid->viewport()->mapToGlobal(pos));

@@ -2,6 +2,7 @@
 
 #include "foundation/core/clock.h"
 #include "foundation/core/decimal.h"
+#include "lib/report/reportexpr.h"
 #include "lib/report/reportformat.h"
 
 #include <QDir>
@@ -186,5 +187,19 @@ TEST(RptFormat, NumberPatterns) {
     const Decimal v = *Decimal::Parse(QString::fromUtf8(c.value));
     EXPECT_EQ(FormatReportNumber(QString::fromUtf8(c.pattern), v), QString::fromUtf8(c.expected))
         << c.pattern << " " << c.value;
+  }
+}
+
+TEST(RptExprErrors, AreWordedInChineseWithThePosition) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"IIF(1 > 0, 'a', 'b'", "第 20 个字符处缺少“)”"},
+      {"'abc", "文字常量缺少结尾的单引号"},
+      {"1 +", "第 4 个字符处表达式不完整"},
+      {"1 2", "第 3 个字符处多余的“2”"},
+  };
+  for (const auto& [text, message] : cases) {
+    QString err;
+    TRptExpr::Parse(QString::fromUtf8(text), &err);
+    EXPECT_EQ(err, QString::fromUtf8(message)) << text;
   }
 }
