@@ -319,4 +319,25 @@ TEST_F(TradeTest, IncomeAmountMustBeANonZeroNumberAndMayBeNegative) {
   EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D("-50"));
 }
 
+TEST_F(TradeTest, ViewByNumberLoadsRowsReadOnly) {
+  const QString lsh = Post(u"cgdzb"_qs, u"cgdcb"_qs, 2, u"P2"_qs, QDate(2024, 2, 1), u"SP2"_qs, "4", "1.5");
+  Exec(u"update cgdzb set dflxr = '旧联系人', wldwxx = 0"_qs);
+  const QString djbh = First(u"select djbh from cgdzb"_qs).toString();
+  auto v = Open<TFrmGouXiaoDanJuXinXiBase>(u"TFrmCaiGouTuiHuoDanXinXi"_qs, XsMode::View, QString(), djbh);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->windowTitle(), u"采购退货单信息 @ 查看"_qs);
+  EXPECT_EQ(v->fLSH, lsh) << "the key of the row read by number";
+  EXPECT_EQ(v->EdtWangLaiDanWei->text(), u"乙公司"_qs);
+  EXPECT_EQ(v->EdtDuiFangLianXiRen->text(), QString()) << "contact fields unused";
+  EXPECT_EQ(v->StrGrd1->GetCellValue(u"商品名称"_qs, 1), u"螺丝"_qs);
+  EXPECT_EQ(v->StrGrd1->GetCellValue(u"金额"_qs, 1), u"6.00"_qs);
+  EXPECT_EQ(v->EdtDanJuJinE->text(), u"6.00"_qs);
+  EXPECT_FALSE(v->CbbZiDonDanJia->isVisible());
+  EXPECT_FALSE(v->ChkWangLaiDanWei->isEnabled());
+  EXPECT_FALSE(v->StrGrd1->Editing());
+  EXPECT_TRUE(v->EdtWangLaiDanWei->isReadOnly());
+  EXPECT_FALSE(v->btn1->isVisible());
+  EXPECT_EQ(v->btn4->text(), u"打印"_qs);
+}
+
 }  // namespace
