@@ -4,6 +4,7 @@
 #include "foundation/core/decimal.h"
 #include "lib/report/reportexpr.h"
 #include "lib/report/reportformat.h"
+#include "support/picturecases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -201,5 +202,17 @@ TEST(RptExprErrors, AreWordedInChineseWithThePosition) {
     QString err;
     TRptExpr::Parse(QString::fromUtf8(text), &err);
     EXPECT_EQ(err, QString::fromUtf8(message)) << text;
+  }
+}
+
+TEST(RptFormat, TheSharedPictureTable) {
+  for (const auto& c : kNumberPictureCases) {
+    EXPECT_EQ(FormatReportNumber(QString::fromUtf8(c.pattern), *Decimal::Parse(QString::fromUtf8(c.value))),
+              QString::fromUtf8(c.text))
+        << c.pattern << " " << c.value;
+  }
+  for (const auto& c : kDatePictureCases) {
+    EXPECT_EQ(FormatReportDateTime(QString::fromUtf8(c.pattern), QDateTime(c.date, c.time)), QString::fromUtf8(c.text))
+        << c.pattern;
   }
 }
