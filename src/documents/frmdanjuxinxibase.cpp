@@ -577,8 +577,8 @@ bool TFrmDanJuXinXiBase::SaveToDb() {
 
 bool TFrmDanJuXinXiBase::DanJuSenHe(QString& ErStr) {
   if (!CurrentUser.GetQuanXian(DjShQx)) {
+    // The caller shows the refusal with its own text.
     ErStr = QxRefusalCommand(DjShQx);
-    ShowInfo(ErStr);
     return false;
   }
   TCommandInfo cmd;

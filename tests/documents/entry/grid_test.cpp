@@ -85,9 +85,26 @@ TEST_F(GridTest, LiveLookupOpensUnderTheCellAndEnterTakesTheGoods) {
   EXPECT_EQ(g->GetCellValue(u"型号规格"_qs, 2), u"M6"_qs);
   EXPECT_EQ(g->Col(), g->ColOfCaption(u"数量"_qs));
 
+  // Two matches: Down in the grid moves the frame's list, Enter takes that record.
+  Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP3', '螺母', 'M8', '只')"_qs);
+  ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_qs), 3, u"螺"_qs);
+  QTest::qWait(10);
+  ASSERT_TRUE(w->SpSsTs->isVisible());
+  ASSERT_EQ(w->SpSsTs->Cds1->RecordCount(), 2);
+  w->SpSsTs->Cds1->First();
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Down);
+  EXPECT_EQ(w->SpSsTs->Cds1->RecNo(), 2);
+  const QString second = w->SpSsTs->Cds1->FieldByName(u"spmc"_qs).AsString();
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Up);
+  EXPECT_EQ(w->SpSsTs->Cds1->RecNo(), 1);
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Down);
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Return);
+  EXPECT_EQ(g->GetCellValue(u"商品名称"_qs, 3), second);
+  EXPECT_EQ(g->Row(), 3);
+
   // Switched off in the settings: no frame.
   Xtsz.QiYonShiShiTiShi = false;
-  ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_qs), 3, u"扳"_qs);
+  ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_qs), 4, u"扳"_qs);
   QTest::qWait(10);
   EXPECT_FALSE(w->SpSsTs->isVisible());
 }
