@@ -75,6 +75,13 @@ QString PacketText(const DataPacket& p, const QString& field) {
   return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
 }
 
+Decimal PacketDec(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || p.RowCount() == 0) return Decimal();
+  const QVariant v = p.rows[0].value(i);
+  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
+}
+
 QString CdsText(const ClientDataSet& cds, const QString& field) {
   const Field* f = cds.FindField(field);
   return f ? f->AsString() : QString();
@@ -725,7 +732,7 @@ bool TFrmGouXiaoDanJuXinXiBase::LoadGouXiao() {
   EdtCenYunDianHua->setText(wl ? PacketText(zb, u"cydh"_qs) : QString());
   EdtYunDanHao->setText(wl ? PacketText(zb, u"ydhm"_qs) : QString());
   EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, Decimal::ParseOr(PacketText(zb, u"djje"_qs), Decimal())));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
   FillGridRows(StrGrd1, Cbzd, cb);
   return true;
 }

@@ -51,6 +51,13 @@ QString PacketText(const DataPacket& p, const QString& field) {
   return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
 }
 
+Decimal PacketDec(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || p.RowCount() == 0) return Decimal();
+  const QVariant v = p.rows[0].value(i);
+  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
+}
+
 // The amount edit read as money; nullopt for 0, empty or no number.
 std::optional<Decimal> NonZeroAmount(const QString& text) {
   const std::optional<Decimal> d = Decimal::Parse(text);
@@ -289,7 +296,7 @@ bool TFrmSouZhiDanXinXiBase::FillCtrls() {
   EdtWangLaiDanWei->setText(PacketText(zb, u"wldw"_qs));
   EdtWangLaiDanWeiID->setText(PacketText(zb, u"wldwID"_qs));
   EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, Decimal::ParseOr(PacketText(zb, u"djje"_qs), Decimal())));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
   return true;
 }
 
