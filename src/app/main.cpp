@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
   BlockTerminationSignals(terminationSignals);
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"ledger"_qs);
+  InstallChineseQtTranslation();
 
   QCommandLineParser parser;
   parser.addHelpOption();
