@@ -1,3 +1,9 @@
 #include "documents/documentforms.h"
 
-void RegisterDocumentForms() {}
+#include "documents/entryforms.h"
+#include "documents/tradeforms.h"
+
+void RegisterDocumentForms() {
+  RegisterEntryForms();
+  RegisterTradeForms();
+}
