@@ -3,7 +3,6 @@
 #include "data/dm1.h"
 #include "data/quanxian.h"
 #include "documents/listcount.h"
-#include "documents/printseam.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/errorlog.h"
 #include "foundation/core/globals.h"
@@ -18,6 +17,7 @@
 #include "foundation/ui/listhelpers.h"
 #include "foundation/ui/modalrun.h"
 #include "foundation/ui/paixuseizhi.h"
+#include "foundation/ui/printseam.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
 #include "lib/grid/gridxls.h"
@@ -567,7 +567,7 @@ void TFrmDanJuGuanLiBase::AuditDanJu(bool shenHe) {
 void TFrmDanJuGuanLiBase::PrintDanJu() {
   if (!RequireRows()) return;
   const QString lsh = CurrentValue(u"lsh"_qs).toString();
-  const TMuBanChoice choice = ChooseMuBan(this, DanJuMuBanName);
+  const TMuBanXuanZe choice = ChooseDanJuMuBan(this, DanJuMuBanName);
   if (choice.JieGuo == MbXzQx) return;
   if (!RequireRight(DjDyQx)) return;
   QStringList sqls{MasterSql(lsh)};

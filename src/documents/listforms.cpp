@@ -2,7 +2,11 @@
 
 #include "documents/danjuguanli.h"
 #include "documents/jiluxuanze.h"
+#include "documents/soufukuandan.h"
 #include "foundation/ui/formregistry.h"
+#include "foundation/ui/modalrun.h"
+
+#include <memory>
 
 namespace {
 template <typename T>
@@ -26,4 +30,20 @@ void RegisterListForms() {
   RegisterPaged<TFrmSangPinCaiZhuangDanGuanLi>(u"TFrmSangPinCaiZhuangDanGuanLi"_qs);
   RegisterPaged<TFrmYinSouDanJuXuanZe>(u"TFrmYinSouDanJuXuanZe"_qs);
   RegisterPaged<TFrmYinFuDanJuXuanZe>(u"TFrmYinFuDanJuXuanZe"_qs);
+  // The settlement windows pick their open documents through the real dialogs.
+  SettlementPicker() = [](QWidget* owner, const QString& pickerClass, const QString& restriction) {
+    QList<QVariantMap> rows;
+    TFormArgs args;
+    args.Owner = owner;
+    args.fIsShowModal = true;
+    std::unique_ptr<QWidget> w(FormRegistry::Create(pickerClass, args));
+    auto* dlg = qobject_cast<TFrmJiLuXuanZeBase*>(w.get());
+    if (!dlg) return rows;
+    dlg->XianZhiTiaoJian = restriction;
+    dlg->fIsShowModal = true;
+    dlg->ChuShiZhi();
+    RunModal(dlg);
+    if (dlg->HasSelected) rows = dlg->SelectedRecords();
+    return rows;
+  };
 }

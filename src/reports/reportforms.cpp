@@ -1,3 +1,9 @@
 #include "reports/reportforms.h"
 
-void RegisterReportForms() {}
+#include "reports/souzhiforms.h"
+#include "reports/tonjiforms.h"
+
+void RegisterReportForms() {
+  RegisterTonJiForms();
+  RegisterSouZhiForms();
+}

@@ -6,6 +6,7 @@
 #include "data/sql/schemasql.h"
 #include "documents/danjuguanli.h"
 #include "foundation/ui/formregistry.h"
+#include "foundation/ui/printseam.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
 #include "support/mdfixture.h"
@@ -28,25 +29,33 @@ class FakeXinXi : public TFrmBase {
   void ChuShiZhi() override { ChuShiZhiRan = true; }
 };
 
-// Stands in for the template chooser and the print windows.
-class FakeChooser : public TFrmBase {
+// Stand in for the template chooser and the print windows.
+class FakeChooser : public TFrmBase, public IDanJuMuBanXuanZe {
   Q_OBJECT
  public:
-  using TFrmBase::TFrmBase;
+  FakeChooser(QWidget* parent, TMuBanXuanZeJieGuo jieGuo) : TFrmBase(parent), jieGuo_(jieGuo) {}
+  void SetMuBanLeiXin(const QString& muBanLeiXin) override { LeiXin = muBanLeiXin; }
+  TMuBanXuanZeJieGuo XuanZeJieGuo() const override { return jieGuo_; }
+  QString MuBanMin() const override { return u"样式"_qs; }
+  QString MubanFileName() const override { return u"/tmp/none.fr3"_qs; }
+  static inline QString LeiXin;
+
+ private:
+  TMuBanXuanZeJieGuo jieGuo_;
 };
 
-class FakeDaYin : public TFrmBase {
+class FakeDaYin : public TFrmBase, public IDanJuDaYin {
   Q_OBJECT
  public:
   using TFrmBase::TFrmBase;
   static inline int Printed = 0;
   static inline QString ZbXml, CbXml, MuBanLeiXin;
-  Q_INVOKABLE void ZhiJieDaYin() {
-    ++Printed;
-    ZbXml = property("CdsZbXml").toString();
-    CbXml = property("CdsCbXml").toString();
-    MuBanLeiXin = property("MuBanLeiXin").toString();
+  void SetMuBan(const QString& leiXin, const QString&, const QString&) override { MuBanLeiXin = leiXin; }
+  void SetData(const QString& zb, const QString& cb) override {
+    ZbXml = zb;
+    CbXml = cb;
   }
+  void ZhiJieDaYin() override { ++Printed; }
 };
 
 class ListFixture : public MdFixture {
@@ -96,18 +105,12 @@ class ListFixture : public MdFixture {
       return f;
     });
   }
-  void RegisterFakePrint(const QString& daYinClass, int jieGuo) {
-    registered_ << u"TfrmDanJuMuBanXuanZe"_qs << daYinClass;
-    FormRegistry::Register(u"TfrmDanJuMuBanXuanZe"_qs, [jieGuo](const TFormArgs& a) -> QWidget* {
-      auto* f = new FakeChooser(a.Owner);
-      f->setProperty("XuanZeJieGuo", jieGuo);
-      f->setProperty("MuBanMin", u"样式"_qs);
-      f->setProperty("MuBanFile", u"/tmp/none.fr3"_qs);
-      return f;
-    });
+  void RegisterFakePrint(const QString& daYinClass, TMuBanXuanZeJieGuo jieGuo) {
+    registered_ << kDanJuMuBanXuanZeClass << daYinClass;
+    FormRegistry::Register(kDanJuMuBanXuanZeClass,
+                           [jieGuo](const TFormArgs& a) -> QWidget* { return new FakeChooser(a.Owner, jieGuo); });
     FormRegistry::Register(daYinClass, [](const TFormArgs& a) -> QWidget* { return new FakeDaYin(a.Owner); });
   }
-
   // A document written through the data module; returns its serial key.
   QString AddDoc(const QString& insert, const QStringList& more = {}, const QString& view = u"xsdzbst"_qs) {
     clock.AdvanceMs(3);
