@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     return cols.GetSql() + u" from xsdzbst "_qs + cond + u" order by DJBH DESC rows 1 to 50"_qs;
   };
   const QString none;
-  const QString filtered = u" where (wldw  like '%单位1%') and  (ywrq between '2022-1-1' and '2022-6-30')"_qs;
+  const QString filtered = u" where (wldw  like '%单位2%') and  (ywrq between '2022-1-1' and '2022-6-30')"_qs;
   struct Case {
     const char* name;
     QString cond;
