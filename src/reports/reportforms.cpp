@@ -1,3 +1,5 @@
 #include "reports/reportforms.h"
 
-void RegisterReportForms() {}
+#include "reports/frmdayinbase.h"
+
+void RegisterReportForms() { RegisterPrintForms(); }
