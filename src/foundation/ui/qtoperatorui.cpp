@@ -19,6 +19,10 @@ int ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
   if (buttons & QMessageBox::Yes) {
     box.button(QMessageBox::Yes)->setText(u"是(&Y)"_qs);
     box.button(QMessageBox::No)->setText(u"否(&N)"_qs);
+    if (buttons & QMessageBox::Cancel) {
+      box.button(QMessageBox::Cancel)->setText(u"取消"_qs);
+      box.setEscapeButton(QMessageBox::Cancel);
+    }
   } else if (buttons & QMessageBox::Ok) {
     box.button(QMessageBox::Ok)->setText(u"确定"_qs);
   }
@@ -35,6 +39,12 @@ int QtOperatorUi::AskYesNo(const QString& text) {
   return ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
              ? kIdYes
              : kIdNo;
+}
+
+int QtOperatorUi::AskYesNoCancel(const QString& text) {
+  const int rc = ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text,
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  return rc == QMessageBox::Yes ? kIdYes : rc == QMessageBox::No ? kIdNo : kIdCancel;
 }
 
 void QtOperatorUi::ShowError(const QString& text) {

@@ -7,6 +7,7 @@ class QtOperatorUi : public IOperatorUi {
  public:
   void ShowInfo(const QString& text) override;
   int AskYesNo(const QString& text) override;
+  int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;
   void ShowError(const QString& text) override;
   QString GetSaveFileName(const QString& title, const QString& fileName, const QString& filter) override;
