@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
       {"营业利润统计 (quarter)", [] { return Make<TFrmYinYeLiLunTonJi>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"商品库存结存报表 (quarter)", [] { return Make<TFrmSangPinJinCunBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},
   };
-  std::printf("%-44s %10s %10s %7s %8s\n", "report", "window ms", "bare ms", "ratio", "rows");
+  std::printf("%-44s %10s %10s %10s %7s %8s\n", "report", "window ms", "dmGetSj2", "bare ms", "ratio", "rows");
   qint64 check = 0;
   for (const Case& c : cases) {
     auto w = c.make();
@@ -242,13 +242,15 @@ int main(int argc, char** argv) {
       continue;
     }
     const QStringList sqls = w->LastSqls();
-    std::vector<double> win, bare;
+    std::vector<double> win, read, bare;
     for (int r = 0; r < runs; ++r) {
       win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); }));
+      QStringList results;
+      read.push_back(TimeMs([&] { dm.dmGetSj2(sqls, results, w->TonJiQuanXian()); }));
       bare.push_back(TimeMs([&] { check += BareLoop(dm.SqlCon1, sqls); }));
     }
-    const double a = Median(win), b = Median(bare);
-    std::printf("%-44s %10.1f %10.1f %7.2f %8d\n", c.name, a, b, a / b, w->DbGrd1->RowCount());
+    const double a = Median(win), d = Median(read), b = Median(bare);
+    std::printf("%-44s %10.1f %10.1f %10.1f %7.2f %8d\n", c.name, a, d, b, a / b, w->DbGrd1->RowCount());
   }
   std::printf("(checksum %lld)\n", static_cast<long long>(check));
   return 0;

@@ -18,6 +18,7 @@
 #include "lib/dataset/datasetmodel.h"
 #include "lib/grid/datagrid.h"
 #include "lib/grid/gridxls.h"
+#include "reports/printapi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -277,6 +278,8 @@ void TFrmTonJiBase::DaYinBaoBiao() {
     return;
   }
   if (!FormRegistry::IsRegistered(BaoBiaoDaYinClass)) return;
+  // The rows go in the order the statement gave them (an opening row stays first).
+  PrintBaoBiao(this, BaoBiaoDaYinClass, DanJuMuBanName, ClientDataSetZb->XmlData(), CdsTonJiTiaoJian->XmlData());
 }
 
 void TFrmTonJiBase::SaveExcel() {

@@ -9,6 +9,8 @@
 #include "masterdata/jibenziliaoguanli.h"
 #include "lib/dataset/clientdataset.h"
 #include "reports/danjutonji.h"
+#include "reports/frmdanjumubanxuanze.h"
+#include "reports/frmdayinbase.h"
 #include "reports/jiesuanduizang.h"
 #include "reports/kucunbaobiao.h"
 #include "reports/tiaojianpanels.h"
@@ -552,4 +554,17 @@ TEST_F(Reports, PickButtonsFillThePanels) {
   Click(g->BtnSangPin);
   EXPECT_EQ(g->EdtSangPinMin->text(), u"垫片"_qs);
   EXPECT_EQ(g->EdtSangPinXinHao->text(), u"D5"_qs);
+}
+
+TEST_F(Reports, PrintRunsTheTemplateChooserOfTheReportsType) {
+  RegisterPrintForms();
+  auto w = Open<TFrmYinSouJieSuanDuiZang>();
+  ASSERT_TRUE(w->ShengChengBaoBiao());
+  QStringList chooserTypes;
+  SetModalRunner([&](QDialog* d) {
+    if (auto* c = qobject_cast<TfrmDanJuMuBanXuanZe*>(d)) chooserTypes << c->MuBanLeiXin;
+    return 0;  // cancelled: nothing is printed
+  });
+  w->DaYinBaoBiao();
+  EXPECT_EQ(chooserTypes, QStringList{u"YsJsdzMb"_qs});
 }
