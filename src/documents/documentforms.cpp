@@ -1,3 +1,7 @@
 #include "documents/documentforms.h"
 
-void RegisterDocumentForms() {}
+#include "documents/entryforms.h"
+
+void RegisterDocumentForms() {
+  RegisterEntryForms();
+}

@@ -1,5 +1,9 @@
 #include "reports/reportforms.h"
 
+#include "reports/frmdayinbase.h"
 #include "reports/souzhiforms.h"
 
-void RegisterReportForms() { RegisterSouZhiForms(); }
+void RegisterReportForms() {
+  RegisterPrintForms();
+  RegisterSouZhiForms();
+}
