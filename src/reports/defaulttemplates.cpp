@@ -74,13 +74,15 @@ TRptFont Font(double size, bool bold = false) {
   return f;
 }
 
-// Widths over `total` mm: text columns get half as much again as the others.
+// Widths over `total` mm: text columns get half as much again as numbers, dates a little more.
+double Weight(const Column& c) { return c.type == sjlxRq || c.type == sjlxRqsj ? 1.7 : IsNumber(c) ? 1.0 : 1.5; }
+
 void SpreadWidths(std::vector<Column>& cols, double total) {
   double weight = 0;
-  for (const Column& c : cols) weight += IsNumber(c) || c.type == sjlxRq ? 1.0 : 1.5;
+  for (const Column& c : cols) weight += Weight(c);
   double left = total;
   for (size_t i = 0; i < cols.size(); ++i) {
-    const double w = (IsNumber(cols[i]) || cols[i].type == sjlxRq ? 1.0 : 1.5) * total / weight;
+    const double w = Weight(cols[i]) * total / weight;
     cols[i].width = i + 1 == cols.size() ? left : std::floor(w * 10) / 10;
     left -= cols[i].width;
   }
