@@ -1,7 +1,11 @@
 #include "documents/documentforms.h"
 
 #include "documents/entryforms.h"
+#include "documents/soufukuandan.h"
+#include "documents/tradeforms.h"
 
 void RegisterDocumentForms() {
   RegisterEntryForms();
+  RegisterTradeForms();
+  RegisterSettlementForms();
 }

@@ -84,6 +84,7 @@ QString TimeId(const QString& pattern) { return Clock().Now().toString(pattern);
 
 TFrmDanJuXinXiBase::TFrmDanJuXinXiBase(QWidget* parent) : TFrmBase(parent) {
   setWindowTitle(u"单据信息基础窗口"_qs);
+  resize(960, 600);
   BuildUi();
   Timer1 = new QTimer(this);
   Timer1->setObjectName(u"Timer1"_qs);
@@ -577,8 +578,8 @@ bool TFrmDanJuXinXiBase::SaveToDb() {
 
 bool TFrmDanJuXinXiBase::DanJuSenHe(QString& ErStr) {
   if (!CurrentUser.GetQuanXian(DjShQx)) {
+    // The caller shows the refusal with its own text.
     ErStr = QxRefusalCommand(DjShQx);
-    ShowInfo(ErStr);
     return false;
   }
   TCommandInfo cmd;

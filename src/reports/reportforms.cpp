@@ -2,8 +2,10 @@
 
 #include "reports/frmdayinbase.h"
 #include "reports/souzhiforms.h"
+#include "reports/tonjiforms.h"
 
 void RegisterReportForms() {
   RegisterPrintForms();
+  RegisterTonJiForms();
   RegisterSouZhiForms();
 }

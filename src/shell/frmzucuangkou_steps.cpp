@@ -40,7 +40,8 @@ bool TFrmZuCuangKou::UpdateDbStruct() {
     } catch (const std::exception&) {
       return false;
     }
-    if (probe.FieldIndex(step.Field) >= 0) continue;
+    const bool present = step.RunWhenNoRow ? probe.RowCount() > 0 : probe.FieldIndex(step.Field) >= 0;
+    if (present) continue;
     QString err;
     if (!Dm1->dmExcSql(step.Sqls, {}, 2, EmptyNotice(), err)) return false;
   }

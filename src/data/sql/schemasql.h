@@ -12,11 +12,13 @@
 QStringList SplitSqlScript(const QString& script);
 
 // One step of the start-up upgrade: when the result of ProbeSql (no rows) has no field named
-// Field (ignoring case), the statements run as one batch.
+// Field (ignoring case), the statements run as one batch. A step with RunWhenNoRow runs instead
+// when ProbeSql returns no row (objects that are not columns, such as indexes).
 struct TDbStructStep {
   QString ProbeSql;
   QString Field;
   QStringList Sqls;
+  bool RunWhenNoRow = false;
 };
 
 namespace SchemaSql {
@@ -25,7 +27,7 @@ namespace SchemaSql {
 QStringList Ver1Sqls();
 // The application identifier in VERSION_NUMBER.APP_NAME.
 inline QString AppName() { return QStringLiteral("zvkopul"); }
-// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB.
+// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB, then the last-price indexes.
 QList<TDbStructStep> UpdateDbStructSteps();
 
 }  // namespace SchemaSql

@@ -1,5 +1,6 @@
 #include "lib/grid/datagrid.h"
 
+#include "foundation/core/pictureformat.h"
 #include "foundation/core/routines.h"
 
 #include <QDate>
@@ -14,30 +15,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Text or number as a Decimal; nullopt when the value is no number.
-std::optional<Decimal> ToDecimal(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return std::nullopt;
-  if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
-  switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-      return Decimal::FromInt(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return Decimal::FromDouble(v.toDouble());
-    case QMetaType::QString:
-      return Decimal::Parse(v.toString());
-    default:
-      return std::nullopt;
-  }
-}
 
 bool IsChecked(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return false;
   if (v.metaType().id() == QMetaType::Bool) return v.toBool();
-  if (auto d = ToDecimal(v)) return !d->IsZero();
+  if (auto d = DecimalFromVariant(v)) return !d->IsZero();
   const QString s = v.toString().trimmed();
   return s.compare(u"true"_s, Qt::CaseInsensitive) == 0;
 }
@@ -575,7 +557,7 @@ Decimal DataGrid::ColumnSum(int column) const {
   QAbstractItemModel* s = model_->Source();
   if (sc < 0 || !s) return sum;
   for (int r = 0; r < s->rowCount(); ++r)
-    if (auto d = ToDecimal(s->index(r, sc).data(Qt::EditRole))) sum += *d;
+    if (auto d = DecimalFromVariant(s->index(r, sc).data(Qt::EditRole))) sum += *d;
   return sum;
 }
 

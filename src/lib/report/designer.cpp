@@ -375,7 +375,7 @@ void TRptDesigner::ApplyTextEdit() {
   QString err;
   TRptTextExpr::Parse(value, &err);
   if (!err.isEmpty()) {
-    ShowInfo(QStringLiteral("内容中的表达式有错误：") + err);
+    ShowInfo(QStringLiteral("对象 %1 的内容中的表达式有错误：").arg(o->Name()) + err);
     return;
   }
   TRptTemplate next = tpl_;

@@ -312,7 +312,7 @@ bool TRptObjectDialog::Collect(QString* error) {
       QString err;
       TRptTextExpr::Parse(memText_->toPlainText(), &err);
       if (!err.isEmpty()) {
-        *error = QStringLiteral("内容中的表达式有错误：") + err;
+        *error = QStringLiteral("对象 %1 的内容中的表达式有错误：").arg(edtName_->text()) + err;
         return false;
       }
       t.SetText(memText_->toPlainText());

@@ -39,7 +39,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 2);
+  ASSERT_EQ(steps.size(), 3);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
   EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
   ASSERT_EQ(steps[0].Sqls.size(), 4);
@@ -53,6 +53,14 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   ASSERT_EQ(steps[1].Sqls.size(), 2);
   EXPECT_EQ(steps[1].Sqls[0], u"ALTER TABLE SPCRKJL ADD aabb Char(1)"_qs);
   EXPECT_TRUE(steps[1].Sqls[1].startsWith(u"CREATE OR ALTER PROCEDURE SPJCBB"_qs));
+  EXPECT_FALSE(steps[0].RunWhenNoRow || steps[1].RunWhenNoRow);
+  // The last-price indexes: probed by a row of the system table, not by a column.
+  EXPECT_TRUE(steps[2].RunWhenNoRow);
+  EXPECT_TRUE(steps[2].ProbeSql.contains(u"'IDX_SPCRKJL_JIAGE'"_qs));
+  ASSERT_EQ(steps[2].Sqls.size(), 3);
+  EXPECT_EQ(steps[2].Sqls[0], u"CREATE DESCENDING INDEX IDX_SPCRKJL_JIAGE ON SPCRKJL (spid, djlx, ywrq, djlsh)"_qs);
+  EXPECT_TRUE(steps[2].Sqls[1].startsWith(u"CREATE DESCENDING INDEX IDX_SPCRKJL_DWJIAGE"_qs));
+  EXPECT_TRUE(steps[2].Sqls[2].startsWith(u"CREATE INDEX IDX_SPZL_SPMC"_qs));
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {

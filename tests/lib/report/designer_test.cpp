@@ -308,7 +308,7 @@ TEST_F(DesignerTest, DialogRefusesBadInputAndKeepsTheTemplate) {
     QString notice;
   };
   const Case cases[] = {
-      {"memText", u"[主表.\"往来单位\""_qs, u"内容中的表达式有错误："_qs},
+      {"memText", u"[主表.\"往来单位\""_qs, u"对象 Customer 的内容中的表达式有错误："_qs},
       {"edtVisible", u"1 +"_qs, u"打印条件有错误："_qs},
       {"edtFill", u"not-a-colour"_qs, u"填充色无效！"_qs},
   };
