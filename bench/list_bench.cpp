@@ -97,6 +97,32 @@ int main(int argc, char** argv) {
     tr.Commit();
     insertMs.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6 / docs);
   }
+  // The trigger's share of an insert: blocks of inserts with the trigger on and off, interleaved,
+  // each rolled back.
+  {
+    std::vector<double> on, off;
+    const int block = 1000;
+    auto insertBlock = [&](int base) {
+      fb::Transaction tr(dm->SqlCon1);
+      QElapsedTimer t;
+      t.start();
+      for (int n = 0; n < block; ++n)
+        tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+                   "(?, ?, 'P1', '1', '1', 100, 0, '2024-1-1', 4, 1, 0)"_qs,
+                   {u"T"_qs + QString::number(base + n), u"T-"_qs + QString::number(base + n)});
+      const double us = static_cast<double>(t.nsecsElapsed()) / 1e3 / block;
+      tr.Rollback();
+      return us;
+    };
+    for (int r = 0; r < 5; ++r) {
+      on.push_back(insertBlock(r * block));
+      dm->SqlCon1.ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS INACTIVE"_qs);
+      off.push_back(insertBlock(r * block));
+      dm->SqlCon1.ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS ACTIVE"_qs);
+    }
+    std::printf("%-46s %9.1f us   without %9.1f us   extra %6.1f us\n", "insert of a document master, counter on",
+                Median(on), Median(off), Median(on) - Median(off));
+  }
   const int sales = static_cast<int>(dm->SqlCon1.QueryInOwnTransaction(u"select count(*) from xsdzbst"_qs)
                                          .rows[0].value(0).toLongLong());
   std::printf("documents %d (sales-out %d), runs %d; insert with the counter trigger %.1f us each\n", docs, sales,
