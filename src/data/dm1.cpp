@@ -13,6 +13,8 @@
 #include "foundation/core/routines.h"
 #include "foundation/core/user.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 TDm1* Dm1 = nullptr;
@@ -79,10 +81,26 @@ TDm1::~TDm1() {
 
 // ---- connections ----
 
+namespace {
+// The engine's reason for a file that would not open, said in Chinese; the engine's own text goes to
+// the log.
+bool OpenedElsewhere(const QString& error) {
+  return error.contains(u"already opened"_qs, Qt::CaseInsensitive) ||
+         error.contains(u"lock"_qs, Qt::CaseInsensitive);
+}
+QString OpenFailureReason(const QString& error, const QString& file) {
+  if (OpenedElsewhere(error)) return u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_qs;
+  if (!QFileInfo(file).isFile()) return u"找不到数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”。"_qs;
+  return u"数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”无法打开，可能已损坏。"_qs;
+}
+}  // namespace
+
 bool TDm1::dmConToZtDb() {
   QString error;
-  if (!Reconnect(SqlCon1, ZtInfo.Path + u"data.mdb"_qs, error)) {
-    ShowInfo(u"连接到账套数据库失败！"_qs);
+  const QString file = ZtInfo.Path + u"data.mdb"_qs;
+  if (!Reconnect(SqlCon1, file, error)) {
+    DmLog(error, 201012241606);
+    ShowInfo(OpenedElsewhere(error) ? OpenFailureReason(error, file) : u"连接到账套数据库失败！"_qs);
     return false;
   }
   return true;
@@ -90,8 +108,10 @@ bool TDm1::dmConToZtDb() {
 
 bool TDm1::ConToZangTaoLieBiao() {
   QString error;
-  if (!Reconnect(SqlConZangTaoLieBiao, AppInfo.DataPath + u"main.mdb"_qs, error)) {
-    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + error);
+  const QString file = AppInfo.DataPath + u"main.mdb"_qs;
+  if (!Reconnect(SqlConZangTaoLieBiao, file, error)) {
+    DmLog(error, 201012241607);
+    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + OpenFailureReason(error, file));
     return false;
   }
   return true;

@@ -66,13 +66,22 @@ class TDm1 : public QObject, public IQueryService {
 
   bool dmGetUserNameList(QString& XmlData);
   bool dmGetZtList(QString& XmlData);
-  // Server copies of print templates (network edition only): no action.
-  bool dmMbJr(const QString& bh, const QString& mbm, const QString& mblx, const QVariant& mb) {
-    Q_UNUSED(bh) Q_UNUSED(mbm) Q_UNUSED(mblx) Q_UNUSED(mb) return true;
-  }
-  bool dmMbXg(const QString& bh, const QVariant& mb, const QString& mbm) {
-    Q_UNUSED(bh) Q_UNUSED(mb) Q_UNUSED(mbm) return true;
-  }
+  // The print-template store dymb.mdb (SqlConXiangGuanSeZhi). Template bytes travel in a one-row
+  // packet with the blob field `mb` and are stored unchanged. Each service re-reads the operator and
+  // checks `Pos` first; a refusal or failure returns false with the reason in ErrText.
+  // dmMbJr adds a template under the key Bh (made by the caller); dmMbXg replaces the bytes of Bh.
+  // Xgsj receives the modification time written, "yyyy-M-d HH:mm:ss".
+  bool dmMbJr(const QString& Mblx, const QString& Mbm, QString& Xgsj, QString& Bh, QString& ErrText, int Pos,
+              const DataPacket& Packet);
+  bool dmMbXg(const QString& Bh, const DataPacket& Packet, QString& Xgsj, QString& ErrText, int Pos);
+  // Renames / deletes the template Bh (right Pos); false when no row was changed.
+  bool dmMbGm(const QString& Bh, const QString& Mbm, QString& ErrText, int Pos);
+  bool dmMbSc(const QString& Bh, QString& ErrText, int Pos);
+  // "bh, mbm" of the templates of a type, by name; every row of the key Bh (field mb holds the bytes).
+  bool dmMbLb(const QString& Mblx, DataPacket& Result, QString& ErrText);
+  bool dmMbDq(const QString& Bh, DataPacket& Result, QString& ErrText);
+  // The rights check of the services on its own: re-reads the operator; false with the refusal text.
+  bool dmQxJc(int Pos, QString& ErrText);
 
   // Documents. Sqls of dmDjbcA may hold "||D|J|B|H||" (the new number, inside a quoted literal) and
   // "||L|S|H||" (the new serial key); CmdSqls "||L|S|H||". True once committed; a failed re-read

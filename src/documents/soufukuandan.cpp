@@ -293,6 +293,18 @@ void TFrmSouFuKuanDanXinXiBase::FormatRow(int row) {
   RecalcAmounts();
 }
 
+void TFrmSouFuKuanDanXinXiBase::WidenToContents() {
+  // Document numbers and type names are read whole: their columns grow to them, never shrink.
+  for (const QString& cap : {kYwdh, kDjlx}) {
+    const int col = StrGrd1->ColOfCaption(cap);
+    if (col < 0) continue;
+    int need = StrGrd1->ColWidths(col);
+    for (int r = 0; r < StrGrd1->RowCount(); ++r)
+      need = std::max(need, StrGrd1->fontMetrics().horizontalAdvance(StrGrd1->Cells(col, r)) + 16);
+    StrGrd1->SetColWidths(col, need);
+  }
+}
+
 void TFrmSouFuKuanDanXinXiBase::FillRow(int row, const QVariantMap& doc) {
   while (row >= StrGrd1->RowCount()) StrGrd1->AppendRows(1);
   auto money = [&](const char* f) { return Money(DecimalFromVariant(doc.value(QString::fromLatin1(f))).value_or(Decimal())); };
@@ -333,6 +345,7 @@ void TFrmSouFuKuanDanXinXiBase::RefreshList() {
     for (int f = 0; f < int(p.fields.size()); ++f) doc.insert(p.fields[size_t(f)].name.toUpper(), p.rows[size_t(r)].value(f));
     FillRow(r + 1, doc);
   }
+  WidenToContents();
   StrGrd1->SetCol(std::max(1, StrGrd1->ColOfCaption(def_.capBcje)));
   AutoAllocate();
 }
@@ -379,6 +392,7 @@ void TFrmSouFuKuanDanXinXiBase::PickDocuments() {
     for (auto it = d.begin(); it != d.end(); ++it) upper.insert(it.key().toUpper(), it.value());
     FillRow(row++, upper);
   }
+  WidenToContents();
   if (!docs.isEmpty()) StrGrd1->SetCol(std::max(1, StrGrd1->ColOfCaption(def_.capBcje)));
   RecalcAmounts();
 }
@@ -522,6 +536,7 @@ bool TFrmSouFuKuanDanXinXiBase::FillCtrls() {
       StrGrd1->SetCellValue(c.CxXsm, r + 1, text);
     }
   }
+  WidenToContents();
   RecalcAmounts();
   return true;
 }

@@ -87,6 +87,7 @@ class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
   void BuildBody();
   void FormatRow(int row);
   void FillRow(int row, const QVariantMap& doc);
+  void WidenToContents();
   QString Money(Decimal d) const;
   Decimal CellMoney(const QString& caption, int row) const;
   void btnWangLaiDanWeiClick();

@@ -49,6 +49,7 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
     ZlXgQx = qx.ZlXgQx, ZlScQx = qx.ZlScQx, ZlDCQx = qx.ZlDCQx;
   }
   QString QuanXianQianZui;
+  QString ZlMcZd;           // the record's name field, named in the delete question
   QString XinXiFrmClass;    // entry window class (form registry name)
   QString QiCuZhiFrmClass;  // opening-balance editor class; kept, not opened here
 
@@ -132,6 +133,11 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   void FillTree(const class DataPacket& fl);
   void UpdateStatus();
   void FindFieldChanged();
+  // The find box: the captions of the columns not always hidden, in the set's order, each with its
+  // field; the caption given is chosen (else the first).
+  void FillFindFields(const QString& caption);
+  // The column entry the find box names; -1 when none.
+  int FindColumn() const;
   void NodeChanged();
   int NodeDepth(const QTreeWidgetItem* node) const;
   bool HasRecords() const;

@@ -112,6 +112,8 @@ class TFrmTonJiBase : public TFrmBase {
  private:
   void BuildUi();
   void UpdateSortButton();
+  // OpenDb; a packet that cannot be read is reported and counts as a failed read.
+  bool SafeOpenDb();
   QVBoxLayout* tiaoJianLayout_;
   QWidget* pnlTiaoJian_;
   DatasetModel* model_;
