@@ -61,7 +61,10 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
   fClientID.clear();
   IsWangLuo = false;
   NeedCloseConfirm = true;
-  if (!Dm1) Dm1 = this;
+  if (!Dm1) {
+    Dm1 = this;
+    SetQueryService(this);
+  }
   tmr1.setSingleShot(false);
   tmr1.setInterval(1000);
   connect(&tmr1, &QTimer::timeout, this, &TDm1::tmr1Timer);
@@ -70,7 +73,10 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
 
 TDm1::~TDm1() {
   tmr1.stop();
-  if (Dm1 == this) Dm1 = nullptr;
+  if (Dm1 == this) {
+    Dm1 = nullptr;
+    SetQueryService(nullptr);
+  }
 }
 
 // ---- connections ----

@@ -6,6 +6,7 @@
 
 #include "foundation/core/commandlist.h"
 #include "foundation/core/decimal.h"
+#include "foundation/core/queryservice.h"
 #include "foundation/core/records.h"
 #include "lib/dataset/datapacket.h"
 #include "lib/db/fbdatabase.h"
@@ -17,7 +18,7 @@
 #include <QVariant>
 #include <functional>
 
-class TDm1 : public QObject {
+class TDm1 : public QObject, public IQueryService {
   Q_OBJECT
  public:
   // DataModuleCreate: fClientID empty, IsWangLuo false, NeedCloseConfirm true, the timer running.
@@ -55,6 +56,10 @@ class TDm1 : public QObject {
   bool dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos);
   // As dmGetSj2, every statement in one read-only snapshot transaction: a page and its count agree.
   bool dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos);
+  // IQueryService: dmGetSj2.
+  bool QueryXml(const QStringList& Sqls, QStringList& Results, int Pos) override {
+    return dmGetSj2(Sqls, Results, Pos);
+  }
   // Statements in one transaction, then the re-reads into Cmd.NeiRon and the notice. CmdSqls empty:
   // NeiRon is left as given. True once committed; a failed re-read leaves a warning in ErrText.
   // QueueCmd false: no notice is queued (a caller writing many rows queues one notice at the end).

@@ -320,7 +320,7 @@ void TFrmCangKuDanJuXinXiBase::FormClose() {
 
 void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
   SetDanJu(u"其他出库单信息"_qs, u"本单审核后，商品库存减少"_qs, u"SpCkdXxSname"_qs, u"spckd"_qs, u"出库说明"_qs,
-           QxPos::Document(7, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_qs,
+           QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_qs,
            u"SpCkdSpSsts"_qs, u"TFrmSangPinCuKuDanDaYin"_qs);
   ShuoMinZd = u"cksm"_qs;
   ShuoMinFirst = false;
@@ -328,7 +328,7 @@ void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
 
 void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
   SetDanJu(u"其他入库单信息"_qs, u"本单审核后，库存增加。"_qs, u"SpRkdXxSname"_qs, u"sprkd"_qs, u"入库说明"_qs,
-           QxPos::Document(8, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_qs,
+           QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_qs,
            u"SpRkdSpSsts"_qs, u"TFrmSangPinRuKuDanDaYin"_qs);
   ShuoMinZd = u"rksm"_qs;
   ShuoMinFirst = true;
@@ -336,7 +336,7 @@ void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
 
 void TFrmCangKuPanDianDanXinXi::ChuShiZhi() {
   SetDanJu(u"仓库盘点单信息"_qs, u"此单审核后，损溢数量为正数则库存增加，反之库存减少。"_qs, u"CkPddXxSname"_qs,
-           u"ckpdd"_qs, u"盘点说明"_qs, QxPos::Document(9, QxPos::Add), DefColsCangKuPanDianDanZb,
+           u"ckpdd"_qs, u"盘点说明"_qs, QxPos::Document(QxPos::CangKuPanDianDan, QxPos::Add), DefColsCangKuPanDianDanZb,
            DefColsCangKuPanDianDanCb, u"CkPddMb"_qs, u"CkPddSpSsts"_qs, u"TFrmCangKuPanDianDanDaYin"_qs);
   ShuoMinZd = u"pdsm"_qs;
   SlZd = u"sysl"_qs;

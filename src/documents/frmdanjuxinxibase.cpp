@@ -423,7 +423,7 @@ bool TFrmDanJuXinXiBase::JianCaJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* Edt
   cmd.CtrlFormHandle = Handle();
   QString err;
   if (!Dm1->dmExcSql({u"insert into ygzl(id, ygxm) values ("_qs + QuotedStr(id) + u',' + QuotedStr(name) + u')'},
-                     {select}, QxPos::MasterData(3, QxPos::RecordAdd), cmd, err)) {
+                     {select}, QxPos::MasterData(QxPos::YuanGong, QxPos::RecordAdd), cmd, err)) {
     ShowInfo(u"添加员工资料失败！"_qs + err);
     return false;
   }
@@ -455,7 +455,7 @@ bool TFrmDanJuXinXiBase::JianCaWangLaiDanWei(TWldwInfo& Wldw, const QString& Lei
   cmd.Par1 = u"wldwzl"_qs;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (!Dm1->dmExcSql({insert}, {select}, QxPos::MasterData(2, QxPos::RecordAdd), cmd, err)) {
+  if (!Dm1->dmExcSql({insert}, {select}, QxPos::MasterData(QxPos::WangLaiDanWei, QxPos::RecordAdd), cmd, err)) {
     ShowInfo(u"添加"_qs + LeiXin + u"资料失败！"_qs + err);
     return false;
   }
@@ -513,7 +513,7 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
     QString err;
     if (!Dm1->dmExcSql({u"insert into spzl(id, spmc, xhgg, dw) values ("_qs + QuotedStr(id) + u',' +
                         QuotedStr(spmc) + u',' + QuotedStr(xhgg) + u',' + QuotedStr(dw) + u')'},
-                       {select}, QxPos::MasterData(1, QxPos::RecordAdd), cmd, err)) {
+                       {select}, QxPos::MasterData(QxPos::SangPin, QxPos::RecordAdd), cmd, err)) {
       ShowInfo(u"添加商品资料失败！"_qs + err);
       return false;
     }

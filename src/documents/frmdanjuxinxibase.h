@@ -3,6 +3,7 @@
 // navigation, the partner and goods live lookups, the handler/partner/goods checks, save, audit and
 // print. A derived window supplies its body (in pnl3) and the document's statements.
 
+#include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/core/records.h"
@@ -57,7 +58,7 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   QString DanJuMuBanName;    // template type
   QString WldwSsTsSName, SpSsTsSname;
   // Rights positions of audit, print, add and modify (2: none needed).
-  int DjShQx = 2, DjDyQx = 2, DjTjQx = 2, DjXgQx = 2;
+  int DjShQx = kQxWuXu, DjDyQx = kQxWuXu, DjTjQx = kQxWuXu, DjXgQx = kQxWuXu;
   QString DanJuDaYinClass;  // print window class name in the form registry
 
   TFrmWangLaiDanWeiShiShiTiShi* WldwSsTs;

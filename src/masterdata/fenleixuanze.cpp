@@ -1,4 +1,5 @@
 #include "masterdata/fenleixuanze.h"
+#include "data/quanxian.h"
 
 #include "data/dm1.h"
 #include "masterdata/fenleisql.h"
@@ -55,7 +56,7 @@ void TfrmFenLeiXuanZe::FormShow() {
 
 bool TfrmFenLeiXuanZe::LoadTree() {
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select * from "_qs + FlTb + u" order by cc asc"_qs}, results, 2) || results.isEmpty())
+  if (!Dm1 || !Dm1->dmGetSj2({u"select * from "_qs + FlTb + u" order by cc asc"_qs}, results, kQxWuXu) || results.isEmpty())
     return false;
   DataPacket p;
   try {

@@ -907,7 +907,7 @@ void TFrmSangPinZiLiaoGuanLi::ChuShiZhi() {
   LbzdSetPro = DefColsSangPinLb;
   ZlTb = ZlSt = u"spzl"_qs;
   FlTb = FlSt = u"spfl"_qs;
-  FlTjQx = 82, FlXgQx = 83, ZlTjQx = 84, ZlXgQx = 85, ZlScQx = 86, ZlDCQx = 87;
+  SetQx(TZlQx::Of(QxPos::SangPin));
   ZlMcZd = u"SPMC"_qs;
   QuanXianQianZui = u"商品资料"_qs;
   XinXiFrmClass = u"TFrmSangPinZiLiaoXinXi"_qs;
@@ -920,7 +920,7 @@ void TFrmWangLaiDanWeiGuanLi::ChuShiZhi() {
   LbzdSetPro = DefColsWangLaiDanWeiLb;
   ZlTb = ZlSt = u"wldwzl"_qs;
   FlTb = FlSt = u"wldwfl"_qs;
-  FlTjQx = 88, FlXgQx = 89, ZlTjQx = 90, ZlXgQx = 91, ZlScQx = 92, ZlDCQx = 93;
+  SetQx(TZlQx::Of(QxPos::WangLaiDanWei));
   ZlMcZd = u"DWMC"_qs;
   QuanXianQianZui = u"往来单位"_qs;
   XinXiFrmClass = u"TFrmWangLaiDanWeiXinXi"_qs;
@@ -933,7 +933,7 @@ void TFrmYuanGonZiLiaoGuanLi::ChuShiZhi() {
   LbzdSetPro = DefColsYuanGonLb;
   ZlTb = ZlSt = u"ygzl"_qs;
   FlTb = FlSt = u"ygfl"_qs;
-  FlTjQx = 94, FlXgQx = 95, ZlTjQx = 96, ZlXgQx = 97, ZlScQx = 98, ZlDCQx = 99;
+  SetQx(TZlQx::Of(QxPos::YuanGong));
   ZlMcZd = u"YGXM"_qs;
   QuanXianQianZui = u"员工资料"_qs;
   XinXiFrmClass = u"TFrmYuanGonZiLiaoXinXi"_qs;

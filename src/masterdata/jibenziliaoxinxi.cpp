@@ -1,4 +1,5 @@
 #include "masterdata/jibenziliaoxinxi.h"
+#include "data/quanxian.h"
 
 #include "data/dm1.h"
 #include "foundation/core/errorlog.h"
@@ -149,7 +150,7 @@ void TFrmJiBenZiLiaoXinXiBase::tmr1Timer() {
 bool TFrmJiBenZiLiaoXinXiBase::ReadRecord(const QString& procName, DataPacket& packet) {
   QStringList results;
   const QString sql = u"select * from "_qs + procName + u'(' + QuotedStr(IDValue) + u',' + QuotedStr(u"(所有)"_qs) + u')';
-  if (!Dm1 || !Dm1->dmGetSj2({sql}, results, 2) || results.isEmpty()) return false;
+  if (!Dm1 || !Dm1->dmGetSj2({sql}, results, kQxWuXu) || results.isEmpty()) return false;
   try {
     packet = DataPacket::FromXml(results[0]);
   } catch (const std::exception& e) {
@@ -277,7 +278,7 @@ void TFrmWangLaiDanWeiXinXi::ChuShiZhi() {
   LbzdSetPro = DefColsWangLaiDanWeiLb;
   ZlTb = ZlSt = u"wldwzl"_qs;
   FlTb = u"wldwfl"_qs;
-  ZlTjQx = 90, ZlXgQx = 91, FlTjQx = 88;
+  SetQx(TZlQx::Of(QxPos::WangLaiDanWei));
 }
 
 bool TFrmWangLaiDanWeiXinXi::FillCtrls() {
@@ -349,7 +350,7 @@ void TFrmYuanGonZiLiaoXinXi::ChuShiZhi() {
   LbzdSetPro = DefColsYuanGonLb;
   ZlTb = ZlSt = u"ygzl"_qs;
   FlTb = u"ygfl"_qs;
-  ZlTjQx = 96, ZlXgQx = 97, FlTjQx = 94;
+  SetQx(TZlQx::Of(QxPos::YuanGong));
 }
 
 bool TFrmYuanGonZiLiaoXinXi::FillCtrls() {
@@ -433,7 +434,7 @@ void TFrmSangPinZiLiaoXinXi::ChuShiZhi() {
   LbzdSetPro = DefColsSangPinLb;
   ZlTb = ZlSt = u"spzl"_qs;
   FlTb = u"spfl"_qs;
-  ZlTjQx = 84, ZlXgQx = 85, FlTjQx = 82;
+  SetQx(TZlQx::Of(QxPos::SangPin));
 }
 
 void TFrmSangPinZiLiaoXinXi::FormatPrice(QLineEdit* edit) {

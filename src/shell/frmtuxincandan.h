@@ -12,7 +12,7 @@ class QToolButton;
 class TFrmZuCuangKou;
 
 enum class TStartButtonKind {
-  Dialog,       // modal dialog; Pos 3 or 4 checked with the menu's refusal, 2 none
+  Dialog,       // modal dialog; Pos checked with the menu's refusal unless kQxWuXu
   Rule,         // numbering rule editor for RuleName with Heading
   Entry,        // document entry routine (Section, ForceModal)
   Child,        // child window through ShowMdiForm(ClassName, Pos)

@@ -1,4 +1,5 @@
 #include "shell/frmxitonsezhi.h"
+#include "data/quanxian.h"
 
 #include "data/dm1.h"
 #include "foundation/core/globals.h"
@@ -102,7 +103,7 @@ void TFrmXiTonSeZhi::btnSaveClick() {
   TCommandInfo cmd;
   cmd.MessageID = Cmd::SettingsChanged;
   QString err;
-  if (!Dm1 || !Dm1->dmExcSql(sqls, {u"select * from xtsz"_qs}, 3, cmd, err)) {
+  if (!Dm1 || !Dm1->dmExcSql(sqls, {u"select * from xtsz"_qs}, QxPos::XiTonSeZhi, cmd, err)) {
     ShowInfo(u"系统设置保存失败!"_qs + err);
     return;
   }

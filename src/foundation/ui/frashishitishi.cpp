@@ -1,9 +1,9 @@
 #include "foundation/ui/frashishitishi.h"
 
-#include "data/dm1.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
+#include "foundation/core/queryservice.h"
 #include "foundation/ui/cdshelpers.h"
 #include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
@@ -96,7 +96,8 @@ bool TFraShiShiTiShiBase::SetUi() {
 bool TFraShiShiTiShiBase::ShiShiTiShi(const QString& Str1) {
   const QString sql = ShiShiTiShiSql(Lbzd, Stm, fdNames, Str1, Xtsz.ShiShiTiShiHs);
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2(QStringList{sql}, results, 2) || results.isEmpty()) {
+  IQueryService* query = QueryService();
+  if (!query || !query->QueryXml(QStringList{sql}, results, 2) || results.isEmpty()) {
     ShowInfo(u"实时提示失败！"_qs);
     return false;
   }
