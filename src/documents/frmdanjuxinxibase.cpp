@@ -1,5 +1,6 @@
 #include "documents/frmdanjuxinxibase.h"
 
+#include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/quanxian.h"
 #include "documents/sangpingrid.h"
@@ -696,6 +697,29 @@ bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
   RunModal(list);
   if (!list->HadSelect) return false;
   take(list);
+  return true;
+}
+
+QStringList TFrmDanJuXinXiBase::MasterReReadSql() const {
+  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
+  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+}
+
+bool TFrmDanJuXinXiBase::CheckJinSouRenAndWangLaiDanWei(QLineEdit* jsr, QLineEdit* jsrId, QLineEdit* wldw,
+                                                         QLineEdit* wldwId, TWldwInfo partner) {
+  if (jsr->text().isEmpty()) {
+    ShowInfo(u"经手人不能为空！"_qs);
+    return false;
+  }
+  if (!JianCaJinSouRen(jsr, jsrId)) return false;
+  if (wldw->text().isEmpty()) {
+    ShowInfo(u"往来单位不能为空！"_qs);
+    return false;
+  }
+  partner.id = wldwId->text();
+  partner.dwmc = wldw->text();
+  if (!JianCaWangLaiDanWei(partner, u"往来单位"_qs)) return false;
+  wldwId->setText(partner.id);
   return true;
 }
 

@@ -87,6 +87,12 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   // with the reason in ErrStr when they cannot be built; nothing is saved then.
   virtual bool SetSaveSql(QStringList& Sqls, QString& ErrStr) = 0;
   virtual QStringList SetCmdSql() = 0;
+  // The usual SetCmdSql: the master columns from zStName by the new key (placeholder) or fLSH.
+  QStringList MasterReReadSql() const;
+  // Handler and partner as every trading-partner document checks them before saving: both filled,
+  // the handler known, the partner known or added with `partner`'s flags; the id edit takes the key.
+  bool CheckJinSouRenAndWangLaiDanWei(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenID, QLineEdit* EdtWangLaiDanWei,
+                                      QLineEdit* EdtWangLaiDanWeiID, TWldwInfo partner);
   virtual bool ChuShiUi();
   virtual void SetSelfReadOnly();
   virtual void DelSelfText();

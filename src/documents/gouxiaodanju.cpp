@@ -675,10 +675,7 @@ bool TFrmGouXiaoDanJuXinXiBase::BuildGouXiaoSql(QStringList& Sqls, QString& ErrS
   return true;
 }
 
-QStringList TFrmGouXiaoDanJuXinXiBase::SetCmdSql() {
-  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
-}
+QStringList TFrmGouXiaoDanJuXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 
 // ---- loading ----
 

@@ -599,21 +599,10 @@ bool TFrmSouFuKuanDanXinXiBase::BeforeSaveCheck() {
     ShowInfo(u"单据编号不能为空！"_qs);
     return false;
   }
-  if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_qs);
+  TWldwInfo customer;
+  customer.iskh = true;
+  if (!CheckJinSouRenAndWangLaiDanWei(EdtJinSouRen, EdtJinSouRenID, EdtWangLaiDanWei, EdtWangLaiDanWeiID, customer))
     return false;
-  }
-  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
-  if (EdtWangLaiDanWei->text().isEmpty()) {
-    ShowInfo(u"往来单位不能为空！"_qs);
-    return false;
-  }
-  TWldwInfo w;
-  w.id = EdtWangLaiDanWeiID->text();
-  w.dwmc = EdtWangLaiDanWei->text();
-  w.iskh = true;
-  if (!JianCaWangLaiDanWei(w, u"往来单位"_qs)) return false;
-  EdtWangLaiDanWeiID->setText(w.id);
   return SetDocLshArr();
 }
 
@@ -672,10 +661,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   return true;
 }
 
-QStringList TFrmSouFuKuanDanXinXiBase::SetCmdSql() {
-  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
-}
+QStringList TFrmSouFuKuanDanXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 
 namespace {
 

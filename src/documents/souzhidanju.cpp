@@ -189,21 +189,10 @@ bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck() {
     ShowInfo(u"单据金额应该为非0的数字！"_qs);
     return false;
   }
-  if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_qs);
+  TWldwInfo customer;
+  customer.iskh = true;
+  if (!CheckJinSouRenAndWangLaiDanWei(EdtJinSouRen, EdtJinSouRenID, EdtWangLaiDanWei, EdtWangLaiDanWeiID, customer))
     return false;
-  }
-  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
-  if (EdtWangLaiDanWei->text().isEmpty()) {
-    ShowInfo(u"往来单位不能为空！"_qs);
-    return false;
-  }
-  TWldwInfo w;
-  w.id = EdtWangLaiDanWeiID->text();
-  w.dwmc = EdtWangLaiDanWei->text();
-  w.iskh = true;
-  if (!JianCaWangLaiDanWei(w, u"往来单位"_qs)) return false;
-  EdtWangLaiDanWeiID->setText(w.id);
   return true;
 }
 
@@ -235,10 +224,7 @@ bool TFrmSouZhiDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   return true;
 }
 
-QStringList TFrmSouZhiDanXinXiBase::SetCmdSql() {
-  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
-}
+QStringList TFrmSouZhiDanXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 
 bool TFrmSouZhiDanXinXiBase::FillCtrls() {
   DataPacket zb;
