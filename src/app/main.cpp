@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
@@ -114,7 +115,9 @@ int main(int argc, char* argv[]) {
   // The start-up chain needs the account-set chooser and the login window; until they are supplied
   // (ShellHooks), the main window opens with its start page only.
   mainWindow.fAutoStart = bool(ShellHooks().XuanZeZangTao) && bool(ShellHooks().DenLu);
-  mainWindow.show();
+  // Maximized; without a window manager to honour that, the screen's available area.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) mainWindow.setGeometry(screen->availableGeometry());
+  mainWindow.showMaximized();
   if (!mainWindow.fAutoStart) mainWindow.ChuShiHuaApp();
   const int rc = QApplication::exec();
   SetOperatorUi(nullptr);

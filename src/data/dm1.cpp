@@ -134,7 +134,26 @@ bool TDm1::dmDbCheck() {
     ShowInfo(err);
     return false;
   }
+  dmCompactListCounts();
   return true;
+}
+
+bool TDm1::dmCompactListCounts() {
+  try {
+    fb::Transaction tr(SqlCon1);
+    const DataPacket p =
+        tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_qs);
+    if (p.RowCount() != 1 || p.rows[0].value(0).toLongLong() != 1) return true;
+    // One row per list view instead of one per document added or deleted since the last start.
+    tr.Execute(u"EXECUTE BLOCK AS DECLARE v VARCHAR(31); DECLARE n INTEGER; BEGIN "
+               "FOR SELECT st, SUM(d) FROM DJJS GROUP BY st HAVING COUNT(*) > 1 INTO :v, :n DO BEGIN "
+               "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_qs);
+    tr.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    WriteErrorLog(ErrorText(e), AppInfo.LogFile, 202412311430);
+    return false;
+  }
 }
 
 void TDm1::CloseDm() {
@@ -198,6 +217,26 @@ bool TDm1::dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos) {
                       201101261431);
       return false;
     }
+  }
+  return true;
+}
+
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+    ShowInfo(err);
+    return false;
+  }
+  Results = QStringList(Sqls.size(), QString());
+  qsizetype i = 0;
+  try {
+    fb::Transaction tr(SqlCon1, fb::TransactionMode::ReadOnlySnapshot);
+    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]).ToXml();
+    tr.Commit();
+  } catch (const std::exception& e) {
+    ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls.value(i)), AppInfo.LogFile,
+                    201101261431);
+    return false;
   }
   return true;
 }

@@ -44,6 +44,9 @@ class TDm1 : public QObject, public IQueryService {
   bool ConToDyMbDb();
   // dmConToZtDb, then the version check and upgrade; a refusal is shown with ShowInfo.
   bool dmDbCheck();
+  // Sums the change rows of the list counter DJJS into one row per view (run by dmDbCheck; a
+  // database without the counter is left alone). False on a database error (logged).
+  bool dmCompactListCounts();
   bool dmConToServer() { return true; }
   // Closes the account-set list and the account set, errors ignored.
   void CloseDm();
@@ -51,6 +54,8 @@ class TDm1 : public QObject, public IQueryService {
   // Reads: one packet per SELECT, at the same index. A refusal of the rights check is shown.
   bool dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos);
   bool dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos);
+  // As dmGetSj2, every statement in one read-only snapshot transaction: a page and its count agree.
+  bool dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos);
   // IQueryService: dmGetSj2.
   bool QueryXml(const QStringList& Sqls, QStringList& Results, int Pos) override {
     return dmGetSj2(Sqls, Results, Pos);

@@ -1,6 +1,7 @@
 #include "documents/documentforms.h"
 
 #include "documents/entryforms.h"
+#include "documents/listforms.h"
 #include "documents/soufukuandan.h"
 #include "documents/tradeforms.h"
 
@@ -8,4 +9,5 @@ void RegisterDocumentForms() {
   RegisterEntryForms();
   RegisterTradeForms();
   RegisterSettlementForms();
+  RegisterListForms();
 }

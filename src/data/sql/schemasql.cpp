@@ -7,6 +7,8 @@ extern const char* const kSql_ver1;
 extern const char* const kSql_upgrade_spzl;
 extern const char* const kSql_upgrade_spcrkjl;
 extern const char* const kSql_upgrade_jiage;
+extern const char* const kSql_upgrade_djlb1;
+extern const char* const kSql_upgrade_djlb2;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
@@ -87,6 +89,10 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
       {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"),
        QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_jiage)), true},
+      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB1"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb1))},
+      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB2"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
   };
 }
 

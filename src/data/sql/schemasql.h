@@ -27,7 +27,8 @@ namespace SchemaSql {
 QStringList Ver1Sqls();
 // The application identifier in VERSION_NUMBER.APP_NAME.
 inline QString AppName() { return QStringLiteral("zvkopul"); }
-// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB, then the last-price indexes.
+// spzl.cgsl/cgje/cgpjj with YYLLBB, SPCRKJL.aabb with SPJCBB, the last-price indexes, then the
+// list indexes and the counter table DJJS, then its triggers and first counts.
 QList<TDbStructStep> UpdateDbStructSteps();
 
 }  // namespace SchemaSql

@@ -484,6 +484,15 @@ TEST_F(Reports, ExportPrintAndViewWithoutAndWithRows) {
   EXPECT_EQ(seen->args.fLSH, lsh[u"S2"_qs]);
   EXPECT_TRUE(seen->args.fIsShowModal);
   EXPECT_FALSE(IniReadBool(u"IsShowModal"_qs, u"XsdXxSname"_qs, ZtInfo.IniFile, true));
+  // The opening row has no document: nothing opens, without a message.
+  seen->shown = false;
+  w->ChkBuHanQiCu->setChecked(false);
+  ASSERT_TRUE(w->ShengChengBaoBiao());
+  w->DbGrd1->SetCurrentRow(0);
+  ui.Clear();
+  w->ChaKanDanJu();
+  EXPECT_FALSE(seen->shown);
+  EXPECT_TRUE(ui.shown.empty());
   FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_qs);
 }
 
