@@ -2,6 +2,7 @@
 
 #include "data/dm1.h"
 #include "data/quanxian.h"
+#include "documents/entryparts.h"
 #include "documents/sangpingrid.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
@@ -21,31 +22,6 @@
 
 namespace {
 
-// Runs `handle` on Enter in a widget; it answers whether the key was taken.
-class EnterFilter : public QObject {
- public:
-  EnterFilter(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
-    w->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && handle_()) return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<bool()> handle_;
-};
-
-QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (maxLength > 0) e->setMaxLength(maxLength);
-  return e;
-}
-
 QString PacketText(const DataPacket& p, int row, const QString& field) {
   const int i = p.FieldIndex(field);
   return i < 0 ? QString() : p.rows[row].value(i).toString();
@@ -55,19 +31,19 @@ QString PacketText(const DataPacket& p, int row, const QString& field) {
 
 TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
   TCangKuHeader h;
-  h.EdtDjbh = Edit(parent, u"EdtDjbh"_qs, 21);
+  h.EdtDjbh = NamedEdit(parent, u"EdtDjbh"_qs, 21);
   h.DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), parent);
   h.DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
   h.DtpYeWuRiQi->setCalendarPopup(true);
   h.DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  h.EdtJinSouRen = Edit(parent, u"EdtJinSouRen"_qs, 20);
+  h.EdtJinSouRen = NamedEdit(parent, u"EdtJinSouRen"_qs, 20);
   SetTag(h.EdtJinSouRen, kTagOwnEnter);
   h.btnJinSouRen = new QToolButton(parent);
   h.btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
   h.btnJinSouRen->setText(u">>"_qs);
-  h.EdtJinSouRenID = Edit(parent, u"EdtJinSouRenID"_qs);
+  h.EdtJinSouRenID = NamedEdit(parent, u"EdtJinSouRenID"_qs);
   h.EdtJinSouRenID->hide();
-  h.EdtBeiZu = Edit(parent, u"EdtBeiZu"_qs, 100);
+  h.EdtBeiZu = NamedEdit(parent, u"EdtBeiZu"_qs, 100);
   layout->addWidget(new QLabel(u"单据编号"_qs, parent), 0, 0);
   layout->addWidget(h.EdtDjbh, 0, 1);
   layout->addWidget(new QLabel(u"业务日期"_qs, parent), 0, 2);
@@ -82,7 +58,7 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGrid
   QObject::connect(h.btnJinSouRen, &QToolButton::clicked, form, [form, copy] {
     if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
   });
-  new EnterFilter(h.EdtJinSouRen, [form, copy] {
+  new TEnterKeyFilter(h.EdtJinSouRen, [form, copy] {
     if (form->IsViewMode()) return false;
     if (copy.EdtJinSouRen->text().trimmed().isEmpty()) {
       if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
@@ -165,7 +141,7 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   EdtBeiZu = h.EdtBeiZu;
   lblShuoMin = new QLabel(pnl3);
   lblShuoMin->setObjectName(u"lblShuoMin"_qs);
-  EdtShuoMin = Edit(pnl3, u"EdtShuoMin"_qs, 100);
+  EdtShuoMin = NamedEdit(pnl3, u"EdtShuoMin"_qs, 100);
   head->addWidget(lblShuoMin, 1, 0);
   head->addWidget(EdtShuoMin, 1, 1, 1, 3);
   head->addWidget(new QLabel(u"备        注"_qs, pnl3), 1, 4);

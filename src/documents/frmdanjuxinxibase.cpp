@@ -699,6 +699,40 @@ bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
   return true;
 }
 
+bool TFrmDanJuXinXiBase::PickWangLaiDanWei(QLineEdit* name, QLineEdit* id) {
+  if (IsViewMode()) return false;
+  return PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [name, id](TFrmJiBenZiLiaoGuanLiBase* l) {
+    name->setText(l->CurrentValue(u"dwmc"_qs).toString());
+    id->setText(l->CurrentValue(u"id"_qs).toString());
+  });
+}
+
+bool TFrmDanJuXinXiBase::WangLaiDanWeiLookupAt(QLineEdit* edit, int widthFactor, QString& Str1, int& vLeft, int& vTop,
+                                               int& vWidth) {
+  if (!Xtsz.QiYonShiShiTiShi || IsViewMode()) return false;
+  Str1 = edit->text().trimmed();
+  if (Str1.isEmpty()) return false;
+  const QPoint p = edit->mapTo(this, QPoint(0, edit->height()));
+  vLeft = p.x();
+  vTop = p.y();
+  vWidth = edit->width() * widthFactor;
+  WldwSsTs->SetOwnered(edit);
+  return true;
+}
+
+void TFrmDanJuXinXiBase::WangLaiDanWeiEnter(QLineEdit* edit, const std::function<void()>& pick) {
+  const bool shown = WldwSsTs->isVisible();
+  WldwSsTs->hide();
+  if (!shown && edit->text().trimmed().isEmpty()) {
+    pick();
+    return;
+  }
+  if (shown && !WldwSsTs->Cds1->IsEmpty())
+    if (const Field* f = WldwSsTs->Cds1->FindField(u"dwmc"_qs)) edit->setText(f->AsString());
+  edit->setFocus();
+  FocusNext();
+}
+
 bool TFrmDanJuXinXiBase::PickJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId) {
   if (IsViewMode()) return false;
   return PickFromList(u"TFrmYuanGonZiLiaoGuanLi"_qs, [&](TFrmJiBenZiLiaoGuanLiBase* l) {

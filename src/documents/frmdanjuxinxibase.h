@@ -130,6 +130,14 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   bool PickFromList(const QString& listClass, const std::function<void(TFrmJiBenZiLiaoGuanLiBase*)>& take);
   // ">>" of a handler edit: the employee list; fills name and id.
   bool PickJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId);
+  // ">>" of a partner edit: the partner list; fills name and id (not in view mode).
+  bool PickWangLaiDanWei(QLineEdit* EdtWangLaiDanWei, QLineEdit* EdtWangLaiDanWeiId);
+  // The partner lookup under `edit`, `widthFactor` times its width, while the live lookup is on and
+  // the window is not in view mode and the edit holds text.
+  bool WangLaiDanWeiLookupAt(QLineEdit* edit, int widthFactor, QString& Str1, int& vLeft, int& vTop, int& vWidth);
+  // Enter in a partner edit: the lookup's current name when it is shown, then the next control; the
+  // partner list (`pick`) when the edit is empty.
+  void WangLaiDanWeiEnter(QLineEdit* edit, const std::function<void()>& pick);
   // Writes what every open grid editor of the window holds into its cell.
   void CommitGridEditors();
   // The next control takes the focus (Enter).

@@ -4,6 +4,7 @@
 #include "data/dm1.h"
 #include "data/dmutil.h"
 #include "data/quanxian.h"
+#include "documents/entryparts.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
@@ -40,13 +41,6 @@ const QString kYwdh = u"业务单号"_qs;
 const QString kDjlx = u"单据类型"_qs;
 const QString kBz = u"备注"_qs;
 const QString kViewRefusal = u"在查看单据时不支持本操作！"_qs;
-
-QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (maxLength > 0) e->setMaxLength(maxLength);
-  return e;
-}
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
   auto* b = new QPushButton(text, parent);
@@ -94,33 +88,33 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
   auto* body = new QVBoxLayout(pnl3);
   auto* g = new QGridLayout;
   body->addLayout(g);
-  EdtDjbh = Edit(pnl3, u"EdtDjbh"_qs, 21);
+  EdtDjbh = NamedEdit(pnl3, u"EdtDjbh"_qs, 21);
   DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl3);
   DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
   DtpYeWuRiQi->setCalendarPopup(true);
   DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  EdtJinSouRen = Edit(pnl3, u"EdtJinSouRen"_qs, 20);
+  EdtJinSouRen = NamedEdit(pnl3, u"EdtJinSouRen"_qs, 20);
   EdtJinSouRen->setReadOnly(true);
   SetTag(EdtJinSouRen, kTagOwnEnter);
   btnJinSouRen = new QToolButton(pnl3);
   btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
   btnJinSouRen->setText(u">>"_qs);
-  EdtJinSouRenID = Edit(pnl3, u"EdtJinSouRenID"_qs);
+  EdtJinSouRenID = NamedEdit(pnl3, u"EdtJinSouRenID"_qs);
   EdtJinSouRenID->hide();
-  EdtWangLaiDanWei = Edit(pnl3, u"EdtWangLaiDanWei"_qs, 50);
+  EdtWangLaiDanWei = NamedEdit(pnl3, u"EdtWangLaiDanWei"_qs, 50);
   SetTag(EdtWangLaiDanWei, kTagOwnEnter);
   btnWangLaiDanWei = new QToolButton(pnl3);
   btnWangLaiDanWei->setObjectName(u"btnWangLaiDanWei"_qs);
   btnWangLaiDanWei->setText(u">>"_qs);
-  EdtWangLaiDanWeiID = Edit(pnl3, u"EdtWangLaiDanWeiID"_qs);
+  EdtWangLaiDanWeiID = NamedEdit(pnl3, u"EdtWangLaiDanWeiID"_qs);
   EdtWangLaiDanWeiID->hide();
-  EdtBeiZu = Edit(pnl3, u"EdtBeiZu"_qs, 200);
-  EdtShiSouJinE = Edit(pnl3, def_.amountEdit);
-  EdtYouHuiJinE = Edit(pnl3, u"EdtYouHuiJinE"_qs);
-  EdtDiZangJinE = Edit(pnl3, u"EdtDiZangJinE"_qs);
+  EdtBeiZu = NamedEdit(pnl3, u"EdtBeiZu"_qs, 200);
+  EdtShiSouJinE = NamedEdit(pnl3, def_.amountEdit);
+  EdtYouHuiJinE = NamedEdit(pnl3, u"EdtYouHuiJinE"_qs);
+  EdtDiZangJinE = NamedEdit(pnl3, u"EdtDiZangJinE"_qs);
   EdtDiZangJinE->setReadOnly(true);
   EdtDiZangJinE->setEnabled(false);
-  EdtKeXiaoYuE = Edit(pnl3, u"EdtKeXiaoYuE"_qs);
+  EdtKeXiaoYuE = NamedEdit(pnl3, u"EdtKeXiaoYuE"_qs);
   EdtKeXiaoYuE->setReadOnly(true);
   auto pair = [this](QLineEdit* e, QToolButton* b) {
     auto* h = new QHBoxLayout;
@@ -473,37 +467,15 @@ void TFrmSouFuKuanDanXinXiBase::DelSelfText() {
 }
 
 bool TFrmSouFuKuanDanXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) {
-  if (!Xtsz.QiYonShiShiTiShi || IsViewMode()) return false;
-  Str1 = EdtWangLaiDanWei->text().trimmed();
-  if (Str1.isEmpty()) return false;
-  const QPoint p = EdtWangLaiDanWei->mapTo(this, QPoint(0, EdtWangLaiDanWei->height()));
-  vLeft = p.x();
-  vTop = p.y();
-  vWidth = EdtWangLaiDanWei->width() * 2;
-  WldwSsTs->SetOwnered(EdtWangLaiDanWei);
-  return true;
+  return WangLaiDanWeiLookupAt(EdtWangLaiDanWei, 2, Str1, vLeft, vTop, vWidth);
 }
 
 void TFrmSouFuKuanDanXinXiBase::btnWangLaiDanWeiClick() {
-  if (IsViewMode()) return;
-  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
-    EdtWangLaiDanWei->setText(l->CurrentValue(u"dwmc"_qs).toString());
-    EdtWangLaiDanWeiID->setText(l->CurrentValue(u"id"_qs).toString());
-  });
-  if (ok) EdtShiSouJinE->setFocus();
+  if (PickWangLaiDanWei(EdtWangLaiDanWei, EdtWangLaiDanWeiID)) EdtShiSouJinE->setFocus();
 }
 
 void TFrmSouFuKuanDanXinXiBase::WldwEnter() {
-  const bool shown = WldwSsTs->isVisible();
-  WldwSsTs->hide();
-  if (!shown && EdtWangLaiDanWei->text().trimmed().isEmpty()) {
-    btnWangLaiDanWeiClick();
-    return;
-  }
-  if (shown && !WldwSsTs->Cds1->IsEmpty())
-    if (const Field* f = WldwSsTs->Cds1->FindField(u"dwmc"_qs)) EdtWangLaiDanWei->setText(f->AsString());
-  EdtWangLaiDanWei->setFocus();
-  FocusNext();
+  WangLaiDanWeiEnter(EdtWangLaiDanWei, [this] { btnWangLaiDanWeiClick(); });
 }
 
 void TFrmSouFuKuanDanXinXiBase::WangLaiDanWeiTiShiSelected() { WldwEnter(); }
