@@ -4,6 +4,7 @@
 // modify, refresh, delete, audit, un-audit, print, export). Saves, audits and deletes made in any
 // window come back as change notices and update the rows in place.
 
+#include "data/quanxian.h"
 #include "documents/fenyecore.h"
 #include "foundation/ui/frmbase.h"
 
@@ -52,7 +53,7 @@ class TFrmDanJuGuanLiBase : public TFrmBase, public TFenYeCore {
   TCols_zv Cbzd;
   TLbzdSetProcedure CbzdSetPro = nullptr;
   QString ZTb, CTb, CSt;
-  int DjTjQx = 2, DjXgQx = 2, DjScQx = 2, DjShQx = 2, DjFsQx = 2, DjDyQx = 2;
+  int DjTjQx = kQxWuXu, DjXgQx = kQxWuXu, DjScQx = kQxWuXu, DjShQx = kQxWuXu, DjFsQx = kQxWuXu, DjDyQx = kQxWuXu;
   QString DanJuXinXiSname;
   QString DanJuMuBanName;
   QString DanJuXinXiClass;

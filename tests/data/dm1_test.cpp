@@ -353,3 +353,21 @@ TEST_F(Core, ReadsThroughWritingProceduresCommit) {
   ASSERT_TRUE(dm->dmConToZtDb());
   EXPECT_EQ(Dec(u"select cgpjj from spzl where id = 'G1'"_qs), D("7"));
 }
+
+// The data module that became Dm1 is the foundation's query service, and only while it lives.
+TEST_F(Core, FirstDataModuleIsTheQueryServiceUntilDestroyed) {
+  ASSERT_EQ(QueryService(), static_cast<IQueryService*>(dm.get()));
+  {
+    TDm1 second;
+    second.tmr1.stop();
+    EXPECT_EQ(QueryService(), static_cast<IQueryService*>(dm.get()));
+  }
+  EXPECT_EQ(QueryService(), static_cast<IQueryService*>(dm.get()));
+  Exec(u"insert into spzl(id, spmc) values ('q1', 'through the service')"_qs);
+  QStringList xml;
+  ASSERT_TRUE(QueryService()->QueryXml({u"select spmc from spzl where id = 'q1'"_qs}, xml, kQxWuXu));
+  ASSERT_EQ(xml.size(), 1);
+  EXPECT_TRUE(xml[0].contains(u"through the service"_qs));
+  dm.reset();
+  EXPECT_EQ(QueryService(), nullptr);
+}

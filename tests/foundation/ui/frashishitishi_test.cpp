@@ -2,6 +2,7 @@
 
 #include "support/dmfixture.h"
 #include "foundation/core/inifile.h"
+#include "foundation/core/queryservice.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
 
@@ -60,6 +61,18 @@ TEST(ShiShiTiShi, RowLimitIsCutToOneToHundred) {
     ASSERT_TRUE(file.Save());
     EXPECT_EQ(ReadShiShiTiShiHs(ini), f.rows) << f.text;
   }
+}
+
+TEST(ShiShiTiShi, WithoutAQueryServiceTheLookupFailsWithItsMessage) {
+  ASSERT_EQ(QueryService(), nullptr);
+  ScriptedOperatorUi ui;
+  ScopedOperatorUi scoped(&ui);
+  TFrmSangPinShiShiTiShi fra;
+  fra.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_qs;
+  ASSERT_TRUE(fra.ChuShiHua());
+  ASSERT_TRUE(fra.SetUi());
+  EXPECT_FALSE(fra.ShiShiTiShi(u"ab"_qs));
+  EXPECT_EQ(ui.LastText(), u"实时提示失败！"_qs);
 }
 
 // An account set with goods and partners, the frames owned by a small window.
