@@ -106,7 +106,7 @@ TEST(RptTemplate, InvalidFilesAreRefusedWithAReason) {
     QByteArray bytes;
   } cases[] = {
       {"empty", QByteArray()},
-      {"binary", QByteArray("\x00\x01\x02PK\x03\x04", 9)},
+      {"binary", QByteArray::fromRawData("\x00\x01\x02PK\x03\x04", 7)},
       {"truncated", good.left(good.size() / 2)},
       {"foreign xml", "<?xml version=\"1.0\"?><html><body/></html>"},
       {"old engine file", "<?xml version=\"1.0\"?><TfrxReport Version=\"4.0\"><TfrxReportPage/></TfrxReport>"},
