@@ -2,8 +2,11 @@
 
 #include "foundation/core/routines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 bool IsZtDirName(const QString& name) {
   if (name.isEmpty()) return false;
@@ -22,16 +25,66 @@ bool HoldsDataMdb(const QString& folder) {
     if (f.compare(u"data.mdb"_qs, Qt::CaseInsensitive) == 0) return true;
   return false;
 }
+
+// Whether `name` is a file the program itself puts in an account-set folder: a file of the template
+// folder, the settings, a layout file, or a temporary file of the program.
+bool IsProgramFile(const QString& name, const QStringList& templateFiles) {
+  if (templateFiles.contains(name, Qt::CaseInsensitive)) return true;
+  if (name.compare(u"Set.Ini"_qs, Qt::CaseInsensitive) == 0) return true;
+  if (name.endsWith(u".db"_qs, Qt::CaseInsensitive)) return true;
+  return IsProgramTempFile(name);
+}
+
+// A folder the cleanup may take: named by the folder rule, a real folder, and holding nothing but
+// program files (no subfolders, no links).
+bool HoldsOnlyProgramFiles(const QString& folder, const QStringList& templateFiles) {
+  const QFileInfo fi(folder);
+  if (fi.isSymLink() || !fi.isDir()) return false;
+  const QFileInfoList entries =
+      QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& e : entries) {
+    if (e.isSymLink() || !e.isFile()) return false;
+    if (!IsProgramFile(e.fileName(), templateFiles)) return false;
+  }
+  return true;
+}
 }  // namespace
 
-QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs) {
+bool IsProgramTempFile(const QString& name) {
+  // Our own temporary names: "<file>.ledger-tmp-<pid>-<random>" and its hidden form.
+  static const QRegularExpression own(u"^\\.?.+\\.ledger-tmp-[0-9]+-[0-9a-f]+$"_qs);
+  if (own.match(name).hasMatch()) return true;
+  // QSaveFile's temporaries beside the settings and layout files: "<file>.XXXXXX".
+  static const QRegularExpression saved(u"^(Set\\.Ini|.+\\.db)\\.[A-Za-z0-9]{6}$"_qs,
+                                        QRegularExpression::CaseInsensitiveOption);
+  return saved.match(name).hasMatch();
+}
+
+QString ProgramTempName(const QString& target) {
+  const QFileInfo fi(target);
+  for (;;) {
+    const QString name = fi.absolutePath() + u"/."_qs + fi.fileName() + u".ledger-tmp-"_qs +
+                         QString::number(QCoreApplication::applicationPid()) + u'-' +
+                         QString::number(QRandomGenerator::global()->generate(), 16);
+    if (!QFileInfo::exists(name)) return name;
+  }
+}
+
+QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs,
+                                 const QString& templateDir, QStringList* kept) {
   QStringList folders;
   ListSubFolders(dataPath, folders);
+  const QStringList templateFiles =
+      templateDir.isEmpty() ? QStringList() : QDir(templateDir).entryList(QDir::Files | QDir::Hidden);
   QStringList deleted;
   for (const QString& folder : folders) {
     const QString name = QFileInfo(folder).fileName();
     if (registeredDirs.contains(name.trimmed(), Qt::CaseInsensitive)) continue;
     if (HoldsDataMdb(folder)) continue;
+    if (!IsZtDirName(name) || !HoldsOnlyProgramFiles(folder, templateFiles)) {
+      if (kept) *kept << name;
+      continue;
+    }
     try {
       DeleteFolder(folder);
       deleted << name;

@@ -224,6 +224,52 @@ TEST(ZtCleanup, KeepsRegisteredAndBooksDeletesOrphans) {
   EXPECT_TRUE(QFileInfo(data + u"withbooks"_qs).isDir());
 }
 
+TEST(ZtCleanup, TakesOnlyFoldersHoldingNothingButProgramFiles) {
+  TempRoot r(false);
+  const QString data = r.File(u"data/"_qs);
+  const QString tpl = r.File(u"defzt/"_qs);
+  WriteFileBytes(tpl + u"dymb.mdb"_qs, "t");
+  struct Case {
+    const char16_t* folder;
+    std::vector<const char16_t*> files;  // a name ending in '/' is a subfolder
+    bool deleted;
+  } cases[] = {
+      {u"empty", {}, true},
+      {u"half", {u"dymb.mdb", u"Set.Ini", u"zhmx_db1.db", u"Set.Ini.a1B2c3", u".data.mdb.ledger-tmp-77-3f"}, true},
+      {u"mybackups", {u"abc 2024-01-01 备份.ZvBak"}, false},
+      {u"新建文件夹", {u"notes.txt"}, false},
+      {u"notes", {u"Set.Ini", u"notes.txt"}, false},
+      {u"nested", {u"Set.Ini", u"sub/"}, false},
+  };
+  for (const Case& c : cases) {
+    const QString dir = data + QString::fromUtf16(c.folder) + u'/';
+    QDir().mkpath(dir);
+    for (const char16_t* f : c.files) {
+      const QString name = QString::fromUtf16(f);
+      if (name.endsWith(u'/')) QDir().mkpath(dir + name);
+      else WriteFileBytes(dir + name, "x");
+    }
+  }
+  QStringList kept;
+  const QStringList deleted = CleanOrphanZtFolders(data, {}, tpl, &kept);
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf16(c.folder);
+    EXPECT_EQ(deleted.contains(name), c.deleted) << name.toStdString();
+    EXPECT_EQ(QFileInfo(data + name).isDir(), !c.deleted) << name.toStdString();
+    EXPECT_EQ(kept.contains(name), !c.deleted) << name.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo::exists(data + u"mybackups/abc 2024-01-01 备份.ZvBak"_qs));
+}
+
+TEST(ZtCleanup, RecognisesTheProgramsTemporaryNames) {
+  const QString made = QFileInfo(ProgramTempName(u"/tmp/x/data.mdb"_qs)).fileName();
+  EXPECT_TRUE(IsProgramTempFile(made)) << made.toStdString();
+  for (const char* name : {"Set.Ini.Ab12cD", "dg1.db.zzzzzz", ".data.mdb.ledger-tmp-12-ab"})
+    EXPECT_TRUE(IsProgramTempFile(QString::fromLatin1(name))) << name;
+  for (const char* name : {"Set.Ini", "notes.txt.Ab12cD", "data.mdb", "x.ledger-tmp-", "backup.ZvBak"})
+    EXPECT_FALSE(IsProgramTempFile(QString::fromLatin1(name))) << name;
+}
+
 // The chooser over real lists.
 class ChooserTest : public ZtFixture {};
 
