@@ -2,11 +2,9 @@
 
 #include "foundation/core/routines.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 bool IsZtDirName(const QString& name) {
   if (name.isEmpty()) return false;
@@ -32,6 +30,7 @@ bool IsProgramFile(const QString& name, const QStringList& templateFiles) {
   if (templateFiles.contains(name, Qt::CaseInsensitive)) return true;
   if (name.compare(u"Set.Ini"_qs, Qt::CaseInsensitive) == 0) return true;
   if (name.endsWith(u".db"_qs, Qt::CaseInsensitive)) return true;
+  if (name == u".ledger-creating"_qs) return true;
   return IsProgramTempFile(name);
 }
 
@@ -49,26 +48,6 @@ bool HoldsOnlyProgramFiles(const QString& folder, const QStringList& templateFil
   return true;
 }
 }  // namespace
-
-bool IsProgramTempFile(const QString& name) {
-  // Our own temporary names: "<file>.ledger-tmp-<pid>-<random>" and its hidden form.
-  static const QRegularExpression own(u"^\\.?.+\\.ledger-tmp-[0-9]+-[0-9a-f]+$"_qs);
-  if (own.match(name).hasMatch()) return true;
-  // QSaveFile's temporaries beside the settings and layout files: "<file>.XXXXXX".
-  static const QRegularExpression saved(u"^(Set\\.Ini|.+\\.db)\\.[A-Za-z0-9]{6}$"_qs,
-                                        QRegularExpression::CaseInsensitiveOption);
-  return saved.match(name).hasMatch();
-}
-
-QString ProgramTempName(const QString& target) {
-  const QFileInfo fi(target);
-  for (;;) {
-    const QString name = fi.absolutePath() + u"/."_qs + fi.fileName() + u".ledger-tmp-"_qs +
-                         QString::number(QCoreApplication::applicationPid()) + u'-' +
-                         QString::number(QRandomGenerator::global()->generate(), 16);
-    if (!QFileInfo::exists(name)) return name;
-  }
-}
 
 QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs,
                                  const QString& templateDir, QStringList* kept) {
@@ -92,6 +71,31 @@ QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& reg
     }
   }
   return deleted;
+}
+
+QStringList RecoverZtFolders(const QString& dataPath) {
+  QStringList folders;
+  ListSubFolders(dataPath, folders);
+  QStringList removed;
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    // A restore swap keeps the previous books as ".data.mdb.old.ledger-tmp-..." until the new file
+    // is in place: without a data.mdb that file is put back.
+    if (!HoldsDataMdb(folder)) {
+      for (const QFileInfo& f : files) {
+        if (f.fileName().startsWith(u".data.mdb.old.ledger-tmp-"_qs) && IsStaleProgramTempFile(f.filePath()) &&
+            QFile::rename(f.filePath(), dir.filePath(u"data.mdb"_qs)))
+          break;
+      }
+    }
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      if (!f.isSymLink() && IsProgramTempFile(f.fileName()) && IsStaleProgramTempFile(f.filePath()) &&
+          QFile::remove(f.filePath()))
+        removed << f.filePath();
+    }
+  }
+  return removed;
 }
 
 QString DefaultBackupFileName(const QString& dirName, const QDate& date) {

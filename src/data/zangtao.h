@@ -14,10 +14,9 @@ bool IsZtDirName(const QString& name);
 // are ignored; returns what was deleted.
 QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs,
                                  const QString& templateDir = QString(), QStringList* kept = nullptr);
-// A temporary name beside `target` that the program recognises as its own (IsProgramTempFile).
-QString ProgramTempName(const QString& target);
-// Whether a file name is one of the program's temporary files.
-bool IsProgramTempFile(const QString& name);
+// Puts back a data.mdb that an interrupted restore left aside, and removes the program's stale
+// temporary files in every account-set folder; returns the files removed.
+QStringList RecoverZtFolders(const QString& dataPath);
 // "<dir> yyyy-MM-dd 备份.ZvBak".
 QString DefaultBackupFileName(const QString& dirName, const QDate& date);
 // The chosen name with the extension ".ZvBak", replacing any other.

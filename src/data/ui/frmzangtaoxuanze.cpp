@@ -109,6 +109,7 @@ bool TFrmZangTaoXuanZe::FillDbGrd1() {
   QStringList dirs;
   for (Cds1->First(); !Cds1->Eof(); Cds1->Next()) dirs << Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed();
   // Only after the list was read: a list that cannot be read must not cost any account set.
+  RecoverZtFolders(AppInfo.DataPath);
   QStringList kept;
   CleanOrphanZtFolders(AppInfo.DataPath, dirs, AppInfo.AppPath + u"defzt"_qs, &kept);
   if (!kept.isEmpty())

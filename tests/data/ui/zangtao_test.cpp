@@ -12,6 +12,7 @@
 #include "lib/grid/datagrid.h"
 #include "support/temproot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
@@ -123,6 +124,23 @@ TEST_F(ZtFixture, TemplateWithoutItsFilesLeavesNothingBehind) {
   EXPECT_EQ(ui.LastText(), u"创建账套数据库失败！"_qs);
   EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"abc"_qs));
   EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
+}
+
+TEST_F(ZtFixture, InterruptedCreationDoesNotBlockItsNameButAStrangersFolderDoes) {
+  // A creation cut off after the copy: the folder is marked, no list row names it.
+  const QString half = AppInfo.DataPath + u"half/"_qs;
+  QDir().mkpath(half);
+  WriteFileBytes(half + u"data.mdb"_qs, "partial");
+  WriteFileBytes(half + u".ledger-creating"_qs, "");
+  ASSERT_TRUE(Create(u"半"_qs, u"half"_qs)) << ui.LastText().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(half + u".ledger-creating"_qs));
+  EXPECT_GT(QFileInfo(half + u"data.mdb"_qs).size(), 1000);
+  // An unmarked folder is someone else's.
+  QDir().mkpath(AppInfo.DataPath + u"other"_qs);
+  WriteFileBytes(AppInfo.DataPath + u"other/notes.txt"_qs, "x");
+  EXPECT_FALSE(Create(u"别"_qs, u"other"_qs));
+  EXPECT_EQ(ui.LastText(), u"账套文件夹被占用！"_qs);
+  EXPECT_TRUE(QFileInfo::exists(AppInfo.DataPath + u"other/notes.txt"_qs));
 }
 
 TEST_F(ZtFixture, DeleteRemovesRowAndFolder) {
@@ -268,6 +286,27 @@ TEST(ZtCleanup, RecognisesTheProgramsTemporaryNames) {
     EXPECT_TRUE(IsProgramTempFile(QString::fromLatin1(name))) << name;
   for (const char* name : {"Set.Ini", "notes.txt.Ab12cD", "data.mdb", "x.ledger-tmp-", "backup.ZvBak"})
     EXPECT_FALSE(IsProgramTempFile(QString::fromLatin1(name))) << name;
+}
+
+TEST(ZtRecovery, PutsBackBooksLeftAsideAndRemovesStaleTemporaries) {
+  TempRoot r(false);
+  const QString data = r.File(u"data/"_qs);
+  const QString dead = u"999999999"_qs;  // above any process id
+  const QString live = QString::number(QCoreApplication::applicationPid());
+  QDir().mkpath(data + u"cut"_qs);
+  WriteFileBytes(data + u"cut/.data.mdb.old.ledger-tmp-"_qs + dead + u"-1a"_qs, "books");
+  WriteFileBytes(data + u"cut/.data.mdb.restore.ledger-tmp-"_qs + dead + u"-2b"_qs, "half");
+  QDir().mkpath(data + u"done"_qs);
+  WriteFileBytes(data + u"done/data.mdb"_qs, "new books");
+  WriteFileBytes(data + u"done/.data.mdb.old.ledger-tmp-"_qs + dead + u"-3c"_qs, "old books");
+  WriteFileBytes(data + u"done/.Set.Ini.ledger-tmp-"_qs + live + u"-4d"_qs, "being written");
+  WriteFileBytes(data + u"done/notes.txt"_qs, "mine");
+  RecoverZtFolders(data);
+  EXPECT_EQ(ReadFileBytes(data + u"cut/data.mdb"_qs), QByteArray("books"));
+  EXPECT_EQ(QDir(data + u"cut"_qs).entryList(QDir::Files | QDir::Hidden), QStringList{u"data.mdb"_qs});
+  EXPECT_EQ(ReadFileBytes(data + u"done/data.mdb"_qs), QByteArray("new books"));
+  EXPECT_EQ(QDir(data + u"done"_qs).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{u".Set.Ini.ledger-tmp-"_qs + live + u"-4d"_qs, u"data.mdb"_qs, u"notes.txt"_qs}));
 }
 
 // The chooser over real lists.
