@@ -61,8 +61,11 @@ bool TDm1::ZangTaoGuanLiMiMaYanZen() {
   if (IsDefaultAdminPassword(stored)) prompt = u"请输入管理密码（默认密码为："_qs + DefaultAdminPassword() + u"）："_qs;
   QString typed;
   if (!InputText(prompt, typed, u'*')) return false;
+  // A new password is stored trimmed, so the check trims too; a plain one of an older list may
+  // still hold blanks and is also tried as typed.
   bool wasPlain = false;
-  if (!VerifyAdminPassword(stored, typed, &wasPlain)) {
+  if (!VerifyAdminPassword(stored, typed.trimmed(), &wasPlain) &&
+      (typed.trimmed() == typed || !VerifyAdminPassword(stored, typed, &wasPlain))) {
     ShowInfo(u"输入密码错误！"_qs);
     return false;
   }

@@ -40,7 +40,8 @@ bool TFrmZuCuangKou::UpdateDbStruct() {
     } catch (const std::exception&) {
       return false;
     }
-    if (probe.FieldIndex(step.Field) >= 0) continue;
+    const int field = probe.FieldIndex(step.Field);
+    if (field >= 0 && (step.MinSize <= 0 || probe.fields[field].size >= step.MinSize)) continue;
     QString err;
     if (!Dm1->dmExcSql(step.Sqls, {}, 2, EmptyNotice(), err)) return false;
   }
@@ -79,7 +80,7 @@ bool TFrmZuCuangKou::GetDyMb() { return Dm1 && Dm1->ConToDyMbDb(); }
 void TFrmZuCuangKou::XiuGaiMiMa() {
   QString old;
   if (!InputText(u"先输入旧密码!"_qs, old, u'*', 0)) return;
-  if (StrToMd5Hex(old) != CurrentUser.Pass) {
+  if (!VerifyOperatorPassword(CurrentUser.Pass, old)) {
     ShowInfo(u"旧密码输入错误!"_qs);
     return;
   }
@@ -90,7 +91,7 @@ void TFrmZuCuangKou::XiuGaiMiMa() {
     ShowInfo(u"两次所输入的密码不相同!"_qs);
     return;
   }
-  const QString hash = StrToMd5Hex(pass1);
+  const QString hash = OperatorPasswordDigest(pass1);
   QString err;
   if (!Dm1 || !Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs +
                               QuotedStr(CurrentUser.Name)},

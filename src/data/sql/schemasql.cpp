@@ -6,6 +6,7 @@ namespace SchemaSqlText {
 extern const char* const kSql_ver1;
 extern const char* const kSql_upgrade_spzl;
 extern const char* const kSql_upgrade_spcrkjl;
+extern const char* const kSql_upgrade_ygzl_mm;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
@@ -84,6 +85,8 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spzl))},
       {QStringLiteral("SELECT * FROM SPCRKJL where 2>3 "), QStringLiteral("aabb"),
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
+      {QStringLiteral("select mm from ygzl where 1 = 0"), QStringLiteral("mm"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), 128},
   };
 }
 

@@ -12,11 +12,13 @@
 QStringList SplitSqlScript(const QString& script);
 
 // One step of the start-up upgrade: when the result of ProbeSql (no rows) has no field named
-// Field (ignoring case), the statements run as one batch.
+// Field (ignoring case), or (MinSize > 0) that text field holds fewer characters, the statements
+// run as one batch.
 struct TDbStructStep {
   QString ProbeSql;
   QString Field;
   QStringList Sqls;
+  int MinSize = 0;
 };
 
 namespace SchemaSql {
@@ -25,7 +27,8 @@ namespace SchemaSql {
 QStringList Ver1Sqls();
 // The application identifier in VERSION_NUMBER.APP_NAME.
 inline QString AppName() { return QStringLiteral("zvkopul"); }
-// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB.
+// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB, then ygzl.mm wide enough for
+// salted password digests.
 QList<TDbStructStep> UpdateDbStructSteps();
 
 }  // namespace SchemaSql

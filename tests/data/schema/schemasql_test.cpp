@@ -39,7 +39,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 2);
+  ASSERT_EQ(steps.size(), 3);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
   EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
   ASSERT_EQ(steps[0].Sqls.size(), 4);
@@ -53,6 +53,11 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   ASSERT_EQ(steps[1].Sqls.size(), 2);
   EXPECT_EQ(steps[1].Sqls[0], u"ALTER TABLE SPCRKJL ADD aabb Char(1)"_qs);
   EXPECT_TRUE(steps[1].Sqls[1].startsWith(u"CREATE OR ALTER PROCEDURE SPJCBB"_qs));
+  EXPECT_EQ(steps[2].Field, u"mm"_qs);
+  EXPECT_EQ(steps[2].MinSize, 128);
+  ASSERT_EQ(steps[2].Sqls.size(), 2);
+  EXPECT_TRUE(steps[2].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_qs));
+  EXPECT_EQ(steps[2].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_qs);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {

@@ -196,6 +196,9 @@ TEST_F(ZtFixture, PasswordChange) {
   EXPECT_FALSE(ui.Texts(u"input"_qs).front().contains(DefaultAdminPassword()));  // no longer the default
   ui.inputAnswers.push_back(u"s3cret"_qs);
   EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen());
+  // Typed as it was first entered: the check trims as the change did.
+  ui.inputAnswers.push_back(u" s3cret "_qs);
+  EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen()) << ui.LastText().toStdString();
   EXPECT_FALSE(QString::fromUtf8(ReadFileBytes(AppInfo.LogFile)).contains(u"s3cret"_qs));
 }
 
