@@ -160,6 +160,16 @@ QString QuotedStr(const QString& text) {
   return u'\'' + s + u'\'';
 }
 
+QString LikeContains(const QString& text) {
+  QString s;
+  s.reserve(text.size() + 8);
+  for (const QChar c : text) {
+    if (c == u'\\' || c == u'%' || c == u'_') s += u'\\';
+    s += c;
+  }
+  return QuotedStr(u'%' + s + u'%') + u" escape '\\'"_qs;
+}
+
 void DeleteFolder(const QString& path) {
   namespace fs = std::filesystem;
   const auto fail = [] { throw std::runtime_error("文件夹删除失败！"); };

@@ -30,6 +30,9 @@ QString GroupThousands(const QString& digits);
 
 // SQL text literal: single quotes around, inner quotes doubled. Every text value in SQL goes through it.
 QString QuotedStr(const QString& text);
+// The quoted LIKE pattern matching any text that contains `text` literally: '%', '_' and the escape
+// character are escaped, and the ESCAPE clause follows: "'%a\%b%' escape '\'".
+QString LikeContains(const QString& text);
 // SQL number literal from a value that was parsed in full.
 inline QString SqlNumber(Decimal value) { return value.ToString(); }
 inline QString SqlNumber(int64_t value) { return QString::number(value); }
