@@ -96,6 +96,26 @@ TEST_F(ShellDataTest, SystemSettingsSavedTwiceLeaveOneRowAndTheNoticeReloads) {
   EXPECT_EQ(Xtsz.JinEXiaoSu, 3);
 }
 
+TEST_F(ShellDataTest, SystemSettingsEditsHoldNoMoreThanTheirColumns) {
+  TFrmXiTonSeZhi dlg;
+  const std::pair<QLineEdit*, const char16_t*> edits[] = {
+      {dlg.edtGsmc, u"gsm"}, {dlg.edtLxdz, u"gsdz"}, {dlg.edtLxr, u"lxr"},     {dlg.edtLxdh, u"dh"},
+      {dlg.edtCz, u"cz"},    {dlg.edtYb, u"yb"},     {dlg.EdtWangZan, u"wz"}, {dlg.edtDzyx, u"yj"},
+  };
+  for (const auto& [edit, column] : edits) {
+    edit->setFocus();
+    QTest::keyClicks(edit, QString(300, u'9'));
+  }
+  dlg.btnSave->click();
+  ASSERT_TRUE(dlg.HasSave) << ui.LastText().toStdString();
+  const int widths[] = {100, 200, 50, 50, 50, 20, 100, 100};
+  for (size_t i = 0; i < std::size(edits); ++i) {
+    const QString column = QString::fromUtf16(edits[i].second);
+    EXPECT_EQ(First(u"select "_qs + column + u" from xtsz"_qs).toString(), QString(widths[i], u'9'))
+        << column.toStdString();
+  }
+}
+
 TEST_F(ShellDataTest, SystemSettingsStandWhenOnlyTheReReadFails) {
   // A computed column that cannot be evaluated: the insert commits, "select * from xtsz" fails.
   Exec(u"alter table xtsz add bad_col computed by (1 / 0)"_qs);
