@@ -13,6 +13,8 @@
 #include "foundation/core/routines.h"
 #include "foundation/core/user.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 TDm1* Dm1 = nullptr;
@@ -75,10 +77,26 @@ TDm1::~TDm1() {
 
 // ---- connections ----
 
+namespace {
+// The engine's reason for a file that would not open, said in Chinese; the engine's own text goes to
+// the log.
+bool OpenedElsewhere(const QString& error) {
+  return error.contains(u"already opened"_qs, Qt::CaseInsensitive) ||
+         error.contains(u"lock"_qs, Qt::CaseInsensitive);
+}
+QString OpenFailureReason(const QString& error, const QString& file) {
+  if (OpenedElsewhere(error)) return u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_qs;
+  if (!QFileInfo(file).isFile()) return u"找不到数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”。"_qs;
+  return u"数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”无法打开，可能已损坏。"_qs;
+}
+}  // namespace
+
 bool TDm1::dmConToZtDb() {
   QString error;
-  if (!Reconnect(SqlCon1, ZtInfo.Path + u"data.mdb"_qs, error)) {
-    ShowInfo(u"连接到账套数据库失败！"_qs);
+  const QString file = ZtInfo.Path + u"data.mdb"_qs;
+  if (!Reconnect(SqlCon1, file, error)) {
+    DmLog(error, 201012241606);
+    ShowInfo(OpenedElsewhere(error) ? OpenFailureReason(error, file) : u"连接到账套数据库失败！"_qs);
     return false;
   }
   return true;
@@ -86,8 +104,10 @@ bool TDm1::dmConToZtDb() {
 
 bool TDm1::ConToZangTaoLieBiao() {
   QString error;
-  if (!Reconnect(SqlConZangTaoLieBiao, AppInfo.DataPath + u"main.mdb"_qs, error)) {
-    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + error);
+  const QString file = AppInfo.DataPath + u"main.mdb"_qs;
+  if (!Reconnect(SqlConZangTaoLieBiao, file, error)) {
+    DmLog(error, 201012241607);
+    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + OpenFailureReason(error, file));
     return false;
   }
   return true;
@@ -110,7 +130,26 @@ bool TDm1::dmDbCheck() {
     ShowInfo(err);
     return false;
   }
+  dmCompactListCounts();
   return true;
+}
+
+bool TDm1::dmCompactListCounts() {
+  try {
+    fb::Transaction tr(SqlCon1);
+    const DataPacket p =
+        tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_qs);
+    if (p.RowCount() != 1 || p.rows[0].value(0).toLongLong() != 1) return true;
+    // One row per list view instead of one per document added or deleted since the last start.
+    tr.Execute(u"EXECUTE BLOCK AS DECLARE v VARCHAR(31); DECLARE n INTEGER; BEGIN "
+               "FOR SELECT st, SUM(d) FROM DJJS GROUP BY st HAVING COUNT(*) > 1 INTO :v, :n DO BEGIN "
+               "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_qs);
+    tr.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    WriteErrorLog(ErrorText(e), AppInfo.LogFile, 202412311430);
+    return false;
+  }
 }
 
 void TDm1::CloseDm() {
@@ -174,6 +213,26 @@ bool TDm1::dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos) {
                       201101261431);
       return false;
     }
+  }
+  return true;
+}
+
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+    ShowInfo(err);
+    return false;
+  }
+  Results = QStringList(Sqls.size(), QString());
+  qsizetype i = 0;
+  try {
+    fb::Transaction tr(SqlCon1, fb::TransactionMode::ReadOnlySnapshot);
+    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]).ToXml();
+    tr.Commit();
+  } catch (const std::exception& e) {
+    ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls.value(i)), AppInfo.LogFile,
+                    201101261431);
+    return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "data/dm1.h"
 #include "foundation/core/errorlog.h"
 #include "foundation/core/globals.h"
+#include "foundation/core/pictureformat.h"
 #include "lib/db/fbdatabase.h"
 
 #include <QDateTime>
@@ -39,13 +40,7 @@ int64_t Int(const DataPacket& p, int row, const QString& field) {
 }
 
 Decimal Dec(const DataPacket& p, int row, const QString& field) {
-  const QVariant v = Value(p, row, field);
-  if (!v.isValid()) return {};
-  if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
-  if (v.metaType() == QMetaType::fromType<double>() || v.metaType() == QMetaType::fromType<float>())
-    return Decimal::FromDouble(v.toDouble());
-  if (v.metaType() == QMetaType::fromType<QString>()) return Decimal::ParseOr(v.toString(), Decimal());
-  return Decimal::FromInt(v.toLongLong());
+  return DecimalFromVariant(Value(p, row, field)).value_or(Decimal());
 }
 
 QDate Date(const DataPacket& p, int row, const QString& field) {

@@ -19,7 +19,62 @@ constexpr int Document(int d, int action) { return 10 + 6 * (d - 1) + (action - 
 // Master data (k = 1 goods, 2 trading partners, 3 employees).
 enum MasterAction { CategoryAdd = 1, CategoryModify, RecordAdd, RecordModify, RecordDelete, Export };
 constexpr int MasterData(int k, int action) { return 82 + 6 * (k - 1) + (action - 1); }
+
+// Positions by name.
+constexpr int XiTonSeZhi = 3;        // system settings
+constexpr int CaoZuoYuanGuanLi = 4;  // operators
+constexpr int BianHaoGuiZe = 5;      // saving a numbering rule
+constexpr int ShuJuBeiFen = 6;       // backup
+constexpr int ShuJuHuiFu = 7;        // restore
+constexpr int DaYinMuBan = 8;        // print template management
+constexpr int QinChuSuJu = 9;        // clearing all data
+
+// Document index d of `Document`.
+enum DanJu {
+  QiTaSouRuDan = 1, XiaoSouDan, XiaoSouTuiHuoDan, QiTaZhiChuDan, CaiGouRuKuDan, CaiGouTuiHuoDan,
+  QiTaCuKuDan, QiTaRuKuDan, CangKuPanDianDan, SangPinCaiZhuangDan, SouKuanDan, FuKuanDan
+};
+// Master-data kind k of `MasterData`.
+enum ZiLiao { SangPin = 1, WangLaiDanWei, YuanGong };
+
+// Reports and statistics.
+constexpr int YinSouJieSuanDuiZang = 100;
+constexpr int YinFuJieSuanDuiZang = 101;
+constexpr int XiaoSouMinXiBaoBiao = 102;
+constexpr int CaiGouMinXiBaoBiao = 103;
+constexpr int SouKuanDanJuBaoBiao = 104;
+constexpr int FuKuanDanJuBaoBiao = 105;
+constexpr int YinSouYinFuYuE = 106;
+constexpr int SangPinCuRuKu = 107;  // goods in/out and stock balance
+constexpr int SouKuanTonJi = 108;
+constexpr int FuKuanTonJi = 109;
+constexpr int XiaoSouTonJi = 110;
+constexpr int CaiGouTonJi = 111;
+constexpr int SangPinXiaoSouTonJi = 112;
+constexpr int SangPinCaiGouTonJi = 113;
+constexpr int YinYeLiLun = 114;
 }  // namespace QxPos
+
+// The six rights fields of a document window, from the document index.
+struct TDjQx {
+  int DjTjQx, DjXgQx, DjScQx, DjShQx, DjFsQx, DjDyQx;
+  static constexpr TDjQx Of(int d) {
+    return {QxPos::Document(d, QxPos::Add),   QxPos::Document(d, QxPos::Modify),
+            QxPos::Document(d, QxPos::Delete), QxPos::Document(d, QxPos::Audit),
+            QxPos::Document(d, QxPos::UnAudit), QxPos::Document(d, QxPos::Print)};
+  }
+};
+// The six rights fields of a master-data window, from the kind.
+struct TZlQx {
+  int FlTjQx, FlXgQx, ZlTjQx, ZlXgQx, ZlScQx, ZlDCQx;
+  static constexpr TZlQx Of(int k) {
+    return {QxPos::MasterData(k, QxPos::CategoryAdd),  QxPos::MasterData(k, QxPos::CategoryModify),
+            QxPos::MasterData(k, QxPos::RecordAdd),    QxPos::MasterData(k, QxPos::RecordModify),
+            QxPos::MasterData(k, QxPos::RecordDelete), QxPos::MasterData(k, QxPos::Export)};
+  }
+};
+static_assert(TDjQx::Of(QxPos::XiaoSouDan).DjDyQx == 21 && TDjQx::Of(QxPos::FuKuanDan).DjDyQx == 81);
+static_assert(TZlQx::Of(QxPos::SangPin).ZlTjQx == 84 && TZlQx::Of(QxPos::YuanGong).ZlDCQx == 99);
 
 // Caption of a position; empty outside 1..115.
 QString QuanXianCaption(int pos);

@@ -1,3 +1,13 @@
 #include "documents/documentforms.h"
 
-void RegisterDocumentForms() {}
+#include "documents/entryforms.h"
+#include "documents/listforms.h"
+#include "documents/soufukuandan.h"
+#include "documents/tradeforms.h"
+
+void RegisterDocumentForms() {
+  RegisterEntryForms();
+  RegisterTradeForms();
+  RegisterSettlementForms();
+  RegisterListForms();
+}

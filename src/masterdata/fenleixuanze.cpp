@@ -64,6 +64,7 @@ bool TfrmFenLeiXuanZe::LoadTree() {
     return false;
   }
   TreeView1->clear();
+  lblProgress->show();
   root_ = new QTreeWidgetItem(TreeView1, QStringList{u"(所有)"_qs});
   SetNodeData(root_, TTvData_zv{});
   const int iKey = p.FieldIndex(u"lbbh"_qs), iName = p.FieldIndex(u"lbmc"_qs), iParent = p.FieldIndex(u"flbh"_qs);
@@ -79,6 +80,8 @@ bool TfrmFenLeiXuanZe::LoadTree() {
   root_->setExpanded(true);
   QTreeWidgetItem* sel = SelectedFenLei.isEmpty() ? nullptr : FindTreeNode(TreeView1, SelectedFenLei);
   TreeView1->setCurrentItem(sel ? sel : root_);
+  // The count is news only while the tree is being built.
+  lblProgress->hide();
   loaded_ = true;
   return true;
 }

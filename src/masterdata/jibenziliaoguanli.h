@@ -43,6 +43,7 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   bool fIsLoadFenLeiSu = true;
   int FlTjQx = 2, FlXgQx = 2, ZlTjQx = 2, ZlXgQx = 2, ZlScQx = 2, ZlDCQx = 2;
   QString QuanXianQianZui;
+  QString ZlMcZd;           // the record's name field, named in the delete question
   QString XinXiFrmClass;    // entry window class (form registry name)
   QString QiCuZhiFrmClass;  // opening-balance editor class; kept, not opened here
 
@@ -126,6 +127,11 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   void FillTree(const class DataPacket& fl);
   void UpdateStatus();
   void FindFieldChanged();
+  // The find box: the captions of the columns not always hidden, in the set's order, each with its
+  // field; the caption given is chosen (else the first).
+  void FillFindFields(const QString& caption);
+  // The column entry the find box names; -1 when none.
+  int FindColumn() const;
   void NodeChanged();
   int NodeDepth(const QTreeWidgetItem* node) const;
   bool HasRecords() const;

@@ -1,3 +1,11 @@
 #include "reports/reportforms.h"
 
-void RegisterReportForms() {}
+#include "reports/frmdayinbase.h"
+#include "reports/souzhiforms.h"
+#include "reports/tonjiforms.h"
+
+void RegisterReportForms() {
+  RegisterPrintForms();
+  RegisterTonJiForms();
+  RegisterSouZhiForms();
+}

@@ -261,6 +261,10 @@ QTableWidget* RightsGrid(QWidget* parent, const QString& name, const QStringList
       g->setItem(r, c, f);
     }
   }
+  // Every column in view: the type column as wide as its texts, the check columns share the rest.
+  g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  for (int c = 1; c <= cols.size(); ++c) g->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* menu = new QMenu(g);
   menu->addAction(u"本行置为已选"_qs, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), true); });

@@ -41,7 +41,10 @@ bool TFrmZuCuangKou::UpdateDbStruct() {
       return false;
     }
     const int field = probe.FieldIndex(step.Field);
-    if (field >= 0 && (step.MinSize <= 0 || probe.fields[field].size >= step.MinSize)) continue;
+    const bool present = step.RunWhenNoRow
+                             ? probe.RowCount() > 0
+                             : field >= 0 && (step.MinSize <= 0 || probe.fields[field].size >= step.MinSize);
+    if (present) continue;
     QString err;
     if (!Dm1->dmExcSql(step.Sqls, {}, 2, EmptyNotice(), err)) return false;
   }

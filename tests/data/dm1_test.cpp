@@ -5,6 +5,9 @@
 #include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "support/dmfixture.h"
+#include "lib/db/fbtestutil.h"
+
+#include <QFile>
 
 using Core = DmFixture;
 
@@ -204,6 +207,28 @@ TEST_F(Core, MissingDatabaseIsReported) {
   EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_qs);
   EXPECT_FALSE(dm->ConToDyMbDb());
   EXPECT_TRUE(ui.LastText().startsWith(u"读取系统设置库失败!"_qs));
+}
+
+// A second program on the same root, or a root without its list: said in Chinese, the engine's text logged.
+TEST_F(Core, ListHeldElsewhereOrMissingIsSaidInChinese) {
+  const QString list = AppInfo.DataPath + u"main.mdb"_qs;
+  dm->CloseDm();
+  {
+    IsqlHolder other(list);
+    ASSERT_TRUE(other.Ready());
+    ui.Clear();
+    EXPECT_FALSE(dm->ConToZangTaoLieBiao());
+    EXPECT_EQ(ui.LastText(), u"连接账套数据库失败!错误信息如下:\r\n"
+                             u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_qs);
+  }
+  EXPECT_TRUE(Log().contains(u"already opened"_qs, Qt::CaseInsensitive) || Log().contains(u"lock"_qs));
+  ASSERT_TRUE(QFile::rename(list, list + u".away"_qs));
+  EXPECT_FALSE(dm->ConToZangTaoLieBiao());
+  EXPECT_EQ(ui.LastText(), u"连接账套数据库失败!错误信息如下:\r\n找不到数据库文件“"_qs + QDir::toNativeSeparators(list) +
+                               u"”。"_qs);
+  for (QChar c : ui.LastText()) EXPECT_FALSE(c >= u'a' && c <= u'z' && !list.contains(c)) << ui.LastText().toStdString();
+  ASSERT_TRUE(QFile::rename(list + u".away"_qs, list));
+  EXPECT_TRUE(dm->ConToZangTaoLieBiao());
 }
 
 // ---- numbering and document writes ----

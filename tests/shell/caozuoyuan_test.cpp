@@ -10,6 +10,8 @@
 #include "shell/frmcaozuoyuan.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -117,6 +119,28 @@ TEST_F(CzyTest, PasswordChanges) {
   w->ChangePassword();
   EXPECT_TRUE(VerifyOperatorPassword(CurrentUser.Pass, u"n1"_qs));
   EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), CurrentUser.Pass);
+}
+
+TEST_F(CzyTest, EveryRightsColumnIsInView) {
+  TFrmCaoZuoYuanQuanXianGuanLi r;
+  r.CtrlMemberName = u"默认员工"_qs;
+  r.show();
+  QTest::qWait(20);
+  ASSERT_TRUE(r.isVisible());
+  for (int tab = 0; tab < 2; ++tab) {
+    r.pgc1->setCurrentIndex(tab);
+    QTest::qWait(100);
+    QTableWidget* g = tab == 0 ? r.DbGrd1 : r.DbGrd2;
+    QHeaderView* h = g->horizontalHeader();
+    const int last = g->columnCount() - 1;
+    EXPECT_LE(h->sectionViewportPosition(last) + h->sectionSize(last), g->viewport()->width()) << tab;
+    for (int c = 0; c <= last; ++c) {
+      const QString title = g->horizontalHeaderItem(c)->text();
+      EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+    }
+    EXPECT_GE(h->sectionSize(0), g->fontMetrics().horizontalAdvance(g->item(1, 0)->text())) << tab;
+  }
+  EXPECT_EQ(r.DbGrd1->horizontalHeaderItem(6)->text(), u"打印"_qs);
 }
 
 TEST_F(CzyTest, RightsPositionsOfTheGrids) {

@@ -6,6 +6,9 @@ namespace SchemaSqlText {
 extern const char* const kSql_ver1;
 extern const char* const kSql_upgrade_spzl;
 extern const char* const kSql_upgrade_spcrkjl;
+extern const char* const kSql_upgrade_jiage;
+extern const char* const kSql_upgrade_djlb1;
+extern const char* const kSql_upgrade_djlb2;
 extern const char* const kSql_upgrade_ygzl_mm;
 }  // namespace SchemaSqlText
 
@@ -85,8 +88,14 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spzl))},
       {QStringLiteral("SELECT * FROM SPCRKJL where 2>3 "), QStringLiteral("aabb"),
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
+      {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"),
+       QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_jiage)), true},
+      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB1"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb1))},
+      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB2"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
       {QStringLiteral("select mm from ygzl where 1 = 0"), QStringLiteral("mm"),
-       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), 128},
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
   };
 }
 

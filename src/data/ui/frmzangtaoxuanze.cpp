@@ -117,10 +117,16 @@ bool TFrmZangTaoXuanZe::FillDbGrd1() {
                   AppInfo.LogFile, 202612311310);
 
   const QString last = IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString());
-  if (!last.isEmpty() && Cds1->Locate(u"ztm"_qs, last))
+  // Nothing remembered yet (a new program root): the first set, so that entering works at once. A
+  // remembered set that is gone selects nothing.
+  if (last.isEmpty() && Cds1->RecordCount() > 0) {
+    Cds1->First();
+    DbGrd1->SetCurrentRow(0);
+  } else if (!last.isEmpty() && Cds1->Locate(u"ztm"_qs, last)) {
     DbGrd1->SetCurrentRow(Cds1->RecNo() - 1);
-  else
+  } else {
     DbGrd1->SetCurrentRow(-1);
+  }
   return true;
 }
 

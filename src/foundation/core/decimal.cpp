@@ -1,5 +1,6 @@
 #include "foundation/core/decimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -88,9 +89,12 @@ Decimal Decimal::ParseOr(const QString& text, Decimal def) {
 
 Decimal Decimal::FromDouble(double value) {
   if (!std::isfinite(value)) throw DecimalOverflow("not a finite number");
-  // Go through the shortest decimal text of the double so that 0.1 becomes 0.1000, not 0.0999...
-  const QString text = QString::number(value, 'f', 8);
-  auto d = Parse(text);
+  // Round once, from the shortest text that reads back as the same double: 0.1 becomes 0.1000, not
+  // 0.0999..., and 0.00014999999 stays below the half.
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (res.ec != std::errc()) throw DecimalOverflow("decimal overflow");
+  auto d = Parse(QString::fromLatin1(buf, static_cast<int>(res.ptr - buf)));
   if (!d) throw DecimalOverflow("decimal overflow");
   return *d;
 }

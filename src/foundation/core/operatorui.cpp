@@ -17,6 +17,7 @@ void SetOperatorUi(IOperatorUi* ui) { g_ui = ui; }
 
 void ShowInfo(const QString& text) { OperatorUi()->ShowInfo(text); }
 int AskYesNo(const QString& text) { return OperatorUi()->AskYesNo(text); }
+int AskYesNoCancel(const QString& text) { return OperatorUi()->AskYesNoCancel(text); }
 bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) {
   return OperatorUi()->InputText(prompt, value, passwordChar, maxLength);
 }
@@ -24,6 +25,14 @@ bool InputText(const QString& prompt, QString& value, QChar passwordChar, int ma
 void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_qs, text}); }
 
 int ScriptedOperatorUi::AskYesNo(const QString& text) {
+  shown.push_back({u"ask"_qs, text});
+  if (yesNoAnswers.empty()) return defaultYesNo;
+  const int a = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return a;
+}
+
+int ScriptedOperatorUi::AskYesNoCancel(const QString& text) {
   shown.push_back({u"ask"_qs, text});
   if (yesNoAnswers.empty()) return defaultYesNo;
   const int a = yesNoAnswers.front();

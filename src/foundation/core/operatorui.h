@@ -10,6 +10,7 @@
 
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
+constexpr int kIdCancel = 2;
 
 class IOperatorUi {
  public:
@@ -18,6 +19,8 @@ class IOperatorUi {
   virtual void ShowInfo(const QString& text) = 0;
   // Topmost box "友情提示：", Yes/No; answers kIdYes or kIdNo.
   virtual int AskYesNo(const QString& text) = 0;
+  // Topmost box "友情提示：", Yes/No/Cancel; answers kIdYes, kIdNo or kIdCancel (also when closed).
+  virtual int AskYesNoCancel(const QString& text) = 0;
   // Small input dialog "友情提示"; True when confirmed, `value` then holds the text.
   virtual bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) = 0;
   // Error box "软件出错：" with an error icon.
@@ -35,6 +38,7 @@ void SetOperatorUi(IOperatorUi* ui);
 
 void ShowInfo(const QString& text);
 int AskYesNo(const QString& text);
+int AskYesNoCancel(const QString& text);
 bool InputText(const QString& prompt, QString& value, QChar passwordChar = QChar(), int maxLength = 0);
 
 // Records what was shown and answers from queues; for tests and for runs without a display.
@@ -45,13 +49,14 @@ class ScriptedOperatorUi : public IOperatorUi {
     QString text;
   };
   std::vector<Shown> shown;
-  std::deque<int> yesNoAnswers;           // empty: defaultYesNo
+  std::deque<int> yesNoAnswers;           // empty: defaultYesNo (Yes/No/Cancel questions take them too)
   std::deque<std::optional<QString>> inputAnswers;  // nullopt = cancel; empty: cancel
   std::deque<QString> fileAnswers;        // empty: cancel
   int defaultYesNo = kIdNo;
 
   void ShowInfo(const QString& text) override;
   int AskYesNo(const QString& text) override;
+  int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;
   void ShowError(const QString& text) override;
   QString GetSaveFileName(const QString& title, const QString& fileName, const QString& filter) override;

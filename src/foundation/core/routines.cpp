@@ -121,8 +121,23 @@ QString MoneyToDaXie(Decimal amount) {
             front(u"拾亿"_qs);
           }
           break;
-        default:
-          break;  // no unit from position 12 on
+        default: {
+          // From ten billion on, the hundred-million group repeats the units below it: 佰亿, 仟亿,
+          // 万亿, 拾万亿, 佰万亿. 亿 (and 万 inside that group) are written by the lowest digit of
+          // their group that is not 0.
+          auto zerosBetween = [&](int from, int to) {
+            for (int k = from; k < to; ++k)
+              if (digitAt(k) != 0) return false;
+            return true;
+          };
+          static const QString kGroupUnits[] = {QString(), u"拾"_qs, u"佰"_qs, u"仟"_qs};
+          if (y % pow10(i - 2) == 0) front(u"元"_qs);
+          if (zerosBetween(10, i)) front(u"亿"_qs);
+          if (i >= 14 && zerosBetween(14, i)) front(u"万"_qs);
+          const QString& unit = kGroupUnits[(i - 10) % 4];
+          if (!unit.isEmpty()) front(unit);
+          break;
+        }
       }
       front(kDigits[d]);
       zeroFlag = false;

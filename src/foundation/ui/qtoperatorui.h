@@ -7,6 +7,7 @@ class QtOperatorUi : public IOperatorUi {
  public:
   void ShowInfo(const QString& text) override;
   int AskYesNo(const QString& text) override;
+  int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;
   void ShowError(const QString& text) override;
   QString GetSaveFileName(const QString& title, const QString& fileName, const QString& filter) override;
@@ -22,3 +23,13 @@ class QDialog;
 // Builds the input dialog of InputText without showing it (objectNames "lblPrompt", "edtValue",
 // "btnOk", "btnCancel"); tests drive it directly.
 QDialog* CreateInputTextDialog(const QString& prompt, const QString& value, QChar passwordChar, int maxLength);
+
+// Qt's own texts (file dialogs, standard buttons, context menus) in Chinese: the application locale
+// becomes zh_CN and Qt's Chinese translation is installed (owned by the application); null when the
+// translation is missing.
+class QTranslator;
+QTranslator* InstallChineseQtTranslation();
+
+class QMessageBox;
+// The message box of ShowInfo / AskYesNo / ShowError, not shown; wide enough for its whole title.
+QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons);

@@ -1,4 +1,6 @@
 #include "lib/dataset/valuetext.h"
+
+#include "foundation/core/pictureformat.h"
 #include "foundation/core/routines.h"
 
 #include <QDate>
@@ -196,11 +198,8 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
     }
     case FieldType::Decimal: {
       try {
-        if (IsDecimal(in)) { *out = in; return true; }
-        if (IsIntegral(in)) { *out = QVariant::fromValue(Decimal::FromInt(in.toLongLong())); return true; }
-        if (IsFloating(in)) { *out = QVariant::fromValue(Decimal::FromDouble(in.toDouble())); return true; }
-        if (isText) {
-          const auto d = Decimal::Parse(in.toString());
+        if (IsDecimal(in) || IsIntegral(in) || IsFloating(in) || isText) {
+          const auto d = DecimalFromVariant(isText ? QVariant(in.toString()) : in);
           if (!d) return false;
           *out = QVariant::fromValue(*d);
           return true;
@@ -417,205 +416,17 @@ QString PlainText(const QVariant& v) {
   }
 }
 
-// ---- number patterns ----
-namespace {
+// ---- display patterns: the one picture formatter ----
 
-struct NumberPattern {
-  QString prefix, suffix;
-  int minInt = 0;
-  int minDec = 0;
-  int maxDec = 0;
-  bool grouping = false;
-  bool hasDigits = false;
-};
-
-// Splits a FormatFloat pattern at ';' outside quotes.
-QStringList Sections(const QString& pattern) {
-  QStringList out;
-  QString cur;
-  QChar quote;
-  for (QChar c : pattern) {
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      cur += c;
-    } else if (c == u'\'' || c == u'"') {
-      quote = c;
-      cur += c;
-    } else if (c == u';') {
-      out << cur;
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out << cur;
-  return out;
-}
-
-NumberPattern ParseNumberPattern(const QString& section) {
-  NumberPattern p;
-  bool inCore = false, afterPoint = false, coreDone = false;
-  QChar quote;
-  QString* lit = &p.prefix;
-  for (QChar c : section) {
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      else *lit += c;
-      continue;
-    }
-    if (c == u'\'' || c == u'"') {
-      quote = c;
-      continue;
-    }
-    const bool digit = c == u'0' || c == u'#';
-    const bool coreChar = digit || c == u'.' || c == u',';
-    if (coreChar && !coreDone) {
-      inCore = true;
-      if (c == u'.') {
-        afterPoint = true;
-      } else if (c == u',') {
-        p.grouping = true;
-      } else {
-        p.hasDigits = true;
-        if (afterPoint) {
-          ++p.maxDec;
-          if (c == u'0') p.minDec = p.maxDec;
-        } else if (c == u'0') {
-          ++p.minInt;
-        }
-      }
-      continue;
-    }
-    if (inCore) {
-      coreDone = true;
-      lit = &p.suffix;
-    }
-    *lit += c;
-  }
-  return p;
-}
-
-// digits: the absolute value's text with exactly p.maxDec decimals ("123.4500").
-QString Apply(const NumberPattern& p, QString digits, bool negative) {
-  if (!p.hasDigits) return p.prefix + p.suffix;
-  QString intPart = digits, decPart;
-  const qsizetype dot = digits.indexOf(u'.');
-  if (dot >= 0) {
-    intPart = digits.left(dot);
-    decPart = digits.mid(dot + 1);
-  }
-  while (decPart.size() > p.minDec && decPart.endsWith(u'0')) decPart.chop(1);
-  if (intPart == u"0" && p.minInt == 0) intPart.clear();
-  while (intPart.size() < p.minInt) intPart.prepend(u'0');
-  if (p.grouping) intPart = GroupThousands(intPart);
-  QString body = intPart;
-  if (!decPart.isEmpty()) body += u'.' + decPart;
-  return (negative ? QStringLiteral("-") : QString()) + p.prefix + body + p.suffix;
-}
-
-}  // namespace
-
-QString FormatNumber(Decimal value, const QString& pattern) {
-  const QStringList sections = Sections(pattern);
-  const NumberPattern first = ParseNumberPattern(sections[0]);
-  const int places = std::min(first.maxDec, Decimal::kScale);
-  Decimal rounded = value.Round(places, RoundMode::HalfAwayFromZero);
-  if (rounded.IsZero() && sections.size() >= 3 && !sections[2].isEmpty()) {
-    const NumberPattern z = ParseNumberPattern(sections[2]);
-    return Apply(z, Decimal().ToString(std::min(z.maxDec, 4), RoundMode::HalfAwayFromZero), false);
-  }
-  const bool negative = rounded.IsNegative();
-  NumberPattern p = first;
-  bool sign = negative;
-  if (negative && sections.size() >= 2 && !sections[1].isEmpty()) {
-    p = ParseNumberPattern(sections[1]);
-    sign = false;
-    rounded = value.Round(std::min(p.maxDec, 4), RoundMode::HalfAwayFromZero);
-  }
-  QString digits = rounded.Abs().ToString(std::min(p.maxDec, 4), RoundMode::HalfAwayFromZero);
-  if (p.maxDec > 4) digits += QString(p.maxDec - 4, u'0');
-  return Apply(p, digits, sign);
-}
+QString FormatNumber(Decimal value, const QString& pattern) { return FormatFloatPicture(pattern, value); }
 
 QString FormatNumber(double value, const QString& pattern) {
-  if (std::isfinite(value) && std::fabs(value) < 9e14) {
-    try {
-      // Through the decimal text of the double, so 2.675 formats as the literal suggests.
-      if (auto d = Decimal::Parse(QString::number(value, 'f', 4))) {
-        if (ParseNumberPattern(Sections(pattern)[0]).maxDec <= 4) return FormatNumber(*d, pattern);
-      }
-    } catch (const std::exception&) {
-    }
-  }
-  const NumberPattern p = ParseNumberPattern(Sections(pattern)[0]);
-  const bool negative = value < 0;
-  QString digits = QString::number(std::fabs(value), 'f', p.maxDec);
-  return Apply(p, digits, negative && digits.contains(QRegularExpression(QStringLiteral("[1-9]"))));
+  if (const auto d = DecimalFromVariant(value)) return FormatFloatPicture(pattern, *d);
+  return QString::number(value, 'g', 17);  // beyond the fixed-point range
 }
 
 QString FormatDateTime(const QDate& date, const QTime& time, const QString& pattern) {
-  QString out;
-  const int n = static_cast<int>(pattern.size());
-  bool lastWasHour = false;
-  auto run = [&](int i, QChar c) {
-    int k = i;
-    while (k < n && pattern[k].toLower() == c) ++k;
-    return k - i;
-  };
-  auto pad = [](int v, int w) { return QString::number(v).rightJustified(w, u'0'); };
-  for (int i = 0; i < n;) {
-    const QChar c = pattern[i];
-    const QChar lc = c.toLower();
-    if (c == u'\'' || c == u'"') {
-      const qsizetype end = pattern.indexOf(c, i + 1);
-      const int stop = end < 0 ? n : static_cast<int>(end);
-      out += pattern.mid(i + 1, stop - i - 1);
-      i = stop + 1;
-      continue;
-    }
-    int len = run(i, lc);
-    switch (lc.unicode()) {
-      case 'y':
-        out += len <= 2 ? pad(date.year() % 100, 2) : pad(date.year(), 4);
-        break;
-      case 'm':
-        if (lastWasHour) {
-          out += len >= 2 ? pad(time.minute(), 2) : QString::number(time.minute());
-        } else {
-          len = std::min(len, 2);
-          out += len == 2 ? pad(date.month(), 2) : QString::number(date.month());
-        }
-        break;
-      case 'd':
-        len = std::min(len, 2);
-        out += len == 2 ? pad(date.day(), 2) : QString::number(date.day());
-        break;
-      case 'h':
-        len = std::min(len, 2);
-        out += len == 2 ? pad(time.hour(), 2) : QString::number(time.hour());
-        break;
-      case 'n':
-        len = std::min(len, 2);
-        out += len == 2 ? pad(time.minute(), 2) : QString::number(time.minute());
-        break;
-      case 's':
-        len = std::min(len, 2);
-        out += len == 2 ? pad(time.second(), 2) : QString::number(time.second());
-        break;
-      case 'z':
-        len = len >= 3 ? 3 : 1;
-        out += len == 3 ? pad(time.msec(), 3) : QString::number(time.msec());
-        break;
-      default:
-        len = 1;
-        out += c;
-        break;
-    }
-    if (lc == u'h') lastWasHour = true;
-    else if (lc.isLetter()) lastWasHour = false;
-    i += len;
-  }
-  return out;
+  return FormatDateTimePicture(pattern, date, time);
 }
 
 int Compare(FieldType type, const QVariant& a, const QVariant& b, bool caseInsensitive) {

@@ -1,6 +1,8 @@
 #include "lib/grid/datagrid.h"
 
+#include "foundation/core/pictureformat.h"
 #include "foundation/core/routines.h"
+#include "lib/dataset/datasetmodel.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,30 +16,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Text or number as a Decimal; nullopt when the value is no number.
-std::optional<Decimal> ToDecimal(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return std::nullopt;
-  if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
-  switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-      return Decimal::FromInt(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return Decimal::FromDouble(v.toDouble());
-    case QMetaType::QString:
-      return Decimal::Parse(v.toString());
-    default:
-      return std::nullopt;
-  }
-}
 
 bool IsChecked(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return false;
   if (v.metaType().id() == QMetaType::Bool) return v.toBool();
-  if (auto d = ToDecimal(v)) return !d->IsZero();
+  if (auto d = DecimalFromVariant(v)) return !d->IsZero();
   const QString s = v.toString().trimmed();
   return s.compare(u"true"_s, Qt::CaseInsensitive) == 0;
 }
@@ -343,6 +326,46 @@ DataGrid::~DataGrid() {
 void DataGrid::SetDataModel(QAbstractItemModel* source) {
   model_->SetSource(source);
   ApplyColumns();
+  BindCursor(source);
+}
+
+void DataGrid::BindCursor(QAbstractItemModel* source) {
+  for (const auto& c : cursorLinks_) disconnect(c);
+  cursorLinks_.clear();
+  auto* dsModel = qobject_cast<DatasetModel*>(source);
+  cursorDs_ = dsModel ? dsModel->DataSet() : nullptr;
+  if (!cursorDs_) return;
+  // The dataset reports its cursor inside a reload too, before the rows are there: follow it once the
+  // grid's model is whole again.
+  cursorLinks_ << connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { resetting_ = true; });
+  cursorLinks_ << connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    resetting_ = false;
+    FollowCursor();
+  });
+  cursorLinks_ << connect(model_, &QAbstractItemModel::rowsInserted, this, &DataGrid::FollowCursor);
+  cursorLinks_ << connect(model_, &QAbstractItemModel::rowsRemoved, this, &DataGrid::FollowCursor);
+  cursorLinks_ << connect(cursorDs_.data(), &ClientDataSet::CurrentChanged, this, [this] {
+    if (!resetting_) FollowCursor();
+  });
+  cursorLinks_ << connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                          [this](const QModelIndex& cur) {
+                            if (followingCursor_ || resetting_ || !cur.isValid() || !cursorDs_) return;
+                            ClientDataSet* ds = cursorDs_.data();
+                            if (!ds->Active() || ds->State() != DataSetState::Browse) return;
+                            if (cur.row() + 1 != ds->RecNo()) ds->SetRecNo(cur.row() + 1);
+                          });
+  FollowCursor();
+}
+
+void DataGrid::FollowCursor() {
+  if (!cursorDs_ || resetting_) return;
+  ClientDataSet* ds = cursorDs_.data();
+  const int row = ds->Active() ? ds->RecNo() - 1 : -1;
+  if (row < 0 || row >= RowCount()) return;
+  if (CurrentRow() == row && view_->selectionModel()->isRowSelected(row, {})) return;
+  followingCursor_ = true;
+  SetCurrentRow(row);
+  followingCursor_ = false;
 }
 
 QAbstractItemModel* DataGrid::DataModel() const { return model_->Source(); }
@@ -522,14 +545,20 @@ int DataGrid::CurrentRow() const {
 }
 
 void DataGrid::SetCurrentRow(int row) {
-  if (row < 0 || row >= RowCount()) return;
+  if (row < 0) {
+    // No row: nothing highlighted (the dataset's cursor stays where it is).
+    view_->selectionModel()->clear();
+    return;
+  }
+  if (row >= RowCount()) return;
   int col = 0;
   for (int l : DisplayOrder())
     if (!view_->isColumnHidden(l)) {
       col = l;
       break;
     }
-  view_->setCurrentIndex(model_->index(row, col));
+  view_->selectionModel()->setCurrentIndex(model_->index(row, col),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QList<int> DataGrid::SelectedRows() const {
@@ -579,7 +608,7 @@ Decimal DataGrid::ColumnSum(int column) const {
   QAbstractItemModel* s = model_->Source();
   if (sc < 0 || !s) return sum;
   for (int r = 0; r < s->rowCount(); ++r)
-    if (auto d = ToDecimal(s->index(r, sc).data(Qt::EditRole))) sum += *d;
+    if (auto d = DecimalFromVariant(s->index(r, sc).data(Qt::EditRole))) sum += *d;
   return sum;
 }
 

@@ -3,12 +3,16 @@
 #include "foundation/core/operatorui.h"
 #include "lib/report/designercommon.h"
 #include "lib/report/designerdialogs.h"
+#include "lib/report/reportexpr.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
@@ -57,14 +61,34 @@ constexpr BuiltIn kVariables[] = {
     {"Now", "Now", "当前日期和时间", "[Now]"},
 };
 constexpr BuiltIn kBuiltInFunctions[] = {
-    {"IIF", "function IIF(Expr: Boolean; TrueValue, FalseValue: Variant): Variant;", "条件取值", "[IIF(, , )]"},
-    {"SUM", "function SUM(Expr: Variant; Band: string): Variant;", "合计", "[SUM()]"},
-    {"COUNT", "function COUNT(Band: string): Integer;", "记录数", "[COUNT()]"},
+    {"IIF", "function IIF(Expr: Boolean; TrueValue, FalseValue: Variant): Variant;", "条件取值", nullptr},
+    {"SUM", "function SUM(Expr: Variant; Band: string): Variant;", "合计", nullptr},
+    {"COUNT", "function COUNT(Band: string): Integer;", "记录数", nullptr},
     {"FormatFloat", "function FormatFloat(Fmt: string; Value: Extended): string;", "按格式显示数字",
-     "[FormatFloat('#,##0.00', )]"},
+     "[FormatFloat('#,##0.00', Value)]"},
     {"FormatDateTime", "function FormatDateTime(Fmt: string; Value: TDateTime): string;", "按格式显示日期时间",
-     "[FormatDateTime('yyyy-mm-dd', )]"},
+     "[FormatDateTime('yyyy-mm-dd', Value)]"},
 };
+
+// "[name(a, b)]" from a declaration "function name(a: T; b, c: U): R;": the parameters stand as
+// placeholders to fill in.
+QString FunctionCall(const QString& name, const QString& declaration) {
+  QStringList params;
+  const int open = declaration.indexOf(u'(');
+  const int close = declaration.indexOf(u')', open + 1);
+  if (open >= 0 && close > open) {
+    for (const QString& group : declaration.mid(open + 1, close - open - 1).split(u';', Qt::SkipEmptyParts)) {
+      const QString names = group.section(u':', 0, 0);
+      for (QString n : names.split(u',', Qt::SkipEmptyParts)) {
+        n = n.trimmed();
+        for (const char* kw : {"const ", "var ", "out "})
+          if (n.startsWith(QLatin1String(kw), Qt::CaseInsensitive)) n = n.mid(int(strlen(kw))).trimmed();
+        if (!n.isEmpty()) params << n;
+      }
+    }
+  }
+  return QStringLiteral("[%1(%2)]").arg(name, params.join(u", "_qs));
+}
 
 QTreeWidgetItem* Leaf(QTreeWidgetItem* parent, const QString& text, const QString& expr, const QString& hint) {
   auto* item = new QTreeWidgetItem(parent, {text});
@@ -74,16 +98,49 @@ QTreeWidgetItem* Leaf(QTreeWidgetItem* parent, const QString& text, const QStrin
   return item;
 }
 
-// Left edge for a new object `width` mm wide: right of the band's objects when it fits there.
-double FreeLeft(const TRptTemplate& tpl, int band, double width) {
+double BandWidthMm(const TRptTemplate& tpl) {
   const TRptPageSetup& page = tpl.Page();
-  const double bandWidth = page.PageWidth() - page.marginLeft - page.marginRight;
-  double right = 0;
+  return page.PageWidth() - page.marginLeft - page.marginRight;
+}
+
+bool Overlaps(const TRptTemplate& tpl, int band, const QRectF& r) {
   for (int i = 0; i < tpl.Band(band).ObjectCount(); ++i) {
     const TRptObject* o = tpl.Band(band).Object(i);
-    right = std::max(right, o->Left() + o->Width());
+    // Zero-height lines still take their strip.
+    const QRectF taken(o->Left(), o->Top(), std::max(o->Width(), kStepMm), std::max(o->Height(), kStepMm));
+    if (taken.intersects(r)) return true;
   }
-  return right + width <= bandWidth ? right : 0;
+  return false;
+}
+
+// Top-left for a new object w x h mm in `band`: `wanted` when it is free and inside the band, else
+// the first free place scanning rows from the top and each row from the left; the band's top-left
+// corner when nothing is free.
+QPointF FreePlace(const TRptTemplate& tpl, int band, double w, double h, std::optional<QPointF> wanted) {
+  const double bw = BandWidthMm(tpl);
+  const double bh = tpl.Band(band).Height();
+  w = std::min(w, bw);
+  h = std::min(h, bh);
+  if (wanted) {
+    const double x = std::clamp(TRptDesignScene::SnapMm(wanted->x()), 0.0, std::max(0.0, bw - w));
+    const double y = std::clamp(TRptDesignScene::SnapMm(wanted->y()), 0.0, std::max(0.0, bh - h));
+    if (!Overlaps(tpl, band, QRectF(x, y, w, h))) return {x, y};
+  }
+  for (double y = 0; y + h <= bh + 1e-9; y += kStepMm) {
+    for (double x = 0; x + w <= bw + 1e-9; x += kStepMm) {
+      if (!Overlaps(tpl, band, QRectF(x, y, w, h))) return {x, y};
+    }
+  }
+  return {0, 0};
+}
+
+// Keeps an object inside the printable width and its band's height.
+void ClampToBand(const TRptTemplate& tpl, int band, TRptObject* o) {
+  const double bw = BandWidthMm(tpl);
+  const double bh = tpl.Band(band).Height();
+  const double w = std::clamp(o->Width(), 0.0, bw);
+  const double h = std::clamp(o->Height(), 0.0, bh);
+  o->SetGeometry(std::clamp(o->Left(), 0.0, bw - w), std::clamp(o->Top(), 0.0, bh - h), w, h);
 }
 
 }  // namespace
@@ -182,6 +239,9 @@ void TRptDesigner::BuildUi() {
   bar->addSeparator();
   QAction* undo = action("actUndo", QStringLiteral("撤销"), [this] { undo_.undo(); }, QKeySequence::Undo);
   QAction* redo = action("actRedo", QStringLiteral("重做"), [this] { undo_.redo(); }, QKeySequence::Redo);
+  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+  redo->setShortcuts(redoKeys);
   undo->setEnabled(false);
   redo->setEnabled(false);
   connect(&undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
@@ -221,6 +281,16 @@ void TRptDesigner::BuildUi() {
   action("actPageSetup", QStringLiteral("页面设置"), [this] { EditPage(); });
   bar->addSeparator();
   action("actClose", QStringLiteral("关闭"), [this] { reject(); });
+
+  auto* textRow = new QHBoxLayout;
+  textRow->addWidget(new QLabel(QStringLiteral("内容")));
+  edtText_ = new QLineEdit;
+  edtText_->setObjectName(u"EdtObjText"_qs);
+  edtText_->setPlaceholderText(QStringLiteral("选中一个文本对象后在此编辑其内容；从右侧列表插入的字段和函数放在光标处"));
+  edtText_->setEnabled(false);
+  textRow->addWidget(edtText_, 1);
+  top->addLayout(textRow);
+  connect(edtText_, &QLineEdit::editingFinished, this, [this] { ApplyTextEdit(); });
 
   auto* split = new QSplitter(Qt::Horizontal);
   split->setObjectName(u"SplDesigner"_qs);
@@ -268,12 +338,70 @@ void TRptDesigner::BuildUi() {
   scene_->onBandHeightChanged = [this](int band, double mm) { ApplyBandHeight(band, mm); };
   scene_->onObjectDoubleClicked = [this](TRptObjRef ref) { EditObject(ref); };
   scene_->onBandDoubleClicked = [this](int band) { EditBand(band); };
+  scene_->onBodyClicked = [this](int band, QPointF mm) {
+    clickedBand_ = band;
+    clickedMm_ = mm;
+  };
   connect(scene_, &QGraphicsScene::selectionChanged, this, [this] {
     const Selection s = CurrentSelection();
     if (!s.objects.empty()) lastBand_ = s.objects.front().band;
     else if (s.band >= 0) lastBand_ = s.band;
     UpdateStatus();
+    RefreshTextEdit();
   });
+}
+
+void TRptDesigner::RefreshTextEdit() {
+  const Selection s = CurrentSelection();
+  const TRptText* text = nullptr;
+  if (s.objects.size() == 1) {
+    const TRptObject* o = tpl_.Band(s.objects.front().band).Object(s.objects.front().object);
+    if (o->Kind() == TRptObjectKind::Text) text = static_cast<const TRptText*>(o);
+  }
+  edtText_->setEnabled(text != nullptr);
+  const QString value = text ? text->Text() : QString();
+  // Setting the same text would move the cursor the next insertion uses.
+  if (edtText_->text() != value) edtText_->setText(value);
+}
+
+void TRptDesigner::ApplyTextEdit() {
+  const Selection s = CurrentSelection();
+  if (s.objects.size() != 1) return;
+  const TRptObjRef r = s.objects.front();
+  const TRptObject* o = tpl_.Band(r.band).Object(r.object);
+  if (o->Kind() != TRptObjectKind::Text) return;
+  const QString value = edtText_->text();
+  if (static_cast<const TRptText*>(o)->Text() == value) return;
+  QString err;
+  TRptTextExpr::Parse(value, &err);
+  if (!err.isEmpty()) {
+    ShowInfo(QStringLiteral("对象 %1 的内容中的表达式有错误：").arg(o->Name()) + err);
+    return;
+  }
+  TRptTemplate next = tpl_;
+  static_cast<TRptText*>(next.Band(r.band).Object(r.object))->SetText(value);
+  const int cursor = edtText_->cursorPosition();
+  Apply(std::move(next), s, QStringLiteral("修改内容"));
+  edtText_->setCursorPosition(cursor);
+}
+
+void TRptDesigner::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!fitted_) {
+    fitted_ = true;
+    FitPageWidth();
+  }
+}
+
+void TRptDesigner::FitPageWidth() {
+  // The whole page width in view when the designer opens (never enlarged beyond 100%).
+  const double sceneWidth = scene_->sceneRect().width();
+  const int avail = view_->viewport()->width() - 2;
+  if (sceneWidth <= 0 || avail <= 0) return;
+  const double f = std::min(1.0, avail / sceneWidth);
+  view_->setTransform(QTransform::fromScale(f, f));
+  view_->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->minimum());
+  view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->minimum());
 }
 
 void TRptDesigner::FillLists() {
@@ -308,12 +436,14 @@ void TRptDesigner::FillLists() {
     for (const TRptFunction& f : functions_->Functions()) {
       QTreeWidgetItem*& cat = categories[f.category];
       if (!cat) cat = new QTreeWidgetItem(treeFunctions_, {f.category});
-      Leaf(cat, f.name, QStringLiteral("[%1()]").arg(f.name), f.declaration + u'\n' + f.description);
+      Leaf(cat, f.name, FunctionCall(f.name, f.declaration), f.declaration + u'\n' + f.description);
     }
   }
   auto* builtIn = new QTreeWidgetItem(treeFunctions_, {QStringLiteral("内部函数")});
   for (const BuiltIn& b : kBuiltInFunctions)
-    Leaf(builtIn, QString::fromUtf8(b.name), QString::fromUtf8(b.insert),
+    Leaf(builtIn, QString::fromUtf8(b.name),
+         b.insert ? QString::fromUtf8(b.insert)
+                  : FunctionCall(QString::fromUtf8(b.name), QString::fromUtf8(b.declaration)),
          QString::fromUtf8(b.declaration) + u'\n' + QString::fromUtf8(b.description));
   auto* vars = new QTreeWidgetItem(treeFunctions_, {QStringLiteral("系统变量")});
   for (const BuiltIn& b : kVariables)
@@ -349,7 +479,9 @@ bool TRptDesigner::Save() {
 
 void TRptDesigner::done(int result) {
   if (IsModified()) {
-    if (AskYesNo(QStringLiteral("模板已修改，是否保存？")) == kIdYes && !Save()) return;
+    const int answer = AskYesNoCancel(QStringLiteral("模板已修改，是否保存？"));
+    if (answer == kIdCancel) return;
+    if (answer == kIdYes && !Save()) return;
   }
   QDialog::done(result);
 }
@@ -387,6 +519,7 @@ void TRptDesigner::SetState(const TRptTemplate& tpl, const Selection& selection)
   if (!selection.objects.empty()) lastBand_ = selection.objects.front().band;
   else if (selection.band >= 0) lastBand_ = selection.band;
   UpdateStatus();
+  RefreshTextEdit();
 }
 
 void TRptDesigner::Apply(TRptTemplate next, const Selection& after, const QString& text) {
@@ -439,7 +572,9 @@ void TRptDesigner::AddObject(TRptObjectKind kind) {
       break;
   }
   o->SetName(UniqueObjectName(next, kind));
-  o->SetGeometry(FreeLeft(next, b, o->Width()), 0, o->Width(), o->Height());
+  const QPointF at = FreePlace(next, b, o->Width(), std::max(o->Height(), kStepMm), ClickedPlace(b));
+  o->SetGeometry(at.x(), at.y(), o->Width(), o->Height());
+  ClampToBand(next, b, o.get());
   band.Add(std::move(o));
   Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("添加对象"));
 }
@@ -459,11 +594,9 @@ void TRptDesigner::AddBand(TRptBandType type) {
 }
 
 void TRptDesigner::DeleteSelection() {
+  // Objects only: a band goes through DeleteBand, which asks first.
   const Selection s = CurrentSelection();
-  if (s.objects.empty()) {
-    if (s.band >= 0) DeleteBand();
-    return;
-  }
+  if (s.objects.empty()) return;
   TRptTemplate next = tpl_;
   for (auto it = s.objects.rbegin(); it != s.objects.rend(); ++it) next.Band(it->band).RemoveObject(it->object);
   Apply(std::move(next), {{}, s.objects.front().band}, QStringLiteral("删除对象"));
@@ -472,6 +605,12 @@ void TRptDesigner::DeleteSelection() {
 void TRptDesigner::DeleteBand() {
   const int b = CurrentBand();
   if (b < 0) return;
+  const int objects = tpl_.Band(b).ObjectCount();
+  if (objects > 0 &&
+      AskYesNo(QStringLiteral("“%1”区域中有 %2 个对象，确定要删除此区域及其中的所有对象吗？")
+                   .arg(RptDesignBandCaption(tpl_.Band(b)))
+                   .arg(objects)) != kIdYes)
+    return;
   TRptTemplate next = tpl_;
   next.RemoveBand(b);
   Apply(std::move(next), {{}, next.BandCount() == 0 ? -1 : std::min(b, next.BandCount() - 1)}, QStringLiteral("删除区域"));
@@ -538,10 +677,15 @@ void TRptDesigner::InsertExpression(const QString& expr) {
   if (s.objects.size() == 1) {
     const TRptObjRef r = s.objects.front();
     if (tpl_.Band(r.band).Object(r.object)->Kind() == TRptObjectKind::Text) {
+      // Into the text at the cursor of the content edit, replacing what is marked there.
+      QString text = edtText_->text();
+      const int from = edtText_->hasSelectedText() ? edtText_->selectionStart() : edtText_->cursorPosition();
+      const int len = edtText_->hasSelectedText() ? int(edtText_->selectedText().size()) : 0;
+      text.replace(from, len, expr);
       TRptTemplate next = tpl_;
-      auto* t = static_cast<TRptText*>(next.Band(r.band).Object(r.object));
-      t->SetText(t->Text() + expr);
+      static_cast<TRptText*>(next.Band(r.band).Object(r.object))->SetText(text);
       Apply(std::move(next), s, QStringLiteral("插入"));
+      MarkPlaceholder(from, expr);
       return;
     }
   }
@@ -554,10 +698,41 @@ void TRptDesigner::InsertExpression(const QString& expr) {
   TRptBand& band = next.Band(b);
   auto t = std::make_unique<TRptText>();
   t->SetName(UniqueObjectName(next, TRptObjectKind::Text));
-  t->SetGeometry(FreeLeft(next, b, 30), 0, 30, std::max(kStepMm, std::min(band.Height(), 6.0)));
+  const double h = std::max(kStepMm, std::min(band.Height(), 6.0));
+  const QPointF at = FreePlace(next, b, 30, h, ClickedPlace(b));
+  t->SetGeometry(at.x(), at.y(), 30, h);
+  ClampToBand(next, b, t.get());
   t->SetText(expr);
   band.Add(std::move(t));
   Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("插入"));
+  MarkPlaceholder(0, expr);
+}
+
+std::optional<QPointF> TRptDesigner::ClickedPlace(int band) const {
+  if (clickedBand_ != band) return std::nullopt;
+  return clickedMm_;
+}
+
+void TRptDesigner::MarkPlaceholder(int at, const QString& expr) {
+  // A function's parameters stand as placeholders: mark the first so that typing replaces it.
+  const int open = expr.indexOf(u'(');
+  const int close = expr.lastIndexOf(u')');
+  if (open < 0 || close <= open + 1) {
+    edtText_->setCursorPosition(at + int(expr.size()));
+    return;
+  }
+  const QString inner = expr.mid(open + 1, close - open - 1);
+  int start = 0;
+  // Skip a leading literal ('#,##0.00', ...) to the first bare parameter.
+  const QStringList parts = inner.split(u", "_qs);
+  for (const QString& p : parts) {
+    if (!p.startsWith(u'\'')) {
+      edtText_->setSelection(at + open + 1 + start, int(p.size()));
+      return;
+    }
+    start += int(p.size()) + 2;
+  }
+  edtText_->setCursorPosition(at + int(expr.size()));
 }
 
 void TRptDesigner::MoveSelection(double dxMm, double dyMm) {
@@ -566,7 +741,8 @@ void TRptDesigner::MoveSelection(double dxMm, double dyMm) {
   TRptTemplate next = tpl_;
   for (const TRptObjRef& r : s.objects) {
     TRptObject* o = next.Band(r.band).Object(r.object);
-    o->SetGeometry(std::max(0.0, o->Left() + dxMm), std::max(0.0, o->Top() + dyMm), o->Width(), o->Height());
+    o->SetGeometry(o->Left() + dxMm, o->Top() + dyMm, o->Width(), o->Height());
+    ClampToBand(next, r.band, o);
   }
   Apply(std::move(next), s, QStringLiteral("移动对象"));
 }
@@ -577,7 +753,8 @@ void TRptDesigner::ResizeSelection(double dwMm, double dhMm) {
   TRptTemplate next = tpl_;
   for (const TRptObjRef& r : s.objects) {
     TRptObject* o = next.Band(r.band).Object(r.object);
-    o->SetGeometry(o->Left(), o->Top(), std::max(0.0, o->Width() + dwMm), std::max(0.0, o->Height() + dhMm));
+    o->SetGeometry(o->Left(), o->Top(), std::clamp(o->Width() + dwMm, 0.0, BandWidthMm(next) - o->Left()),
+                   std::clamp(o->Height() + dhMm, 0.0, next.Band(r.band).Height() - o->Top()));
   }
   Apply(std::move(next), s, QStringLiteral("改变大小"));
 }
@@ -590,6 +767,7 @@ void TRptDesigner::ApplyMoves(const std::vector<TRptObjMove>& moves) {
   for (const TRptObjMove& m : moves) {
     TRptObject* o = next.Band(m.ref.band).Object(m.ref.object);
     o->SetGeometry(m.left, m.top, m.width, m.height);
+    ClampToBand(next, m.toBand, o);
     if (m.toBand == m.ref.band) continue;
     TRptObject* moved = next.Band(m.toBand).Add(o->Clone());
     std::replace(selected.begin(), selected.end(), static_cast<const TRptObject*>(o), static_cast<const TRptObject*>(moved));

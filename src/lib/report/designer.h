@@ -17,8 +17,11 @@
 #include <QGraphicsView>
 #include <QUndoStack>
 
+#include <optional>
+
 class QAction;
 class QLabel;
+class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TRptDesigner;
@@ -61,6 +64,8 @@ class TRptDesigner : public QDialog {
   TRptDesignView* View() { return view_; }
   QTreeWidget* DataSetTree() { return treeDataSets_; }
   QTreeWidget* FunctionTree() { return treeFunctions_; }
+  // The content of the one selected text, edited in place; insertions go to its cursor.
+  QLineEdit* TextEdit() { return edtText_; }
 
   Selection CurrentSelection() const;
   void Select(const Selection& selection);
@@ -86,6 +91,9 @@ class TRptDesigner : public QDialog {
 
   void done(int result) override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   friend class TRptDesignCommand;
   void BuildUi();
@@ -98,6 +106,12 @@ class TRptDesigner : public QDialog {
   void ChangeTexts(const QString& text, const std::function<void(TRptText&)>& change);
   QString UniqueObjectName(const TRptTemplate& tpl, TRptObjectKind kind) const;
   void UpdateStatus();
+  void RefreshTextEdit();
+  void ApplyTextEdit();
+  void FitPageWidth();
+  // Where the operator last clicked into the empty body of `band` (mm), if that band.
+  std::optional<QPointF> ClickedPlace(int band) const;
+  void MarkPlaceholder(int at, const QString& expr);
   void ShowHint(QTreeWidgetItem* item);
 
   const TReportDataSets* dataSets_;
@@ -112,6 +126,10 @@ class TRptDesigner : public QDialog {
   QTreeWidget* treeFunctions_ = nullptr;
   QLabel* lblHint_ = nullptr;
   QLabel* lblStatus_ = nullptr;
+  QLineEdit* edtText_ = nullptr;
+  int clickedBand_ = -1;
+  QPointF clickedMm_;
+  bool fitted_ = false;
   QAction* actSave_ = nullptr;
 };
 

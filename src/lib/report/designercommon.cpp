@@ -24,7 +24,7 @@ QString RptDesignBandTypeCaption(TRptBandType type) {
 }
 
 QString RptDesignBandCaption(const TRptBand& band) {
-  QString s = band.Name() + QStringLiteral("：") + RptDesignBandTypeCaption(band.Type());
+  QString s = RptDesignBandTypeCaption(band.Type());
   if (IsRptDataBand(band.Type()) && !band.DataSet().isEmpty()) s += QStringLiteral(" - ") + band.DataSet();
   if (band.Type() == TRptBandType::GroupHeader && !band.Condition().isEmpty()) s += QStringLiteral(" - ") + band.Condition();
   return s;

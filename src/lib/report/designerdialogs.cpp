@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -79,6 +80,33 @@ bool ParseColor(const QString& text, const QColor& emptyValue, QColor* out) {
   return out->isValid();
 }
 
+// The colour edit with a "..." button beside it that opens the colour dialog on its value.
+QWidget* ColorField(QLineEdit* edit) {
+  auto* w = new QWidget;
+  auto* row = new QHBoxLayout(w);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  auto* pick = new QPushButton(QStringLiteral("..."));
+  pick->setObjectName(u"btn"_qs + edit->objectName().mid(3));
+  pick->setFixedWidth(28);
+  pick->setToolTip(QStringLiteral("选择颜色"));
+  QObject::connect(pick, &QPushButton::clicked, edit, [edit] {
+    QColor start = QColor::fromString(edit->text().trimmed());
+    const QColor c = QColorDialog::getColor(start.isValid() ? start : QColor(Qt::black), edit->window(),
+                                            QStringLiteral("选择颜色"));
+    if (c.isValid()) edit->setText(ColorText(c));
+  });
+  row->addWidget(edit, 1);
+  row->addWidget(pick);
+  return w;
+}
+
+// The refusal of a colour that does not parse names the forms that do.
+QString BadColor(const QString& what) {
+  return what + QStringLiteral("无效！请填写 #RRGGBB 形式的颜色（如 #FF0000 为红色）或英文颜色名（如 red），"
+                               "也可以点击旁边的“...”按钮选择颜色。");
+}
+
 QDialogButtonBox* OkCancel(QDialog* dlg) {
   auto* box = new QDialogButtonBox;
   QPushButton* ok = box->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
@@ -148,7 +176,7 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
     style->addWidget(chkBold_);
     style->addWidget(chkItalic_);
     style->addWidget(chkUnderline_);
-    style->addWidget(edtFontColor_);
+    style->addWidget(ColorField(edtFontColor_));
     form->addRow(QStringLiteral("字号/字形/颜色"), style);
     auto* align = new QHBoxLayout;
     cbbHAlign_ = Combo("cbbHAlign", {u"左对齐"_qs, u"居中"_qs, u"右对齐"_qs}, static_cast<int>(t.HAlign()));
@@ -180,7 +208,7 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
     spnLineWidth_->setSingleStep(0.1);
     edtLineColor_ = Edit("edtLineColor", ColorText(l.Color()));
     form->addRow(QStringLiteral("线宽(毫米)"), spnLineWidth_);
-    form->addRow(QStringLiteral("颜色"), edtLineColor_);
+    form->addRow(QStringLiteral("颜色"), ColorField(edtLineColor_));
     top->addWidget(box);
   } else if (object.Kind() == TRptObjectKind::Picture) {
     const auto& p = static_cast<const TRptPicture&>(object);
@@ -212,11 +240,11 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
     edtFrameColor_ = Edit("edtFrameColor", ColorText(f.color));
     auto* fw = new QHBoxLayout;
     fw->addWidget(spnFrameWidth_);
-    fw->addWidget(edtFrameColor_);
+    fw->addWidget(ColorField(edtFrameColor_));
     form->addRow(QStringLiteral("线宽/颜色"), fw);
     edtFill_ = Edit("edtFill", ColorText(object.Fill()));
     edtFill_->setPlaceholderText(QStringLiteral("不填充"));
-    form->addRow(QStringLiteral("填充色"), edtFill_);
+    form->addRow(QStringLiteral("填充色"), ColorField(edtFill_));
     top->addWidget(box);
   } else {
     chkFrameLeft_ = chkFrameTop_ = chkFrameRight_ = chkFrameBottom_ = nullptr;
@@ -267,13 +295,13 @@ bool TRptObjectDialog::Collect(QString* error) {
     f.bottom = chkFrameBottom_->isChecked();
     f.width = Value(spnFrameWidth_);
     if (!ParseColor(edtFrameColor_->text(), Qt::black, &f.color)) {
-      *error = QStringLiteral("边框颜色无效！");
+      *error = BadColor(QStringLiteral("边框颜色"));
       return false;
     }
     o.SetFrame(f);
     QColor fill;
     if (!ParseColor(edtFill_->text(), QColor(), &fill)) {
-      *error = QStringLiteral("填充色无效！");
+      *error = BadColor(QStringLiteral("填充色"));
       return false;
     }
     o.SetFill(fill);
@@ -284,7 +312,7 @@ bool TRptObjectDialog::Collect(QString* error) {
       QString err;
       TRptTextExpr::Parse(memText_->toPlainText(), &err);
       if (!err.isEmpty()) {
-        *error = QStringLiteral("内容中的表达式有错误：") + err;
+        *error = QStringLiteral("对象 %1 的内容中的表达式有错误：").arg(edtName_->text()) + err;
         return false;
       }
       t.SetText(memText_->toPlainText());
@@ -295,7 +323,7 @@ bool TRptObjectDialog::Collect(QString* error) {
       font.italic = chkItalic_->isChecked();
       font.underline = chkUnderline_->isChecked();
       if (!ParseColor(edtFontColor_->text(), Qt::black, &font.color)) {
-        *error = QStringLiteral("文字颜色无效！");
+        *error = BadColor(QStringLiteral("文字颜色"));
         return false;
       }
       t.SetFont(font);
@@ -312,7 +340,7 @@ bool TRptObjectDialog::Collect(QString* error) {
       l.SetLineWidth(Value(spnLineWidth_));
       QColor c;
       if (!ParseColor(edtLineColor_->text(), Qt::black, &c)) {
-        *error = QStringLiteral("线条颜色无效！");
+        *error = BadColor(QStringLiteral("线条颜色"));
         return false;
       }
       l.SetColor(c);
@@ -406,8 +434,11 @@ TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& p
   auto* form = new QFormLayout;
   edtReportName_ = Edit("edtReportName", reportName);
   form->addRow(QStringLiteral("报表名称"), edtReportName_);
+  // Item data: the paper name the template stores ("Custom" for a size of its own).
   const QStringList papers = {u"A3"_qs, u"A4"_qs, u"A5"_qs, u"B5"_qs, u"Letter"_qs, u"Custom"_qs};
-  cbbPaper_ = Combo("cbbPaper", papers, std::max<int>(0, static_cast<int>(papers.indexOf(page.paper))));
+  cbbPaper_ = Combo("cbbPaper", {u"A3"_qs, u"A4"_qs, u"A5"_qs, u"B5"_qs, u"Letter"_qs, u"自定义"_qs},
+                    std::max<int>(0, static_cast<int>(papers.indexOf(page.paper))));
+  for (int i = 0; i < papers.size(); ++i) cbbPaper_->setItemData(i, papers[i]);
   form->addRow(QStringLiteral("纸张"), cbbPaper_);
   auto* size = new QHBoxLayout;
   spnPaperWidth_ = MmSpin("spnPaperWidth", page.paperWidth, 10, TRptPageSetup::kMaxPaperMm);
@@ -417,7 +448,7 @@ TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& p
   form->addRow(QStringLiteral("宽/高(毫米)"), size);
   auto syncSize = [this] {
     TRptPageSetup p;
-    const bool custom = !p.SetPaper(cbbPaper_->currentText());
+    const bool custom = !p.SetPaper(cbbPaper_->currentData().toString());
     spnPaperWidth_->setEnabled(custom);
     spnPaperHeight_->setEnabled(custom);
     if (!custom) {
@@ -442,7 +473,7 @@ TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& p
 
 void TRptPageDialog::accept() {
   TRptPageSetup p = page_;
-  if (!p.SetPaper(cbbPaper_->currentText())) p.SetCustomSize(Value(spnPaperWidth_), Value(spnPaperHeight_));
+  if (!p.SetPaper(cbbPaper_->currentData().toString())) p.SetCustomSize(Value(spnPaperWidth_), Value(spnPaperHeight_));
   p.orientation = cbbOrientation_->currentIndex() == 1 ? TRptOrientation::Landscape : TRptOrientation::Portrait;
   p.marginLeft = Value(spnMarginLeft_);
   p.marginTop = Value(spnMarginTop_);

@@ -160,6 +160,11 @@ void TRptDesignObjectItem::paint(QPainter* painter, const QStyleOptionGraphicsIt
   }
 }
 
+QVariant TRptDesignObjectItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+  if (change == ItemSelectedHasChanged) setZValue(value.toBool() ? 2 : 1);
+  return QGraphicsItem::itemChange(change, value);
+}
+
 bool TRptDesignObjectItem::OnCorner(const QPointF& pos) const {
   return std::abs(pos.x() - size_.width()) <= kHandlePx / 2 + 1 && std::abs(pos.y() - size_.height()) <= kHandlePx / 2 + 1;
 }
@@ -315,6 +320,16 @@ void TRptDesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   }
   pending_ = nullptr;
   QGraphicsScene::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton || !tpl_ || !onBodyClicked) return;
+  for (QGraphicsItem* item : items(event->scenePos())) {
+    if (dynamic_cast<TRptDesignObjectItem*>(item)) return;
+    if (auto* b = dynamic_cast<TRptDesignBandItem*>(item)) {
+      const QRectF body = BandBodyRect(b->BandIndex());
+      if (body.contains(event->scenePos()))
+        onBodyClicked(b->BandIndex(), (event->scenePos() - body.topLeft()) / kPx);
+      return;
+    }
+  }
 }
 
 void TRptDesignScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {

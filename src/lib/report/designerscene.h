@@ -69,6 +69,8 @@ class TRptDesignObjectItem : public QGraphicsItem {
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
   void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+  // A selected object stands above the others, so its grips win where objects overlap.
+  QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
  private:
   bool OnCorner(const QPointF& pos) const;
@@ -116,6 +118,8 @@ class TRptDesignScene : public QGraphicsScene {
   std::function<void(int band, double heightMm)> onBandHeightChanged;
   std::function<void(TRptObjRef)> onObjectDoubleClicked;
   std::function<void(int band)> onBandDoubleClicked;
+  // A click into a band's body where no object is (position in mm inside the band).
+  std::function<void(int band, QPointF mm)> onBodyClicked;
 
  protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

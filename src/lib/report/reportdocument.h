@@ -3,12 +3,14 @@
 // and the row-based exports) is drawn from it. Each primitive remembers where it came from: the
 // template object, the band, the band's printing (instance) and the dataset row.
 
+#include "foundation/core/decimal.h"
 #include "lib/report/reporttemplate.h"
 
 #include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 enum class TRptPrimKind { Text, Line, Rect, Picture };
@@ -19,6 +21,9 @@ struct TRptPrimitive {
 
   // Text
   QString text;
+  // The value behind `text` when the text is one expression giving a number (exports write a number
+  // cell with the printed format).
+  std::optional<Decimal> number;
   TRptFont font;
   TRptHAlign halign = TRptHAlign::Left;
   TRptVAlign valign = TRptVAlign::Center;

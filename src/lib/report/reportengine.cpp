@@ -72,7 +72,8 @@ class Paginator : public IRptExprContext {
     return it.value();
   }
   bool EvalBool(const TRptExpr& e, const QString& owner);
-  QString EvalText(const CObject& o);
+  // `number` (when given) gets the value when the text is one expression giving a number.
+  QString EvalText(const CObject& o, std::optional<Decimal>* number = nullptr);
   void RunChain(CChain& chain);
   void RunDataBand(CBand& b, const std::function<void(int)>& afterRow);
   bool PrintBand(CBand& b, int row, bool fixedPlace = false);
@@ -215,17 +216,20 @@ bool Paginator::EvalBool(const TRptExpr& e, const QString& owner) {
   }
 }
 
-QString Paginator::EvalText(const CObject& o) {
+QString Paginator::EvalText(const CObject& o, std::optional<Decimal>* number) {
   const auto* t = static_cast<const TRptText*>(o.obj);
   owner_ = QStringLiteral("对象 %1").arg(t->Name());
   QString out;
+  const bool single = o.text.Segments().size() == 1 && o.text.Segments().front().isExpr;
   for (const auto& seg : o.text.Segments()) {
     if (!seg.isExpr) {
       out += seg.literal;
       continue;
     }
     try {
-      out += FormatReportValue(t->FormatKind(), t->Format(), seg.expr.Evaluate(*this));
+      const QVariant value = seg.expr.Evaluate(*this);
+      if (number && single && ReportValueIsNumber(value)) *number = ReportValueToDecimal(value);
+      out += FormatReportValue(t->FormatKind(), t->Format(), value);
     } catch (const std::exception& ex) {
       Warn(QStringLiteral("%1：%2").arg(owner_, QString::fromUtf8(ex.what())));
     }
@@ -351,6 +355,7 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
     const CObject* o;
     QString text;
     double height;
+    std::optional<Decimal> number;
   };
   std::vector<Placed> placed;
   double height = 0;
@@ -359,10 +364,10 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
     height = tb.Height();
     for (const CObject& o : b.objects) {
       if (!EvalBool(o.visible, QStringLiteral("对象 %1").arg(o.obj->Name()))) continue;
-      Placed p{&o, QString(), o.obj->Height()};
+      Placed p{&o, QString(), o.obj->Height(), std::nullopt};
       if (o.obj->Kind() == TRptObjectKind::Text) {
         const auto* t = static_cast<const TRptText*>(o.obj);
-        p.text = EvalText(o);
+        p.text = EvalText(o, &p.number);
         if (t->Stretch()) {
           const double need = RptMeasureTextHeight(p.text, t->Font(), t->Width() - 2 * kRptTextPadding, t->WordWrap());
           p.height = std::max(p.height, need);
@@ -400,6 +405,7 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
         const auto* t = static_cast<const TRptText*>(o);
         prim.kind = TRptPrimKind::Text;
         prim.text = p.text;
+        prim.number = p.number;
         prim.font = t->Font();
         prim.halign = t->HAlign();
         prim.valign = t->VAlign();

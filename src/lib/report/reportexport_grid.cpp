@@ -180,3 +180,19 @@ QString RptXmlSafe(const QString& text) {
   }
   return out;
 }
+
+std::optional<TRptCellNumber> RptCellNumber(const TRptGridCell& cell) {
+  if (!cell.prim || !cell.prim->number || cell.text != cell.prim->text) return std::nullopt;
+  const QString printed = cell.text.trimmed();
+  const bool grouped = printed.contains(u',');
+  QString plain = printed;
+  plain.remove(u',');
+  const std::optional<Decimal> shown = Decimal::Parse(plain);
+  if (!shown) return std::nullopt;
+  const int dot = static_cast<int>(plain.indexOf(u'.'));
+  const int places = dot < 0 ? 0 : static_cast<int>(plain.size()) - dot - 1;
+  QString format = grouped ? u"#,##0"_qs : u"0"_qs;
+  if (places > 0) format += u'.' + QString(places, u'0');
+  // The printed value: the sheet shows and sums what the paper shows.
+  return TRptCellNumber{*shown, format};
+}

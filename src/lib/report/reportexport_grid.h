@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <optional>
 #include <vector>
 
 struct TRptGridCell {
@@ -35,6 +36,15 @@ struct TRptGrid {
 };
 
 TRptGrid BuildRptGrid(const TRptDocument& doc);
+
+// A cell that holds one number as printed ("1,234.50", "-3"): its value and the Excel format code
+// that prints it so ("#,##0.00", "0"). Cells of texts, of numbers printed with words around them
+// and of several objects have none.
+struct TRptCellNumber {
+  Decimal value;
+  QString format;
+};
+std::optional<TRptCellNumber> RptCellNumber(const TRptGridCell& cell);
 
 // PNG bytes of a picture.
 QByteArray RptPngBytes(const QImage& image);

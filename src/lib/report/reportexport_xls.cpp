@@ -57,9 +57,16 @@ bool ExportRptXls(const TRptDocument& doc, const QString& path, QString* error, 
   for (int r = 0; r < grid.RowCount(); ++r) sheet.SetRowHeight(r, RptMmToPt(grid.rowHeights[static_cast<size_t>(r)]));
   for (size_t p = 1; p < grid.pageFirstRow.size(); ++p) sheet.AddPageBreak(grid.pageFirstRow[p]);
   for (const TRptGridCell& cell : grid.cells) {
-    const XlsCellStyle style = StyleOf(*cell.prim);
-    // Texts stay texts: the document holds the printed form, not the value behind it.
-    const bool ok = cell.text.isEmpty() ? sheet.SetBlank(cell.row, cell.col, style) : sheet.SetText(cell.row, cell.col, cell.text, style);
+    XlsCellStyle style = StyleOf(*cell.prim);
+    // A number stays a number with its printed format, so that columns of amounts can be summed.
+    bool ok;
+    if (const auto number = RptCellNumber(cell)) {
+      XlsCellStyle numberStyle = style;
+      numberStyle.numberFormat = number->format;
+      ok = sheet.SetDecimal(cell.row, cell.col, number->value, numberStyle);
+    } else {
+      ok = cell.text.isEmpty() ? sheet.SetBlank(cell.row, cell.col, style) : sheet.SetText(cell.row, cell.col, cell.text, style);
+    }
     if (!ok) {
       if (error) *error = QStringLiteral("无法写入单元格（第 %1 行第 %2 列）").arg(cell.row + 1).arg(cell.col + 1);
       return false;

@@ -16,13 +16,13 @@ QString Pt(double mm) { return QString::number(RptMmToPt(mm), 'f', 2); }
 
 // Style of a cell as its attributes; equal styles share one ss:ID.
 struct StyleKey {
-  QString horizontal, vertical, fontName, fontColor, interior, borderColor;
+  QString horizontal, vertical, fontName, fontColor, interior, borderColor, numberFormat;
   double fontSize = 9, borderWidth = 0;
   bool wrap = false, bold = false, italic = false, underline = false;
   bool left = false, top = false, right = false, bottom = false;
   auto Tie() const {
-    return std::tie(horizontal, vertical, fontName, fontColor, interior, borderColor, fontSize, borderWidth, wrap, bold,
-                    italic, underline, left, top, right, bottom);
+    return std::tie(horizontal, vertical, fontName, fontColor, interior, borderColor, numberFormat, fontSize, borderWidth,
+                    wrap, bold, italic, underline, left, top, right, bottom);
   }
   bool operator<(const StyleKey& o) const { return Tie() < o.Tie(); }
 };
@@ -56,6 +56,10 @@ void WriteStyle(QXmlStreamWriter& w, const QString& id, const StyleKey& k) {
   if (!k.horizontal.isEmpty()) w.writeAttribute(kSs, u"Horizontal"_qs, k.horizontal);
   if (!k.vertical.isEmpty()) w.writeAttribute(kSs, u"Vertical"_qs, k.vertical);
   if (k.wrap) w.writeAttribute(kSs, u"WrapText"_qs, u"1"_qs);
+  if (!k.numberFormat.isEmpty()) {
+    w.writeEmptyElement(kSs, u"NumberFormat"_qs);
+    w.writeAttribute(kSs, u"Format"_qs, k.numberFormat);
+  }
   if (k.left || k.top || k.right || k.bottom) {
     w.writeStartElement(kSs, u"Borders"_qs);
     const int weight = k.borderWidth >= 0.5 ? 2 : 1;
@@ -91,9 +95,13 @@ bool ExportRptXml(const TRptDocument& doc, const QString& path, QString* error, 
   const TRptGrid grid = BuildRptGrid(doc);
   std::map<StyleKey, QString> styles;
   std::vector<QString> cellStyle;
+  std::vector<std::optional<TRptCellNumber>> cellNumber;
   cellStyle.reserve(grid.cells.size());
+  cellNumber.reserve(grid.cells.size());
   for (const TRptGridCell& cell : grid.cells) {
-    const StyleKey key = KeyOf(*cell.prim);
+    StyleKey key = KeyOf(*cell.prim);
+    cellNumber.push_back(RptCellNumber(cell));
+    if (cellNumber.back()) key.numberFormat = cellNumber.back()->format;
     auto it = styles.find(key);
     if (it == styles.end()) it = styles.emplace(key, u"s%1"_qs.arg(styles.size() + 1)).first;
     cellStyle.push_back(it->second);
@@ -144,7 +152,12 @@ bool ExportRptXml(const TRptDocument& doc, const QString& path, QString* error, 
       if (cell.colSpan > 1) w.writeAttribute(kSs, u"MergeAcross"_qs, QString::number(cell.colSpan - 1));
       if (cell.rowSpan > 1) w.writeAttribute(kSs, u"MergeDown"_qs, QString::number(cell.rowSpan - 1));
       w.writeAttribute(kSs, u"StyleID"_qs, cellStyle[next]);
-      if (!cell.text.isEmpty()) {
+      if (const auto& number = cellNumber[next]) {
+        w.writeStartElement(kSs, u"Data"_qs);
+        w.writeAttribute(kSs, u"Type"_qs, u"Number"_qs);
+        w.writeCharacters(number->value.ToString());
+        w.writeEndElement();
+      } else if (!cell.text.isEmpty()) {
         w.writeStartElement(kSs, u"Data"_qs);
         w.writeAttribute(kSs, u"Type"_qs, u"String"_qs);
         w.writeCharacters(RptXmlSafe(cell.text));

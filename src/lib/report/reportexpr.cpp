@@ -40,7 +40,7 @@ class Lexer {
       QString v;
       int j = i_ + 1;
       for (;;) {
-        if (j >= s_.size()) throw std::runtime_error("unterminated text literal");
+        if (j >= s_.size()) throw std::runtime_error("文字常量缺少结尾的单引号");
         if (s_[j] == u'\'') {
           if (j + 1 < s_.size() && s_[j + 1] == u'\'') { v += u'\''; j += 2; continue; }
           break;
@@ -54,7 +54,7 @@ class Lexer {
     }
     if (c == u'"') {
       const int end = static_cast<int>(s_.indexOf(u'"', i_ + 1));
-      if (end < 0) throw std::runtime_error("unterminated quoted name");
+      if (end < 0) throw std::runtime_error("名称缺少结尾的双引号");
       t.type = Token::Type::Quoted;
       t.text = s_.mid(i_ + 1, end - i_ - 1);
       i_ = end + 1;
@@ -86,7 +86,7 @@ class Lexer {
       ++i_;
       return t;
     }
-    throw std::runtime_error(QStringLiteral("unexpected character '%1'").arg(c).toStdString());
+    throw std::runtime_error(QStringLiteral("无法识别的字符“%1”").arg(c).toStdString());
   }
 
  private:
@@ -102,13 +102,13 @@ class Parser {
 
   NodePtr ParseAll() {
     NodePtr n = ParseOr();
-    if (cur_.type != Token::Type::End) Fail("unexpected '" + cur_.text + "'");
+    if (cur_.type != Token::Type::End) Fail(QStringLiteral("多余的“%1”").arg(cur_.text));
     return n;
   }
 
  private:
   [[noreturn]] void Fail(const QString& what) {
-    throw std::runtime_error(QStringLiteral("%1 at position %2").arg(what).arg(cur_.pos + 1).toStdString());
+    throw std::runtime_error(QStringLiteral("第 %2 个字符处%1").arg(what).arg(cur_.pos + 1).toStdString());
   }
   void Advance() { cur_ = lex_.Next(); }
   bool IsOp(const char* op) const { return cur_.type == Token::Type::Op && cur_.text == QLatin1String(op); }
@@ -116,7 +116,7 @@ class Parser {
     return cur_.type == Token::Type::Ident && cur_.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
   }
   void Expect(const char* op) {
-    if (!IsOp(op)) Fail(QStringLiteral("expected '%1'").arg(QLatin1String(op)));
+    if (!IsOp(op)) Fail(QStringLiteral("缺少“%1”").arg(QLatin1String(op)));
     Advance();
   }
   // Bounds for hostile templates: nesting (parser recursion) and size (evaluation recursion).
@@ -125,12 +125,12 @@ class Parser {
   struct DepthGuard {
     Parser* p;
     explicit DepthGuard(Parser* parser) : p(parser) {
-      if (++p->depth_ > kMaxDepth) p->Fail(QStringLiteral("expression nested too deeply"));
+      if (++p->depth_ > kMaxDepth) p->Fail(QStringLiteral("表达式嵌套层数过多"));
     }
     ~DepthGuard() { --p->depth_; }
   };
   NodePtr Make(TRptExprNode::Kind k, const QString& name) {
-    if (++nodes_ > kMaxNodes) Fail(QStringLiteral("expression too long"));
+    if (++nodes_ > kMaxNodes) Fail(QStringLiteral("表达式过长"));
     auto n = std::make_unique<TRptExprNode>();
     n->kind = k;
     n->name = name;
@@ -205,7 +205,7 @@ class Parser {
   }
   NodePtr ParseFieldAfterDot(const QString& dataSet) {
     Advance();  // '.'
-    if (cur_.type != Token::Type::Quoted && cur_.type != Token::Type::Ident) Fail("expected a field name");
+    if (cur_.type != Token::Type::Quoted && cur_.type != Token::Type::Ident) Fail(QStringLiteral("缺少字段名"));
     NodePtr n = Make(TRptExprNode::Kind::Field, dataSet);
     n->field = cur_.text;
     Advance();
@@ -215,7 +215,7 @@ class Parser {
     switch (cur_.type) {
       case Token::Type::Number: {
         const auto d = Decimal::Parse(cur_.text);
-        if (!d) Fail("number out of range");
+        if (!d) Fail(QStringLiteral("数字超出范围"));
         NodePtr n = Make(TRptExprNode::Kind::Literal, QString());
         n->literal = QVariant::fromValue(*d);
         Advance();
@@ -231,7 +231,7 @@ class Parser {
         // "数据集"."字段" is accepted as well.
         const QString ds = cur_.text;
         Advance();
-        if (!IsOp(".")) Fail("expected '.' after a dataset name");
+        if (!IsOp(".")) Fail(QStringLiteral("数据集名称后缺少“.”"));
         return ParseFieldAfterDot(ds);
       }
       case Token::Type::Ident: {
@@ -271,15 +271,15 @@ class Parser {
           Advance();
           NodePtr n = ParsePrimary();
           if (n->kind != TRptExprNode::Kind::Field && n->kind != TRptExprNode::Kind::Variable)
-            Fail("expected a field or variable inside < >");
+            Fail(QStringLiteral("< > 中缺少字段或变量"));
           Expect(">");
           return n;
         }
-        Fail("unexpected '" + cur_.text + "'");
+        Fail(QStringLiteral("不应出现“%1”").arg(cur_.text));
       case Token::Type::End:
-        Fail("unexpected end of expression");
+        Fail(QStringLiteral("表达式不完整"));
     }
-    Fail("unexpected token");
+    Fail(QStringLiteral("无法识别的内容"));
   }
 
   Lexer lex_;
@@ -294,7 +294,7 @@ Decimal NumberOf(const QVariant& v, const QString& op) {
   if (!v.isValid() || v.isNull()) return Decimal();
   if (const auto d = ReportValueToDecimal(v)) return *d;
   if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return Decimal();
-  RuntimeFail(QStringLiteral("'%1' is not a number (operator %2)").arg(ReportValueToText(v), op));
+  RuntimeFail(QStringLiteral("“%1”不是数字（运算符 %2）").arg(ReportValueToText(v), op));
 }
 
 bool IsText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
@@ -396,23 +396,23 @@ QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
         if (op == u"-") return QVariant::fromValue(x - y);
         if (op == u"*") return QVariant::fromValue(x * y);
         if (op == u"/") {
-          if (y.IsZero()) RuntimeFail(QStringLiteral("division by zero"));
+          if (y.IsZero()) RuntimeFail(QStringLiteral("除数为零"));
           return QVariant::fromValue(x / y);
         }
         if (op == u"div" || op == u"mod") {
           const int64_t l = x.ToInt(RoundMode::TowardZero), r = y.ToInt(RoundMode::TowardZero);
-          if (r == 0) RuntimeFail(QStringLiteral("division by zero"));
+          if (r == 0) RuntimeFail(QStringLiteral("除数为零"));
           return QVariant::fromValue(Decimal::FromInt(op == u"div" ? l / r : l % r));
         }
       } catch (const DecimalOverflow&) {
-        RuntimeFail(QStringLiteral("number out of range"));
+        RuntimeFail(QStringLiteral("数字超出范围"));
       }
-      RuntimeFail(QStringLiteral("unknown operator ") + op);
+      RuntimeFail(QStringLiteral("未知的运算符 ") + op);
     }
     case K::Call: {
       const QString lname = n->name.toLower();
       if (lname == u"iif") {
-        if (n->args.size() != 3) RuntimeFail(QStringLiteral("IIF needs three arguments"));
+        if (n->args.size() != 3) RuntimeFail(QStringLiteral("IIF 需要三个参数"));
         return ReportValueToBool(EvaluateNode(n->args[0].get(), ctx)) ? EvaluateNode(n->args[1].get(), ctx)
                                                                        : EvaluateNode(n->args[2].get(), ctx);
       }
@@ -421,7 +421,7 @@ QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
         QString band;
         size_t next = 0;
         if (lname == u"sum") {
-          if (n->args.empty()) RuntimeFail(QStringLiteral("SUM needs an expression"));
+          if (n->args.empty()) RuntimeFail(QStringLiteral("SUM 需要一个表达式"));
           arg = n->args[0].get();
           next = 1;
         }
@@ -429,7 +429,7 @@ QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
           const TRptExprNode* b = n->args[next].get();
           if (b->kind == K::Variable) band = b->name;
           else if (b->kind == K::Literal) band = b->literal.toString();
-          else RuntimeFail(QStringLiteral("the band of %1 must be a band name").arg(n->name.toUpper()));
+          else RuntimeFail(QStringLiteral("%1 的区域参数必须是区域名称").arg(n->name.toUpper()));
         }
         return ctx.Aggregate(lname, arg, band);
       }

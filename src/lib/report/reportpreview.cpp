@@ -41,6 +41,7 @@ TRptPreview::TRptPreview(QWidget* parent) : QScrollArea(parent), doc_(std::make_
   setWidgetResizable(false);
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setBackgroundRole(QPalette::Dark);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { OnScrolled(); });
   Relayout();
 }
 
@@ -49,7 +50,8 @@ TRptPreview::~TRptPreview() = default;
 void TRptPreview::SetDocument(TRptDocument doc) {
   *doc_ = std::move(doc);
   Relayout();
-  verticalScrollBar()->setValue(0);
+  current_ = 0;
+  ScrollTo(horizontalScrollBar()->value(), 0);
 }
 
 void TRptPreview::Clear() { SetDocument(TRptDocument()); }
@@ -57,10 +59,13 @@ void TRptPreview::Clear() { SetDocument(TRptDocument()); }
 void TRptPreview::SetZoom(double zoom) {
   const double z = std::clamp(zoom, kMinZoom, kMaxZoom);
   if (z == zoom_) return;
-  const int page = CurrentPage();
+  const int page = current_;
   zoom_ = z;
   Relayout();
-  ShowPage(page);
+  if (pageRects_.empty()) return;
+  const QRect r = pageRects_[static_cast<size_t>(page)];
+  ScrollTo(r.center().x() - viewport()->width() / 2, r.center().y() - viewport()->height() / 2);
+  current_ = page;
 }
 
 double TRptPreview::PixelsPerMm() const { return logicalDpiX() / 25.4 * zoom_; }
@@ -87,18 +92,44 @@ QRect TRptPreview::PageRect(int index) const {
   return pageRects_[static_cast<size_t>(index)];
 }
 
-int TRptPreview::CurrentPage() const {
-  // The last page whose top has reached the top of the view.
-  const int top = verticalScrollBar()->value();
-  int current = 0;
-  for (int i = 0; i < static_cast<int>(pageRects_.size()); ++i) {
-    if (pageRects_[static_cast<size_t>(i)].top() - kGap <= top) current = i;
+void TRptPreview::ScrollTo(int x, int y) {
+  scrolling_ = true;
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
+  scrolling_ = false;
+}
+
+void TRptPreview::OnScrolled() {
+  if (!scrolling_) current_ = PageInView();
+}
+
+int TRptPreview::PageInView() const {
+  const int n = static_cast<int>(pageRects_.size());
+  if (n == 0) return 0;
+  const QScrollBar* bar = verticalScrollBar();
+  if (bar->maximum() > 0 && bar->value() >= bar->maximum()) return n - 1;
+  const int top = bar->value();
+  const int bottom = top + viewport()->height();
+  const int centre = (top + bottom) / 2;
+  int best = 0;
+  int bestShown = -1;
+  int bestDistance = 0;
+  for (int i = 0; i < n; ++i) {
+    const QRect& r = pageRects_[static_cast<size_t>(i)];
+    const int shown = std::max(0, std::min(bottom, r.bottom() + 1) - std::max(top, r.top()));
+    const int distance = std::abs(r.center().y() - centre);
+    if (shown > bestShown || (shown == bestShown && distance < bestDistance)) {
+      best = i;
+      bestShown = shown;
+      bestDistance = distance;
+    }
   }
-  return current;
+  return best;
 }
 
 void TRptPreview::ShowPage(int index) {
   if (pageRects_.empty()) return;
   index = std::clamp(index, 0, static_cast<int>(pageRects_.size()) - 1);
-  verticalScrollBar()->setValue(pageRects_[static_cast<size_t>(index)].top() - kGap);
+  ScrollTo(horizontalScrollBar()->value(), pageRects_[static_cast<size_t>(index)].top() - kGap);
+  current_ = index;
 }

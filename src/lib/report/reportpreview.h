@@ -28,8 +28,11 @@ class TRptPreview : public QScrollArea {
   void SetZoom(double zoom);
   double Zoom() const { return zoom_; }
 
-  // Zero-based page at the top of the view; ShowPage scrolls a page there.
-  int CurrentPage() const;
+  // Zero-based page the operator is on: the one filling most of the view (the one nearest the
+  // view's centre among equals; the last one when scrolled to the end), or the page last shown by
+  // ShowPage. ShowPage scrolls a page's top to the top of the view; a zoom change keeps the current
+  // page, centred.
+  int CurrentPage() const { return current_; }
   void ShowPage(int index);
 
   // Page rectangle inside the canvas, in pixels at the current zoom.
@@ -39,9 +42,14 @@ class TRptPreview : public QScrollArea {
  private:
   friend class TRptPreviewCanvas;
   void Relayout();
+  void ScrollTo(int x, int y);
+  void OnScrolled();
+  int PageInView() const;
 
   std::unique_ptr<TRptDocument> doc_;
   double zoom_ = 1.0;
   TRptPreviewCanvas* canvas_ = nullptr;
   std::vector<QRect> pageRects_;
+  int current_ = 0;
+  bool scrolling_ = false;  // scroll set from code: the current page is already known
 };

@@ -166,7 +166,13 @@ QStringList RptFontFamilies(const QString& family) {
   if (kLatin.contains(f.toLower())) return {u"Liberation Sans"_qs, RptDefaultFontFamily()};
   if (f.compare(u"Times New Roman", Qt::CaseInsensitive) == 0) return {u"Liberation Serif"_qs, RptDefaultFontFamily()};
   if (f.compare(u"Courier New", Qt::CaseInsensitive) == 0) return {u"Liberation Mono"_qs, RptDefaultFontFamily()};
-  // Chinese faces of the original platform (宋体, 黑体, 楷体...) all print in the default face.
+  // The Chinese faces templates name: Song and Kai styles in the installed serif CJK face, Hei
+  // styles in the default (sans) face; any other Chinese name in the default face.
+  static const QStringList kSerif = {u"宋体"_qs, u"新宋体"_qs, u"仿宋"_qs, u"仿宋_gb2312"_qs, u"楷体"_qs,
+                                     u"楷体_gb2312"_qs, u"simsun"_qs, u"nsimsun"_qs, u"fangsong"_qs, u"kaiti"_qs};
+  static const QStringList kSans = {u"黑体"_qs, u"微软雅黑"_qs, u"simhei"_qs, u"microsoft yahei"_qs};
+  if (kSerif.contains(f.toLower())) return {u"Noto Serif CJK SC"_qs, RptDefaultFontFamily()};
+  if (kSans.contains(f.toLower())) return {RptDefaultFontFamily()};
   for (const QChar c : f) {
     if (c.unicode() > 127) return {RptDefaultFontFamily()};
   }

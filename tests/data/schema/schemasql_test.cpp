@@ -39,7 +39,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 3);
+  ASSERT_EQ(steps.size(), 6);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
   EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
   ASSERT_EQ(steps[0].Sqls.size(), 4);
@@ -53,11 +53,27 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   ASSERT_EQ(steps[1].Sqls.size(), 2);
   EXPECT_EQ(steps[1].Sqls[0], u"ALTER TABLE SPCRKJL ADD aabb Char(1)"_qs);
   EXPECT_TRUE(steps[1].Sqls[1].startsWith(u"CREATE OR ALTER PROCEDURE SPJCBB"_qs));
-  EXPECT_EQ(steps[2].Field, u"mm"_qs);
-  EXPECT_EQ(steps[2].MinSize, 128);
-  ASSERT_EQ(steps[2].Sqls.size(), 2);
-  EXPECT_TRUE(steps[2].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_qs));
-  EXPECT_EQ(steps[2].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_qs);
+  EXPECT_FALSE(steps[0].RunWhenNoRow || steps[1].RunWhenNoRow);
+  // The last-price indexes: probed by a row of the system table, not by a column.
+  EXPECT_TRUE(steps[2].RunWhenNoRow);
+  EXPECT_TRUE(steps[2].ProbeSql.contains(u"'IDX_SPCRKJL_JIAGE'"_qs));
+  ASSERT_EQ(steps[2].Sqls.size(), 3);
+  EXPECT_EQ(steps[2].Sqls[0], u"CREATE DESCENDING INDEX IDX_SPCRKJL_JIAGE ON SPCRKJL (spid, djlx, ywrq, djlsh)"_qs);
+  EXPECT_TRUE(steps[2].Sqls[1].startsWith(u"CREATE DESCENDING INDEX IDX_SPCRKJL_DWJIAGE"_qs));
+  EXPECT_TRUE(steps[2].Sqls[2].startsWith(u"CREATE INDEX IDX_SPZL_SPMC"_qs));
+  // The list indexes and the counter table, then its triggers and first counts, each with its marker.
+  for (int i : {3, 4}) {
+    EXPECT_EQ(steps[i].ProbeSql, u"select * from VERSION_NUMBER where 2>3"_qs);
+    EXPECT_EQ(steps[i].Field, i == 3 ? u"DJLB1"_qs : u"DJLB2"_qs);
+    EXPECT_EQ(steps[i].Sqls.last(), u"ALTER TABLE VERSION_NUMBER ADD "_qs + steps[i].Field + u" CHAR(1)"_qs);
+  }
+  EXPECT_EQ(steps[3].Sqls[0], u"CREATE TABLE DJJS (st VARCHAR(31) NOT NULL, d INTEGER NOT NULL)"_qs);
+  EXPECT_EQ(steps[4].Sqls.filter(u"CREATE OR ALTER TRIGGER"_qs).size(), 8);
+  EXPECT_EQ(steps[5].Field, u"mm"_qs);
+  EXPECT_EQ(steps[5].MinSize, 128);
+  ASSERT_EQ(steps[5].Sqls.size(), 2);
+  EXPECT_TRUE(steps[5].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_qs));
+  EXPECT_EQ(steps[5].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_qs);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -349,6 +351,20 @@ TEST_F(ChooserTest, RowWithAnOddFolderIsNotEntered) {
     EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_qs);
     EXPECT_TRUE(ZtInfo.Path.isEmpty());
   }
+}
+
+TEST_F(ChooserTest, FirstSetSelectedWhenNoneIsRemembered) {
+  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  ASSERT_TRUE(Create(u"乙"_qs, u"def"_qs));
+  ASSERT_TRUE(IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString()).isEmpty());
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  EXPECT_EQ(frm.DbGrd1->CurrentRow(), 0);
+  EXPECT_EQ(frm.DbGrd1->SelectedRows(), QList<int>{0});
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_TRUE(frm.HadSelect);
+  EXPECT_EQ(ZtInfo.Name, u"甲"_qs);
 }
 
 TEST_F(ChooserTest, NoSelectionAfterTheLastOneWasDeleted) {

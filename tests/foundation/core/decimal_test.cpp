@@ -59,6 +59,12 @@ TEST(Decimal, TextFormsUseThePointAndFixedPlaces) {
   EXPECT_EQ(Decimal().ToString(), "0");
   EXPECT_EQ(Decimal::FromDouble(0.1).ToString(), "0.1");
   EXPECT_EQ(Decimal::FromDouble(-12.34567).ToString(), "-12.3457");
+  // Rounded once, from the double's shortest text: no second rounding through eight decimals.
+  EXPECT_EQ(Decimal::FromDouble(0.00014999999).ToString(), "0.0001");
+  EXPECT_EQ(Decimal::FromDouble(1.23454999999).ToString(), "1.2345");
+  EXPECT_EQ(Decimal::FromDouble(1.23455).ToString(), "1.2346");
+  EXPECT_EQ(Decimal::FromDouble(-0.00005).ToString(), "0");
+  EXPECT_THROW(Decimal::FromDouble(1e20), DecimalOverflow);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "lib/dataset/clientdataset.h"
 
 #include "dataset_fixture.h"
+#include "lib/dataset/valuetext.h"
+#include "support/picturecases.h"
 
 #include <gtest/gtest.h>
 
@@ -354,3 +356,15 @@ TEST(CdsOpenTest, CreateCloseAndProvider) {
 }
 
 }  // namespace
+
+TEST(ValueText, TheSharedPictureTable) {
+  for (const auto& c : kNumberPictureCases) {
+    EXPECT_EQ(valuetext::FormatNumber(*Decimal::Parse(QString::fromUtf8(c.value)), QString::fromUtf8(c.pattern)),
+              QString::fromUtf8(c.text))
+        << c.pattern << " " << c.value;
+  }
+  for (const auto& c : kDatePictureCases) {
+    EXPECT_EQ(valuetext::FormatDateTime(c.date, c.time, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+        << c.pattern;
+  }
+}

@@ -308,7 +308,7 @@ TEST_F(DesignerTest, DialogRefusesBadInputAndKeepsTheTemplate) {
     QString notice;
   };
   const Case cases[] = {
-      {"memText", u"[主表.\"往来单位\""_qs, u"内容中的表达式有错误："_qs},
+      {"memText", u"[主表.\"往来单位\""_qs, u"对象 Customer 的内容中的表达式有错误："_qs},
       {"edtVisible", u"1 +"_qs, u"打印条件有错误："_qs},
       {"edtFill", u"not-a-colour"_qs, u"填充色无效！"_qs},
   };
@@ -371,7 +371,9 @@ TEST_F(DesignerTest, InsertsFieldsAndFunctionsFromTheLists) {
             u"function f数字转大写金额(xx: extended): string;\n数字到大写金额"_qs);
   const TRptObjRef added = Ref(u"Memo1"_qs);
   ASSERT_EQ(added.band, summary);
-  EXPECT_EQ(static_cast<const TRptText*>(Obj(u"Memo1"_qs))->Text(), u"[f数字转大写金额()]"_qs);
+  // A function comes with its declared parameter as a placeholder, marked for typing over.
+  EXPECT_EQ(static_cast<const TRptText*>(Obj(u"Memo1"_qs))->Text(), u"[f数字转大写金额(xx)]"_qs);
+  EXPECT_EQ(designer_->TextEdit()->selectedText(), u"xx"_qs);
   ASSERT_NE(find(designer_->FunctionTree(), u"Quorlen函数"_qs, u"f最少打印行"_qs), nullptr);
   ASSERT_NE(find(designer_->FunctionTree(), u"系统变量"_qs, u"Page#"_qs), nullptr);
 
@@ -423,6 +425,13 @@ TEST_F(DesignerTest, AddsAndRemovesBandsAndObjectsWithChineseFaceDefaults) {
 
   Trigger("actBandUp");
   EXPECT_EQ(designer_->Template().Band(0).Type(), TRptBandType::MasterData);
+  // A band holding objects goes only after a Yes.
+  ui_.Clear();
+  ui_.yesNoAnswers = {kIdNo};
+  Trigger("actDeleteBand");
+  ASSERT_EQ(designer_->Template().BandCount(), 2);
+  EXPECT_EQ(ui_.Texts(u"ask"_qs), QStringList{u"“主数据 - 主表”区域中有 3 个对象，确定要删除此区域及其中的所有对象吗？"_qs});
+  ui_.yesNoAnswers = {kIdYes};
   Trigger("actDeleteBand");
   ASSERT_EQ(designer_->Template().BandCount(), 1);
   EXPECT_EQ(designer_->Template().Band(0).Type(), TRptBandType::ReportTitle);
@@ -444,9 +453,15 @@ TEST_F(DesignerTest, LeavingWithChangesAsksAndSavesOnlyOnYes) {
   Open();
   Click(CenterOf(u"Head"_qs));
   Key(Qt::Key_Down);
+  // Cancel (or Esc on the question) keeps the designer open with the change.
+  ui_.yesNoAnswers = {kIdCancel};
+  designer_->reject();
+  EXPECT_TRUE(designer_->isVisible());
+  EXPECT_TRUE(designer_->IsModified());
   ui_.yesNoAnswers = {kIdNo};
   designer_->reject();
-  EXPECT_EQ(ui_.Texts(u"ask"_qs), QStringList{u"模板已修改，是否保存？"_qs});
+  EXPECT_FALSE(designer_->isVisible());
+  EXPECT_EQ(ui_.Texts(u"ask"_qs), (QStringList{u"模板已修改，是否保存？"_qs, u"模板已修改，是否保存？"_qs}));
   EXPECT_EQ(FileBytes(path_), before);
 
   ui_.Clear();
@@ -539,4 +554,145 @@ TEST_F(DesignerTest, PictureLoadsIntoTheTemplateAsPngOrJpegOnly) {
   ASSERT_NE(pic, nullptr);
   EXPECT_TRUE(pic->ImageData().startsWith("\x89PNG"));
   EXPECT_EQ(QImage::fromData(pic->ImageData()).size(), QSize(6, 4));
+}
+
+TEST_F(DesignerTest, DeleteRemovesOnlyTheSelectionNeverTheBand) {
+  Open();
+  const int bands = designer_->Template().BandCount();
+  const TRptObjRef head = Ref(u"Head"_qs);
+  const int inBand = designer_->Template().Band(head.band).ObjectCount();
+  Click(CenterOf(u"Head"_qs));
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Obj(u"Head"_qs), nullptr);
+  EXPECT_EQ(designer_->Template().BandCount(), bands);
+  EXPECT_EQ(designer_->Template().Band(head.band).ObjectCount(), inBand - 1);
+  EXPECT_TRUE(ui_.Texts(u"ask"_qs).isEmpty());
+  // Ctrl+Y redoes as Ctrl+Shift+Z does.
+  Trigger("actUndo");
+  ASSERT_NE(Obj(u"Head"_qs), nullptr);
+  QTest::keyClick(designer_->View(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Obj(u"Head"_qs), nullptr);
+}
+
+TEST_F(DesignerTest, MovesAndSizesStayInsideThePrintableAreaAndTheBand) {
+  Open();
+  Click(CenterOf(u"Head"_qs));
+  const TRptPageSetup& page = designer_->Template().Page();
+  const double printable = page.PageWidth() - page.marginLeft - page.marginRight;
+  const TRptObjRef r = Ref(u"Head"_qs);
+  const double bandHeight = designer_->Template().Band(r.band).Height();
+  for (int i = 0; i < 600; ++i) Key(Qt::Key_Right);
+  for (int i = 0; i < 100; ++i) Key(Qt::Key_Down);
+  const TRptObject* o = Obj(u"Head"_qs);
+  EXPECT_DOUBLE_EQ(o->Left() + o->Width(), printable);
+  EXPECT_DOUBLE_EQ(o->Top() + o->Height(), bandHeight);
+  for (int i = 0; i < 100; ++i) Key(Qt::Key_Down, Qt::ShiftModifier);
+  for (int i = 0; i < 100; ++i) Key(Qt::Key_Right, Qt::ShiftModifier);
+  o = Obj(u"Head"_qs);
+  EXPECT_DOUBLE_EQ(o->Top() + o->Height(), bandHeight) << "a text never hangs into the next band";
+  EXPECT_DOUBLE_EQ(o->Left() + o->Width(), printable);
+  // The mouse is held the same way.
+  Drag(CenterOf(u"Head"_qs), CenterOf(u"Head"_qs) + QPointF(300 * kPx, 0));
+  o = Obj(u"Head"_qs);
+  EXPECT_LE(o->Left() + o->Width(), printable + 1e-9);
+}
+
+TEST_F(DesignerTest, TheSelectedObjectsGripWinsOverAnOverlappingNeighbour) {
+  // Two texts of one band, the second lying over the first one's corner.
+  {
+    TRptTemplate t = original_;
+    TRptBand* band = t.FindBand(u"Summary1"_qs);
+    ASSERT_NE(band, nullptr);
+    AddText(*band, u"Under"_qs, u"甲"_qs, 100, 30)->SetGeometry(100, 1, 30, 6);
+    AddText(*band, u"Over"_qs, u"乙"_qs, 128, 30)->SetGeometry(128, 5, 30, 4);
+    ASSERT_TRUE(t.SaveToFile(path_, nullptr));
+  }
+  Open();
+  Click(CenterOf(u"Under"_qs) - QPointF(10 * kPx, 0));
+  ASSERT_EQ(designer_->CurrentSelection().objects, std::vector<TRptObjRef>{Ref(u"Under"_qs)});
+  const QRectF under = designer_->Scene()->ObjectSceneRect(Ref(u"Under"_qs));
+  const QPointF corner = under.bottomRight() - QPointF(1, 1);
+  Drag(corner, corner + QPointF(0, -2 * kPx));
+  EXPECT_DOUBLE_EQ(Obj(u"Over"_qs)->Left(), 128);
+  EXPECT_DOUBLE_EQ(Obj(u"Over"_qs)->Top(), 5);
+  EXPECT_NEAR(Obj(u"Under"_qs)->Height(), 4, 0.5);
+  EXPECT_DOUBLE_EQ(Obj(u"Under"_qs)->Left(), 100);
+}
+
+TEST_F(DesignerTest, InsertionsGoToAFreePlaceOrTheCursorOnceEach) {
+  Open();
+  // A field inserted with a band selected lands where nothing else is.
+  const int master = BandIndex(u"MasterData1"_qs);
+  ASSERT_GE(master, 0);
+  Click(designer_->Scene()->BandCaptionRect(master).center());
+  QTreeWidgetItem* field = nullptr;
+  for (int i = 0; i < designer_->DataSetTree()->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* p = designer_->DataSetTree()->topLevelItem(i);
+    if (p->text(0) == u"主表"_qs) field = p->child(0);
+  }
+  ASSERT_NE(field, nullptr);
+  // Enter in the list inserts once.
+  designer_->DataSetTree()->setFocus();
+  designer_->DataSetTree()->setCurrentItem(field);
+  const int before = designer_->Template().Band(master).ObjectCount();
+  QTest::keyClick(designer_->DataSetTree(), Qt::Key_Return);
+  const TRptBand& band = designer_->Template().Band(master);
+  ASSERT_EQ(band.ObjectCount(), before + 1);
+  const TRptObject* added = band.Object(band.ObjectCount() - 1);
+  const QRectF rect(added->Left(), added->Top(), added->Width(), added->Height());
+  for (int i = 0; i + 1 < band.ObjectCount(); ++i) {
+    const TRptObject* o = band.Object(i);
+    EXPECT_FALSE(rect.intersects(QRectF(o->Left(), o->Top(), std::max(o->Width(), 0.5), std::max(o->Height(), 0.5))))
+        << o->Name().toStdString();
+  }
+  // Into a text: at the cursor of the content edit.
+  Click(CenterOf(u"Title"_qs));
+  const QString title = static_cast<const TRptText*>(Obj(u"Title"_qs))->Text();
+  QLineEdit* edit = designer_->TextEdit();
+  ASSERT_TRUE(edit->isEnabled());
+  EXPECT_EQ(edit->text(), title);
+  edit->setCursorPosition(0);
+  designer_->InsertExpression(u"[Page#]"_qs);
+  EXPECT_EQ(static_cast<const TRptText*>(Obj(u"Title"_qs))->Text(), u"[Page#]"_qs + title);
+  // Typing in the edit changes the text when the edit is left.
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "ABC");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(static_cast<const TRptText*>(Obj(u"Title"_qs))->Text(), u"ABC"_qs);
+}
+
+TEST_F(DesignerTest, OpensWithTheWholePageWidthInView) {
+  Open();
+  designer_->resize(1100, 760);
+  TRptDesignView* view = designer_->View();
+  const TRptPageSetup& page = designer_->Template().Page();
+  const QPoint right = view->mapFromScene(QPointF(page.PageWidth() * kPx, 0));
+  EXPECT_LE(right.x(), view->viewport()->width());
+  EXPECT_GE(right.x(), view->viewport()->width() * 3 / 4);
+}
+
+TEST(RptDesignerTexts, DialogsSpeakChinese) {
+  TRptPageSetup page;
+  TRptPageDialog dlg(u"报表"_qs, page);
+  auto* paper = dlg.findChild<QComboBox*>(u"cbbPaper"_qs);
+  ASSERT_NE(paper, nullptr);
+  QStringList items;
+  for (int i = 0; i < paper->count(); ++i) items << paper->itemText(i);
+  EXPECT_TRUE(items.contains(u"自定义"_qs));
+  EXPECT_FALSE(items.contains(u"Custom"_qs));
+
+  ScriptedOperatorUi ui;
+  ScopedOperatorUi guard(&ui);
+  TRptText text;
+  text.SetName(u"Memo1"_qs);
+  TRptObjectDialog od(text);
+  ASSERT_NE(od.findChild<QPushButton*>(u"btnFontColor"_qs), nullptr) << "a colour button beside the field";
+  od.findChild<QLineEdit*>(u"edtFontColor"_qs)->setText(u"红色"_qs);
+  QTest::mouseClick(od.findChild<QPushButton*>(u"btnOk"_qs), Qt::LeftButton);
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_TRUE(ui.LastText().startsWith(u"文字颜色无效！"_qs));
+  EXPECT_TRUE(ui.LastText().contains(u"#RRGGBB"_qs));
 }

@@ -2,7 +2,9 @@
 
 #include "foundation/core/clock.h"
 #include "foundation/core/decimal.h"
+#include "lib/report/reportexpr.h"
 #include "lib/report/reportformat.h"
+#include "support/picturecases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -186,5 +188,31 @@ TEST(RptFormat, NumberPatterns) {
     const Decimal v = *Decimal::Parse(QString::fromUtf8(c.value));
     EXPECT_EQ(FormatReportNumber(QString::fromUtf8(c.pattern), v), QString::fromUtf8(c.expected))
         << c.pattern << " " << c.value;
+  }
+}
+
+TEST(RptExprErrors, AreWordedInChineseWithThePosition) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"IIF(1 > 0, 'a', 'b'", "第 20 个字符处缺少“)”"},
+      {"'abc", "文字常量缺少结尾的单引号"},
+      {"1 +", "第 4 个字符处表达式不完整"},
+      {"1 2", "第 3 个字符处多余的“2”"},
+  };
+  for (const auto& [text, message] : cases) {
+    QString err;
+    TRptExpr::Parse(QString::fromUtf8(text), &err);
+    EXPECT_EQ(err, QString::fromUtf8(message)) << text;
+  }
+}
+
+TEST(RptFormat, TheSharedPictureTable) {
+  for (const auto& c : kNumberPictureCases) {
+    EXPECT_EQ(FormatReportNumber(QString::fromUtf8(c.pattern), *Decimal::Parse(QString::fromUtf8(c.value))),
+              QString::fromUtf8(c.text))
+        << c.pattern << " " << c.value;
+  }
+  for (const auto& c : kDatePictureCases) {
+    EXPECT_EQ(FormatReportDateTime(QString::fromUtf8(c.pattern), QDateTime(c.date, c.time)), QString::fromUtf8(c.text))
+        << c.pattern;
   }
 }

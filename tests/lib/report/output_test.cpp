@@ -374,7 +374,8 @@ TEST_F(RptOutput, XmlSpreadsheetParsesAndHoldsTheCells) {
       } else if (xml.namespaceUri() == ss && xml.name() == u"Cell"_qs) {
         usedStyles.insert(a.value(ss, u"StyleID"_qs).toString());
       } else if (xml.namespaceUri() == ss && xml.name() == u"Data"_qs) {
-        EXPECT_EQ(a.value(ss, u"Type"_qs), u"String"_qs);
+        const QString type = a.value(ss, u"Type"_qs).toString();
+        EXPECT_TRUE(type == u"String"_qs || type == u"Number"_qs) << type.toStdString();
         data.append(xml.readElementText());
         rowHasData = true;
       } else if (xml.namespaceUri() == x && xml.name() == u"RowBreak"_qs) {
@@ -610,4 +611,74 @@ TEST(RptPrint, WithoutAPrinterThePagesCanGoToAPdfFile) {
   EXPECT_TRUE(RunTool(u"pdfinfo"_qs, {path}).contains(QRegularExpression(u"Pages:\\s+2\\n"_qs)));
   const QString all = RunTool(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
   for (const char* s : kTexts) EXPECT_TRUE(all.contains(QString::fromUtf8(s))) << s;
+}
+
+TEST_F(RptOutput, NumbersAreNumberCellsWithThePrintedFormat) {
+  // Three primitives: an amount printed grouped, a quantity, a text that only looks like a number
+  // (a goods code) and an amount with a word after it.
+  TRptDocument doc;
+  doc.pages.resize(1);
+  auto add = [&](double left, const QString& text, std::optional<Decimal> number) {
+    TRptPrimitive p;
+    p.rect = QRectF(left, 10, 30, 6);
+    p.text = text;
+    p.number = number;
+    doc.pages[0].primitives.push_back(p);
+  };
+  add(10, u"1,234.50"_qs, *Decimal::Parse(u"1234.5"_qs));
+  add(40, u"-3"_qs, Decimal::FromInt(-3));
+  add(70, u"00123"_qs, std::nullopt);
+  add(100, u"1.50元"_qs, *Decimal::Parse(u"1.5"_qs));
+  const QString xls = File(u"数字.xls"_qs);
+  QString error;
+  ASSERT_TRUE(ExportRptXls(doc, xls, &error)) << error.toStdString();
+  const QString script = uR"(
+import sys, json, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+sh = book.sheet_by_index(0)
+out = []
+for c in range(sh.ncols):
+    cell = sh.cell(0, c)
+    if cell.ctype == xlrd.XL_CELL_EMPTY or cell.ctype == xlrd.XL_CELL_BLANK: continue
+    fmt = book.format_map[book.xf_list[cell.xf_index].format_key].format_str
+    out.append({"type": cell.ctype, "value": cell.value, "format": fmt})
+print(json.dumps(out))
+)"_qs;
+  const QJsonArray cells = QJsonDocument::fromJson(RunTool(u"/usr/bin/python3"_qs, {u"-c"_qs, script, xls}).toUtf8()).array();
+  ASSERT_EQ(cells.size(), 4);
+  EXPECT_EQ(cells[0].toObject()[u"type"_qs].toInt(), 2);  // number
+  EXPECT_DOUBLE_EQ(cells[0].toObject()[u"value"_qs].toDouble(), 1234.5);
+  EXPECT_EQ(cells[0].toObject()[u"format"_qs].toString(), u"#,##0.00"_qs);
+  EXPECT_EQ(cells[1].toObject()[u"type"_qs].toInt(), 2);
+  EXPECT_DOUBLE_EQ(cells[1].toObject()[u"value"_qs].toDouble(), -3);
+  EXPECT_EQ(cells[2].toObject()[u"type"_qs].toInt(), 1);  // text
+  EXPECT_EQ(cells[2].toObject()[u"value"_qs].toString(), u"00123"_qs);
+  EXPECT_EQ(cells[3].toObject()[u"type"_qs].toInt(), 1);
+  EXPECT_EQ(cells[3].toObject()[u"value"_qs].toString(), u"1.50元"_qs);
+
+  const QString xml = File(u"数字.xml"_qs);
+  ASSERT_TRUE(ExportRptXml(doc, xml, &error)) << error.toStdString();
+  const QString text = QString::fromUtf8(ReadAll(xml));
+  EXPECT_TRUE(text.contains(u"<Data ss:Type=\"Number\">1234.5</Data>"_qs)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"<NumberFormat ss:Format=\"#,##0.00\"/>"_qs));
+  EXPECT_TRUE(text.contains(u"<Data ss:Type=\"String\">00123</Data>"_qs));
+}
+
+TEST(RptEngineNumbers, OneExpressionGivingANumberCarriesItsValue) {
+  TRptEngine engine;
+  FillDocumentData(engine, 3, 0);
+  TRptTemplate t = MakeDocumentTemplate();
+  QString error;
+  ASSERT_TRUE(engine.Prepare(t, &error)) << error.toStdString();
+  const TRptDocument& doc = engine.Document();
+  int numbers = 0, texts = 0;
+  for (const auto& page : doc.pages) {
+    for (const auto& p : page.primitives) {
+      if (p.kind != TRptPrimKind::Text) continue;
+      (p.number ? numbers : texts) += 1;
+      if (p.text.contains(u"单号"_qs)) EXPECT_FALSE(p.number) << "literal text around the expression";
+    }
+  }
+  EXPECT_GT(numbers, 0);
+  EXPECT_GT(texts, 0);
 }

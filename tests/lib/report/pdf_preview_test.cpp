@@ -118,3 +118,28 @@ TEST(RptPreview, ZoomIsHeldBetweenTenAndFiveHundredPercent) {
   preview.Clear();
   EXPECT_EQ(preview.PageCount(), 0);
 }
+
+TEST(RptPreview, CurrentPageIsTheOneFillingTheView) {
+  TRptPreview preview;
+  preview.resize(800, 600);
+  preview.show();
+  preview.SetDocument(Prepared(70, 0));
+  ASSERT_EQ(preview.PageCount(), 3);
+  preview.SetZoom(0.5);
+  // Scrolled to the end: the last page, also when its top never reaches the top of the view.
+  QScrollBar* bar = preview.verticalScrollBar();
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(preview.CurrentPage(), 2);
+  // Zooming keeps it, centred.
+  preview.SetZoom(0.8);
+  EXPECT_EQ(preview.CurrentPage(), 2);
+  const QRect r = preview.PageRect(2);
+  EXPECT_LT(r.top(), bar->value() + preview.viewport()->height());
+  preview.ShowPage(preview.CurrentPage() - 1);
+  EXPECT_EQ(preview.CurrentPage(), 1);
+  // Scrolling by hand: the page taking most of the view.
+  preview.SetZoom(1.0);
+  const QRect p1 = preview.PageRect(1);
+  bar->setValue(p1.top() - 40);
+  EXPECT_EQ(preview.CurrentPage(), 1);
+}

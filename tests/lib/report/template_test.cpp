@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 TEST(RptTemplate, NewTemplateIsA4PortraitWithTenMillimetreMargins) {
@@ -155,7 +156,12 @@ TEST(RptTemplate, PaperNamesSetTheirSizes) {
 
 TEST(RptTemplate, FontNamesMapToInstalledFaces) {
   EXPECT_EQ(RptFontFamilies(QString()), QStringList{u"WenQuanYi Micro Hei"_qs});
-  EXPECT_EQ(RptFontFamilies(u"宋体"_qs), QStringList{u"WenQuanYi Micro Hei"_qs});
+  EXPECT_EQ(RptFontFamilies(u"宋体"_qs), (QStringList{u"Noto Serif CJK SC"_qs, u"WenQuanYi Micro Hei"_qs}));
+  EXPECT_EQ(RptFontFamilies(u"楷体"_qs).first(), u"Noto Serif CJK SC"_qs);
+  EXPECT_EQ(RptFontFamilies(u"黑体"_qs), QStringList{u"WenQuanYi Micro Hei"_qs});
+  EXPECT_EQ(RptFontFamilies(u"隶书"_qs), QStringList{u"WenQuanYi Micro Hei"_qs});
+  // The serif face is really there, and a Song text is drawn in it, not in the default face.
+  EXPECT_TRUE(QFontDatabase::families().contains(u"Noto Serif CJK SC"_qs));
   EXPECT_EQ(RptFontFamilies(u"Arial"_qs), (QStringList{u"Liberation Sans"_qs, u"WenQuanYi Micro Hei"_qs}));
   EXPECT_EQ(RptFontFamilies(u"tahoma"_qs).first(), u"Liberation Sans"_qs);
 }

@@ -1,0 +1,231 @@
+// Trading documents: save and audit of a 10-line sales-out built by the windows' statement builder
+// through the data module, beside the same statements on the connection in one transaction each,
+// interleaved; then the last-price lookups on a stock ledger of --ledger rows.
+// Usage: bench_trade [--docs N] [--ledger M] [--goods G] [--partners P] [--lookups K]
+// (defaults 1000, 200000, 2000, 500, 200). Prints medians and 95th percentiles in milliseconds.
+
+#include "data/dm1.h"
+#include "data/md5.h"
+#include "data/sql/schemasql.h"
+#include "documents/gouxiaosql.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/routines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+struct Stats {
+  double median = 0, p95 = 0;
+};
+
+Stats Summarise(std::vector<double> ms) {
+  if (ms.empty()) return {};
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * (ms.size() - 1) + 0.5))]; };
+  return {at(0.5), at(0.95)};
+}
+
+double TimeMs(const std::function<void()>& f) {
+  QElapsedTimer t;
+  t.start();
+  f();
+  return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+void Print(const char* what, const Stats& s) {
+  std::printf("%-48s median %8.3f ms   p95 %8.3f ms\n", what, s.median, s.p95);
+}
+void Ratio(const char* what, const Stats& a, const Stats& b) {
+  std::printf("%-48s ratio of medians %.2f\n", what, b.median > 0 ? a.median / b.median : 0.0);
+}
+
+QString Goods(int i) { return u"G"_qs + QString::number(i); }
+QString Partner(int i) { return u"P"_qs + QString::number(i); }
+
+// A sales-out of ten lines as the sales window stores it.
+TGouXiaoDoc Sale(int n, int goods, int partners) {
+  TGouXiaoDoc d;
+  d.zTbName = u"Xsdzb"_qs;
+  d.cTbName = u"Xsdcb"_qs;
+  d.ddh = u"DD"_qs + QString::number(n);
+  d.wldwid = Partner(n % partners);
+  d.jsrid = d.lryid = CurrentUser.ID;
+  d.ywrq = QDate(2024, 3, 5);
+  d.djlx = 4;
+  d.bz = u"备注'"_qs;
+  for (int l = 0; l < 10; ++l) {
+    TGouXiaoRow r;
+    r.spid = Goods((n * 10 + l) % goods);
+    r.sl = Decimal::FromInt(1 + (n + l) % 5);
+    r.dj = Decimal::FromRaw(100000 + 2500 * l);
+    r.je = RowAmount(r.sl, r.dj, 2);
+    d.djje += r.je;
+    d.rows.push_back(r);
+  }
+  return d;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int docs = 1000, ledger = 200000, goods = 2000, partners = 500, lookups = 200;
+  const QStringList args = app.arguments();
+  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+    const int v = args[i + 1].toInt();
+    if (args[i] == u"--docs") docs = v;
+    else if (args[i] == u"--ledger") ledger = v;
+    else if (args[i] == u"--goods") goods = v;
+    else if (args[i] == u"--partners") partners = v;
+    else if (args[i] == u"--lookups") lookups = v;
+  }
+  goods = std::max(goods, 10);
+  partners = std::max(partners, 1);
+  lookups = std::max(lookups, 1);
+
+  QTemporaryDir tmp;
+  SetAppPaths(tmp.path(), u"bench"_qs, u"1"_qs);
+  QDir().mkpath(AppInfo.SetPath);
+  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
+  const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
+  for (const char* f : {"data.mdb", "dymb.mdb"})
+    QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
+  QFile::copy(staged + u"data/main.mdb"_qs, AppInfo.DataPath + u"main.mdb"_qs);
+  SetZtInfo(u"bench"_qs, u"zt1"_qs);
+
+  TDm1 dm;
+  dm.tmr1.stop();
+  QString err;
+  if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm.dmDbCheck() ||
+      !dm.dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
+    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
+    return 1;
+  }
+  {
+    fb::Transaction tr(dm.SqlCon1);
+    for (int i = 0; i < goods; ++i)
+      tr.Execute(u"insert into spzl(id, spmc, xhgg, dw, kcs, jj, sj) values (?, ?, ?, '个', 1000000, 10, 12)"_qs,
+                 {Goods(i), u"商品"_qs + QString::number(i), u"M"_qs + QString::number(i % 7)});
+    for (int i = 0; i < partners; ++i)
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_qs, {Partner(i), u"单位"_qs + QString::number(i)});
+    tr.Commit();
+  }
+  // The start-up upgrade: its last step adds the last-price indexes.
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+    if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
+      std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
+      return 1;
+    }
+  std::printf("goods %d, partners %d, documents %d (x2), ledger %d, lookups %d\n", goods, partners, docs, ledger,
+              lookups);
+
+  // Save and audit, interleaved with the same work on the connection.
+  std::vector<double> save, audit, rawSave, rawAudit;
+  for (int n = 0; n < docs; ++n) {
+    const TGouXiaoDoc doc = Sale(n, goods, partners);
+    QString lsh;
+    TCommandInfo cmd;
+    cmd.MessageID = Cmd::RecordAdded;
+    cmd.Par1 = u"Xsdzbst"_qs;
+    const QString reread = u"select lsh, djbh, wldw, jsr, djje, ywrq, ysh from Xsdzbst where lsh = '||L|S|H||'"_qs;
+    save.push_back(TimeMs([&] {
+      if (!dm.dmDjbcA(GouXiaoSaveSql(doc), {reread}, 16, cmd, u"Xsdzbst"_qs, err, lsh))
+        std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
+    }));
+    dm.fCmdList.DelFirstCommand();
+    cmd.MessageID = Cmd::RecordModified;
+    audit.push_back(TimeMs([&] {
+      if (!dm.dmDjsh(19, err, lsh, u"Xsdzb"_qs, cmd, 1, {QString(reread).replace(u"'||L|S|H||'"_qs, QuotedStr(lsh))}))
+        std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
+    }));
+    dm.fCmdList.DelFirstCommand();
+
+    // Firebird alone: the same inserts with the placeholders filled, one transaction; then the
+    // audit's updates and ledger rows, one transaction.
+    const QString rawLsh = u"R"_qs + QString::number(n);
+    QStringList sqls;
+    for (const QString& s : GouXiaoSaveSql(doc))
+      sqls << QString(s).replace(u"||L|S|H||"_qs, rawLsh).replace(u"||D|J|B|H||"_qs, u"RAW-"_qs + QString::number(n));
+    rawSave.push_back(TimeMs([&] {
+      fb::Transaction tr(dm.SqlCon1);
+      for (const QString& s : sqls) tr.Execute(s);
+      tr.Commit();
+    }));
+    rawAudit.push_back(TimeMs([&] {
+      fb::Transaction tr(dm.SqlCon1);
+      tr.Execute(u"update xsdzb set shrid = "_qs + QuotedStr(CurrentUser.ID) +
+                 u", shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(rawLsh));
+      tr.Execute(u"update wldwzl set ysye = ysye + "_qs + SqlNumber(doc.djje) + u", yfye = yfye + 0 where id = "_qs +
+                 QuotedStr(doc.wldwid));
+      for (const TGouXiaoRow& r : doc.rows) {
+        tr.Execute(u"update spzl set kcs = kcs + "_qs + SqlNumber(-r.sl) + u" where id = "_qs + QuotedStr(r.spid));
+        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_qs +
+                   QStringList{QuotedStr(r.spid), QuotedStr(rawLsh), u"'RAW'"_qs, u"'2024-3-5'"_qs, u"4"_qs,
+                               SqlNumber(-r.sl), SqlNumber(r.dj), SqlNumber(-r.je), QuotedStr(CurrentUser.ID),
+                               QuotedStr(doc.wldwid)}
+                       .join(u',') +
+                   u')');
+      }
+      tr.Commit();
+    }));
+  }
+
+  // The ledger filled to `ledger` rows: sales-out and purchase-in rows over two years.
+  const int have = docs * 20;
+  if (ledger > have) {
+    fb::Transaction tr(dm.SqlCon1);
+    tr.Execute(u"execute block as declare i integer = "_qs + QString::number(have) +
+               u"; begin while (i < "_qs + QString::number(ledger) +
+               u") do begin insert into spcrkjl(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
+               "('G' || mod(:i, "_qs + QString::number(goods) +
+               u"), 'B' || (:i / 10), 'B' || (:i / 10), dateadd(mod(:i / 10, 730) day to date '2022-1-1'), "
+               "iif(mod(:i, 3) = 0, 1, 4), 1, 1 + mod(:i, 17), 1, "_qs +
+               QuotedStr(CurrentUser.ID) + u", 'P' || mod(:i / 10, "_qs + QString::number(partners) +
+               u")); i = i + 1; end end"_qs);
+    tr.Commit();
+  }
+
+  // Last-price lookups: each a one-statement read through the data module, as the windows run them.
+  std::vector<double> byName, byPartner, byId, rawById, viewLookup;
+  for (int k = 0; k < lookups; ++k) {
+    const int g = (k * 37) % goods;
+    const QString spmc = u"商品"_qs + QString::number(g), xhgg = u"M"_qs + QString::number(g % 7);
+    QStringList r;
+    byName.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg)}, r, 2); }));
+    byPartner.push_back(
+        TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg, u"单位"_qs + QString::number(k % partners))}, r, 2); }));
+    byId.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByIdSql(1, Goods(g))}, r, 2); }));
+    rawById.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(LastPriceByIdSql(1, Goods(g))); }));
+  }
+  // The row-view lookup of the document rows for comparison (a few runs: it reads every row).
+  for (int k = 0; k < std::min(lookups, 5); ++k) {
+    const int g = (k * 37) % goods;
+    viewLookup.push_back(TimeMs([&] {
+      dm.SqlCon1.QueryInOwnTransaction(u"select first 1 dj from ysdjmxst where spmc = "_qs +
+                                       QuotedStr(u"商品"_qs + QString::number(g)) + u" and xhgg = "_qs +
+                                       QuotedStr(u"M"_qs + QString::number(g % 7)) +
+                                       u" and djlx = 4 order by ywrq desc, lsh desc"_qs);
+    }));
+  }
+
+  const Stats s = Summarise(save), rs = Summarise(rawSave), a = Summarise(audit), ra = Summarise(rawAudit);
+  Print("save: builder + dmDjbcA (master + 10 lines)", s);
+  Print("  same inserts, one transaction", rs);
+  Ratio("  save / Firebird alone", s, rs);
+  Print("audit: dmDjsh (10 lines)", a);
+  Print("  same updates and ledger rows, one transaction", ra);
+  Ratio("  audit / Firebird alone", a, ra);
+  Print("last sales price by name (dmGetSj2)", Summarise(byName));
+  Print("last sales price by name and partner (dmGetSj2)", Summarise(byPartner));
+  Print("last purchase price by id (dmGetSj2)", Summarise(byId));
+  Print("  same statement on the connection", Summarise(rawById));
+  Print("row view ysdjmxst, sorted (document rows)", Summarise(viewLookup));
+  return 0;
+}

@@ -1,0 +1,344 @@
+#include "documents/cangkudanju.h"
+
+#include "data/dm1.h"
+#include "data/quanxian.h"
+#include "documents/sangpingrid.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/frashishitishi.h"
+#include "foundation/ui/mystringgrid2.h"
+#include "foundation/ui/windowtext.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Runs `handle` on Enter in a widget; it answers whether the key was taken.
+class EnterFilter : public QObject {
+ public:
+  EnterFilter(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && handle_()) return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool()> handle_;
+};
+
+QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  if (maxLength > 0) e->setMaxLength(maxLength);
+  return e;
+}
+
+QString PacketText(const DataPacket& p, int row, const QString& field) {
+  const int i = p.FieldIndex(field);
+  return i < 0 ? QString() : p.rows[row].value(i).toString();
+}
+
+}  // namespace
+
+TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
+  TCangKuHeader h;
+  h.EdtDjbh = Edit(parent, u"EdtDjbh"_qs, 21);
+  h.DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), parent);
+  h.DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
+  h.DtpYeWuRiQi->setCalendarPopup(true);
+  h.DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
+  h.EdtJinSouRen = Edit(parent, u"EdtJinSouRen"_qs, 20);
+  SetTag(h.EdtJinSouRen, kTagOwnEnter);
+  h.btnJinSouRen = new QToolButton(parent);
+  h.btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
+  h.btnJinSouRen->setText(u">>"_qs);
+  h.EdtJinSouRenID = Edit(parent, u"EdtJinSouRenID"_qs);
+  h.EdtJinSouRenID->hide();
+  h.EdtBeiZu = Edit(parent, u"EdtBeiZu"_qs, 100);
+  layout->addWidget(new QLabel(u"单据编号"_qs, parent), 0, 0);
+  layout->addWidget(h.EdtDjbh, 0, 1);
+  layout->addWidget(new QLabel(u"业务日期"_qs, parent), 0, 2);
+  layout->addWidget(h.DtpYeWuRiQi, 0, 3);
+  layout->addWidget(new QLabel(u"经手人"_qs, parent), 0, 4);
+  auto* jsr = new QHBoxLayout;
+  jsr->setSpacing(0);
+  jsr->addWidget(h.EdtJinSouRen, 1);
+  jsr->addWidget(h.btnJinSouRen);
+  layout->addLayout(jsr, 0, 5);
+  const TCangKuHeader copy = h;
+  QObject::connect(h.btnJinSouRen, &QToolButton::clicked, form, [form, copy] {
+    if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
+  });
+  new EnterFilter(h.EdtJinSouRen, [form, copy] {
+    if (form->IsViewMode()) return false;
+    if (copy.EdtJinSouRen->text().trimmed().isEmpty()) {
+      if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
+    } else {
+      form->FocusNext();
+    }
+    return true;
+  });
+  return h;
+}
+
+void FillGridRows(TMyStringGrid2* grid, const TCols_zv& cols, const DataPacket& cb, const QString& lxFilter) {
+  QList<int> rows;
+  const int lx = cb.FieldIndex(u"lx"_qs);
+  for (int r = 0; r < cb.RowCount(); ++r)
+    if (lxFilter.isEmpty() || (lx >= 0 && cb.rows[r].value(lx).toString() == lxFilter)) rows << r;
+  if (grid->RowCount() < rows.size() + 1) grid->SetRowCount(rows.size() + 1);
+  for (int k = 0; k < rows.size(); ++k) {
+    for (int col = 1; col < grid->ColCount(); ++col) {
+      const int i = cols.IndexOfCxXsm(grid->Cells(col, 0));
+      if (i < 0) continue;
+      const TColInfo_zv& c = cols.ColInfos[i];
+      const int f = cb.FieldIndex(c.DbZdm);
+      if (f < 0) continue;
+      const QVariant v = cb.rows[rows[k]].value(f);
+      QString text;
+      if (c.Sjlx == sjlxXs && v.isValid()) {
+        const Decimal d = v.canConvert<Decimal>() && v.userType() == qMetaTypeId<Decimal>()
+                              ? v.value<Decimal>()
+                              : Decimal::ParseOr(v.toString(), Decimal());
+        text = FormatDecimal(c.XSWS < 0 ? 4 : c.XSWS, d);
+      } else {
+        text = v.toString();
+      }
+      grid->SetCells(col, k + 1, text);
+    }
+  }
+}
+
+bool GridRowSqls(TMyStringGrid2* grid, const QString& slCaption, const TStrArr_zv& ids, const QString& head,
+                 const QString& key, const QString& extra, QStringList& sqls, QString& ErrStr) {
+  int xh = 0;
+  for (int row = 1; row < grid->RowCount(); ++row) {
+    if (grid->GetCellValue(u"商品名称"_qs, row).isEmpty()) continue;
+    ++xh;
+    if (xh > ids.size()) {
+      ErrStr = u"设置sql语句失败！"_qs + u"第"_qs + QString::number(row) + u"行商品没有对应的商品资料"_qs;
+      return false;
+    }
+    // Quantities go in only as parsed and re-formatted numbers.
+    const std::optional<Decimal> sl = CellNumber(grid->GetCellValue(slCaption, row));
+    if (!sl) {
+      ErrStr = u"设置sql语句失败！"_qs + u"第"_qs + QString::number(row) + u"行"_qs + slCaption + u"不是有效的数字"_qs;
+      return false;
+    }
+    sqls << head + QuotedStr(key) + u',' + QString::number(xh) + u',' + QuotedStr(ids[xh - 1]) + extra + u',' +
+                SqlNumber(*sl) + u',' + QuotedStr(grid->GetCellValue(u"备注"_qs, row)) + u')';
+  }
+  return true;
+}
+
+// ---- warehouse base ----
+
+TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuXinXiBase(parent) {
+  setWindowTitle(u"仓库单据信息基础窗口"_qs);
+  lbl5 = new QLabel(pnl1);
+  lbl5->setObjectName(u"lbl5"_qs);
+  lbl5->setStyleSheet(u"color: blue"_qs);
+  pnl1->layout()->addWidget(lbl5);
+
+  auto* body = new QVBoxLayout(pnl3);
+  auto* head = new QGridLayout;
+  body->addLayout(head);
+  const TCangKuHeader h = BuildCangKuHeader(this, pnl3, head);
+  EdtDjbh = h.EdtDjbh;
+  DtpYeWuRiQi = h.DtpYeWuRiQi;
+  EdtJinSouRen = h.EdtJinSouRen;
+  btnJinSouRen = h.btnJinSouRen;
+  EdtJinSouRenID = h.EdtJinSouRenID;
+  EdtBeiZu = h.EdtBeiZu;
+  lblShuoMin = new QLabel(pnl3);
+  lblShuoMin->setObjectName(u"lblShuoMin"_qs);
+  EdtShuoMin = Edit(pnl3, u"EdtShuoMin"_qs, 100);
+  head->addWidget(lblShuoMin, 1, 0);
+  head->addWidget(EdtShuoMin, 1, 1, 1, 3);
+  head->addWidget(new QLabel(u"备        注"_qs, pnl3), 1, 4);
+  head->addWidget(EdtBeiZu, 1, 5);
+  head->setColumnStretch(1, 1);
+  head->setColumnStretch(3, 1);
+  head->setColumnStretch(5, 1);
+
+  auto* gridRow = new QHBoxLayout;
+  body->addLayout(gridRow, 1);
+  StrGrd1 = new TMyStringGrid2(pnl3);
+  StrGrd1->setObjectName(u"StrGrd1"_qs);
+  gridRow->addWidget(StrGrd1, 1);
+  auto* buttons = new QVBoxLayout;
+  gridRow->addLayout(buttons);
+  SpGrid1 = new TSangPinGrid(this, StrGrd1, &Cbzd, pnl3);
+  buttons->addWidget(SpGrid1->BtnSet);
+  buttons->addWidget(SpGrid1->BtnJia);
+  buttons->addWidget(SpGrid1->BtnJian);
+  buttons->addStretch();
+}
+
+void TFrmCangKuDanJuXinXiBase::SetDanJu(const QString& caption, const QString& hint, const QString& name,
+                                        const QString& table, const QString& shuoMinLabel, int addQx,
+                                        TLbzdSetProcedure zb, TLbzdSetProcedure cb, const QString& muBan,
+                                        const QString& spSsts, const QString& daYin) {
+  setWindowTitle(caption);
+  lbl5->setText(hint);
+  sName = name;
+  zTbName = table + u"zb"_qs;
+  zStName = table + u"zbst"_qs;
+  cTbName = table + u"cb"_qs;
+  cStName = table + u"cbst"_qs;
+  lblShuoMin->setText(shuoMinLabel);
+  DjTjQx = addQx;
+  DjXgQx = addQx + 1;
+  DjShQx = addQx + 3;
+  DjDyQx = addQx + 5;
+  ZbzdSetPro = zb;
+  CbzdSetPro = cb;
+  DanJuMuBanName = muBan;
+  SpSsTsSname = spSsts;
+  DanJuDaYinClass = daYin;
+  fDjBhEdt = EdtDjbh;
+}
+
+bool TFrmCangKuDanJuXinXiBase::ChuShiUi() {
+  TFrmDanJuXinXiBase::ChuShiUi();
+  SpGrid1->SlCaption = SlCaption();
+  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_qs);
+  SpGrid1->FillColumns();
+  DtpYeWuRiQi->setDate(Clock().Now().date());
+  EdtJinSouRen->setText(CurrentUser.Name);
+  EdtJinSouRenID->setText(CurrentUser.ID);
+  return true;
+}
+
+bool TFrmCangKuDanJuXinXiBase::FillCtrls() {
+  DataPacket zb, cb;
+  if (!ReadDanJu(zb, &cb)) return false;
+  EdtDjbh->setText(PacketText(zb, 0, u"djbh"_qs));
+  EdtShuoMin->setText(PacketText(zb, 0, ShuoMinZd));
+  const QVariant d = zb.rows[0].value(zb.FieldIndex(u"ywrq"_qs));
+  if (d.isValid()) DtpYeWuRiQi->setDate(d.toDate());
+  EdtJinSouRen->setText(PacketText(zb, 0, u"jsr"_qs));
+  EdtJinSouRenID->setText(PacketText(zb, 0, u"jsrID"_qs));
+  EdtBeiZu->setText(PacketText(zb, 0, u"bz"_qs));
+  FillGridRows(StrGrd1, Cbzd, cb);
+  return true;
+}
+
+bool TFrmCangKuDanJuXinXiBase::BeforeSaveCheck() {
+  TrimAllText(this);
+  SpGrid1->CommitEditor();
+  SpGrid1->ApplyRowRuleToAll();
+  if (!SpSsTs->IsFocused()) SpSsTs->hide();
+  EdtDjbh->setText(RemoveBlanks(EdtDjbh->text()));
+  StrGrd1->TrimContent();
+  if (EdtDjbh->text().isEmpty()) {
+    ShowInfo(u"单据编号不能为空！"_qs);
+    return false;
+  }
+  if (EdtJinSouRen->text().isEmpty()) {
+    ShowInfo(u"经手人不能为空！"_qs);
+    return false;
+  }
+  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
+  return JianCaSangPin(StrGrd1, SpIds);
+}
+
+bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
+  Sqls.clear();
+  const QString jsrid = QuotedStr(EdtJinSouRenID->text());
+  const QString sm = QuotedStr(EdtShuoMin->text());
+  const QString date = DateSqlText(DtpYeWuRiQi->date());
+  const QString lry = QuotedStr(CurrentUser.ID);
+  const QString bz = QuotedStr(EdtBeiZu->text());
+  QString key;
+  if (IsAddMode()) {
+    key = u"||L|S|H||"_qs;
+    const QString cols = ShuoMinFirst ? u"(LSH,DJBH,"_qs + ShuoMinZd + u",JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_qs
+                                      : u"(LSH,DJBH,JSRID,"_qs + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_qs;
+    const QString pair = ShuoMinFirst ? sm + u',' + jsrid : jsrid + u',' + sm;
+    Sqls << u"insert into "_qs + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(u"||D|J|B|H||"_qs) + u',' +
+                pair + u',' + date + u",current_timestamp,"_qs + lry + u',' + bz + u",1)"_qs;
+  } else if (DanJuXianShiFangShi == XsMode::Modify) {
+    key = fLSH;
+    const QString smSet = u", "_qs + ShuoMinZd + u" = "_qs + sm;
+    QString set = u"  djbh = "_qs + QuotedStr(EdtDjbh->text());
+    set += ShuoMinFirst ? smSet + u", jsrid = "_qs + jsrid : u", jsrid = "_qs + jsrid + smSet;
+    Sqls << u"update "_qs + zTbName + u" set"_qs + set + u", ywrq = "_qs + date + u", lrsj = current_timestamp"_qs +
+                u", lryid = "_qs + lry + u", bz = "_qs + bz + u" where lsh = "_qs + QuotedStr(fLSH);
+    Sqls << u"delete from "_qs + cTbName + u" where lsh = "_qs + QuotedStr(fLSH);
+  } else {
+    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    return false;
+  }
+  const QString head = u"insert into "_qs + cTbName + u"(lsh, xh, spid, "_qs + SlZd + u", bz) values ("_qs;
+  if (!GridRowSqls(StrGrd1, SlCaption(), SpIds, head, key, QString(), Sqls, ErrStr)) {
+    Sqls.clear();
+    return false;
+  }
+  return true;
+}
+
+QStringList TFrmCangKuDanJuXinXiBase::SetCmdSql() {
+  const QString key = IsAddMode() ? u"||L|S|H||"_qs : fLSH;
+  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+}
+
+void TFrmCangKuDanJuXinXiBase::SetSelfReadOnly() {
+  TFrmDanJuXinXiBase::SetSelfReadOnly();
+  SpGrid1->SetViewMode();
+  btnJinSouRen->setEnabled(false);
+}
+
+void TFrmCangKuDanJuXinXiBase::DelSelfText() {
+  TFrmDanJuXinXiBase::DelSelfText();
+  SpGrid1->ClearContent();
+  EdtJinSouRen->setText(CurrentUser.Name);
+  EdtJinSouRenID->setText(CurrentUser.ID);
+}
+
+void TFrmCangKuDanJuXinXiBase::FormClose() {
+  SpGrid1->CommitEditor();
+  SpGrid1->ReadBackLayout();
+  TFrmDanJuXinXiBase::FormClose();
+  if (!sName.isEmpty()) SpGrid1->WriteRowCount(u"StrGrd1RowCount"_qs);
+}
+
+// ---- the three windows ----
+
+void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
+  SetDanJu(u"其他出库单信息"_qs, u"本单审核后，商品库存减少"_qs, u"SpCkdXxSname"_qs, u"spckd"_qs, u"出库说明"_qs,
+           QxPos::Document(7, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_qs,
+           u"SpCkdSpSsts"_qs, u"TFrmSangPinCuKuDanDaYin"_qs);
+  ShuoMinZd = u"cksm"_qs;
+  ShuoMinFirst = false;
+}
+
+void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
+  SetDanJu(u"其他入库单信息"_qs, u"本单审核后，库存增加。"_qs, u"SpRkdXxSname"_qs, u"sprkd"_qs, u"入库说明"_qs,
+           QxPos::Document(8, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_qs,
+           u"SpRkdSpSsts"_qs, u"TFrmSangPinRuKuDanDaYin"_qs);
+  ShuoMinZd = u"rksm"_qs;
+  ShuoMinFirst = true;
+}
+
+void TFrmCangKuPanDianDanXinXi::ChuShiZhi() {
+  SetDanJu(u"仓库盘点单信息"_qs, u"此单审核后，损溢数量为正数则库存增加，反之库存减少。"_qs, u"CkPddXxSname"_qs,
+           u"ckpdd"_qs, u"盘点说明"_qs, QxPos::Document(9, QxPos::Add), DefColsCangKuPanDianDanZb,
+           DefColsCangKuPanDianDanCb, u"CkPddMb"_qs, u"CkPddSpSsts"_qs, u"TFrmCangKuPanDianDanDaYin"_qs);
+  ShuoMinZd = u"pdsm"_qs;
+  SlZd = u"sysl"_qs;
+  ShuoMinFirst = true;
+}

@@ -1,0 +1,718 @@
+#include "documents/frmdanjuxinxibase.h"
+
+#include "data/dm1.h"
+#include "data/quanxian.h"
+#include "documents/sangpingrid.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/errorlog.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/formregistry.h"
+#include "foundation/ui/frashishitishi.h"
+#include "foundation/ui/modalrun.h"
+#include "foundation/ui/mystringgrid2.h"
+#include "foundation/ui/printseam.h"
+#include "foundation/ui/windowtext.h"
+#include "lib/dataset/clientdataset.h"
+#include "masterdata/jibenziliaoguanli.h"
+
+#include <QAbstractSpinBox>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+void SetTag(QWidget* w, int tag) { w->setProperty("Tag", tag); }
+int TagOf(const QWidget* w) { return w ? w->property("Tag").toInt() : 0; }
+
+bool HasQuanXianOrSay(int pos) {
+  if (CurrentUser.GetQuanXian(pos)) return true;
+  ShowInfo(QxRefusalCommand(pos));
+  return false;
+}
+
+QString RemoveBlanks(const QString& text) {
+  QString s = text;
+  s.remove(u' ');
+  s.remove(QChar(0x3000));
+  return s;
+}
+
+QString DateSqlText(const QDate& date) { return QuotedStr(date.toString(u"yyyy-M-d"_qs)); }
+
+namespace {
+
+QToolButton* FlatButton(QWidget* parent, const QString& name, const QString& text) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(text);
+  b->setAutoRaise(true);
+  b->setMinimumWidth(90);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return b;
+}
+
+bool ParsePacket(const QString& xml, DataPacket& p) {
+  try {
+    p = DataPacket::FromXml(xml);
+    return true;
+  } catch (const std::exception& e) {
+    ShowInfo(u"数据读取错误!"_qs);
+    WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 202001011201);
+    return false;
+  }
+}
+
+QString RowText(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
+}
+
+QString TimeId(const QString& pattern) { return Clock().Now().toString(pattern); }
+
+}  // namespace
+
+TFrmDanJuXinXiBase::TFrmDanJuXinXiBase(QWidget* parent) : TFrmBase(parent) {
+  setWindowTitle(u"单据信息基础窗口"_qs);
+  resize(960, 600);
+  BuildUi();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(u"Timer1"_qs);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(0);
+  connect(Timer1, &QTimer::timeout, this, &TFrmDanJuXinXiBase::Timer1Timer);
+  ClientDataSet1 = new ClientDataSet(this);
+  ClientDataSet1->setObjectName(u"ClientDataSet1"_qs);
+  fIniFile = ZtInfo.IniFile;
+  fConfigPath = ZtInfo.Path;
+  WldwSsTs = new TFrmWangLaiDanWeiShiShiTiShi(this);
+  WldwSsTs->setObjectName(u"WldwSsTs"_qs);
+  WldwSsTs->hide();
+  SpSsTs = new TFrmSangPinShiShiTiShi(this);
+  SpSsTs->setObjectName(u"SpSsTs"_qs);
+  SpSsTs->hide();
+  connect(SpSsTs, &TFraShiShiTiShiBase::EnterPressed, this, &TFrmDanJuXinXiBase::SangPinTiShiSelected);
+  connect(WldwSsTs, &TFraShiShiTiShiBase::EnterPressed, this, &TFrmDanJuXinXiBase::WangLaiDanWeiTiShiSelected);
+}
+
+TFrmDanJuXinXiBase::~TFrmDanJuXinXiBase() = default;
+
+void TFrmDanJuXinXiBase::BuildUi() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  pnl1 = new QWidget(this);
+  pnl1->setObjectName(u"pnl1"_qs);
+  auto* l1 = new QHBoxLayout(pnl1);
+  lbl1 = new QLabel(pnl1);
+  lbl1->setObjectName(u"lbl1"_qs);
+  QFont f = lbl1->font();
+  f.setBold(true);
+  f.setPointSize(f.pointSize() + 6);
+  lbl1->setFont(f);
+  l1->addWidget(lbl1);
+  l1->addStretch();
+  layout->addWidget(pnl1);
+
+  pnl3 = new QWidget(this);
+  pnl3->setObjectName(u"pnl3"_qs);
+  layout->addWidget(pnl3, 1);
+
+  pnl2 = new QWidget(this);
+  pnl2->setObjectName(u"pnl2"_qs);
+  auto* l2 = new QHBoxLayout(pnl2);
+  chkAfterSaveAdd = new QCheckBox(u"保存后不关闭继续添加新记录"_qs, pnl2);
+  chkAfterSaveAdd->setObjectName(u"chkAfterSaveAdd"_qs);
+  grp1 = new QGroupBox(u"下次启动方式"_qs, pnl2);
+  grp1->setObjectName(u"grp1"_qs);
+  auto* lg = new QHBoxLayout(grp1);
+  lg->setContentsMargins(6, 2, 6, 2);
+  RBtnBqck = new QRadioButton(u"标签窗口"_qs, grp1);
+  RBtnBqck->setObjectName(u"RBtnBqck"_qs);
+  RBtnDhkck = new QRadioButton(u"对话窗口"_qs, grp1);
+  RBtnDhkck->setObjectName(u"RBtnDhkck"_qs);
+  lg->addWidget(RBtnBqck);
+  lg->addWidget(RBtnDhkck);
+  btn1 = FlatButton(pnl2, u"btn1"_qs, u"保存"_qs);
+  btn3 = FlatButton(pnl2, u"btn3"_qs, u"保存/审核"_qs);
+  btn4 = FlatButton(pnl2, u"btn4"_qs, u"保存/审核/打印"_qs);
+  btn2 = FlatButton(pnl2, u"btn2"_qs, u"取消"_qs);
+  l2->addWidget(chkAfterSaveAdd);
+  l2->addWidget(grp1);
+  l2->addStretch();
+  l2->addWidget(btn1);
+  l2->addWidget(btn3);
+  l2->addWidget(btn4);
+  l2->addWidget(btn2);
+  layout->addWidget(pnl2);
+
+  connect(btn1, &QToolButton::clicked, this, &TFrmDanJuXinXiBase::btn1Click);
+  connect(btn2, &QToolButton::clicked, this, &TFrmDanJuXinXiBase::btn2Click);
+  connect(btn3, &QToolButton::clicked, this, &TFrmDanJuXinXiBase::btn3Click);
+  connect(btn4, &QToolButton::clicked, this, &TFrmDanJuXinXiBase::btn4Click);
+  connect(RBtnBqck, &QRadioButton::clicked, this, &TFrmDanJuXinXiBase::RBtnBqckClick);
+  connect(RBtnDhkck, &QRadioButton::clicked, this, &TFrmDanJuXinXiBase::RBtnDhkckClick);
+}
+
+// ---- load ----
+
+bool TFrmDanJuXinXiBase::ChuShiUi() {
+  WldwSsTs->sName = WldwSsTsSName;
+  SpSsTs->sName = SpSsTsSname;
+  return true;
+}
+
+void TFrmDanJuXinXiBase::FormShow() {
+  fIniFile = ZtInfo.IniFile;
+  fConfigPath = ZtInfo.Path;
+  TFrmBase::FormShow();
+  RBtnBqck->setChecked(fIsMdiChild);
+  RBtnDhkck->setChecked(!fIsMdiChild);
+  Cbzd = TCols_zv();
+  if (CbzdSetPro) CbzdSetPro(Cbzd);
+  Cbzd.SetFromFile(CbzdFile());
+  Zbzd = TCols_zv();
+  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  ChuShiUi();
+  chkAfterSaveAdd->setChecked(IniReadBool(u"chkAfterSaveAdd"_qs, sName, fIniFile, true));
+
+  QString caption = windowTitle();
+  switch (DanJuXianShiFangShi) {
+    case XsMode::Add:
+    case XsMode::AddCopy: caption += u" @ 添加"_qs; break;
+    case XsMode::View:
+      caption += u" @ 查看"_qs;
+      btn1->hide();
+      btn3->hide();
+      chkAfterSaveAdd->hide();
+      btn4->setText(u"打印"_qs);
+      SetSelfReadOnly();
+      break;
+    case XsMode::Modify:
+      caption += u" @ 修改"_qs;
+      chkAfterSaveAdd->hide();
+      break;
+    default:
+      ShowInfo(u"载入参数选项错误！"_qs);
+      RequestClose();
+      return;
+  }
+  setWindowTitle(caption);
+  lbl1->setText(caption);
+  WldwSsTs->ChuShiHua();
+  WldwSsTs->SetUi();
+  SpSsTs->ChuShiHua();
+  SpSsTs->SetUi();
+  InstallKeyPreview();
+  Timer1->setInterval(1);
+  Timer1->start();
+}
+
+void TFrmDanJuXinXiBase::Timer1Timer() {
+  Timer1->setInterval(0);
+  if (closing_) return;
+  const int mode = DanJuXianShiFangShi;
+  if (mode == XsMode::View || mode == XsMode::AddCopy || mode == XsMode::Modify) {
+    if (!FillCtrls()) {
+      RequestClose();
+      return;
+    }
+  }
+  if (mode == XsMode::Add || mode == XsMode::AddCopy) {
+    if (!SetNewBianHao()) return;
+  }
+  if (fDjBhEdt) fDjBhEdt->setReadOnly(true);
+  loaded_ = true;
+}
+
+bool TFrmDanJuXinXiBase::SetNewBianHao() {
+  const QString bh = Dm1 ? Dm1->dmGetNewBianHao(zStName) : QString();
+  if (bh.isEmpty()) {
+    ShowInfo(u"取得新单据编号失败！"_qs);
+    RequestClose();
+    return false;
+  }
+  if (fDjBhEdt) fDjBhEdt->setText(bh);
+  return true;
+}
+
+void TFrmDanJuXinXiBase::RequestClose() {
+  closing_ = true;
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool TFrmDanJuXinXiBase::ReadDanJu(DataPacket& zb, DataPacket* cb) {
+  const bool byLsh = !fLSH.isEmpty();
+  const QString zWhere = byLsh ? u" where lsh = "_qs + QuotedStr(fLSH) : u" where djbh = "_qs + QuotedStr(fDjbh);
+  QStringList sqls{Zbzd.GetSql() + u" from "_qs + zStName + zWhere};
+  if (cb && !cStName.isEmpty()) {
+    const QString cWhere = byLsh ? u" where lsh = "_qs + QuotedStr(fLSH)
+                                 : u" where lsh = (select lsh from "_qs + zStName + u" where djbh = "_qs +
+                                       QuotedStr(fDjbh) + u')';
+    sqls << Cbzd.GetSql() + u" from "_qs + cStName + cWhere + u" order by xh"_qs;
+  }
+  QStringList results;
+  if (!Dm1 || !Dm1->dmGetSj2(sqls, results, kQxWuXu) || results.size() != sqls.size()) return false;
+  if (!ParsePacket(results[0], zb)) return false;
+  if (zb.RowCount() != 1) {
+    ShowInfo(u"此记录在数据库中不存在！"_qs);
+    return false;
+  }
+  if (sqls.size() > 1 && !ParsePacket(results[1], *cb)) return false;
+  // Opened by number: audit and print need the serial key of the row read.
+  const QString lsh = RowText(zb, u"lsh"_qs);
+  if (!lsh.isEmpty()) fLSH = lsh;
+  return true;
+}
+
+// ---- read-only, clearing ----
+
+void TFrmDanJuXinXiBase::SetSelfReadOnly() { SetAllReadOnly(this); }
+
+void TFrmDanJuXinXiBase::DelSelfText() { ClearAllText(this); }
+
+// ---- lookups ----
+
+bool TFrmDanJuXinXiBase::GetGrpSangPinNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) {
+  TSangPinGrid* g = ActiveSangPinGrid();
+  if (!g || !Xtsz.QiYonShiShiTiShi || IsViewMode()) return false;
+  return g->LookupPlacement(Str1, vLeft, vTop, vWidth, SpSsTs->height());
+}
+
+bool TFrmDanJuXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString&, int&, int&, int&) { return false; }
+
+void TFrmDanJuXinXiBase::SangPinTiShiSelected() {
+  TSangPinGrid* g = ActiveSangPinGrid();
+  if (!g || !SpSsTs->isVisible()) return;
+  SpSsTs->hide();
+  if (SpSsTs->Cds1->IsEmpty()) return;
+  g->FillRowFrom(*SpSsTs->Cds1, SpSsTs->Lbzd, g->Grid->Row());
+}
+
+void TFrmDanJuXinXiBase::WangLaiDanWeiTiShiSelected() {}
+
+void TFrmDanJuXinXiBase::SetVisibleTrue(TFraShiShiTiShiBase* Grpt) {
+  TFraShiShiTiShiBase* other = Grpt == SpSsTs ? static_cast<TFraShiShiTiShiBase*>(WldwSsTs) : SpSsTs;
+  other->hide();
+  Grpt->show();
+  Grpt->raise();
+}
+
+void TFrmDanJuXinXiBase::PostSangPinShiShiTiShi() {
+  QMetaObject::invokeMethod(this, &TFrmDanJuXinXiBase::CuLiStrGrdSangPinShiShiTiShi, Qt::QueuedConnection);
+}
+
+void TFrmDanJuXinXiBase::PostWangLaiDanWeiShiShiTiShi() {
+  QMetaObject::invokeMethod(this, &TFrmDanJuXinXiBase::CuLiStrGrdWangLaiDanWeiShiShiTiShi, Qt::QueuedConnection);
+}
+
+namespace {
+template <typename Ask>
+void RunLookup(TFrmDanJuXinXiBase* w, TFraShiShiTiShiBase* frame, Ask ask) {
+  if (!Xtsz.QiYonShiShiTiShi || w->IsViewMode()) return;
+  QString text;
+  int left = 0, top = 0, width = 0;
+  if (!ask(text, left, top, width) || text.isEmpty()) {
+    frame->hide();
+    return;
+  }
+  frame->move(left, top);
+  frame->resize(qMax(width, 100), frame->height());
+  w->SetVisibleTrue(frame);
+  frame->ShiShiTiShi(text);
+}
+}  // namespace
+
+void TFrmDanJuXinXiBase::CuLiStrGrdSangPinShiShiTiShi() {
+  RunLookup(this, SpSsTs, [this](QString& s, int& l, int& t, int& wd) { return GetGrpSangPinNeedTiShi(s, l, t, wd); });
+}
+
+void TFrmDanJuXinXiBase::CuLiStrGrdWangLaiDanWeiShiShiTiShi() {
+  RunLookup(this, WldwSsTs,
+            [this](QString& s, int& l, int& t, int& wd) { return GetGrpWangLaiDanWeiNeedTiShi(s, l, t, wd); });
+}
+
+// ---- keys ----
+
+void TFrmDanJuXinXiBase::InstallKeyPreview() {
+  // Up and Down never reach a control of the window: the lookup frames take them. Line edits pass them
+  // on by themselves; spin boxes, buttons and combo boxes would act on them.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (SpSsTs->isAncestorOf(w) || WldwSsTs->isAncestorOf(w)) continue;
+    if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+      w->installEventFilter(this);
+  }
+}
+
+bool TFrmDanJuXinXiBase::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      FormKeyDown(key);
+      return true;
+    }
+  }
+  return TFrmBase::eventFilter(watched, event);
+}
+
+void TFrmDanJuXinXiBase::FormKeyDown(int key) {
+  TFraShiShiTiShiBase* frame = WldwSsTs->isVisible() ? static_cast<TFraShiShiTiShiBase*>(WldwSsTs)
+                               : SpSsTs->isVisible() ? static_cast<TFraShiShiTiShiBase*>(SpSsTs)
+                                                     : nullptr;
+  if (!frame) return;
+  if (key == Qt::Key_Up)
+    frame->prior();
+  else
+    frame->Next();
+}
+
+bool TFrmDanJuXinXiBase::FormKeyPressEnter() {
+  if (WldwSsTs->isVisible()) {
+    WangLaiDanWeiTiShiSelected();
+    return true;
+  }
+  if (SpSsTs->isVisible()) {
+    SangPinTiShiSelected();
+    return true;
+  }
+  if (TagOf(focusWidget()) == kTagOwnEnter) return false;
+  focusNextChild();
+  return true;
+}
+
+void TFrmDanJuXinXiBase::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: FormKeyDown(event->key()); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: FormKeyPressEnter(); return;
+    default: TFrmBase::keyPressEvent(event);
+  }
+}
+
+// ---- checks ----
+
+bool TFrmDanJuXinXiBase::JianCaJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId) {
+  const QString name = EdtJinSouRen->text();
+  const QString select = u"select id, ygxm from ygzl where ygxm = "_qs + QuotedStr(name);
+  QStringList results;
+  DataPacket p;
+  if (!Dm1 || !Dm1->dmGetSj2({select}, results, kQxWuXu) || results.isEmpty() || !ParsePacket(results[0], p)) {
+    ShowInfo(u"检查经手人资料情况失败！"_qs);
+    return false;
+  }
+  if (p.RowCount() == 1) {
+    EdtJinSouRenId->setText(RowText(p, u"id"_qs));
+    return true;
+  }
+  if (AskYesNo(u"经手人在员工资料中并不存在，需要加入吗？"_qs) != kIdYes) return false;
+  const QString id = TimeId(u"yyMMddHHmmsszzz"_qs);
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::RecordAdded;
+  cmd.Par1 = u"ygzl"_qs;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (!Dm1->dmExcSql({u"insert into ygzl(id, ygxm) values ("_qs + QuotedStr(id) + u',' + QuotedStr(name) + u')'},
+                     {select}, QxPos::MasterData(3, QxPos::RecordAdd), cmd, err)) {
+    ShowInfo(u"添加员工资料失败！"_qs + err);
+    return false;
+  }
+  EdtJinSouRenId->setText(id);
+  return true;
+}
+
+bool TFrmDanJuXinXiBase::JianCaWangLaiDanWei(TWldwInfo& Wldw, const QString& LeiXin) {
+  const QString select = u"select id, dwmc from wldwzl where dwmc = "_qs + QuotedStr(Wldw.dwmc);
+  QStringList results;
+  DataPacket p;
+  if (!Dm1 || !Dm1->dmGetSj2({select}, results, kQxWuXu) || results.isEmpty() || !ParsePacket(results[0], p)) {
+    ShowInfo(u"检查"_qs + LeiXin + u"资料情况失败！"_qs);
+    return false;
+  }
+  if (p.RowCount() == 1) {
+    Wldw.id = RowText(p, u"id"_qs);
+    return true;
+  }
+  if (AskYesNo(u"当前"_qs + LeiXin + u"在资料中并不存在，需要加入吗？"_qs) != kIdYes) return false;
+  Wldw.id = TimeId(u"yyMMddHHmmsszzz"_qs);
+  auto flag = [](bool b) { return b ? u"1"_qs : u"0"_qs; };
+  const QString insert = u"insert into wldwzl(id, dwmc, lxr, lxdh, lxdz, iskh, isgys, iswlgs) values ("_qs +
+                         QuotedStr(Wldw.id) + u',' + QuotedStr(Wldw.dwmc) + u',' + QuotedStr(Wldw.lxr) + u',' +
+                         QuotedStr(Wldw.lxdh) + u',' + QuotedStr(Wldw.lxdz) + u',' + flag(Wldw.iskh) + u',' +
+                         flag(Wldw.isgys) + u',' + flag(Wldw.iswlgs) + u')';
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::RecordAdded;
+  cmd.Par1 = u"wldwzl"_qs;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (!Dm1->dmExcSql({insert}, {select}, QxPos::MasterData(2, QxPos::RecordAdd), cmd, err)) {
+    ShowInfo(u"添加"_qs + LeiXin + u"资料失败！"_qs + err);
+    return false;
+  }
+  return true;
+}
+
+QString TFrmDanJuXinXiBase::SlCaption() const {
+  return sName == u"CkPddXxSname"_qs ? u"损溢数量"_qs : u"数量"_qs;
+}
+
+bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
+  ids.clear();
+  const bool pd = sName == u"CkPddXxSname"_qs;
+  const QString sl = SlCaption();
+  for (int row = 1; row < grid->RowCount(); ++row) {
+    const QString spmc = grid->GetCellValue(u"商品名称"_qs, row);
+    if (spmc.isEmpty()) continue;
+    const QString xhgg = grid->GetCellValue(u"型号规格"_qs, row);
+    const QString dw = grid->GetCellValue(u"单位"_qs, row);
+    if (Decimal::ParseOr(grid->GetCellValue(sl, row), Decimal()).IsZero()) {
+      ShowInfo(pd ? u"第"_qs + QString::number(row) + u"行商品损溢数量为0，不需要加入盘点!"_qs
+                  : u"第"_qs + QString::number(row) + u"行商品数量不能为0!"_qs);
+      return false;
+    }
+    QStringList results;
+    DataPacket p, mx;
+    if (!Dm1 ||
+        !Dm1->dmGetSj2({u"select id, spmc, xhgg, dw from spzl where spmc = "_qs + QuotedStr(spmc) +
+                            u" and xhgg = "_qs + QuotedStr(xhgg),
+                        u"select max(id) from spzl"_qs},
+                       results, kQxWuXu) ||
+        results.size() != 2 || !ParsePacket(results[0], p) || !ParsePacket(results[1], mx)) {
+      ShowInfo(u"检查商品资料情况时失败！"_qs);
+      return false;
+    }
+    const QString tag = u"商品：\r\n"_qs + spmc + u'/' + xhgg + u"\r\n"_qs;
+    if (p.RowCount() == 1) {
+      if (RowText(p, u"dw"_qs) != dw) ShowInfo(tag + u"计量单位错误，将自动使用正确的计量单位！"_qs);
+      ids << RowText(p, u"id"_qs);
+      continue;
+    }
+    if (AskYesNo(tag + u"在商品资料中不存在，要增加该商品吗？"_qs) != kIdYes) return false;
+    QString id;
+    bool ok = false;
+    const qlonglong maxId = mx.RowCount() && mx.FieldCount() ? mx.rows[0].value(0).toString().toLongLong(&ok) : 0;
+    if (ok && maxId < std::numeric_limits<qlonglong>::max())
+      id = QString::number(maxId + 1);
+    else
+      id = TimeId(u"yyyyMMddHHmmsszzz"_qs);
+    const QString select = u"select * from spzl where id = "_qs + QuotedStr(id);
+    TCommandInfo cmd;
+    cmd.MessageID = Cmd::RecordAdded;
+    cmd.Par1 = u"spzl"_qs;
+    cmd.CtrlFormHandle = Handle();
+    QString err;
+    if (!Dm1->dmExcSql({u"insert into spzl(id, spmc, xhgg, dw) values ("_qs + QuotedStr(id) + u',' +
+                        QuotedStr(spmc) + u',' + QuotedStr(xhgg) + u',' + QuotedStr(dw) + u')'},
+                       {select}, QxPos::MasterData(1, QxPos::RecordAdd), cmd, err)) {
+      ShowInfo(u"添加商品资料失败！"_qs + err);
+      return false;
+    }
+    ids << id;
+  }
+  if (ids.isEmpty()) {
+    ShowInfo(u"至少有一个商品条目！"_qs);
+    return false;
+  }
+  return true;
+}
+
+// ---- save, audit, print ----
+
+bool TFrmDanJuXinXiBase::SaveToDb() {
+  QStringList sqls;
+  QString buildErr;
+  if (!SetSaveSql(sqls, buildErr)) {
+    ShowInfo(buildErr.isEmpty() ? u"传入参数错误，无法获得sql！"_qs : buildErr);
+    return false;
+  }
+  if (sqls.isEmpty()) {
+    ShowInfo(u"传入参数错误，无法获得sql！"_qs);
+    return false;
+  }
+  const QStringList cmdSqls = SetCmdSql();
+  const bool modify = DanJuXianShiFangShi == XsMode::Modify;
+  TCommandInfo cmd;
+  cmd.MessageID = modify ? Cmd::RecordModified : Cmd::RecordAdded;
+  cmd.Par1 = zStName;
+  cmd.CtrlFormHandle = CmdFormHwnd;
+  const int pos = modify ? DjXgQx : DjTjQx;
+  QString err;
+  bool ok = false;
+  if (IsAddMode()) {
+    QString lsh;
+    ok = Dm1 && Dm1->dmDjbcA(sqls, cmdSqls, pos, cmd, zStName, err, lsh);
+    if (ok) fLSH = lsh;
+  } else {
+    ok = Dm1 && Dm1->dmDjBcU(sqls, cmdSqls, pos, cmd, zStName, fLSH, err);
+  }
+  if (ok) {
+    // Committed: a failed re-read is only a warning, the document is saved.
+    ShowInfo(err.isEmpty() ? u"保存成功！"_qs : err);
+    return true;
+  }
+  const QString low = err.toLower();
+  if (low.contains(u"foreign key"_qs)) {
+    if (low.contains(u"ygzl"_qs))
+      ShowInfo(u"经手人不存在！"_qs);
+    else if (low.contains(u"wldw"_qs))
+      ShowInfo(u"往来单位不存在！请检查客户名称或者承运单位是否在往来单位资料中存在！"_qs);
+    else
+      ShowInfo(u"保存到数据库失败！"_qs + low);
+  } else if (low.contains(u"primary or unique key"_qs)) {
+    ShowInfo(u"单据编号重复！"_qs);
+  } else {
+    ShowInfo(u"保存到数据库失败！"_qs + low);
+  }
+  return false;
+}
+
+bool TFrmDanJuXinXiBase::DanJuSenHe(QString& ErStr) {
+  if (!CurrentUser.GetQuanXian(DjShQx)) {
+    // The caller shows the refusal with its own text.
+    ErStr = QxRefusalCommand(DjShQx);
+    return false;
+  }
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::RecordModified;
+  cmd.Par1 = zStName;
+  cmd.CtrlFormHandle = CmdFormHwnd;
+  const QStringList cmdSqls{Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(fLSH)};
+  QString err;
+  if (Dm1 && Dm1->dmDjsh(DjShQx, err, fLSH, zTbName, cmd, 1, cmdSqls)) return true;
+  ErStr = err;
+  return false;
+}
+
+bool TFrmDanJuXinXiBase::DanJuDaYin(const QString&) {
+  const TMuBanXuanZe muBan = ChooseDanJuMuBan(this, DanJuMuBanName);
+  if (muBan.JieGuo == MbXzQx) return false;
+  if (!HasQuanXianOrSay(DjDyQx)) return false;
+  QStringList sqls{Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(fLSH)};
+  if (!cStName.isEmpty())
+    sqls << Cbzd.GetSql() + u" from "_qs + cStName + u" where lsh = "_qs + QuotedStr(fLSH) + u" order by xh"_qs;
+  QStringList results;
+  if (!Dm1 || !Dm1->dmGetSj2(sqls, results, DjDyQx) || results.size() != sqls.size()) return false;
+  DataPacket zb;
+  if (!ParsePacket(results[0], zb)) return false;
+  if (zb.RowCount() != 1) {
+    ShowInfo(u"此单据不存在！"_qs);
+    return false;
+  }
+  const QVariant ysh = zb.rows[0].value(zb.FieldIndex(u"ysh"_qs));
+  if (ysh.toInt() != 1) {
+    ShowInfo(u"此单据未审核，不能打印！"_qs);
+    return false;
+  }
+  RunDanJuDaYin(this, DanJuDaYinClass, DanJuMuBanName, muBan, results[0], sqls.size() > 1 ? results[1] : QString());
+  return false;
+}
+
+// ---- commands ----
+
+void TFrmDanJuXinXiBase::RunDisabled(const std::function<void()>& command) {
+  setEnabled(false);
+  command();
+  setEnabled(true);
+}
+
+void TFrmDanJuXinXiBase::CommitGridEditors() {
+  for (TMyStringGrid2* g : findChildren<TMyStringGrid2*>()) g->CommitEditor();
+}
+
+void TFrmDanJuXinXiBase::SaveCommand(bool audit, bool print) {
+  if (IsViewMode() || closing_) return;
+  CommitGridEditors();
+  if (!BeforeSaveCheck()) return;
+  if (!SaveToDb()) return;
+  if (audit) {
+    QString er;
+    if (!DanJuSenHe(er)) {
+      ShowInfo(u"单据已保存成功，但审核时失败！如需审核请到单据管理窗口找到本单据进行审核。错误："_qs + er);
+    } else if (print) {
+      DanJuDaYin();
+    }
+  }
+  AfterSave();
+}
+
+void TFrmDanJuXinXiBase::btn1Click() {
+  RunDisabled([this] { SaveCommand(false, false); });
+}
+
+void TFrmDanJuXinXiBase::btn3Click() {
+  RunDisabled([this] { SaveCommand(true, false); });
+}
+
+void TFrmDanJuXinXiBase::btn4Click() {
+  RunDisabled([this] {
+    if (IsViewMode()) {
+      if (DanJuDaYin()) close();
+      return;
+    }
+    SaveCommand(true, true);
+  });
+}
+
+void TFrmDanJuXinXiBase::btn2Click() { close(); }
+
+void TFrmDanJuXinXiBase::AfterSave() {
+  if (chkAfterSaveAdd->isChecked() && IsAddMode()) {
+    DelSelfText();
+    fLSH.clear();
+    SetNewBianHao();
+    return;
+  }
+  close();
+}
+
+void TFrmDanJuXinXiBase::RBtnBqckClick() {
+  IniWriteBool(u"IsShowModal"_qs, sName, RBtnDhkck->isChecked(), fIniFile);
+}
+
+void TFrmDanJuXinXiBase::RBtnDhkckClick() {
+  IniWriteBool(u"IsShowModal"_qs, sName, RBtnDhkck->isChecked(), fIniFile);
+}
+
+bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
+                                      const std::function<void(TFrmJiBenZiLiaoGuanLiBase*)>& take) {
+  TFormArgs args;
+  args.Owner = this;
+  args.fIsShowModal = true;
+  std::unique_ptr<QWidget> w(FormRegistry::Create(listClass, args));
+  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w.get());
+  if (!list) return false;
+  list->fIsShowModal = true;
+  list->ChuShiZhi();
+  RunModal(list);
+  if (!list->HadSelect) return false;
+  take(list);
+  return true;
+}
+
+bool TFrmDanJuXinXiBase::PickJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId) {
+  if (IsViewMode()) return false;
+  return PickFromList(u"TFrmYuanGonZiLiaoGuanLi"_qs, [&](TFrmJiBenZiLiaoGuanLiBase* l) {
+    EdtJinSouRen->setText(l->CurrentValue(u"ygxm"_qs).toString());
+    EdtJinSouRenId->setText(l->CurrentValue(u"ID"_qs).toString());
+  });
+}
+
+void TFrmDanJuXinXiBase::FormClose() {
+  TFrmBase::FormClose();
+  if (sName.isEmpty() || fIniFile.isEmpty()) return;
+  IniFile ini(fIniFile);
+  ini.WriteString(sName, u"chkAfterSaveAdd"_qs, chkAfterSaveAdd->isChecked() ? u"1"_qs : u"0"_qs);
+  ini.WriteString(sName, u"IsShowModal"_qs, RBtnDhkck->isChecked() ? u"1"_qs : u"0"_qs);
+  ini.Save();
+  if (!fConfigPath.isEmpty() && Cbzd.ColCount() > 0) Cbzd.SaveToFile(CbzdFile());
+}

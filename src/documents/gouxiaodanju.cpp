@@ -1,0 +1,764 @@
+#include "documents/gouxiaodanju.h"
+
+#include "data/bianhao.h"
+#include "data/dm1.h"
+#include "data/quanxian.h"
+#include "documents/cangkudanju.h"
+#include "documents/cankaodanjia.h"
+#include "documents/sangpingrid.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/frashishitishi.h"
+#include "foundation/ui/modalrun.h"
+#include "foundation/ui/mystringgrid2.h"
+#include "foundation/ui/windowtext.h"
+#include "lib/dataset/clientdataset.h"
+#include "masterdata/jibenziliaoguanli.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSpmc = u"商品名称"_qs;
+const QString kXhgg = u"型号规格"_qs;
+const QString kDw = u"单位"_qs;
+const QString kSl = u"数量"_qs;
+const QString kDj = u"单价"_qs;
+const QString kJe = u"金额"_qs;
+
+// Runs `handle` on Enter in a widget; it answers whether the key was taken.
+class EnterKeyFilter : public QObject {
+ public:
+  EnterKeyFilter(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && handle_()) return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool()> handle_;
+};
+
+QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  if (maxLength > 0) e->setMaxLength(maxLength);
+  return e;
+}
+
+QToolButton* PickButton(QWidget* parent, const QString& name) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(u">>"_qs);
+  return b;
+}
+
+QString PacketText(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
+}
+
+Decimal PacketDec(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || p.RowCount() == 0) return Decimal();
+  const QVariant v = p.rows[0].value(i);
+  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
+}
+
+QString CdsText(const ClientDataSet& cds, const QString& field) {
+  const Field* f = cds.FindField(field);
+  return f ? f->AsString() : QString();
+}
+
+// The current cell trimmed, as the amount computation begins.
+void TrimCurrentCell(TMyStringGrid2* g) {
+  const int c = g->Col(), r = g->Row();
+  if (c >= 1 && r >= 1) g->SetCells(c, r, g->Cells(c, r).trimmed());
+}
+
+}  // namespace
+
+TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJuXinXiBase(parent) {
+  setWindowTitle(u"购销类单据基础窗口"_qs);
+  lbl5 = new QLabel(pnl1);
+  lbl5->setObjectName(u"lbl5"_qs);
+  lbl5->setStyleSheet(u"color: blue"_qs);
+  pnl1->layout()->addWidget(lbl5);
+
+  auto* body = new QVBoxLayout(pnl3);
+  // Header: number, date, handler, logistics switch.
+  pnl4 = new QWidget(pnl3);
+  pnl4->setObjectName(u"pnl4"_qs);
+  auto* head = new QHBoxLayout(pnl4);
+  head->setContentsMargins(0, 0, 0, 0);
+  EdtDjbh = Edit(pnl4, u"EdtDjbh"_qs, 21);
+  DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl4);
+  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
+  DtpYeWuRiQi->setCalendarPopup(true);
+  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
+  EdtJinSouRen = Edit(pnl4, u"EdtJinSouRen"_qs, 20);
+  SetTag(EdtJinSouRen, kTagOwnEnter);
+  btn5 = PickButton(pnl4, u"btn5"_qs);
+  EdtJinSouRenID = Edit(pnl4, u"EdtJinSouRenID"_qs);
+  EdtJinSouRenID->hide();
+  ChkWuLiuXinXi = new QCheckBox(u"使用物流信息"_qs, pnl4);
+  ChkWuLiuXinXi->setObjectName(u"ChkWuLiuXinXi"_qs);
+  head->addWidget(new QLabel(u"单据编号"_qs, pnl4));
+  head->addWidget(EdtDjbh, 2);
+  head->addWidget(new QLabel(u"业务日期"_qs, pnl4));
+  head->addWidget(DtpYeWuRiQi, 1);
+  head->addWidget(new QLabel(u"经手人"_qs, pnl4));
+  head->addWidget(EdtJinSouRen, 1);
+  head->addWidget(btn5);
+  head->addWidget(ChkWuLiuXinXi);
+  body->addWidget(pnl4);
+
+  // Partner block.
+  grp2 = new QGroupBox(pnl3);
+  grp2->setObjectName(u"grp2"_qs);
+  auto* g2 = new QGridLayout(grp2);
+  g2->setContentsMargins(6, 4, 6, 4);
+  EdtWangLaiDanWei = Edit(grp2, u"EdtWangLaiDanWei"_qs, 50);
+  SetTag(EdtWangLaiDanWei, kTagOwnEnter);
+  btn6 = PickButton(grp2, u"btn6"_qs);
+  EdtWangLaiDanWeiID = Edit(grp2, u"EdtWangLaiDanWeiID"_qs);
+  EdtWangLaiDanWeiID->hide();
+  EdtDinDanHao = Edit(grp2, u"EdtDinDanHao"_qs, 50);
+  ChkWangLaiDanWei = new QCheckBox(u"更多信息"_qs, grp2);
+  ChkWangLaiDanWei->setObjectName(u"ChkWangLaiDanWei"_qs);
+  EdtDuiFangLianXiRen = Edit(grp2, u"EdtDuiFangLianXiRen"_qs, 50);
+  EdtDuiFangDianHua = Edit(grp2, u"EdtDuiFangDianHua"_qs, 100);
+  EdtDuiFangDiZhi = Edit(grp2, u"EdtDuiFangDiZhi"_qs, 200);
+  auto* wl = new QHBoxLayout;
+  wl->setSpacing(0);
+  wl->addWidget(EdtWangLaiDanWei, 1);
+  wl->addWidget(btn6);
+  g2->addWidget(new QLabel(u"往来单位"_qs, grp2), 0, 0);
+  g2->addLayout(wl, 0, 1, 1, 3);
+  g2->addWidget(new QLabel(u"订单号"_qs, grp2), 0, 4);
+  g2->addWidget(EdtDinDanHao, 0, 5);
+  g2->addWidget(ChkWangLaiDanWei, 0, 6);
+  g2->addWidget(new QLabel(u"联系人"_qs, grp2), 1, 0);
+  g2->addWidget(EdtDuiFangLianXiRen, 1, 1);
+  g2->addWidget(new QLabel(u"联系电话"_qs, grp2), 1, 2);
+  g2->addWidget(EdtDuiFangDianHua, 1, 3);
+  g2->addWidget(new QLabel(u"联系地址"_qs, grp2), 1, 4);
+  g2->addWidget(EdtDuiFangDiZhi, 1, 5, 1, 2);
+  for (int c : {1, 3, 5}) g2->setColumnStretch(c, 1);
+  body->addWidget(grp2);
+
+  // Carrier block.
+  grp3 = new QGroupBox(pnl3);
+  grp3->setObjectName(u"grp3"_qs);
+  auto* g3 = new QHBoxLayout(grp3);
+  g3->setContentsMargins(6, 4, 6, 4);
+  EdtCenYunDanWei = Edit(grp3, u"EdtCenYunDanWei"_qs, 50);
+  SetTag(EdtCenYunDanWei, kTagOwnEnter);
+  btn7 = PickButton(grp3, u"btn7"_qs);
+  EdtCenYunDanWeiID = Edit(grp3, u"EdtCenYunDanWeiID"_qs);
+  EdtCenYunDanWeiID->hide();
+  EdtCenYunRen = Edit(grp3, u"EdtCenYunRen"_qs, 50);
+  EdtCenYunDianHua = Edit(grp3, u"EdtCenYunDianHua"_qs, 100);
+  EdtYunDanHao = Edit(grp3, u"EdtYunDanHao"_qs, 50);
+  g3->addWidget(new QLabel(u"承运单位"_qs, grp3));
+  g3->addWidget(EdtCenYunDanWei, 2);
+  g3->addWidget(btn7);
+  g3->addWidget(new QLabel(u"承运人"_qs, grp3));
+  g3->addWidget(EdtCenYunRen, 1);
+  g3->addWidget(new QLabel(u"承运电话"_qs, grp3));
+  g3->addWidget(EdtCenYunDianHua, 1);
+  g3->addWidget(new QLabel(u"运单号"_qs, grp3));
+  g3->addWidget(EdtYunDanHao, 1);
+  body->addWidget(grp3);
+
+  // Remark and amount.
+  grp4 = new QGroupBox(pnl3);
+  grp4->setObjectName(u"grp4"_qs);
+  auto* g4 = new QHBoxLayout(grp4);
+  g4->setContentsMargins(6, 4, 6, 4);
+  EdtBeiZu = Edit(grp4, u"EdtBeiZu"_qs, 200);
+  EdtDanJuJinE = Edit(grp4, u"EdtDanJuJinE"_qs);
+  EdtDanJuJinE->setReadOnly(true);
+  EdtDanJuJinE->setText(u"0"_qs);
+  g4->addWidget(new QLabel(u"备注"_qs, grp4));
+  g4->addWidget(EdtBeiZu, 3);
+  g4->addWidget(new QLabel(u"单据金额"_qs, grp4));
+  g4->addWidget(EdtDanJuJinE, 1);
+  body->addWidget(grp4);
+
+  // Goods.
+  pnl5 = new QWidget(pnl3);
+  pnl5->setObjectName(u"pnl5"_qs);
+  auto* g5 = new QHBoxLayout(pnl5);
+  g5->setContentsMargins(0, 0, 0, 0);
+  StrGrd1 = new TMyStringGrid2(pnl5);
+  StrGrd1->setObjectName(u"StrGrd1"_qs);
+  SetTag(StrGrd1, kTagOwnEnter);
+  g5->addWidget(StrGrd1, 1);
+  SpGrid1 = new TSangPinGrid(this, StrGrd1, &Cbzd, pnl5);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(SpGrid1->BtnSet);
+  buttons->addWidget(SpGrid1->BtnJia);
+  buttons->addWidget(SpGrid1->BtnJian);
+  buttons->addStretch();
+  g5->addLayout(buttons);
+  body->addWidget(pnl5, 1);
+
+  // Automatic price on the bottom bar.
+  lblZiDonDanJian = new QLabel(u"自动填入单价"_qs, pnl2);
+  lblZiDonDanJian->setObjectName(u"lblZiDonDanJian"_qs);
+  CbbZiDonDanJia = new QComboBox(pnl2);
+  CbbZiDonDanJia->setObjectName(u"CbbZiDonDanJia"_qs);
+  CbbZiDonDanJia->addItems({u"单价为0"_qs, u"预设单价"_qs, u"最后销售价"_qs, u"当前单位最后销售价"_qs});
+  CbbZiDonDanJia->setCurrentIndex(1);
+  auto* l2 = static_cast<QHBoxLayout*>(pnl2->layout());
+  l2->insertWidget(2, lblZiDonDanJian);
+  l2->insertWidget(3, CbbZiDonDanJia);
+
+  // The grid: the price column gets the reference dialog, amounts follow every row left.
+  SpGrid1->EllipsisCaptions = {kSpmc, kDj};
+  SpGrid1->PickCaptions = {kSpmc};
+  SpGrid1->RowRule = [this](int row) { JiSuanJinE(row); };
+  SpGrid1->EditButtonClick = [this](int col, int row) {
+    const QString caption = StrGrd1->Cells(col, 0);
+    if (caption == kDj) {
+      CanKaoDanJia(row);
+    } else if (!IsViewMode()) {
+      PickFromList(u"TFrmSangPinZiLiaoGuanLi"_qs, [this, row](TFrmJiBenZiLiaoGuanLiBase* list) {
+        pickSource_ = list->Cds1;
+        SpGrid1->FillRowFrom(*list->Cds1, list->Lbzd, row);
+        pickSource_ = nullptr;
+      });
+    }
+  };
+  SpGrid1->AfterFillRow = [this](int row) { AfterSangPinFilled(row); };
+  SpGrid1->AfterColumnsChanged = [this] { JiSuanZongJinE(); };
+  connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int row, int, int prevRow, int) {
+    // The base runs the row rule when the row changes; a move within the row recomputes too.
+    if (prevRow >= 1 && prevRow == row) JiSuanJinE(prevRow);
+    if (!SpSsTs->IsFocused()) SpSsTs->hide();
+  });
+
+  connect(btn5, &QToolButton::clicked, this, &TFrmGouXiaoDanJuXinXiBase::btn5Click);
+  connect(btn6, &QToolButton::clicked, this, &TFrmGouXiaoDanJuXinXiBase::btn6Click);
+  connect(btn7, &QToolButton::clicked, this, &TFrmGouXiaoDanJuXinXiBase::btn7Click);
+  connect(ChkWangLaiDanWei, &QCheckBox::clicked, this, &TFrmGouXiaoDanJuXinXiBase::ChkWangLaiDanWeiClick);
+  connect(ChkWuLiuXinXi, &QCheckBox::clicked, this, &TFrmGouXiaoDanJuXinXiBase::ChkWuLiuXinXiClick);
+  // Typing in the partner or carrier edit asks the partner lookup; the frame's Tag says which edit.
+  connect(EdtWangLaiDanWei, &QLineEdit::textEdited, this, [this] {
+    SetTag(WldwSsTs, 1);
+    WldwSsTs->SetOwnered(EdtWangLaiDanWei);
+    PostWangLaiDanWeiShiShiTiShi();
+  });
+  connect(EdtCenYunDanWei, &QLineEdit::textEdited, this, [this] {
+    SetTag(WldwSsTs, 2);
+    WldwSsTs->SetOwnered(EdtCenYunDanWei);
+    PostWangLaiDanWeiShiShiTiShi();
+  });
+  new EnterKeyFilter(EdtWangLaiDanWei, [this] {
+    WldwEnter(1);
+    return true;
+  });
+  new EnterKeyFilter(EdtCenYunDanWei, [this] {
+    WldwEnter(2);
+    return true;
+  });
+  new EnterKeyFilter(EdtJinSouRen, [this] {
+    if (IsViewMode()) return false;
+    if (EdtJinSouRen->text().trimmed().isEmpty())
+      btn5Click();
+    else
+      FocusNext();
+    return true;
+  });
+  for (QLineEdit* e : {EdtWangLaiDanWei, EdtCenYunDanWei})
+    connect(e, &QLineEdit::editingFinished, this, [this] {
+      if (!WldwSsTs->IsFocused() && WldwSsTs->ownered() && !WldwSsTs->ownered()->hasFocus()) WldwSsTs->hide();
+    });
+}
+
+void TFrmGouXiaoDanJuXinXiBase::SetDef(const TDef& d) {
+  setWindowTitle(QString::fromUtf16(d.caption));
+  lbl5->setText(QString::fromUtf16(d.note));
+  sName = QString::fromUtf16(d.sName);
+  zTbName = QString::fromUtf16(d.zTb);
+  zStName = QString::fromUtf16(d.zSt);
+  cTbName = QString::fromUtf16(d.cTb);
+  cStName = QString::fromUtf16(d.cSt);
+  DjTjQx = QxPos::Document(d.doc, QxPos::Add);
+  DjXgQx = QxPos::Document(d.doc, QxPos::Modify);
+  DjShQx = QxPos::Document(d.doc, QxPos::Audit);
+  DjDyQx = QxPos::Document(d.doc, QxPos::Print);
+  DanJuDaYinClass = QString::fromUtf16(d.daYin);
+  DanJuMuBanName = QString::fromUtf16(d.muBan);
+  WldwSsTsSName = QString::fromUtf16(d.wldwSsts);
+  SpSsTsSname = QString::fromUtf16(d.spSsts);
+  ZbzdSetPro = d.zb;
+  CbzdSetPro = d.cb;
+  Djlx = d.djlx;
+  LastDjlx = d.lastDjlx;
+  Sales = d.sales;
+  fDjBhEdt = EdtDjbh;
+  CbbZiDonDanJia->clear();
+  if (Sales)
+    CbbZiDonDanJia->addItems({u"售价为0"_qs, u"预设售价"_qs, u"末次售价"_qs, u"当前单位末次售价"_qs});
+  else
+    CbbZiDonDanJia->addItems({u"进价为0"_qs, u"预设进价"_qs, u"末次进价"_qs, u"当前单位末次进价"_qs});
+  CbbZiDonDanJia->setCurrentIndex(1);
+}
+
+// ---- set-up ----
+
+bool TFrmGouXiaoDanJuXinXiBase::ChuShiUi() {
+  TFrmDanJuXinXiBase::ChuShiUi();
+  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_qs);
+  int cbb = IniReadInteger(u"CbbZiDonDanJia"_qs, sName, fIniFile, 1);
+  if (cbb < 0 || cbb >= CbbZiDonDanJia->count()) cbb = 1;
+  CbbZiDonDanJia->setCurrentIndex(cbb);
+  SpGrid1->FillColumns();
+  ChkWangLaiDanWei->setChecked(IniReadBool(u"ChkWldwChecked"_qs, sName, fIniFile, false));
+  ChkWuLiuXinXi->setChecked(IniReadBool(u"ChkWuLiuXinxiChecked"_qs, sName, fIniFile, false));
+  ChkWangLaiDanWeiClick();
+  ChkWuLiuXinXiClick();
+  DtpYeWuRiQi->setDate(Clock().Now().date());
+  EdtWangLaiDanWei->setFocus();
+  EdtJinSouRen->setText(CurrentUser.Name);
+  EdtJinSouRenID->setText(CurrentUser.ID);
+  return true;
+}
+
+void TFrmGouXiaoDanJuXinXiBase::FormShow() {
+  TFrmDanJuXinXiBase::FormShow();
+  if (IsViewMode()) {
+    lblZiDonDanJian->hide();
+    CbbZiDonDanJia->hide();
+    ChkWangLaiDanWei->setEnabled(false);
+    ChkWuLiuXinXi->setEnabled(false);
+  }
+}
+
+void TFrmGouXiaoDanJuXinXiBase::FormClose() {
+  SpGrid1->CommitEditor();
+  SpGrid1->ReadBackLayout();
+  TFrmDanJuXinXiBase::FormClose();
+  if (sName.isEmpty() || fIniFile.isEmpty()) return;
+  SpGrid1->WriteRowCount(u"StrGrd1RowCount"_qs);
+  IniWriteInteger(u"CbbZiDonDanJia"_qs, sName, CbbZiDonDanJia->currentIndex(), fIniFile);
+  IniWriteBool(u"ChkWldwChecked"_qs, sName, ChkWangLaiDanWei->isChecked(), fIniFile);
+  IniWriteBool(u"ChkWuLiuXinxiChecked"_qs, sName, ChkWuLiuXinXi->isChecked(), fIniFile);
+}
+
+void TFrmGouXiaoDanJuXinXiBase::SetContactEnabled() {
+  const bool more = ChkWangLaiDanWei->isChecked();
+  for (QLineEdit* e : {EdtDuiFangLianXiRen, EdtDuiFangDianHua, EdtDuiFangDiZhi}) e->setEnabled(more);
+}
+
+void TFrmGouXiaoDanJuXinXiBase::ChkWangLaiDanWeiClick() {
+  // Unticked, the block shows only its first line.
+  const bool more = ChkWangLaiDanWei->isChecked();
+  auto* g = static_cast<QGridLayout*>(grp2->layout());
+  for (int c = 0; c < g->columnCount(); ++c)
+    if (QLayoutItem* it = g->itemAtPosition(1, c); it && it->widget()) it->widget()->setVisible(more);
+  SetContactEnabled();
+}
+
+void TFrmGouXiaoDanJuXinXiBase::ChkWuLiuXinXiClick() {
+  const bool on = ChkWuLiuXinXi->isChecked();
+  grp3->setVisible(on);
+  grp3->setEnabled(on);
+}
+
+void TFrmGouXiaoDanJuXinXiBase::SetSelfReadOnly() {
+  TFrmDanJuXinXiBase::SetSelfReadOnly();
+  SpGrid1->SetViewMode();
+  for (QToolButton* b : {btn5, btn6, btn7}) b->setEnabled(false);
+}
+
+void TFrmGouXiaoDanJuXinXiBase::DelSelfText() {
+  TFrmDanJuXinXiBase::DelSelfText();
+  SpGrid1->ClearContent();
+  EdtDanJuJinE->setText(u"0"_qs);
+  EdtJinSouRen->setText(CurrentUser.Name);
+  EdtJinSouRenID->setText(CurrentUser.ID);
+}
+
+// ---- amounts ----
+
+bool TFrmGouXiaoDanJuXinXiBase::JiSuanJinE(int row) {
+  TrimCurrentCell(StrGrd1);
+  bool ok = true;
+  if (row >= 1 && row < StrGrd1->RowCount()) {
+    if (StrGrd1->GetCellValue(kSpmc, row).trimmed().isEmpty()) {
+      StrGrd1->DelRowContent(row);
+    } else {
+      const QString dj = FormatNumberCell(StrGrd1->GetCellValue(kDj, row), Xtsz.DanJiaXiaoSu);
+      const QString sl = FormatNumberCell(StrGrd1->GetCellValue(kSl, row), Xtsz.SuLiangXiaoSu);
+      StrGrd1->SetCellValue(kDj, row, dj);
+      StrGrd1->SetCellValue(kSl, row, sl);
+      QString je;
+      const std::optional<Decimal> a = CellNumber(sl), b = CellNumber(dj);
+      if (a && b) {
+        try {
+          je = FormatDecimal(Xtsz.JinEXiaoSu, RowAmount(*a, *b, Xtsz.JinEXiaoSu));
+        } catch (const DecimalOverflow&) {
+          ok = false;
+        }
+      } else {
+        ok = false;
+      }
+      StrGrd1->SetCellValue(kJe, row, je);
+    }
+  }
+  return JiSuanZongJinE() && ok;
+}
+
+bool TFrmGouXiaoDanJuXinXiBase::JiSuanZongJinE() {
+  Decimal total;
+  try {
+    for (int r = 1; r < StrGrd1->RowCount(); ++r)
+      if (const std::optional<Decimal> je = CellNumber(StrGrd1->GetCellValue(kJe, r)))
+        total += je->Round(4, RoundMode::HalfEven);
+  } catch (const DecimalOverflow&) {
+    EdtDanJuJinE->clear();
+    return false;
+  }
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, total));
+  return true;
+}
+
+// ---- goods rows and prices ----
+
+void TFrmGouXiaoDanJuXinXiBase::AfterSangPinFilled(int row) {
+  // The filled row's source: the lookup frame's or the pick list's current record.
+  if (const ClientDataSet* src = pickSource_) {
+    const QString field = Sales ? u"sj"_qs : u"jj"_qs;
+    const Field* f = src->FindField(field);
+    StrGrd1->SetCellValue(kDj, row, f && !f->IsNull() ? FormatDecimal(Xtsz.DanJiaXiaoSu, f->AsDecimal()) : u"0"_qs);
+  }
+  StrGrd1->SetCellValue(kDj, row, FormatDecimal(Xtsz.DanJiaXiaoSu, GetLastJiaGe(row)));
+  JiSuanJinE(row);
+}
+
+Decimal TFrmGouXiaoDanJuXinXiBase::LastJiaGe(int Row, int djlx) {
+  const Decimal own = CellNumber(StrGrd1->GetCellValue(kDj, Row)).value_or(Decimal());
+  const QString spmc = StrGrd1->GetCellValue(kSpmc, Row).trimmed();
+  const QString xhgg = StrGrd1->GetCellValue(kXhgg, Row).trimmed();
+  const QString wldw = EdtWangLaiDanWei->text().trimmed();
+  QString sql;
+  switch (CbbZiDonDanJia->currentIndex()) {
+    case 0: return Decimal();
+    case 2: sql = LastPriceByNameSql(djlx, spmc, xhgg); break;
+    case 3:
+      if (wldw.isEmpty()) return own;
+      sql = LastPriceByNameSql(djlx, spmc, xhgg, wldw);
+      break;
+    default: return own;
+  }
+  QList<DataPacket> results;
+  if (!Dm1 || !Dm1->dmGetSj1({sql}, results, kQxWuXu) || results.isEmpty()) {
+    ShowInfo(u"取得单价信息失败！"_qs);
+    return Decimal();
+  }
+  const DataPacket& p = results[0];
+  if (p.RowCount() == 0) return own;
+  const QVariant v = p.rows[0].value(0);
+  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), own);
+}
+
+void TFrmGouXiaoDanJuXinXiBase::CanKaoDanJia(int row) {
+  if (IsViewMode()) return;
+  const QString spmc = StrGrd1->GetCellValue(kSpmc, row).trimmed();
+  if (spmc.isEmpty()) return;
+  TFrmCanKaoDanJia dlg(this);
+  dlg.sName = sName;
+  dlg.Wldw = EdtWangLaiDanWei->text().trimmed();
+  dlg.Spzl.Spmc = spmc;
+  dlg.Spzl.Xhgg = StrGrd1->GetCellValue(kXhgg, row).trimmed();
+  dlg.Spzl.Dw = StrGrd1->GetCellValue(kDw, row).trimmed();
+  RunModal(&dlg);
+  if (!dlg.HadSelect) return;
+  StrGrd1->SetCellValue(kDj, row, FormatDecimal(Xtsz.DanJiaXiaoSu, dlg.SelDanJia));
+  JiSuanJinE(row);
+}
+
+// ---- partner and carrier ----
+
+TWldwInfo TFrmGouXiaoDanJuXinXiBase::PartnerInfo() const {
+  TWldwInfo w;
+  w.id = EdtWangLaiDanWeiID->text();
+  w.dwmc = EdtWangLaiDanWei->text();
+  w.lxdz = EdtDuiFangDiZhi->text();
+  w.lxdh = EdtDuiFangDianHua->text();
+  w.lxr = EdtDuiFangLianXiRen->text();
+  // A partner created from any of the four documents is stored as a customer.
+  w.iskh = true;
+  return w;
+}
+
+TWldwInfo TFrmGouXiaoDanJuXinXiBase::CarrierInfo() const {
+  TWldwInfo w;
+  w.id = EdtCenYunDanWeiID->text();
+  w.dwmc = EdtCenYunDanWei->text();
+  w.lxdh = EdtCenYunDianHua->text();
+  w.lxr = EdtCenYunRen->text();
+  w.iswlgs = true;
+  return w;
+}
+
+void TFrmGouXiaoDanJuXinXiBase::btn5Click() {
+  if (PickJinSouRen(EdtJinSouRen, EdtJinSouRenID)) EdtWangLaiDanWei->setFocus();
+}
+
+void TFrmGouXiaoDanJuXinXiBase::btn6Click() {
+  if (IsViewMode()) return;
+  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
+    EdtWangLaiDanWei->setText(l->CurrentValue(u"dwmc"_qs).toString());
+    EdtWangLaiDanWeiID->setText(l->CurrentValue(u"id"_qs).toString());
+    EdtDuiFangDiZhi->setText(l->CurrentValue(u"lxdz"_qs).toString());
+    EdtDuiFangDianHua->setText(l->CurrentValue(u"lxdh"_qs).toString());
+    EdtDuiFangLianXiRen->setText(l->CurrentValue(u"lxr"_qs).toString());
+  });
+  if (ok) EdtDinDanHao->setFocus();
+}
+
+void TFrmGouXiaoDanJuXinXiBase::btn7Click() {
+  if (IsViewMode()) return;
+  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
+    EdtCenYunDanWei->setText(l->CurrentValue(u"dwmc"_qs).toString());
+    EdtCenYunDanWeiID->setText(l->CurrentValue(u"ID"_qs).toString());
+    EdtCenYunDianHua->setText(l->CurrentValue(u"lxdh"_qs).toString());
+    EdtCenYunRen->setText(l->CurrentValue(u"lxr"_qs).toString());
+  });
+  if (ok) EdtYunDanHao->setFocus();
+}
+
+void TFrmGouXiaoDanJuXinXiBase::WldwEnter(int tag) {
+  QLineEdit* edit = tag == 2 ? EdtCenYunDanWei : EdtWangLaiDanWei;
+  const bool shown = WldwSsTs->isVisible();
+  WldwSsTs->hide();
+  if (edit->text().trimmed().isEmpty() && !shown) {
+    tag == 2 ? btn7Click() : btn6Click();
+    return;
+  }
+  if (shown && !WldwSsTs->Cds1->IsEmpty()) {
+    const ClientDataSet& c = *WldwSsTs->Cds1;
+    if (tag == 2) {
+      EdtCenYunDanWei->setText(CdsText(c, u"dwmc"_qs));
+      EdtCenYunDianHua->setText(CdsText(c, u"lxdh"_qs));
+      EdtCenYunRen->setText(CdsText(c, u"lxr"_qs));
+    } else {
+      EdtWangLaiDanWei->setText(CdsText(c, u"dwmc"_qs));
+      EdtDuiFangDiZhi->setText(CdsText(c, u"lxdz"_qs));
+      EdtDuiFangDianHua->setText(CdsText(c, u"lxdh"_qs));
+      EdtDuiFangLianXiRen->setText(CdsText(c, u"lxr"_qs));
+    }
+  }
+  edit->setFocus();
+  FocusNext();
+}
+
+void TFrmGouXiaoDanJuXinXiBase::SangPinTiShiSelected() {
+  pickSource_ = SpSsTs->Cds1;
+  TFrmDanJuXinXiBase::SangPinTiShiSelected();
+  pickSource_ = nullptr;
+}
+
+void TFrmGouXiaoDanJuXinXiBase::WangLaiDanWeiTiShiSelected() { WldwEnter(TagOf(WldwSsTs) == 2 ? 2 : 1); }
+
+bool TFrmGouXiaoDanJuXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) {
+  if (!Xtsz.QiYonShiShiTiShi || IsViewMode()) return false;
+  QLineEdit* edit = TagOf(WldwSsTs) == 2 ? EdtCenYunDanWei : EdtWangLaiDanWei;
+  Str1 = edit->text().trimmed();
+  if (Str1.isEmpty()) return false;
+  const QPoint p = edit->mapTo(this, QPoint(0, edit->height()));
+  vLeft = p.x();
+  vTop = p.y();
+  vWidth = EdtWangLaiDanWei->width() * 2;
+  WldwSsTs->SetOwnered(edit);
+  return true;
+}
+
+// ---- save ----
+
+bool TFrmGouXiaoDanJuXinXiBase::BeforeSaveCheck() {
+  SpGrid1->CommitEditor();
+  bool inRange = true;
+  for (int r = 1; r < StrGrd1->RowCount(); ++r) inRange = JiSuanJinE(r) && inRange;
+  TrimAllText(this);
+  EdtDjbh->setText(RemoveBlanks(EdtDjbh->text()));
+  StrGrd1->TrimContent();
+  if (!inRange) {
+    ShowInfo(u"商品金额超出了可计算的范围，请检查数量和单价！"_qs);
+    return false;
+  }
+  if (EdtDjbh->text().isEmpty()) {
+    ShowInfo(u"单据编号不能为空！"_qs);
+    return false;
+  }
+  if (EdtJinSouRen->text().isEmpty()) {
+    ShowInfo(u"经手人不能为空！"_qs);
+    return false;
+  }
+  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
+  if (EdtWangLaiDanWei->text().isEmpty()) {
+    ShowInfo(u"往来单位不能为空！"_qs);
+    return false;
+  }
+  TWldwInfo partner = PartnerInfo();
+  if (!JianCaWangLaiDanWei(partner, u"往来单位"_qs)) return false;
+  EdtWangLaiDanWeiID->setText(partner.id);
+  if (ChkWuLiuXinXi->isChecked()) {
+    if (EdtCenYunDanWei->text().isEmpty()) {
+      ShowInfo(u"使用物流信息为勾选状态，则承运单位一栏不能为空！"_qs);
+      return false;
+    }
+    TWldwInfo carrier = CarrierInfo();
+    if (!JianCaWangLaiDanWei(carrier, u"承运单位"_qs)) return false;
+    EdtCenYunDanWeiID->setText(carrier.id);
+  }
+  return JianCaSangPin(StrGrd1, SpIdS);
+}
+
+bool TFrmGouXiaoDanJuXinXiBase::CollectDoc(TGouXiaoDoc& d, QString& ErrStr) {
+  d.adding = IsAddMode();
+  d.zTbName = zTbName;
+  d.cTbName = cTbName;
+  d.lsh = fLSH;
+  d.djbh = EdtDjbh->text();
+  d.ddh = EdtDinDanHao->text();
+  d.wldwid = EdtWangLaiDanWeiID->text();
+  d.dflxr = EdtDuiFangLianXiRen->text();
+  d.dfdh = EdtDuiFangDianHua->text();
+  d.dfdz = EdtDuiFangDiZhi->text();
+  d.jsrid = EdtJinSouRenID->text();
+  d.cydwid = EdtCenYunDanWeiID->text();
+  d.cyr = EdtCenYunRen->text();
+  d.cydh = EdtCenYunDianHua->text();
+  d.ydhm = EdtYunDanHao->text();
+  d.jinEXiaoSu = Xtsz.JinEXiaoSu;
+  d.ywrq = DtpYeWuRiQi->date();
+  d.lryid = CurrentUser.ID;
+  d.bz = EdtBeiZu->text();
+  d.djlx = Djlx;
+  d.wldwxx = ChkWangLaiDanWei->isChecked();
+  d.wlxx = ChkWuLiuXinXi->isChecked();
+  d.rows.clear();
+  d.djje = Decimal();
+  int k = 0;
+  try {
+    for (int row = 1; row < StrGrd1->RowCount(); ++row) {
+      if (StrGrd1->GetCellValue(kSpmc, row).isEmpty()) continue;
+      if (k >= SpIdS.size()) {
+        ErrStr = u"设置sql语句失败！第"_qs + QString::number(row) + u"行商品没有对应的商品资料"_qs;
+        return false;
+      }
+      // Only values that parsed in full go into the statements; the amount is recomputed from them.
+      TGouXiaoRow r;
+      r.spid = SpIdS[k++];
+      r.dj = CellNumber(StrGrd1->GetCellValue(kDj, row)).value_or(Decimal());
+      r.sl = CellNumber(StrGrd1->GetCellValue(kSl, row)).value_or(Decimal());
+      r.je = RowAmount(r.sl, r.dj, Xtsz.JinEXiaoSu);
+      r.bz = StrGrd1->GetCellValue(u"备注"_qs, row);
+      d.djje += r.je;
+      d.rows.push_back(r);
+    }
+  } catch (const DecimalOverflow&) {
+    ErrStr = u"设置sql语句失败！商品金额超出了可计算的范围"_qs;
+    return false;
+  }
+  return true;
+}
+
+bool TFrmGouXiaoDanJuXinXiBase::BuildGouXiaoSql(QStringList& Sqls, QString& ErrStr) {
+  Sqls.clear();
+  if (!IsAddMode() && DanJuXianShiFangShi != XsMode::Modify) {
+    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    return false;
+  }
+  TGouXiaoDoc d;
+  if (!CollectDoc(d, ErrStr)) return false;
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, d.djje));
+  Sqls = GouXiaoSaveSql(d);
+  return true;
+}
+
+QStringList TFrmGouXiaoDanJuXinXiBase::SetCmdSql() {
+  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
+  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+}
+
+// ---- loading ----
+
+bool TFrmGouXiaoDanJuXinXiBase::LoadGouXiao() {
+  DataPacket zb, cb;
+  if (!ReadDanJu(zb, &cb)) return false;
+  const bool more = PacketText(zb, u"wldwxx"_qs) == u"1"_qs || PacketText(zb, u"wldwxx"_qs) == u"true"_qs;
+  const bool wl = PacketText(zb, u"wlxx"_qs) == u"1"_qs || PacketText(zb, u"wlxx"_qs) == u"true"_qs;
+  ChkWangLaiDanWei->setChecked(more);
+  ChkWuLiuXinXi->setChecked(wl);
+  ChkWangLaiDanWeiClick();
+  ChkWuLiuXinXiClick();
+  EdtDjbh->setText(PacketText(zb, u"djbh"_qs));
+  const int d = zb.FieldIndex(u"ywrq"_qs);
+  if (d >= 0 && zb.rows[0].value(d).isValid()) DtpYeWuRiQi->setDate(zb.rows[0].value(d).toDate());
+  EdtJinSouRen->setText(PacketText(zb, u"jsr"_qs));
+  EdtJinSouRenID->setText(PacketText(zb, u"jsrID"_qs));
+  EdtWangLaiDanWei->setText(PacketText(zb, u"wldw"_qs));
+  EdtWangLaiDanWeiID->setText(PacketText(zb, u"wldwID"_qs));
+  EdtDinDanHao->setText(PacketText(zb, u"ddh"_qs));
+  EdtDuiFangDiZhi->setText(more ? PacketText(zb, u"dfdz"_qs) : QString());
+  EdtDuiFangLianXiRen->setText(more ? PacketText(zb, u"dflxr"_qs) : QString());
+  EdtDuiFangDianHua->setText(more ? PacketText(zb, u"dfdh"_qs) : QString());
+  EdtCenYunDanWei->setText(wl ? PacketText(zb, u"cydw"_qs) : QString());
+  EdtCenYunDanWeiID->setText(wl ? PacketText(zb, u"cydwId"_qs) : QString());
+  EdtCenYunRen->setText(wl ? PacketText(zb, u"cyr"_qs) : QString());
+  EdtCenYunDianHua->setText(wl ? PacketText(zb, u"cydh"_qs) : QString());
+  EdtYunDanHao->setText(wl ? PacketText(zb, u"ydhm"_qs) : QString());
+  EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
+  FillGridRows(StrGrd1, Cbzd, cb);
+  return true;
+}
+
+// ---- the four windows ----
+
+void TFrmXiaoSouDanXinXi::ChuShiZhi() {
+  SetDef({u"销售出库单信息", u"本单审核后，库存减少，应收增加。", u"XsdXxSname", u"Xsdzb", u"Xsdzbst", u"Xsdcb",
+          u"Xsdcbst", 2, u"TFrmXiaoSouDanDaYin", u"XsdMb", u"XsdWldwSsts", u"XsdSpSsts", DefColsXiaoSouDanZb,
+          DefColsXiaoSouDanCb, 4, 4, true});
+}
+
+void TFrmXiaoSouTuiHuoDanXinXi::ChuShiZhi() {
+  SetDef({u"销售退货单信息", u"本单审核后，库存增加，应收减少。", u"XsThdXxSname", u"xsdzb", u"xsthdzbst", u"xsdcb",
+          u"xsdcbst", 3, u"TFrmXiaoSouTuiHuoDanDaYin", u"XsThdMb", u"XsthdWldwSsts", u"XsthdSpSsts",
+          DefColsXiaoSouTuiHuoDanZb, DefColsXiaoSouTuiHuoDanCb, 5, 4, true});
+}
+
+void TFrmCaiGouRuKuDanXinXi::ChuShiZhi() {
+  SetDef({u"采购入库单信息", u"本单审核后，库存增加，应付增加。", u"CgdXxSname", u"cgdzb", u"cgdzbst", u"cgdcb",
+          u"cgdcbst", 5, u"TFrmCaiGouRuKuDanDaYin", u"CgdMb", u"CgdWldwSsts", u"CgdSpSsts", DefColsCaiGouRuKuDanZb,
+          DefColsCaiGouRuKuDanCb, 1, 1, false});
+}
+
+void TFrmCaiGouTuiHuoDanXinXi::ChuShiZhi() {
+  SetDef({u"采购退货单信息", u"本单审核后，库存减少，应付减少。", u"CgThdXxSname", u"cgdzb", u"cgthdzbst", u"cgdcb",
+          u"cgdcbst", 6, u"TFrmCaiGouTuiHuoDanDaYin", u"CgThdMb", u"CgThdWldwSsts", u"CgThdSpSsts",
+          DefColsCaiGouTuiHuoDanZb, DefColsCaiGouTuiHuoDanCb, 2, 1, false});
+}

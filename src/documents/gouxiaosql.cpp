@@ -1,0 +1,112 @@
+#include "documents/gouxiaosql.h"
+
+#include "data/bianhao.h"
+#include "foundation/core/routines.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int64_t kPow10[] = {1, 10, 100, 1000, 10000};
+
+QString Q(const QString& text) { return QuotedStr(text); }
+
+QString Flag(bool on) { return on ? u"1"_qs : u"0"_qs; }
+
+QString Amount(Decimal value, int places) { return value.ToString(qBound(0, places, 4), RoundMode::HalfEven); }
+
+}  // namespace
+
+Decimal RowAmount(Decimal sl, Decimal dj, int places) {
+  places = qBound(0, places, 4);
+  // The exact product carries eight decimals; one rounding to `places`, then back to four.
+  const __int128 product = static_cast<__int128>(sl.raw()) * dj.raw();
+  const int64_t rounded = DivideRounded(product, static_cast<__int128>(Decimal::kUnit) * kPow10[4 - places],
+                                        RoundMode::HalfEven);
+  const __int128 raw = static_cast<__int128>(rounded) * kPow10[4 - places];
+  if (raw > std::numeric_limits<int64_t>::max() || raw < std::numeric_limits<int64_t>::min())
+    throw DecimalOverflow("decimal overflow");
+  return Decimal::FromRaw(static_cast<int64_t>(raw));
+}
+
+QString SqlDate(const QDate& date) { return date.toString(u"yyyy-M-d"_qs); }
+
+QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
+  const QString dflxr = d.wldwxx ? d.dflxr : QString();
+  const QString dfdh = d.wldwxx ? d.dfdh : QString();
+  const QString dfdz = d.wldwxx ? d.dfdz : QString();
+  const QString cydwid = d.wlxx ? Q(d.cydwid) : u"null"_qs;
+  const QString cyr = d.wlxx ? d.cyr : QString();
+  const QString cydh = d.wlxx ? d.cydh : QString();
+  const QString ydhm = d.wlxx ? d.ydhm : QString();
+  const QString djje = Amount(d.djje, d.jinEXiaoSu);
+  QStringList sqls;
+  QString lsh;
+  if (d.adding) {
+    lsh = Q(kLshPlaceholder);
+    sqls << u"insert into "_qs + d.zTbName +
+                u"(LSH,DJBH,DDH,WLDWID,dflxr,dfdh,dfdz,JSRID,CYDWID,CYR,CYDH,YDHM,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,wldwxx,"
+                "wlxx,YX) values ("_qs +
+                QStringList{lsh, Q(kDjbhPlaceholder), Q(d.ddh), Q(d.wldwid), Q(dflxr), Q(dfdh), Q(dfdz), Q(d.jsrid),
+                            cydwid, Q(cyr), Q(cydh), Q(ydhm), djje, Q(SqlDate(d.ywrq)), u"current_timestamp"_qs,
+                            Q(d.lryid), Q(d.bz), QString::number(d.djlx), Flag(d.wldwxx), Flag(d.wlxx), u"1)"_qs}
+                    .join(u',');
+  } else {
+    lsh = Q(d.lsh);
+    sqls << u"update "_qs + d.zTbName + u" set  djbh = "_qs + Q(d.djbh) + u", ddh = "_qs + Q(d.ddh) +
+                u", wldwid = "_qs + Q(d.wldwid) + u", dflxr = "_qs + Q(dflxr) + u", dfdh = "_qs + Q(dfdh) +
+                u", dfdz = "_qs + Q(dfdz) + u", jsrid = "_qs + Q(d.jsrid) + u", cydwid = "_qs + cydwid +
+                u", cyr = "_qs + Q(cyr) + u", cydh = "_qs + Q(cydh) + u", ydhm = "_qs + Q(ydhm) + u", djje = "_qs +
+                djje + u", ywrq = "_qs + Q(SqlDate(d.ywrq)) + u", lrsj = current_timestamp, lryid = "_qs +
+                Q(d.lryid) + u", djlx = "_qs + QString::number(d.djlx) + u", wldwxx = "_qs + Flag(d.wldwxx) +
+                u", wlxx = "_qs + Flag(d.wlxx) + u", bz = "_qs + Q(d.bz) + u" where lsh = "_qs + lsh;
+    sqls << u"delete from "_qs + d.cTbName + u" where lsh = "_qs + lsh;
+  }
+  int xh = 0;
+  for (const TGouXiaoRow& r : d.rows) {
+    sqls << u"insert into "_qs + d.cTbName + u"(lsh, xh, spid, dj, sl, je, bz) values ("_qs +
+                QStringList{lsh, QString::number(++xh), Q(r.spid), SqlNumber(r.dj), SqlNumber(r.sl),
+                            SqlNumber(r.je), Q(r.bz)}
+                    .join(u',') +
+                u')';
+  }
+  return sqls;
+}
+
+QStringList SouZhiSaveSql(const TSouZhiDoc& d) {
+  const QString djje = Amount(d.djje, d.jinEXiaoSu);
+  if (d.adding)
+    return {u"insert into "_qs + d.zTbName + u"(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values ("_qs +
+            QStringList{Q(kLshPlaceholder), Q(kDjbhPlaceholder), Q(d.wldwid), Q(d.jsrid), djje, Q(SqlDate(d.ywrq)),
+                        u"current_timestamp"_qs, Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_qs}
+                .join(u',')};
+  return {u"update "_qs + d.zTbName + u" set  djbh = "_qs + Q(d.djbh) + u", wldwid = "_qs + Q(d.wldwid) +
+          u", jsrid = "_qs + Q(d.jsrid) + u", djje = "_qs + djje + u", ywrq = "_qs + Q(SqlDate(d.ywrq)) +
+          u", lrsj = current_timestamp, lryid = "_qs + Q(d.lryid) + u", djlx = "_qs + QString::number(d.djlx) +
+          u", bz = "_qs + Q(d.bz) + u" where lsh = "_qs + Q(d.lsh)};
+}
+
+namespace {
+// The ledger holds one row per goods row of every audited document; the descending indexes on
+// (spid, djlx[, wldwid], ywrq, djlsh) give the newest row of a lookup as their first entry.
+QString LastPriceSql(int djlx, const QString& spidExpr, const QString& wldwidExpr) {
+  QString sql = u"select first 1 dj from spcrkjl where spid = "_qs + spidExpr + u" and djlx = "_qs +
+                QString::number(djlx);
+  if (!wldwidExpr.isEmpty()) sql += u" and wldwid = "_qs + wldwidExpr;
+  return sql + u" order by ywrq desc, djlsh desc"_qs;
+}
+}  // namespace
+
+QString LastPriceByNameSql(int djlx, const QString& spmc, const QString& xhgg, const QString& wldw) {
+  const QString spid = u"(select first 1 id from spzl where spmc = "_qs + Q(spmc) + u" and xhgg = "_qs + Q(xhgg) +
+                       u" order by id)"_qs;
+  const QString wldwid =
+      wldw.isEmpty() ? QString() : u"(select first 1 id from wldwzl where dwmc = "_qs + Q(wldw) + u" order by id)"_qs;
+  return LastPriceSql(djlx, spid, wldwid);
+}
+
+QString LastPriceByIdSql(int djlx, const QString& spid) { return LastPriceSql(djlx, Q(spid), QString()); }
+
+QString LastPriceByIdSql(int djlx, const QString& spid, const QString& wldwid) {
+  return LastPriceSql(djlx, Q(spid), Q(wldwid));
+}

@@ -1,0 +1,311 @@
+#include "documents/souzhidanju.h"
+
+#include "data/bianhao.h"
+#include "data/quanxian.h"
+#include "documents/gouxiaosql.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/frashishitishi.h"
+#include "foundation/ui/windowtext.h"
+#include "lib/dataset/clientdataset.h"
+#include "masterdata/jibenziliaoguanli.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class EnterKey : public QObject {
+ public:
+  EnterKey(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && handle_()) return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool()> handle_;
+};
+
+QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  if (maxLength > 0) e->setMaxLength(maxLength);
+  return e;
+}
+
+QString PacketText(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
+}
+
+Decimal PacketDec(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || p.RowCount() == 0) return Decimal();
+  const QVariant v = p.rows[0].value(i);
+  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
+}
+
+// The amount edit read as money; nullopt for 0, empty or no number.
+std::optional<Decimal> NonZeroAmount(const QString& text) {
+  const std::optional<Decimal> d = Decimal::Parse(text);
+  if (!d || d->IsZero()) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXiBase(parent) {
+  setWindowTitle(u"收支单信息基础窗口"_qs);
+  lblDanJuYinXiang = new QLabel(pnl1);
+  lblDanJuYinXiang->setObjectName(u"lblDanJuYinXiang"_qs);
+  lblDanJuYinXiang->setStyleSheet(u"color: blue"_qs);
+  pnl1->layout()->addWidget(lblDanJuYinXiang);
+
+  auto* body = new QVBoxLayout(pnl3);
+  auto* g = new QGridLayout;
+  body->addLayout(g);
+  body->addStretch();
+  EdtDjbh = Edit(pnl3, u"EdtDjbh"_qs, 21);
+  DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl3);
+  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
+  DtpYeWuRiQi->setCalendarPopup(true);
+  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
+  EdtJinSouRen = Edit(pnl3, u"EdtJinSouRen"_qs, 20);
+  SetTag(EdtJinSouRen, kTagOwnEnter);
+  btnJinSouRen = new QToolButton(pnl3);
+  btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
+  btnJinSouRen->setText(u">>"_qs);
+  EdtJinSouRenID = Edit(pnl3, u"EdtJinSouRenID"_qs);
+  EdtJinSouRenID->hide();
+  EdtWangLaiDanWei = Edit(pnl3, u"EdtWangLaiDanWei"_qs, 50);
+  SetTag(EdtWangLaiDanWei, kTagOwnEnter);
+  btnWangLaiDanWei = new QToolButton(pnl3);
+  btnWangLaiDanWei->setObjectName(u"btnWangLaiDanWei"_qs);
+  btnWangLaiDanWei->setText(u">>"_qs);
+  EdtWangLaiDanWeiID = Edit(pnl3, u"EdtWangLaiDanWeiID"_qs);
+  EdtWangLaiDanWeiID->hide();
+  EdtBeiZu = Edit(pnl3, u"EdtBeiZu"_qs, 200);
+  EdtDanJuJinE = Edit(pnl3, u"EdtDanJuJinE"_qs);
+  EdtDanJuJinE->setText(u"0"_qs);
+  auto pair = [this](QLineEdit* e, QToolButton* b) {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(0);
+    h->addWidget(e, 1);
+    h->addWidget(b);
+    return h;
+  };
+  g->addWidget(new QLabel(u"单据编号"_qs, pnl3), 0, 0);
+  g->addWidget(EdtDjbh, 0, 1);
+  g->addWidget(new QLabel(u"业务日期"_qs, pnl3), 0, 2);
+  g->addWidget(DtpYeWuRiQi, 0, 3);
+  g->addWidget(new QLabel(u"往来单位"_qs, pnl3), 1, 0);
+  g->addLayout(pair(EdtWangLaiDanWei, btnWangLaiDanWei), 1, 1);
+  g->addWidget(new QLabel(u"经手人"_qs, pnl3), 1, 2);
+  g->addLayout(pair(EdtJinSouRen, btnJinSouRen), 1, 3);
+  g->addWidget(new QLabel(u"单据金额"_qs, pnl3), 2, 0);
+  g->addWidget(EdtDanJuJinE, 2, 1);
+  g->addWidget(new QLabel(u"备注"_qs, pnl3), 3, 0);
+  g->addWidget(EdtBeiZu, 3, 1, 1, 3);
+  g->setColumnStretch(1, 1);
+  g->setColumnStretch(3, 1);
+
+  connect(EdtDanJuJinE, &QLineEdit::editingFinished, this, [this] {
+    EdtDanJuJinE->setText(
+        FormatDecimal(Xtsz.JinEXiaoSu, Decimal::ParseOr(EdtDanJuJinE->text(), Decimal())));
+  });
+  connect(btnJinSouRen, &QToolButton::clicked, this, [this] {
+    if (PickJinSouRen(EdtJinSouRen, EdtJinSouRenID)) EdtWangLaiDanWei->setFocus();
+  });
+  connect(btnWangLaiDanWei, &QToolButton::clicked, this, &TFrmSouZhiDanXinXiBase::btnWangLaiDanWeiClick);
+  new EnterKey(EdtJinSouRen, [this] {
+    if (IsViewMode()) return false;
+    if (EdtJinSouRen->text().trimmed().isEmpty()) {
+      if (PickJinSouRen(EdtJinSouRen, EdtJinSouRenID)) EdtWangLaiDanWei->setFocus();
+    } else {
+      FocusNext();
+    }
+    return true;
+  });
+  new EnterKey(EdtWangLaiDanWei, [this] {
+    WldwEnter();
+    return true;
+  });
+  connect(EdtWangLaiDanWei, &QLineEdit::textEdited, this, [this] { PostWangLaiDanWeiShiShiTiShi(); });
+  connect(EdtWangLaiDanWei, &QLineEdit::editingFinished, this, [this] {
+    if (!WldwSsTs->IsFocused() && !EdtWangLaiDanWei->hasFocus()) WldwSsTs->hide();
+  });
+}
+
+void TFrmSouZhiDanXinXiBase::SetDef(const QString& caption, const QString& note, const QString& name,
+                                    const QString& table, const QString& view, int doc, int djlx,
+                                    TLbzdSetProcedure cols, const QString& daYin, const QString& muBan,
+                                    const QString& wldwSsts) {
+  setWindowTitle(caption);
+  lblDanJuYinXiang->setText(note);
+  sName = name;
+  zTbName = table;
+  zStName = view;
+  DjTjQx = QxPos::Document(doc, QxPos::Add);
+  DjXgQx = QxPos::Document(doc, QxPos::Modify);
+  DjShQx = QxPos::Document(doc, QxPos::Audit);
+  DjDyQx = QxPos::Document(doc, QxPos::Print);
+  Djlx = djlx;
+  ZbzdSetPro = cols;
+  CbzdSetPro = cols;
+  DanJuDaYinClass = daYin;
+  DanJuMuBanName = muBan;
+  WldwSsTsSName = wldwSsts;
+  fDjBhEdt = EdtDjbh;
+}
+
+bool TFrmSouZhiDanXinXiBase::ChuShiUi() {
+  TFrmDanJuXinXiBase::ChuShiUi();
+  DtpYeWuRiQi->setDate(Clock().Now().date());
+  EdtWangLaiDanWei->setFocus();
+  EdtJinSouRen->setText(CurrentUser.Name);
+  EdtJinSouRenID->setText(CurrentUser.ID);
+  return true;
+}
+
+void TFrmSouZhiDanXinXiBase::DelSelfText() {
+  TFrmDanJuXinXiBase::DelSelfText();
+  EdtDanJuJinE->setText(u"0"_qs);
+  EdtJinSouRen->setText(CurrentUser.Name);
+  EdtJinSouRenID->setText(CurrentUser.ID);
+}
+
+bool TFrmSouZhiDanXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) {
+  if (!Xtsz.QiYonShiShiTiShi || IsViewMode()) return false;
+  Str1 = EdtWangLaiDanWei->text().trimmed();
+  if (Str1.isEmpty()) return false;
+  const QPoint p = EdtWangLaiDanWei->mapTo(this, QPoint(0, EdtWangLaiDanWei->height()));
+  vLeft = p.x();
+  vTop = p.y();
+  vWidth = EdtWangLaiDanWei->width();
+  WldwSsTs->SetOwnered(EdtWangLaiDanWei);
+  return true;
+}
+
+void TFrmSouZhiDanXinXiBase::btnWangLaiDanWeiClick() {
+  if (IsViewMode()) return;
+  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
+    EdtWangLaiDanWei->setText(l->CurrentValue(u"dwmc"_qs).toString());
+    EdtWangLaiDanWeiID->setText(l->CurrentValue(u"id"_qs).toString());
+  });
+  if (ok) EdtDanJuJinE->setFocus();
+}
+
+void TFrmSouZhiDanXinXiBase::WldwEnter() {
+  const bool shown = WldwSsTs->isVisible();
+  WldwSsTs->hide();
+  if (!shown && EdtWangLaiDanWei->text().trimmed().isEmpty()) {
+    btnWangLaiDanWeiClick();
+    return;
+  }
+  if (shown && !WldwSsTs->Cds1->IsEmpty())
+    if (const Field* f = WldwSsTs->Cds1->FindField(u"dwmc"_qs)) EdtWangLaiDanWei->setText(f->AsString());
+  EdtWangLaiDanWei->setFocus();
+  FocusNext();
+}
+
+void TFrmSouZhiDanXinXiBase::WangLaiDanWeiTiShiSelected() { WldwEnter(); }
+
+bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck() {
+  TrimAllText(this);
+  EdtDjbh->setText(RemoveBlanks(EdtDjbh->text()));
+  if (EdtDjbh->text().isEmpty()) {
+    ShowInfo(u"单据编号不能为空！"_qs);
+    return false;
+  }
+  if (!NonZeroAmount(EdtDanJuJinE->text())) {
+    ShowInfo(u"单据金额应该为非0的数字！"_qs);
+    return false;
+  }
+  if (EdtJinSouRen->text().isEmpty()) {
+    ShowInfo(u"经手人不能为空！"_qs);
+    return false;
+  }
+  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
+  if (EdtWangLaiDanWei->text().isEmpty()) {
+    ShowInfo(u"往来单位不能为空！"_qs);
+    return false;
+  }
+  TWldwInfo w;
+  w.id = EdtWangLaiDanWeiID->text();
+  w.dwmc = EdtWangLaiDanWei->text();
+  w.iskh = true;
+  if (!JianCaWangLaiDanWei(w, u"往来单位"_qs)) return false;
+  EdtWangLaiDanWeiID->setText(w.id);
+  return true;
+}
+
+bool TFrmSouZhiDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
+  Sqls.clear();
+  if (!IsAddMode() && DanJuXianShiFangShi != XsMode::Modify) {
+    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    return false;
+  }
+  const std::optional<Decimal> amount = NonZeroAmount(EdtDanJuJinE->text());
+  if (!amount) {
+    ErrStr = u"单据金额应该为非0的数字！"_qs;
+    return false;
+  }
+  TSouZhiDoc d;
+  d.adding = IsAddMode();
+  d.zTbName = zTbName;
+  d.lsh = fLSH;
+  d.djbh = EdtDjbh->text();
+  d.wldwid = EdtWangLaiDanWeiID->text();
+  d.jsrid = EdtJinSouRenID->text();
+  d.djje = *amount;
+  d.jinEXiaoSu = Xtsz.JinEXiaoSu;
+  d.ywrq = DtpYeWuRiQi->date();
+  d.lryid = CurrentUser.ID;
+  d.bz = EdtBeiZu->text();
+  d.djlx = Djlx;
+  Sqls = SouZhiSaveSql(d);
+  return true;
+}
+
+QStringList TFrmSouZhiDanXinXiBase::SetCmdSql() {
+  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
+  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+}
+
+bool TFrmSouZhiDanXinXiBase::FillCtrls() {
+  DataPacket zb;
+  if (!ReadDanJu(zb, nullptr)) return false;
+  EdtDjbh->setText(PacketText(zb, u"djbh"_qs));
+  const int d = zb.FieldIndex(u"ywrq"_qs);
+  if (d >= 0 && zb.rows[0].value(d).isValid()) DtpYeWuRiQi->setDate(zb.rows[0].value(d).toDate());
+  EdtJinSouRen->setText(PacketText(zb, u"jsr"_qs));
+  EdtJinSouRenID->setText(PacketText(zb, u"jsrID"_qs));
+  EdtWangLaiDanWei->setText(PacketText(zb, u"wldw"_qs));
+  EdtWangLaiDanWeiID->setText(PacketText(zb, u"wldwID"_qs));
+  EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
+  return true;
+}
+
+void TFrmSouRuDanXinXi::ChuShiZhi() {
+  SetDef(u"其他收入单信息"_qs, u"本单审核后，应收增加。"_qs, u"SrdXxSname"_qs, u"xsdzb"_qs, u"srdzbst"_qs, 1, 6,
+         DefColsSouRuDan, u"TFrmSouRuDanDaYin"_qs, u"SrdMb"_qs, u"SrdWldwSsts"_qs);
+}
+
+void TFrmZhiChuDanXinXi::ChuShiZhi() {
+  SetDef(u"其他支出单信息"_qs, u"本单审核后，应付增加。"_qs, u"ZcdXxSname"_qs, u"cgdzb"_qs, u"zcdzbst"_qs, 4, 3,
+         DefColsZhiChuDan, u"TFrmZhiChuDanDaYin"_qs, u"ZcdMb"_qs, u"ZcdWldwSsts"_qs);
+}

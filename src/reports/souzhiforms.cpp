@@ -1,0 +1,468 @@
+#include "reports/souzhiforms.h"
+
+#include "data/quanxian.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/ui/formregistry.h"
+#include "lib/grid/datagrid.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QMap>
+#include <QVBoxLayout>
+
+namespace {
+
+using Sums = QList<QPair<QString, QString>>;
+
+const Sums kSkSums{{u"sum(ssje)"_qs, u"ssje1"_qs}, {u"sum(dzje)"_qs, u"dzje1"_qs}, {u"sum(jmje)"_qs, u"jmje1"_qs}};
+const Sums kFkSums{{u"sum(sfje)"_qs, u"sfje1"_qs}, {u"sum(dzje)"_qs, u"dzje1"_qs}, {u"sum(jmje)"_qs, u"jmje1"_qs}};
+const Sums kSrSums{{u"sum(djje)"_qs, u"srje"_qs}};
+const Sums kZcSums{{u"sum(djje)"_qs, u"zcje"_qs}};
+const Sums kSpSums{{u"sum(bds)"_qs, u"zsl"_qs},
+                   {u"sum(je)"_qs, u"zje"_qs},
+                   {u"sum(je) / nullif(sum(bds), 0)"_qs, u"pjj"_qs}};
+
+QList<TSzChartLine> SkLines(const QString& first, const QString& firstField) {
+  return {{u"lnsrsDanJuJinE"_qs, first, firstField},
+          {u"lnsrsJianMianJinE"_qs, u"优惠金额"_qs, u"jmje1"_qs},
+          {u"lnsrsdiZangJinE"_qs, u"销账金额"_qs, u"dzje1"_qs}};
+}
+
+QList<TSzChartLine> SpLines(const QString& qty, const QString& amount) {
+  return {{u"lnsrsDanJuJinE"_qs, qty, u"zsl"_qs},
+          {u"lnsrsJianMianJinE"_qs, u"平均价"_qs, u"pjj"_qs},
+          {u"lnsrsdiZangJinE"_qs, amount, u"zje"_qs}};
+}
+
+void Money(TSzLeafDef& d, const QString& caption, const QString& title, const QString& view, const Sums& sums,
+           const QString& label, QList<TSzChartLine> lines, int qx, const QString& stem, TLbzdSetProcedure filler,
+           const QString& printClass) {
+  d.Caption = caption;
+  d.Title = title;
+  d.View = view;
+  d.Sums = sums;
+  d.Label = label;
+  d.Lines = std::move(lines);
+  for (const auto& s : sums) d.FooterSums << s.second, d.ZeroFields << s.second;
+  d.Qx = qx;
+  d.SName = stem + u"SName"_qs;
+  d.MuBan = stem + u"Mb"_qs;
+  d.Filler = filler;
+  d.PrintClass = printClass;
+  d.ValidOnly = true;
+}
+
+QMap<QString, TSzLeafDef> BuildDefs() {
+  QMap<QString, TSzLeafDef> m;
+  const QList<TSzTypeBox> ysTypes{{u"包含销售单"_qs, 4, true}, {u"包含收入单"_qs, 6, true}, {u"包含退货单"_qs, 5, true}};
+  const QList<TSzTypeBox> yfTypes{{u"包含采购单"_qs, 1, true}, {u"包含支出单"_qs, 3, true}, {u"包含退货单"_qs, 2, true}};
+  struct Money3 {
+    const char16_t* cls;
+    const char16_t* caption;
+    const char16_t* title;
+    const char16_t* label;
+    const char16_t* stem;
+    TLbzdSetProcedure filler;
+  };
+  // Receipts and payments.
+  for (const bool sk : {true, false}) {
+    const QString view = sk ? u"skdzbst"_qs : u"fkdzbst"_qs;
+    const Sums& sums = sk ? kSkSums : kFkSums;
+    const QString first = sk ? u"实收金额"_qs : u"实付金额"_qs;
+    const QString firstField = sk ? u"ssje1"_qs : u"sfje1"_qs;
+    const Money3 rows[] = {
+        {sk ? u"TFrmSouKuanQingKuangTonJiAnShiJian" : u"TFrmFuKuanQingKuangTonJiAnShiJian",
+         sk ? u"按时间统计收款结算情况" : u"按时间统计付款结算情况", sk ? u"按时间统计收款情况" : u"按时间统计付款结算情况",
+         u"rq", sk ? u"SkQkTjAnSj" : u"FkQkTjAnSj", sk ? DefColsSouKuanTonJiAnShiJian : DefColsFuKuanTonJiAnShiJian},
+        {sk ? u"TFrmSouKuanQingKuangTonJiAnDanWei" : u"TFrmFuKuanQingKuangTonJiAnDanWei",
+         sk ? u"按往来单位统计收款结算情况" : u"按往来单位统计付款结算情况",
+         sk ? u"按往来单位统计收款结算情况" : u"按往来单位统计付款结算情况", u"dwm", sk ? u"SkQkTjAnDw" : u"FkQkTjAnDw",
+         sk ? DefColsSouKuanTonJiAnDanWei : DefColsFuKuanTonJiAnDanWei},
+        {sk ? u"TFrmSouKuanQingKuangTonJiAnJinSouRen" : u"TFrmFuKuanQingKuangTonJiAnJinSouRen",
+         sk ? u"按经手人统计收款结算情况" : u"按经手人统计付款结算情况",
+         sk ? u"按经手人统计收款结算情况" : u"按经手人统计付款结算情况", u"jsr", sk ? u"SkQkTjAnJsr" : u"FkQkTjAnJsr",
+         sk ? DefColsSouKuanTonJiAnJinSouRen : DefColsFuKuanTonJiAnJinSouRen},
+    };
+    for (const Money3& r : rows) {
+      TSzLeafDef d;
+      const QString cls = QString::fromUtf16(r.cls);
+      Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.title), view, sums, QString::fromUtf16(r.label),
+            SkLines(first, firstField), sk ? QxPos::SouKuanTonJi : QxPos::FuKuanTonJi, QString::fromUtf16(r.stem), r.filler,
+            cls + u"DaYin"_qs);
+      m.insert(cls, d);
+    }
+  }
+  // Sales and purchase amounts.
+  for (const bool ys : {true, false}) {
+    const Sums& sums = ys ? kSrSums : kZcSums;
+    const QString field = ys ? u"srje"_qs : u"zcje"_qs;
+    const Money3 rows[] = {
+        {ys ? u"TFrmSouRuQingKuangTonJiAnShiJian" : u"TFrmZhiChuQingKuangTonJiAnShiJian",
+         ys ? u"按时间统计销售情况" : u"按时间统计采购情况", nullptr, u"rq", ys ? u"SrQkTjAnSj" : u"ZcQkTjAnSj",
+         ys ? DefColsSouRuTonJiAnShiJian : DefColsZhiChuTonJiAnShiJian},
+        {ys ? u"TFrmSouRuQingKuangTonJiAnDanWei" : u"TFrmZhiChuQingKuangTonJiAnDanWei",
+         ys ? u"按往来单位统计销售情况" : u"按往来单位统计采购情况", nullptr, u"dwm", ys ? u"SrQkTjAnDw" : u"ZcQkTjAnDw",
+         ys ? DefColsSouRuTonJiAnDanWei : DefColsZhiChuTonJiAnDanWei},
+        {ys ? u"TFrmSouRuQingKuangTonJiAnJinSouRen" : u"TFrmZhiChuQingKuangTonJiAnJinSouRen",
+         ys ? u"按经手人统计销售情况" : u"按经手人统计采购情况", nullptr, u"jsr", ys ? u"SrQkTjAnJsr" : u"ZcQkTjAnJsr",
+         ys ? DefColsSouRuTonJiAnJinSouRen : DefColsZhiChuTonJiAnJinSouRen},
+    };
+    for (const Money3& r : rows) {
+      TSzLeafDef d;
+      const QString cls = QString::fromUtf16(r.cls);
+      const QString label = QString::fromUtf16(r.label);
+      const QString lineTitle = label == u"dwm" ? u"实收金额"_qs : u"收入金额"_qs;
+      // The day statement names the payable view in capitals, the others in mixed case.
+      Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption),
+            ys ? u"YSDJZBST"_qs : u"YfDJZBST"_qs, sums, label, {{u"lnsrsDanJuJinE"_qs, lineTitle, field}},
+            ys ? QxPos::XiaoSouTonJi : QxPos::CaiGouTonJi, QString::fromUtf16(r.stem), r.filler, cls + u"DaYin"_qs);
+      d.DayView = ys ? u"YSDJZBST"_qs : u"YFDJZBST"_qs;
+      d.Types = ys ? ysTypes : yfTypes;
+      m.insert(cls, d);
+    }
+  }
+  // Goods sales and purchases.
+  for (const bool xs : {true, false}) {
+    const QString view = xs ? u"SPXSQKST"_qs : u"SPCGQKST"_qs;
+    const QList<TSzChartLine> lines = xs ? SpLines(u"销售数量"_qs, u"销售金额"_qs) : SpLines(u"采购数量"_qs, u"采购金额"_qs);
+    const QList<TSzTypeBox> types = xs ? QList<TSzTypeBox>{{u"统计销售单"_qs, 4, true}, {u"统计退货单"_qs, 5, false}}
+                                       : QList<TSzTypeBox>{{u"包含采购单"_qs, 1, true}, {u"包含退货单"_qs, 2, true}};
+    const Money3 rows[] = {
+        {xs ? u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian" : u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian",
+         xs ? u"按时间统计商品销售情况" : u"按时间统计商品采购情况", nullptr, u"rq", xs ? u"SpXsQkTjAnSj" : u"SpCgQkTjAnSj",
+         xs ? DefColsXiaoSouTonJiAnShiJian : DefColsCaiGouTonJiAnShiJian},
+        {xs ? u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin" : u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin",
+         xs ? u"按商品统计商品销售情况" : u"按商品统计商品采购情况", nullptr, u"sp", xs ? u"SpXsQkTjAnSp" : u"SpCgQkTjAnSp",
+         xs ? DefColsXiaoSouTonJiAnSangPin : DefColsCaiGouTonJiAnSangPin},
+    };
+    for (const Money3& r : rows) {
+      TSzLeafDef d;
+      const QString cls = QString::fromUtf16(r.cls);
+      Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption), view, kSpSums, QString::fromUtf16(r.label),
+            lines, xs ? QxPos::SangPinXiaoSouTonJi : QxPos::SangPinCaiGouTonJi, QString::fromUtf16(r.stem), r.filler,
+            cls + u"DaYin"_qs);
+      d.FooterSums = {u"zsl"_qs, u"zje"_qs};
+      d.Types = types;
+      d.TypesExclusive = xs;
+      d.ValidOnly = false;
+      m.insert(cls, d);
+    }
+  }
+  return m;
+}
+
+const QMap<QString, TSzLeafDef>& Defs() {
+  static const QMap<QString, TSzLeafDef> m = BuildDefs();
+  return m;
+}
+
+QCheckBox* ZeroBox(QWidget* parent) {
+  auto* c = new QCheckBox(u"显示金额为0的记录"_qs, parent);
+  c->setObjectName(u"ChkWeiLinJiLuXianShi"_qs);
+  return c;
+}
+
+void Apply(TFrmSouZhiTonJiBase* f, const TSzLeafDef& d) {
+  f->sName = d.SName;
+  f->fConfigPath = ZtInfo.Path;
+  f->fIniFile = ZtInfo.IniFile;
+  f->ZbzdSetPro = d.Filler;
+  f->TonJiQx = d.Qx;
+  f->DanJuMuBanName = d.MuBan;
+  f->DanJuDaYinClass = d.PrintClass;
+}
+
+void Setup(TFrmSouZhiTonJiBase* f, const TSzLeafDef& d, TSzLineChart* chart) {
+  f->setWindowTitle(d.Caption);
+  f->pnl4->setText(d.Title);
+  chart->SetLines(d.Lines);
+}
+
+// One box unticks and disables the other while it is ticked, both ways.
+void Exclude(QCheckBox* a, QCheckBox* b) {
+  QObject::connect(a, &QCheckBox::toggled, b, [b](bool on) {
+    if (on) b->setChecked(false);
+    b->setEnabled(!on);
+  });
+  QObject::connect(b, &QCheckBox::toggled, a, [a](bool on) {
+    if (on) a->setChecked(false);
+    a->setEnabled(!on);
+  });
+}
+
+void UncheckRadio(QRadioButton* r) {
+  QButtonGroup* g = r->group();
+  if (g) g->setExclusive(false);
+  r->setChecked(false);
+  if (g) g->setExclusive(true);
+}
+
+// By-partner (by-handler) windows: the panel offers the category only; ticking its box checks the
+// category radio, unticking unchecks it.
+void CategoryOnly(QCheckBox* box, QRadioButton* nameRadio, QComboBox* nameGx, QLineEdit* name, QPushButton* nameBtn,
+                  QRadioButton* catRadio) {
+  for (QWidget* w : std::initializer_list<QWidget*>{nameRadio, nameGx, name, nameBtn}) w->hide();
+  UncheckRadio(nameRadio);
+  QObject::connect(box, &QCheckBox::toggled, catRadio, [catRadio](bool on) {
+    if (on) catRadio->setChecked(true);
+    else UncheckRadio(catRadio);
+  });
+}
+
+bool CheckTypes(const TSzTypeBoxes& t) {
+  if (t.Boxes.isEmpty() || t.AnyTicked()) return true;
+  ShowInfo(u"至少要统计一种单据类型！"_qs);
+  return false;
+}
+
+// Rows sorted by the label when the grid sets no order of its own.
+QString LabelOrder(const QString& expr) { return u" order by "_qs + expr + u" asc"_qs; }
+
+}  // namespace
+
+QString TSzLeafDef::SumList() const {
+  QStringList l;
+  for (const auto& s : Sums) l << s.first + u' ' + s.second;
+  return l.join(u", "_qs);
+}
+
+TSzLeafDef SzLeafDef(const QString& className) { return Defs().value(className); }
+
+QStringList SouZhiFormNames() { return Defs().keys(); }
+
+void TSzTypeBoxes::Build(QWidget* parent, QVBoxLayout* layout, int pos, const TSzLeafDef& def) {
+  for (int i = 0; i < def.Types.size(); ++i) {
+    auto* c = new QCheckBox(def.Types[i].Caption, parent);
+    c->setObjectName(u"ChkDanJuLeiXin"_qs + QString::number(i + 1));
+    c->setChecked(def.Types[i].Ticked);
+    layout->insertWidget(pos + i, c);
+    Boxes << c;
+    Codes << def.Types[i].Code;
+  }
+  if (def.TypesExclusive && Boxes.size() == 2) {
+    QCheckBox* a = Boxes[0];
+    QCheckBox* b = Boxes[1];
+    QObject::connect(a, &QCheckBox::toggled, b, [b](bool on) {
+      const QSignalBlocker block(b);
+      b->setChecked(!on);
+    });
+    QObject::connect(b, &QCheckBox::toggled, a, [a](bool on) {
+      const QSignalBlocker block(a);
+      a->setChecked(!on);
+    });
+  }
+}
+
+bool TSzTypeBoxes::AnyTicked() const {
+  for (const QCheckBox* c : Boxes)
+    if (c->isChecked()) return true;
+  return false;
+}
+
+QString TSzTypeBoxes::Condition() const {
+  if (Boxes.isEmpty()) return {};
+  QStringList codes;
+  for (int i = 0; i < Boxes.size(); ++i)
+    if (Boxes[i]->isChecked()) codes << SqlNumber(int64_t{Codes[i]});
+  return u" and djlx in "_qs + u"("_qs + codes.join(u',') + u")"_qs;
+}
+
+// ---------------------------------------------------------------- money by period
+
+TFrmSzJinEAnShiJian::TFrmSzJinEAnShiJian(QWidget* parent, TSzLeafDef def)
+    : TFrmSouZhiTonJiAnShiJianBase(parent), def_(std::move(def)) {
+  Setup(this, def_, Chart1);
+  ChkWeiLinJiLuXianShi->setText(u"显示金额为0的记录"_qs);
+  Types.Build(this, ConditionLayout(), ConditionInsertPos(), def_);
+}
+
+void TFrmSzJinEAnShiJian::ChuShiZhi() { Apply(this, def_); }
+
+bool TFrmSzJinEAnShiJian::BeforeTonJiCheckChild() { return CheckTypes(Types); }
+
+bool TFrmSzJinEAnShiJian::SetSqlTiaoJian() {
+  QString sql, text;
+  BeginCondition(sql, text, def_.ValidOnly);
+  AddDanWeiCondition(sql, text);
+  AddJinSouRenCondition(sql, text);
+  sql += Types.Condition();
+  FinishCondition(sql, text, ReportTypeText());
+  return true;
+}
+
+bool TFrmSzJinEAnShiJian::OpenDb() {
+  const QString view = Period() == TSzPeriod::Day && !def_.DayView.isEmpty() ? def_.DayView : def_.View;
+  return OpenPeriod(def_.SumList(), view, def_.ZeroFields);
+}
+
+bool TFrmSzJinEAnShiJian::SetJieGuoCap() {
+  SetFooterAndChart(def_.FooterSums, def_.Label);
+  return true;
+}
+
+// ---------------------------------------------------------------- money by partner or handler
+
+TFrmSzJinEAnMingCheng::TFrmSzJinEAnMingCheng(QWidget* parent, TSzLeafDef def)
+    : TFrmSouZhiTonJiBase(parent), def_(std::move(def)) {
+  Setup(this, def_, Chart1);
+  ChkWeiLinJiLuXianShi = ZeroBox(this);
+  ConditionLayout()->insertWidget(1, ChkWeiLinJiLuXianShi);
+  Types.Build(this, ConditionLayout(), ConditionInsertPos(), def_);
+  if (ByDanWei()) {
+    CategoryOnly(ChkWangLaiDanWei, RBtnDanWeiMin, CbbDanWeiMinGx, EdtDanWeiMin, btnDanWeiMin, RBtnDanWeiFenLei);
+    Exclude(ChkWeiLinJiLuXianShi, ChkJinSouRen);
+  } else {
+    CategoryOnly(ChkJinSouRen, RBtnYuanGonXinMin, CbbYuanGonXinMinGx, EdtYuanGonXinMin, btnYuanGonXinMin,
+                 RBtnYuanGonFenLei);
+    Exclude(ChkWeiLinJiLuXianShi, ChkWangLaiDanWei);
+  }
+  SetDanWeiState();
+  SetJinSouRenState();
+}
+
+void TFrmSzJinEAnMingCheng::ChuShiZhi() { Apply(this, def_); }
+
+bool TFrmSzJinEAnMingCheng::BeforeTonJiCheckChild() { return CheckTypes(Types); }
+
+bool TFrmSzJinEAnMingCheng::SetSqlTiaoJian() {
+  QString sql, text;
+  BeginCondition(sql, text, def_.ValidOnly);
+  AddDanWeiCondition(sql, text);
+  AddJinSouRenCondition(sql, text);
+  sql += Types.Condition();
+  FinishCondition(sql, text);
+  return true;
+}
+
+bool TFrmSzJinEAnMingCheng::OpenDb() {
+  // Grouped by the record's key, so that two partners (employees) of one name stay two rows.
+  const bool dw = ByDanWei();
+  const QString key = dw ? u"wldwid"_qs : u"jsrid"_qs;
+  const QString name = dw ? u"wldw"_qs : u"jsr"_qs;
+  const QString alias = dw ? u"DWM"_qs : u"jsr"_qs;
+  const QString grouped = u"select "_qs + key + u", "_qs + name + u" "_qs + alias + u", "_qs + def_.SumList() +
+                          u" from  "_qs + def_.View + u" "_qs + fSqlTiaoJian + u" group by "_qs + key + u", "_qs + name;
+  if (!ChkWeiLinJiLuXianShi->isChecked())
+    return LoadStatement(grouped + u" order by "_qs + name + u" asc, "_qs + key + u" asc"_qs);
+  // Every record of the master table, in the partner category when one is chosen.
+  const QCheckBox* box = dw ? ChkWangLaiDanWei : ChkJinSouRen;
+  const QCheckBox* hanZi = dw ? ChkDanWeiHanZiLei : ChkYuanGonHanZiLei;
+  const QLineEdit* quan = dw ? EdtDanWeiFenLeiQuan : EdtYuanGonFenLeiQuan;
+  const QLineEdit* lbbh = dw ? EdtDanWeiLbbh : EdtYuanGonLbbh;
+  const QString master = dw ? u"select id, dwmc from wldwzl"_qs : u"select id, ygxm from ygzl"_qs;
+  QString list = master;
+  if (box->isChecked() && hanZi->isChecked()) list += u" where lbbh in("_qs + quan->text() + u")"_qs;
+  else if (box->isChecked()) list += u" where lbbh = "_qs + QuotedStr(lbbh->text());
+  const QString label = dw ? u"a.dwmc"_qs : u"a.ygxm"_qs;
+  QString sql = u"select "_qs + label + u" "_qs + (dw ? u"dwm"_qs : u"jsr"_qs);
+  for (const auto& s : def_.Sums) sql += u", coalesce(b."_qs + s.second + u", 0) "_qs + s.second;
+  sql += u" from ("_qs + list + u") a left join ("_qs + grouped + u") b on a.id = b."_qs + key + LabelOrder(label) + u", a.id asc"_qs;
+  return LoadStatement(sql);
+}
+
+bool TFrmSzJinEAnMingCheng::SetJieGuoCap() {
+  SetFooterAndChart(def_.FooterSums, def_.Label);
+  return true;
+}
+
+// ---------------------------------------------------------------- goods by period
+
+TFrmSzSangPinAnShiJian::TFrmSzSangPinAnShiJian(QWidget* parent, TSzLeafDef def)
+    : TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase(parent), def_(std::move(def)) {
+  Setup(this, def_, Chart1);
+  ChkWeiLinJiLuXianShi->setText(u"显示金额为0的记录"_qs);
+  Types.Build(this, ConditionLayout(), ConditionInsertPos(), def_);
+}
+
+void TFrmSzSangPinAnShiJian::ChuShiZhi() { Apply(this, def_); }
+
+bool TFrmSzSangPinAnShiJian::BeforeTonJiCheckChild() { return CheckSangPin() && CheckTypes(Types); }
+
+bool TFrmSzSangPinAnShiJian::SetSqlTiaoJian() {
+  QString sql, text;
+  BeginCondition(sql, text, def_.ValidOnly);
+  AddDanWeiCondition(sql, text);
+  AddJinSouRenCondition(sql, text);
+  AddSangPinCondition(sql, text);
+  sql += Types.Condition();
+  FinishCondition(sql, text, ReportTypeText());
+  return true;
+}
+
+bool TFrmSzSangPinAnShiJian::OpenDb() { return OpenPeriod(def_.SumList(), def_.View, def_.ZeroFields); }
+
+bool TFrmSzSangPinAnShiJian::SetJieGuoCap() {
+  SetFooterAndChart(def_.FooterSums, def_.Label);
+  return true;
+}
+
+// ---------------------------------------------------------------- goods by goods
+
+TFrmSzSangPinAnSangPin::TFrmSzSangPinAnSangPin(QWidget* parent, TSzLeafDef def)
+    : TFrmSouZhiTonJiBase(parent), def_(std::move(def)) {
+  Setup(this, def_, Chart1);
+  ChkWeiLinJiLuXianShi = ZeroBox(this);
+  ConditionLayout()->insertWidget(1, ChkWeiLinJiLuXianShi);
+  Types.Build(this, ConditionLayout(), ConditionInsertPos(), def_);
+}
+
+void TFrmSzSangPinAnSangPin::ChuShiZhi() { Apply(this, def_); }
+
+bool TFrmSzSangPinAnSangPin::BeforeTonJiCheckChild() { return CheckTypes(Types); }
+
+bool TFrmSzSangPinAnSangPin::SetSqlTiaoJian() {
+  QString sql, text;
+  BeginCondition(sql, text, def_.ValidOnly);
+  AddDanWeiCondition(sql, text);
+  AddJinSouRenCondition(sql, text);
+  sql += Types.Condition();
+  FinishCondition(sql, text);
+  return true;
+}
+
+bool TFrmSzSangPinAnSangPin::OpenDb() {
+  const QString grouped =
+      u"select spid, "_qs + def_.SumList() + u" from  "_qs + def_.View + u" "_qs + fSqlTiaoJian + u" group by spid"_qs;
+  // Goods without a model are labelled with their name.
+  static const QString label = u" || '\\' || coalesce("_qs;
+  if (!ChkWeiLinJiLuXianShi->isChecked())
+    return LoadStatement(u"select a.spid, a.zsl, a.zje, a.pjj, b.spmc"_qs + label + u"b.xhgg, '') sp from ("_qs +
+                         grouped + u")  a  left join spzl b on a.spid = b.id order by a.spid asc"_qs);
+  return LoadStatement(u"select a.id, a.spmc"_qs + label +
+                       u"a.xhgg, '') sp, coalesce(b.zsl, 0) zsl, coalesce(b.zje, 0) zje, b.pjj from spzl a  left join ("_qs +
+                       grouped + u") b on a.id = b.spid"_qs + LabelOrder(u"2"_qs));
+}
+
+bool TFrmSzSangPinAnSangPin::SetJieGuoCap() {
+  SetFooterAndChart(def_.FooterSums, def_.Label);
+  return true;
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterSouZhiForms() {
+  RegisterForm<TFrmSouKuanQingKuangTonJiAnShiJian>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_qs);
+  RegisterForm<TFrmSouKuanQingKuangTonJiAnDanWei>(u"TFrmSouKuanQingKuangTonJiAnDanWei"_qs);
+  RegisterForm<TFrmSouKuanQingKuangTonJiAnJinSouRen>(u"TFrmSouKuanQingKuangTonJiAnJinSouRen"_qs);
+  RegisterForm<TFrmFuKuanQingKuangTonJiAnShiJian>(u"TFrmFuKuanQingKuangTonJiAnShiJian"_qs);
+  RegisterForm<TFrmFuKuanQingKuangTonJiAnDanWei>(u"TFrmFuKuanQingKuangTonJiAnDanWei"_qs);
+  RegisterForm<TFrmFuKuanQingKuangTonJiAnJinSouRen>(u"TFrmFuKuanQingKuangTonJiAnJinSouRen"_qs);
+  RegisterForm<TFrmSouRuQingKuangTonJiAnShiJian>(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
+  RegisterForm<TFrmSouRuQingKuangTonJiAnDanWei>(u"TFrmSouRuQingKuangTonJiAnDanWei"_qs);
+  RegisterForm<TFrmSouRuQingKuangTonJiAnJinSouRen>(u"TFrmSouRuQingKuangTonJiAnJinSouRen"_qs);
+  RegisterForm<TFrmZhiChuQingKuangTonJiAnShiJian>(u"TFrmZhiChuQingKuangTonJiAnShiJian"_qs);
+  RegisterForm<TFrmZhiChuQingKuangTonJiAnDanWei>(u"TFrmZhiChuQingKuangTonJiAnDanWei"_qs);
+  RegisterForm<TFrmZhiChuQingKuangTonJiAnJinSouRen>(u"TFrmZhiChuQingKuangTonJiAnJinSouRen"_qs);
+  RegisterForm<TFrmSangPinXiaoSouQingKuangTonJiAnShiJian>(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_qs);
+  RegisterForm<TFrmSangPinXiaoSouQingKuangTonJiAnSangPin>(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs);
+  RegisterForm<TFrmSangPinCaiGouQingKuangTonJiAnShiJian>(u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_qs);
+  RegisterForm<TFrmSangPinCaiGouQingKuangTonJiAnSangPin>(u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_qs);
+}

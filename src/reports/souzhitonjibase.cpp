@@ -1,0 +1,958 @@
+#include "reports/souzhitonjibase.h"
+
+#include "data/dm1.h"
+#include "data/quanxian.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/core/user.h"
+#include "foundation/ui/cdshelpers.h"
+#include "foundation/ui/colsui.h"
+#include "foundation/ui/dialogparts.h"
+#include "foundation/ui/formregistry.h"
+#include "foundation/ui/listhelpers.h"
+#include "foundation/ui/modalrun.h"
+#include "foundation/ui/paixuseizhi.h"
+#include "foundation/ui/windowtext.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/dataset/datasetmodel.h"
+#include "lib/grid/datagrid.h"
+#include "lib/grid/gridxls.h"
+#include "masterdata/fenleixuanze.h"
+#include "masterdata/jibenziliaoguanli.h"
+#include "reports/szprint.h"
+#include "reports/tiaojianpanels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kRelations{u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs};
+
+QComboBox* RelationBox(QWidget* parent, const QString& name, bool fixed) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  if (fixed) c->addItem(u"等于"_qs);
+  else c->addItems(kRelations);
+  c->setCurrentText(u"等于"_qs);
+  c->setMinimumContentsLength(4);
+  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return c;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& name, bool readOnly = false) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setReadOnly(readOnly);
+  return e;
+}
+
+QPushButton* PickButton(QWidget* parent, const QString& name) {
+  QPushButton* b = NamedButton(parent, name, u">"_qs);
+  b->setFixedWidth(28);
+  return b;
+}
+
+QDateEdit* DateEdit(QWidget* parent, const QString& name) {
+  auto* d = new QDateEdit(parent);
+  d->setObjectName(name);
+  d->setCalendarPopup(true);
+  d->setDisplayFormat(u"yyyy-MM-dd"_qs);
+  d->setDate(Clock().Now().date());
+  return d;
+}
+
+struct NamePanelWidgets {
+  QWidget* panel;
+  QCheckBox* box;
+  QRadioButton* nameRadio;
+  QComboBox* nameGx;
+  QLineEdit* name;
+  QPushButton* nameBtn;
+  QRadioButton* catRadio;
+  QComboBox* catGx;
+  QLineEdit* cat;
+  QPushButton* catBtn;
+  QCheckBox* hanZi;
+  QLineEdit* lbbh;
+  QLineEdit* quan;
+};
+
+// Partner or handler panel: the box, the name radio with relation, edit and picker, the category
+// radio with its path, picker, "含子分类" and the hidden key and key-list edits.
+NamePanelWidgets NamePanel(QWidget* parent, const QString& panelName, const QString& boxText, const QString& boxName,
+                           const QString& nameText, const QString& nameRadio, const QString& nameGx,
+                           const QString& nameEdit, const QString& nameBtn, const QString& catText,
+                           const QString& catRadio, const QString& catGx, const QString& catEdit,
+                           const QString& catBtn, const QString& hanZi, const QString& lbbh, const QString& quan) {
+  NamePanelWidgets w{};
+  w.panel = new QWidget(parent);
+  w.panel->setObjectName(panelName);
+  auto* g = new QGridLayout(w.panel);
+  g->setContentsMargins(4, 4, 4, 4);
+  w.box = new QCheckBox(boxText, w.panel);
+  w.box->setObjectName(boxName);
+  w.nameRadio = new QRadioButton(nameText, w.panel);
+  w.nameRadio->setObjectName(nameRadio);
+  w.nameRadio->setChecked(true);
+  w.nameGx = RelationBox(w.panel, nameGx, false);
+  w.name = Edit(w.panel, nameEdit);
+  w.nameBtn = PickButton(w.panel, nameBtn);
+  w.catRadio = new QRadioButton(catText, w.panel);
+  w.catRadio->setObjectName(catRadio);
+  w.catGx = RelationBox(w.panel, catGx, true);
+  w.cat = Edit(w.panel, catEdit, true);
+  w.catBtn = PickButton(w.panel, catBtn);
+  w.hanZi = new QCheckBox(u"含子分类"_qs, w.panel);
+  w.hanZi->setObjectName(hanZi);
+  w.lbbh = Edit(w.panel, lbbh, true);
+  w.lbbh->hide();
+  w.quan = Edit(w.panel, quan, true);
+  w.quan->hide();
+  auto* group = new QButtonGroup(w.panel);
+  group->addButton(w.nameRadio);
+  group->addButton(w.catRadio);
+  g->addWidget(w.box, 0, 0, 1, 3);
+  g->addWidget(w.nameRadio, 1, 0);
+  g->addWidget(w.nameGx, 1, 1);
+  g->addWidget(w.name, 2, 0, 1, 2);
+  g->addWidget(w.nameBtn, 2, 2);
+  g->addWidget(w.catRadio, 3, 0);
+  g->addWidget(w.catGx, 3, 1);
+  g->addWidget(w.cat, 4, 0, 1, 2);
+  g->addWidget(w.catBtn, 4, 2);
+  g->addWidget(w.hanZi, 5, 0, 1, 3);
+  return w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TFrmSouZhiTonJiBase
+
+TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
+  setWindowTitle(u"收支统计基础窗口"_qs);
+  setMinimumSize(1024, 600);
+  fIniFile = ZtInfo.IniFile;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+
+  toolBar_ = new QWidget(this);
+  toolBar_->setObjectName(u"ToolBar1"_qs);
+  auto* tb = new QHBoxLayout(toolBar_);
+  tb->setContentsMargins(0, 0, 0, 0);
+  btn3 = NamedButton(toolBar_, u"btn3"_qs, u"打印报表"_qs);
+  btn4 = NamedButton(toolBar_, u"btn4"_qs, u"保存Excel"_qs);
+  tb->addWidget(btn3);
+  tb->addWidget(btn4);
+  tb->addStretch();
+  pnl4 = new QLabel(toolBar_);
+  pnl4->setObjectName(u"pnl4"_qs);
+  pnl4->setAlignment(Qt::AlignCenter);
+  QFont bold = pnl4->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 4);
+  pnl4->setFont(bold);
+  layout->addWidget(toolBar_);
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(0);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(u"PageControl1"_qs);
+  PageControl1->setFixedWidth(250);
+  ScrollBox1 = new QScrollArea(PageControl1);
+  ScrollBox1->setObjectName(u"ScrollBox1"_qs);
+  ScrollBox1->setWidgetResizable(true);
+  condPage_ = new QWidget(ScrollBox1);
+  condLayout_ = new QVBoxLayout(condPage_);
+  condLayout_->setContentsMargins(4, 4, 4, 4);
+  ScrollBox1->setWidget(condPage_);
+  PageControl1->addTab(ScrollBox1, u"查询条件"_qs);
+
+  // Date panel.
+  auto* datePanel = new QWidget(condPage_);
+  datePanel->setObjectName(u"PnlRiQi"_qs);
+  auto* dg = new QGridLayout(datePanel);
+  dg->setContentsMargins(4, 4, 4, 4);
+  dg->addWidget(new QLabel(u"业务日期"_qs, datePanel), 0, 0);
+  Cbb3 = new QComboBox(datePanel);
+  Cbb3->setObjectName(u"Cbb3"_qs);
+  Cbb3->setMaxVisibleItems(12);
+  Cbb3->addItems({u"今天"_qs, u"昨天"_qs, u"前天"_qs, u"本月"_qs, u"前1月"_qs, u"前2月"_qs, u"前3月"_qs, u"本周"_qs,
+                  u"前1周"_qs, u"前2周"_qs, u"前3周"_qs, u"今年"_qs, u"前1年"_qs, u"前2年"_qs, u"前3年"_qs});
+  Cbb3->setCurrentText(u"前1月"_qs);
+  dg->addWidget(Cbb3, 0, 1);
+  dg->addWidget(new QLabel(u"起日"_qs, datePanel), 1, 0);
+  dtpQ = DateEdit(datePanel, u"dtpQ"_qs);
+  dg->addWidget(dtpQ, 1, 1);
+  dg->addWidget(new QLabel(u"止日"_qs, datePanel), 2, 0);
+  dtpZ = DateEdit(datePanel, u"dtpZ"_qs);
+  dg->addWidget(dtpZ, 2, 1);
+  condLayout_->addWidget(datePanel);
+
+  // Settlement state: hidden in every statistics window.
+  PnlZangKuanZuangTai = new QWidget(condPage_);
+  PnlZangKuanZuangTai->setObjectName(u"PnlZangKuanZuangTai"_qs);
+  auto* zk = new QHBoxLayout(PnlZangKuanZuangTai);
+  ChkZangKuanZuangTai = new QCheckBox(u"账款状态"_qs, PnlZangKuanZuangTai);
+  ChkZangKuanZuangTai->setObjectName(u"ChkZangKuanZuangTai"_qs);
+  CbbZangKuanZuangTai = new QComboBox(PnlZangKuanZuangTai);
+  CbbZangKuanZuangTai->setObjectName(u"CbbZangKuanZuangTai"_qs);
+  CbbZangKuanZuangTai->addItems({u"已结清"_qs, u"未结清"_qs});
+  CbbZangKuanZuangTai->setEnabled(false);
+  zk->addWidget(ChkZangKuanZuangTai);
+  zk->addWidget(CbbZangKuanZuangTai);
+  PnlZangKuanZuangTai->hide();
+  connect(ChkZangKuanZuangTai, &QCheckBox::toggled, CbbZangKuanZuangTai, &QWidget::setEnabled);
+  condLayout_->addWidget(PnlZangKuanZuangTai);
+
+  const NamePanelWidgets dw = NamePanel(
+      condPage_, u"PnlWangLaiDanWei"_qs, u"往来单位信息"_qs, u"ChkWangLaiDanWei"_qs, u"单位名称"_qs,
+      u"RBtnDanWeiMin"_qs, u"CbbDanWeiMinGx"_qs, u"EdtDanWeiMin"_qs, u"btnDanWeiMin"_qs, u"单位分类"_qs,
+      u"RBtnDanWeiFenLei"_qs, u"CbbDanWeiFenLeiGx"_qs, u"EdtDanWeiFenLei"_qs, u"btnDanWeiFenLei"_qs,
+      u"ChkDanWeiHanZiLei"_qs, u"EdtDanWeiLbbh"_qs, u"EdtDanWeiFenLeiQuan"_qs);
+  PnlWangLaiDanWei = dw.panel;
+  ChkWangLaiDanWei = dw.box;
+  RBtnDanWeiMin = dw.nameRadio;
+  CbbDanWeiMinGx = dw.nameGx;
+  EdtDanWeiMin = dw.name;
+  btnDanWeiMin = dw.nameBtn;
+  RBtnDanWeiFenLei = dw.catRadio;
+  CbbDanWeiFenLeiGx = dw.catGx;
+  EdtDanWeiFenLei = dw.cat;
+  btnDanWeiFenLei = dw.catBtn;
+  ChkDanWeiHanZiLei = dw.hanZi;
+  EdtDanWeiLbbh = dw.lbbh;
+  EdtDanWeiFenLeiQuan = dw.quan;
+  condLayout_->addWidget(PnlWangLaiDanWei);
+
+  const NamePanelWidgets yg = NamePanel(
+      condPage_, u"PnlJinSouRen"_qs, u"经手人"_qs, u"ChkJinSouRen"_qs, u"员工姓名"_qs, u"RBtnYuanGonXinMin"_qs,
+      u"CbbYuanGonXinMinGx"_qs, u"EdtYuanGonXinMin"_qs, u"btnYuanGonXinMin"_qs, u"员工分类"_qs,
+      u"RBtnYuanGonFenLei"_qs, u"CbbYuanGonFenLeiGx"_qs, u"EdtYuanGonFenLei"_qs, u"btnYuanGonFenLei"_qs,
+      u"ChkYuanGonHanZiLei"_qs, u"EdtYuanGonLbbh"_qs, u"EdtYuanGonFenLeiQuan"_qs);
+  PnlJinSouRen = yg.panel;
+  ChkJinSouRen = yg.box;
+  RBtnYuanGonXinMin = yg.nameRadio;
+  CbbYuanGonXinMinGx = yg.nameGx;
+  EdtYuanGonXinMin = yg.name;
+  btnYuanGonXinMin = yg.nameBtn;
+  RBtnYuanGonFenLei = yg.catRadio;
+  CbbYuanGonFenLeiGx = yg.catGx;
+  EdtYuanGonFenLei = yg.cat;
+  btnYuanGonFenLei = yg.catBtn;
+  ChkYuanGonHanZiLei = yg.hanZi;
+  EdtYuanGonLbbh = yg.lbbh;
+  EdtYuanGonFenLeiQuan = yg.quan;
+  condLayout_->addWidget(PnlJinSouRen);
+
+  btn5 = NamedButton(condPage_, u"btn5"_qs, u"生成报表"_qs);
+  condLayout_->addWidget(btn5);
+  lblZhu = new QLabel(u"注： \n1、未审核的单据不列入统计。"_qs, condPage_);
+  lblZhu->setObjectName(u"lblZhu"_qs);
+  lblZhu->setStyleSheet(u"color: red"_qs);
+  condLayout_->addWidget(lblZhu);
+  condLayout_->addStretch();
+  body->addWidget(PageControl1);
+
+  auto* splitter = new QWidget(this);
+  splitter->setObjectName(u"Splitter1"_qs);
+  splitter->setFixedWidth(14);
+  auto* sl = new QVBoxLayout(splitter);
+  sl->setContentsMargins(0, 0, 0, 0);
+  btnHide = NamedButton(splitter, u"btnHide"_qs, u"<"_qs);
+  btnHide->setFixedSize(14, 40);
+  sl->addStretch();
+  sl->addWidget(btnHide);
+  sl->addStretch();
+  body->addWidget(splitter);
+
+  rightArea_ = new QWidget(this);
+  auto* rl = new QVBoxLayout(rightArea_);
+  rl->setContentsMargins(0, 0, 0, 0);
+  PageControl2 = new QTabWidget(rightArea_);
+  PageControl2->setObjectName(u"PageControl2"_qs);
+  TabChart = new QWidget(PageControl2);
+  TabChart->setObjectName(u"TabChart"_qs);
+  auto* cl = new QVBoxLayout(TabChart);
+  Chk3D = new QCheckBox(u"3D"_qs, TabChart);
+  Chk3D->setObjectName(u"Chk3D"_qs);
+  Chart1 = new TSzLineChart(TabChart);
+  Chart1->setObjectName(u"Chart1"_qs);
+  cl->addWidget(Chk3D);
+  cl->addWidget(Chart1, 1);
+  TabGrid = new QWidget(PageControl2);
+  TabGrid->setObjectName(u"TabGrid"_qs);
+  auto* gl = new QVBoxLayout(TabGrid);
+  auto* sortRow = new QHBoxLayout;
+  sortRow->addStretch();
+  btnSort = NamedButton(TabGrid, u"btnSort"_qs, u"单列排序"_qs);
+  sortRow->addWidget(btnSort);
+  gl->addLayout(sortRow);
+  DbGrdEh1 = new DataGrid(TabGrid);
+  DbGrdEh1->setObjectName(u"DbGrdEh1"_qs);
+  DbGrdEh1->SetReadOnly(true);
+  gl->addWidget(DbGrdEh1, 1);
+  PageControl2->addTab(TabChart, u"折线图"_qs);
+  PageControl2->addTab(TabGrid, u"报表"_qs);
+  PageControl2->setCurrentWidget(TabGrid);
+  rl->addWidget(PageControl2);
+  body->addWidget(rightArea_, 1);
+  layout->addLayout(body, 1);
+
+  ClientDataSetZb = new ClientDataSet(this);
+  ClientDataSetZb->setObjectName(u"ClientDataSetZb"_qs);
+  CdsTonJiTiaoJian = new ClientDataSet(this);
+  CdsTonJiTiaoJian->setObjectName(u"CdsTonJiTiaoJian"_qs);
+  Ds1 = new DatasetModel(ClientDataSetZb, false, this);
+  Ds1->setObjectName(u"Ds1"_qs);
+  DbGrdEh1->SetDataModel(Ds1);
+
+  connect(btn5, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn5Click);
+  connect(btn3, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn3Click);
+  connect(btn4, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn4Click);
+  connect(btnSort, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btnSortClick);
+  connect(btnHide, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::ToggleConditions);
+  connect(Cbb3, &QComboBox::activated, this, &TFrmSouZhiTonJiBase::Cbb3Change);
+  connect(Chk3D, &QCheckBox::toggled, Chart1, &TSzLineChart::Set3D);
+  connect(btnDanWeiFenLei, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::PickDanWeiFenLei);
+  connect(btnYuanGonFenLei, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::PickYuanGonFenLei);
+  connect(btnDanWeiMin, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::PickDanWeiMin);
+  connect(btnYuanGonXinMin, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::PickYuanGonXinMin);
+  connect(ChkWangLaiDanWei, &QCheckBox::toggled, this, &TFrmSouZhiTonJiBase::SetDanWeiState);
+  connect(RBtnDanWeiMin, &QRadioButton::toggled, this, &TFrmSouZhiTonJiBase::SetDanWeiState);
+  connect(RBtnDanWeiFenLei, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) ChkDanWeiHanZiLei->setChecked(true);
+    SetDanWeiState();
+  });
+  connect(ChkJinSouRen, &QCheckBox::toggled, this, &TFrmSouZhiTonJiBase::SetJinSouRenState);
+  connect(RBtnYuanGonXinMin, &QRadioButton::toggled, this, &TFrmSouZhiTonJiBase::SetJinSouRenState);
+  connect(RBtnYuanGonFenLei, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) ChkYuanGonHanZiLei->setChecked(true);
+    SetJinSouRenState();
+  });
+  connect(DbGrdEh1, &DataGrid::TitleClicked, this, [this](const QString& field, int) {
+    ToggleSortField(field, Zbzd);
+    Setsort();
+  });
+  SetDanWeiState();
+  SetJinSouRenState();
+}
+
+TFrmSouZhiTonJiBase::~TFrmSouZhiTonJiBase() = default;
+
+int TFrmSouZhiTonJiBase::ConditionInsertPos() const { return condLayout_->indexOf(btn5); }
+
+void TFrmSouZhiTonJiBase::FormShow() {
+  TFrmBase::FormShow();
+  if (property("szShown").toBool()) return;
+  setProperty("szShown", true);
+  if (fIniFile.isEmpty()) fIniFile = ZtInfo.IniFile;
+  if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
+  if (pnl4->text().isEmpty()) pnl4->setText(windowTitle());
+  CbbDanWeiFenLeiGx->setCurrentText(u"等于"_qs);
+  CbbYuanGonFenLeiGx->setCurrentText(u"等于"_qs);
+  Cbb3Change();
+  SetDanWeiState();
+  SetJinSouRenState();
+  Zbzd = TCols_zv();
+  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_qs);
+  FillDbgrdCol(Zbzd, DbGrdEh1);
+  SetSortArrows(DbGrdEh1, Zbzd);
+  PageControl1->setFocus();
+  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+  PlaceTitle();
+}
+
+void TFrmSouZhiTonJiBase::FormClose() {
+  TFrmBase::FormClose();
+  if (!property("szShown").toBool() || sName.isEmpty()) return;
+  SetColSortandWidthFromDbGrd(Zbzd, DbGrdEh1);
+  Zbzd.SaveToFile(fConfigPath + sName + u"_db1.db"_qs);
+}
+
+void TFrmSouZhiTonJiBase::resizeEvent(QResizeEvent* event) {
+  TFrmBase::resizeEvent(event);
+  PlaceTitle();
+}
+
+void TFrmSouZhiTonJiBase::PlaceTitle() {
+  pnl4->adjustSize();
+  const int w = std::max(pnl4->sizeHint().width() + 40, 200);
+  const QPoint areaLeft = rightArea_->mapTo(this, QPoint(0, 0)) - toolBar_->mapTo(this, QPoint(0, 0));
+  pnl4->setGeometry(areaLeft.x() + (rightArea_->width() - w) / 2, 0, w, toolBar_->height());
+  pnl4->raise();
+}
+
+void TFrmSouZhiTonJiBase::ToggleConditions() {
+  const bool hide = PageControl1->isVisible();
+  PageControl1->setVisible(!hide);
+  btnHide->setText(hide ? u">"_qs : u"<"_qs);
+  layout()->activate();
+  PlaceTitle();
+}
+
+void TFrmSouZhiTonJiBase::SetDanWeiState() {
+  const bool on = ChkWangLaiDanWei->isChecked();
+  RBtnDanWeiMin->setEnabled(on);
+  RBtnDanWeiFenLei->setEnabled(on);
+  const bool byName = on && RBtnDanWeiMin->isChecked();
+  const bool byCat = on && RBtnDanWeiFenLei->isChecked();
+  CbbDanWeiMinGx->setEnabled(byName);
+  EdtDanWeiMin->setEnabled(byName);
+  btnDanWeiMin->setEnabled(byName);
+  CbbDanWeiFenLeiGx->setEnabled(byCat);
+  EdtDanWeiFenLei->setEnabled(byCat);
+  btnDanWeiFenLei->setEnabled(byCat);
+  ChkDanWeiHanZiLei->setEnabled(byCat);
+}
+
+void TFrmSouZhiTonJiBase::SetJinSouRenState() {
+  const bool on = ChkJinSouRen->isChecked();
+  RBtnYuanGonXinMin->setEnabled(on);
+  RBtnYuanGonFenLei->setEnabled(on);
+  const bool byName = on && RBtnYuanGonXinMin->isChecked();
+  const bool byCat = on && RBtnYuanGonFenLei->isChecked();
+  CbbYuanGonXinMinGx->setEnabled(byName);
+  EdtYuanGonXinMin->setEnabled(byName);
+  btnYuanGonXinMin->setEnabled(byName);
+  CbbYuanGonFenLeiGx->setEnabled(byCat);
+  EdtYuanGonFenLei->setEnabled(byCat);
+  btnYuanGonFenLei->setEnabled(byCat);
+  ChkYuanGonHanZiLei->setEnabled(byCat);
+}
+
+void TFrmSouZhiTonJiBase::Cbb3Change() {
+  TSzPresetError error = TSzPresetError::None;
+  const auto range = SzPresetRange(Cbb3->currentText(), Clock().Now().date(), &error);
+  if (error == TSzPresetError::BadRecent) {
+    ShowInfo(u"自动时间段错误，不过不影响您的正常使用！"_qs);
+    return;
+  }
+  if (!range) return;
+  dtpQ->setDate(range->QiRi);
+  dtpZ->setDate(range->ZhiRi);
+}
+
+QString TFrmSouZhiTonJiBase::GetStrGx(QComboBox* CbbGx, QLineEdit* EdtNr) {
+  EdtNr->setText(SzUpperAscii(EdtNr->text()));
+  const auto r = SzRelationText(CbbGx->currentText(), EdtNr->text());
+  if (!r) {
+    ShowInfo(u"关系错误！"_qs);
+    return {};
+  }
+  return *r;
+}
+
+bool TFrmSouZhiTonJiBase::BeforetonJiCheck() {
+  ClientDataSetZb->Close();
+  TrimAllText(this);
+  if (dtpQ->date() > dtpZ->date()) {
+    ShowInfo(u"统计时间段中止日应该大于等于起日！"_qs);
+    return false;
+  }
+  if (ChkWangLaiDanWei->isChecked() && RBtnDanWeiMin->isChecked() && EdtDanWeiMin->text().isEmpty()) {
+    ShowInfo(u"选择了按客户名称统计，则客户名称不能为空！"_qs);
+    return false;
+  }
+  if (ChkWangLaiDanWei->isChecked() && RBtnDanWeiFenLei->isChecked() && EdtDanWeiLbbh->text().isEmpty()) {
+    ShowInfo(u"选择了按客户分类统计，则必须指定客户分类！"_qs);
+    return false;
+  }
+  if (ChkJinSouRen->isChecked() && RBtnYuanGonXinMin->isChecked() && EdtYuanGonXinMin->text().isEmpty()) {
+    ShowInfo(u"选择了按经手人名统计，则经手人姓名不能为空！"_qs);
+    return false;
+  }
+  if (ChkJinSouRen->isChecked() && RBtnYuanGonFenLei->isChecked() && EdtYuanGonLbbh->text().isEmpty()) {
+    ShowInfo(u"选择了按经手人分类统计，则必须指定经手人分类！"_qs);
+    return false;
+  }
+  return BeforeTonJiCheckChild();
+}
+
+void TFrmSouZhiTonJiBase::btn5Click() {
+  DbGrdEh1->SetDataModel(nullptr);
+  struct Reattach {
+    TFrmSouZhiTonJiBase* f;
+    ~Reattach() { f->DbGrdEh1->SetDataModel(f->Ds1); }
+  } reattach{this};
+  if (!CurrentUser.GetQuanXian(TonJiQx)) {
+    ShowInfo(QxRefusalStatistics(TonJiQx));
+    return;
+  }
+  if (!BeforetonJiCheck()) return;
+  if (!SetSqlTiaoJian()) return;
+  try {
+    ClientDataSetZb->SetIndexName(QString());
+    ClientDataSetZb->DeleteIndex(QString::fromUtf16(kSortIndexName));
+  } catch (const DataSetError&) {
+  }
+  Chart1->Unbind();
+  if (!OpenDb()) return;
+  Setsort();
+  SetJieGuoCap();
+}
+
+void TFrmSouZhiTonJiBase::Setsort() {
+  if (ClientDataSetZb->Active()) SetCdsSortIndex(*ClientDataSetZb, Zbzd);
+  SetSortArrows(DbGrdEh1, Zbzd);
+  if (ClientDataSetZb->Active() && Chart1->PointCount() > 0) Chart1->Bind(*ClientDataSetZb, labelField_);
+}
+
+void TFrmSouZhiTonJiBase::btnSortClick() {
+  TFrmPaiXuSeZhi dlg(this);
+  dlg.Lbzd = &Zbzd;
+  RunModal(&dlg);
+  if (dlg.HadSave) Setsort();
+  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+}
+
+void TFrmSouZhiTonJiBase::BeginCondition(QString& sql, QString& text, bool validOnly) {
+  sql = u" where ywrq >= "_qs + TiaoJian::SqlDate(dtpQ->date()) + u" and ywrq <="_qs +
+        TiaoJian::SqlDate(dtpZ->date());
+  text = u"“日期范围”在“"_qs + dtpQ->date().toString(u"yyyy/M/d"_qs) + u"至"_qs +
+         dtpZ->date().toString(u"yyyy/M/d"_qs) + u"” 且 "_qs;
+  if (validOnly) sql += u" and yx = 1 and ysh = 1"_qs;
+}
+
+void TFrmSouZhiTonJiBase::AddDanWeiCondition(QString& sql, QString& text) {
+  if (!ChkWangLaiDanWei->isChecked()) return;
+  if (RBtnDanWeiMin->isChecked()) {
+    const QString gx = GetStrGx(CbbDanWeiMinGx, EdtDanWeiMin);
+    sql += u" and upper(wldw) "_qs + gx;
+    text += u"“往来单位”"_qs + CbbDanWeiMinGx->currentText() + u"“"_qs + EdtDanWeiMin->text() + u"” 且 "_qs;
+  } else if (RBtnDanWeiFenLei->isChecked()) {
+    if (ChkDanWeiHanZiLei->isChecked()) {
+      sql += u" and WLDWLBBH in ("_qs + EdtDanWeiFenLeiQuan->text() + u")"_qs;
+      text += u"“单位分类”包含于“"_qs + EdtDanWeiFenLei->text() + u"” 且 "_qs;
+    } else {
+      sql += u" and WLDWLBBH = "_qs + QuotedStr(EdtDanWeiLbbh->text());
+      text += u"“单位分类”等于“"_qs + EdtDanWeiFenLei->text() + u"” 且 "_qs;
+    }
+  }
+}
+
+void TFrmSouZhiTonJiBase::AddJinSouRenCondition(QString& sql, QString& text) {
+  if (!ChkJinSouRen->isChecked()) return;
+  if (RBtnYuanGonXinMin->isChecked()) {
+    const QString gx = GetStrGx(CbbYuanGonXinMinGx, EdtYuanGonXinMin);
+    sql += u" and upper(jsr) "_qs + gx;
+    text += u"“经手人”"_qs + CbbYuanGonXinMinGx->currentText() + u"“"_qs + EdtYuanGonXinMin->text() + u"” 且 "_qs;
+  } else if (RBtnYuanGonFenLei->isChecked()) {
+    if (ChkYuanGonHanZiLei->isChecked()) {
+      sql += u" and JSRLBBH in ("_qs + EdtYuanGonFenLeiQuan->text() + u")"_qs;
+      text += u"“经手人分类”包含于“"_qs + EdtYuanGonFenLei->text() + u"” 且 "_qs;
+    } else {
+      sql += u" and JSRLBBH = "_qs + QuotedStr(EdtYuanGonLbbh->text());
+      text += u"“经手人分类”等于“"_qs + EdtYuanGonFenLei->text() + u"” 且 "_qs;
+    }
+  }
+}
+
+void TFrmSouZhiTonJiBase::FinishCondition(const QString& sql, QString text, const QString& reportType) {
+  if (text.endsWith(u" 且 "_qs)) text.chop(3);
+  text += reportType;
+  fSqlTiaoJian = sql;
+  fCaXunTiaoJian = text;
+  SetTonJiTiaoJianCds(*CdsTonJiTiaoJian);
+}
+
+void TFrmSouZhiTonJiBase::SetTonJiTiaoJianCds(ClientDataSet& aCds) {
+  aCds.Close();
+  aCds.FieldDefs = {
+      {u"QiRi"_qs, FieldType::Date},
+      {u"ZhiRi"_qs, FieldType::Date},
+      {u"ZangKuanZuangTai"_qs, FieldType::String, 6},
+      {u"SenHeZuangTai"_qs, FieldType::String, 6},
+      {u"WangLaiDanWeiMinGx"_qs, FieldType::String, 10},
+      {u"WangLaiDanWeiMin"_qs, FieldType::String, 200},
+      {u"WangLaiDanWeiFenLei"_qs, FieldType::String, 500},
+      {u"WangLaiDanWeiHanZiLei"_qs, FieldType::Boolean},
+      {u"JinSouRenMin"_qs, FieldType::String, 20},
+      {u"JinSouRenMinGx"_qs, FieldType::String, 10},
+      {u"JinSouRenFenLei"_qs, FieldType::String, 200},
+      {u"JinSouRenHanZiLei"_qs, FieldType::Boolean},
+      {u"ZonTiaoJian"_qs, FieldType::String, 1024},
+  };
+  aCds.CreateDataSet();
+  aCds.Append();
+  aCds.FieldByName(u"QiRi"_qs).SetAsDate(dtpQ->date());
+  aCds.FieldByName(u"ZhiRi"_qs).SetAsDate(dtpZ->date());
+  if (PnlZangKuanZuangTai->isVisibleTo(this))
+    aCds.FieldByName(u"ZangKuanZuangTai"_qs)
+        .SetAsString(ChkZangKuanZuangTai->isChecked() ? CbbZangKuanZuangTai->currentText() : u"不限"_qs);
+  if (PnlWangLaiDanWei->isVisibleTo(this)) {
+    const bool on = ChkWangLaiDanWei->isChecked();
+    const bool byName = on && RBtnDanWeiMin->isChecked();
+    const bool byCat = on && RBtnDanWeiFenLei->isChecked();
+    aCds.FieldByName(u"WangLaiDanWeiMinGx"_qs).SetAsString(byName ? CbbDanWeiMinGx->currentText() : u"无"_qs);
+    aCds.FieldByName(u"WangLaiDanWeiMin"_qs).SetAsString(byName ? EdtDanWeiMin->text() : u"不限"_qs);
+    aCds.FieldByName(u"WangLaiDanWeiFenLei"_qs).SetAsString(byCat ? EdtDanWeiFenLei->text() : u"不限"_qs);
+    aCds.FieldByName(u"WangLaiDanWeiHanZiLei"_qs).SetAsBoolean(ChkDanWeiHanZiLei->isChecked());
+  }
+  if (PnlJinSouRen->isVisibleTo(this)) {
+    const bool on = ChkJinSouRen->isChecked();
+    const bool byName = on && RBtnYuanGonXinMin->isChecked();
+    const bool byCat = on && RBtnYuanGonFenLei->isChecked();
+    aCds.FieldByName(u"JinSouRenMinGx"_qs).SetAsString(byName ? CbbYuanGonXinMinGx->currentText() : u"无"_qs);
+    aCds.FieldByName(u"JinSouRenMin"_qs).SetAsString(byName ? EdtYuanGonXinMin->text() : u"不限"_qs);
+    aCds.FieldByName(u"JinSouRenFenLei"_qs).SetAsString(byCat ? EdtYuanGonFenLei->text() : u"不限"_qs);
+    aCds.FieldByName(u"JinSouRenHanZiLei"_qs).SetAsBoolean(ChkYuanGonHanZiLei->isChecked());
+  }
+  aCds.FieldByName(u"ZonTiaoJian"_qs).SetAsString(fCaXunTiaoJian.left(1024));
+  aCds.Post();
+}
+
+bool TFrmSouZhiTonJiBase::LoadStatement(const QString& sql, const std::function<void(DataPacket&)>& adjust) {
+  QList<DataPacket> results;
+  if (!Dm1 || !Dm1->dmGetSj1({sql}, results, TonJiQx) || results.isEmpty()) return false;
+  DataPacket p = results.first();
+  if (adjust) adjust(p);
+  ClientDataSetZb->Close();
+  ClientDataSetZb->SetData(p);
+  FormatCds(Zbzd, *ClientDataSetZb);
+  return true;
+}
+
+void TFrmSouZhiTonJiBase::SetFooterAndChart(const QStringList& sumFields, const QString& labelField) {
+  DbGrdEh1->SetFooterVisible(false);
+  DbGrdEh1->ClearFooter();
+  bool heJi = false;
+  for (int col : DbGrdEh1->DisplayOrder()) {
+    const QString f = DbGrdEh1->ColumnField(col).toLower();
+    if (sumFields.contains(f)) {
+      const int ci = Zbzd.IndexOfDbZdm(f);
+      const int decimals = ci >= 0 ? Zbzd.ColInfos[ci].XSWS : -1;
+      DbGrdEh1->SetFooterSum(col, decimals);
+    } else if (!heJi && DbGrdEh1->ColumnVisible(col) && f != u"pjj") {
+      DbGrdEh1->SetFooterText(col, u"合计"_qs, Qt::AlignHCenter);
+      heJi = true;
+    }
+  }
+  DbGrdEh1->SetFooterVisible(true);
+  PageControl2->setFocus();
+  labelField_ = labelField;
+  Chart1->Unbind();
+  Chart1->Bind(*ClientDataSetZb, labelField);
+}
+
+void TFrmSouZhiTonJiBase::btn3Click() {
+  if (!ClientDataSetZb->Active() || ClientDataSetZb->IsEmpty()) {
+    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    return;
+  }
+  SzPrintReport(this, DanJuDaYinClass, DanJuMuBanName, Zbzd, *ClientDataSetZb, *CdsTonJiTiaoJian);
+}
+
+void TFrmSouZhiTonJiBase::btn4Click() {
+  if (!ClientDataSetZb->Active() || ClientDataSetZb->IsEmpty()) {
+    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    return;
+  }
+  QString file = OperatorUi()->GetSaveFileName(btn4->text(), QString(), u"Excel文件(*.xls)|*.xls"_qs);
+  if (file.isEmpty()) return;
+  if (!file.endsWith(u".xls"_qs, Qt::CaseInsensitive)) file += u".xls"_qs;
+  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return;
+  QString error;
+  if (!ExportGridToXls(*DbGrdEh1, file, &error)) ShowInfo(u"导出Excel失败！"_qs + error);
+}
+
+bool TFrmSouZhiTonJiBase::PickFenLei(const QString& table, QLineEdit* path, QLineEdit* key, QLineEdit* list) {
+  TFormArgs args;
+  args.Owner = this;
+  args.fIsShowModal = true;
+  QWidget* w = FormRegistry::Create(u"TfrmFenLeiXuanZe"_qs, args);
+  auto* dlg = qobject_cast<TfrmFenLeiXuanZe*>(w);
+  if (!dlg) {
+    delete w;
+    return false;
+  }
+  dlg->FlTb = table;
+  dlg->SelectedFenLei = key->text();
+  dlg->ChuShiZhi();
+  RunModal(dlg);
+  bool ok = false;
+  if (dlg->HadSelected) {
+    if (dlg->TreeView1->currentItem() == dlg->RootNode()) {
+      ShowInfo(u"所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"_qs);
+    } else {
+      path->setText(dlg->SelectedPath);
+      key->setText(dlg->SelectedFenLei);
+      list->setText(dlg->ChildFenLeiJi);
+      ok = true;
+    }
+  }
+  delete dlg;
+  return ok;
+}
+
+bool TFrmSouZhiTonJiBase::PickFromList(const QString& listClass, const QStringList& fields, QStringList& values) {
+  TFormArgs args;
+  args.Owner = this;
+  args.fIsShowModal = true;
+  QWidget* w = FormRegistry::Create(listClass, args);
+  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
+  if (!list) {
+    delete w;
+    return false;
+  }
+  list->fIsShowModal = true;
+  list->ChuShiZhi();
+  RunModal(list);
+  const bool chosen = list->HadSelect;
+  values.clear();
+  if (chosen)
+    for (const QString& f : fields) values << list->CurrentValue(f).toString();
+  delete list;
+  return chosen;
+}
+
+void TFrmSouZhiTonJiBase::PickDanWeiFenLei() {
+  PickFenLei(u"wldwfl"_qs, EdtDanWeiFenLei, EdtDanWeiLbbh, EdtDanWeiFenLeiQuan);
+}
+
+void TFrmSouZhiTonJiBase::PickYuanGonFenLei() {
+  PickFenLei(u"ygfl"_qs, EdtYuanGonFenLei, EdtYuanGonLbbh, EdtYuanGonFenLeiQuan);
+}
+
+void TFrmSouZhiTonJiBase::PickDanWeiMin() {
+  QStringList v;
+  if (PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, {u"dwmc"_qs}, v)) EdtDanWeiMin->setText(v.value(0));
+}
+
+void TFrmSouZhiTonJiBase::PickYuanGonXinMin() {
+  QStringList v;
+  if (PickFromList(u"TFrmYuanGonZiLiaoGuanLi"_qs, {u"ygxm"_qs}, v)) EdtYuanGonXinMin->setText(v.value(0));
+}
+
+// ---------------------------------------------------------------- TFrmSouZhiTonJiAnShiJianBase
+
+TFrmSouZhiTonJiAnShiJianBase::TFrmSouZhiTonJiAnShiJianBase(QWidget* parent) : TFrmSouZhiTonJiBase(parent) {
+  setWindowTitle(u"按时间统计收支情况基础窗口"_qs);
+  auto* box = new QWidget(this);
+  box->setObjectName(u"PnlBaoBiaoLeiXin"_qs);
+  auto* h = new QHBoxLayout(box);
+  h->setContentsMargins(4, 0, 4, 0);
+  RBtnAnNian = new QRadioButton(u"按年"_qs, box);
+  RBtnAnNian->setObjectName(u"RBtnAnNian"_qs);
+  RBtnAnYue = new QRadioButton(u"按月"_qs, box);
+  RBtnAnYue->setObjectName(u"RBtnAnYue"_qs);
+  RBtnAnRi = new QRadioButton(u"按日"_qs, box);
+  RBtnAnRi->setObjectName(u"RBtnAnRi"_qs);
+  for (QRadioButton* r : {RBtnAnNian, RBtnAnYue, RBtnAnRi}) h->addWidget(r);
+  ConditionLayout()->insertWidget(0, box);
+  ChkWeiLinJiLuXianShi = new QCheckBox(box);
+  ChkWeiLinJiLuXianShi->setObjectName(u"ChkWeiLinJiLuXianShi"_qs);
+  ConditionLayout()->insertWidget(2, ChkWeiLinJiLuXianShi);
+  auto apply = [this](TSzPeriod p) {
+    return [this, p](bool on) {
+      if (on) SetPeriod(p);
+    };
+  };
+  connect(RBtnAnNian, &QRadioButton::toggled, this, apply(TSzPeriod::Year));
+  connect(RBtnAnYue, &QRadioButton::toggled, this, apply(TSzPeriod::Month));
+  connect(RBtnAnRi, &QRadioButton::toggled, this, apply(TSzPeriod::Day));
+}
+
+TSzPeriod TFrmSouZhiTonJiAnShiJianBase::Period() const {
+  if (RBtnAnRi->isChecked()) return TSzPeriod::Day;
+  if (RBtnAnYue->isChecked()) return TSzPeriod::Month;
+  if (RBtnAnNian->isChecked()) return TSzPeriod::Year;
+  return TSzPeriod::None;
+}
+
+void TFrmSouZhiTonJiAnShiJianBase::SetPeriod(TSzPeriod period) {
+  QRadioButton* r = period == TSzPeriod::Day ? RBtnAnRi : period == TSzPeriod::Month ? RBtnAnYue : RBtnAnNian;
+  if (!r->isChecked()) {
+    r->setChecked(true);  // its handler comes back here
+    return;
+  }
+  Cbb3->clear();
+  Cbb3->addItems(SzPeriodPresets(period));
+  Cbb3->setCurrentText(SzPeriodDefaultPreset(period));
+  Cbb3Change();
+}
+
+void TFrmSouZhiTonJiAnShiJianBase::FormShow() {
+  const bool first = !property("szShown").toBool();
+  TFrmSouZhiTonJiBase::FormShow();
+  if (first) {
+    if (RBtnAnYue->isChecked()) SetPeriod(TSzPeriod::Month);
+    else RBtnAnYue->setChecked(true);
+  }
+}
+
+QString TFrmSouZhiTonJiAnShiJianBase::ReportTypeText() const {
+  switch (Period()) {
+    case TSzPeriod::Month: return u"“报表类型：月报表”"_qs;
+    case TSzPeriod::Year: return u"“报表类型：年报表”"_qs;
+    case TSzPeriod::Day: return u"“报表类型：日报表”"_qs;
+    case TSzPeriod::None: break;
+  }
+  return {};
+}
+
+bool TFrmSouZhiTonJiAnShiJianBase::OpenPeriod(const QString& sums, const QString& view,
+                                              const QStringList& zeroFields) {
+  const TSzPeriod p = Period();
+  if (p == TSzPeriod::None) {
+    ShowInfo(u"出现意外错误：201201081637"_qs);
+    return false;
+  }
+  const QDate from = dtpQ->date(), to = dtpZ->date();
+  const bool zeros = ChkWeiLinJiLuXianShi->isChecked();
+  return LoadStatement(SzPeriodStatement(p, sums, view, fSqlTiaoJian), [&](DataPacket& packet) {
+    if (zeros) SzAddZeroPeriodRows(packet, p, from, to, u"rq"_qs, zeroFields);
+  });
+}
+
+// ---------------------------------------------------------------- TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase
+
+TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase(QWidget* parent)
+    : TFrmSouZhiTonJiAnShiJianBase(parent) {
+  setWindowTitle(u"按时间统计购销情况基础窗口"_qs);
+  PnlSangPin = new QWidget(this);
+  PnlSangPin->setObjectName(u"PnlSangPin"_qs);
+  auto* g = new QGridLayout(PnlSangPin);
+  g->setContentsMargins(4, 4, 4, 4);
+  ChkSangPinZiLiao = new QCheckBox(u"商品资料"_qs, PnlSangPin);
+  ChkSangPinZiLiao->setObjectName(u"ChkSangPinZiLiao"_qs);
+  btnSangPin = PickButton(PnlSangPin, u"btnSangPin"_qs);
+  RBtnSangPin = new QRadioButton(u"商品"_qs, PnlSangPin);
+  RBtnSangPin->setObjectName(u"RBtnSangPin"_qs);
+  RBtnSangPin->setChecked(true);
+  ChkPinMin = new QCheckBox(u"品名"_qs, PnlSangPin);
+  ChkPinMin->setObjectName(u"ChkPinMin"_qs);
+  CbbSangPinMinGx = RelationBox(PnlSangPin, u"CbbSangPinMinGx"_qs, false);
+  EdtSangPinMin = Edit(PnlSangPin, u"EdtSangPinMin"_qs);
+  ChkXinHao = new QCheckBox(u"型号"_qs, PnlSangPin);
+  ChkXinHao->setObjectName(u"ChkXinHao"_qs);
+  CbbSangPinXinHaoGx = RelationBox(PnlSangPin, u"CbbSangPinXinHaoGx"_qs, false);
+  EdtSangPinXinHao = Edit(PnlSangPin, u"EdtSangPinXinHao"_qs);
+  RBtnSangPinFenLei = new QRadioButton(u"商品分类"_qs, PnlSangPin);
+  RBtnSangPinFenLei->setObjectName(u"RBtnSangPinFenLei"_qs);
+  CbbSangPinFenLeiGx = RelationBox(PnlSangPin, u"CbbSangPinFenLeiGx"_qs, true);
+  EdtSangPinFenLei = Edit(PnlSangPin, u"EdtSangPinFenLei"_qs, true);
+  btnSangPinFenLei = PickButton(PnlSangPin, u"btnSangPinFenLei"_qs);
+  ChkSangPinHanZiLei = new QCheckBox(u"含子分类"_qs, PnlSangPin);
+  ChkSangPinHanZiLei->setObjectName(u"ChkSangPinHanZiLei"_qs);
+  EdtSangPinLbbh = Edit(PnlSangPin, u"EdtSangPinLbbh"_qs, true);
+  EdtSangPinLbbh->hide();
+  EdtSangPinFenLeiQuan = Edit(PnlSangPin, u"EdtSangPinFenLeiQuan"_qs, true);
+  EdtSangPinFenLeiQuan->hide();
+  auto* group = new QButtonGroup(PnlSangPin);
+  group->addButton(RBtnSangPin);
+  group->addButton(RBtnSangPinFenLei);
+  g->addWidget(ChkSangPinZiLiao, 0, 0, 1, 2);
+  g->addWidget(btnSangPin, 0, 2);
+  g->addWidget(RBtnSangPin, 1, 0, 1, 3);
+  g->addWidget(ChkPinMin, 2, 0);
+  g->addWidget(CbbSangPinMinGx, 2, 1);
+  g->addWidget(EdtSangPinMin, 3, 0, 1, 3);
+  g->addWidget(ChkXinHao, 4, 0);
+  g->addWidget(CbbSangPinXinHaoGx, 4, 1);
+  g->addWidget(EdtSangPinXinHao, 5, 0, 1, 3);
+  g->addWidget(RBtnSangPinFenLei, 6, 0);
+  g->addWidget(CbbSangPinFenLeiGx, 6, 1);
+  g->addWidget(EdtSangPinFenLei, 7, 0, 1, 2);
+  g->addWidget(btnSangPinFenLei, 7, 2);
+  g->addWidget(ChkSangPinHanZiLei, 8, 0, 1, 3);
+  ConditionLayout()->insertWidget(ConditionInsertPos(), PnlSangPin);
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ChkSangPinZiLiao, RBtnSangPin, ChkPinMin, ChkXinHao})
+    connect(b, &QAbstractButton::toggled, this, &TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::SetSangPinState);
+  connect(RBtnSangPinFenLei, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) ChkSangPinHanZiLei->setChecked(true);
+    SetSangPinState();
+  });
+  connect(btnSangPin, &QPushButton::clicked, this, &TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::PickSangPin);
+  connect(btnSangPinFenLei, &QPushButton::clicked, this,
+          &TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::PickSangPinFenLei);
+  SetSangPinState();
+}
+
+void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::FormShow() {
+  TFrmSouZhiTonJiAnShiJianBase::FormShow();
+  SetSangPinState();
+}
+
+void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::SetSangPinState() {
+  const bool on = ChkSangPinZiLiao->isChecked();
+  RBtnSangPin->setEnabled(on);
+  RBtnSangPinFenLei->setEnabled(on);
+  btnSangPin->setEnabled(on);
+  const bool byGoods = on && RBtnSangPin->isChecked();
+  ChkPinMin->setEnabled(byGoods);
+  ChkXinHao->setEnabled(byGoods);
+  CbbSangPinMinGx->setEnabled(byGoods && ChkPinMin->isChecked());
+  EdtSangPinMin->setEnabled(byGoods && ChkPinMin->isChecked());
+  CbbSangPinXinHaoGx->setEnabled(byGoods && ChkXinHao->isChecked());
+  EdtSangPinXinHao->setEnabled(byGoods && ChkXinHao->isChecked());
+  const bool byCat = on && RBtnSangPinFenLei->isChecked();
+  CbbSangPinFenLeiGx->setEnabled(byCat);
+  EdtSangPinFenLei->setEnabled(byCat);
+  btnSangPinFenLei->setEnabled(byCat);
+  ChkSangPinHanZiLei->setEnabled(byCat);
+}
+
+void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::PickSangPin() {
+  QStringList v;
+  if (!PickFromList(u"TFrmSangPinZiLiaoGuanLi"_qs, {u"spmc"_qs, u"xhgg"_qs}, v)) return;
+  EdtSangPinMin->setText(v.value(0));
+  EdtSangPinXinHao->setText(v.value(1));
+}
+
+void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::PickSangPinFenLei() {
+  PickFenLei(u"spfl"_qs, EdtSangPinFenLei, EdtSangPinLbbh, EdtSangPinFenLeiQuan);
+}
+
+bool TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::CheckSangPin() {
+  if (!ChkSangPinZiLiao->isChecked()) return true;
+  if (RBtnSangPin->isChecked() && ChkPinMin->isChecked() && EdtSangPinMin->text().isEmpty()) {
+    ShowInfo(u"选择了按商品名统计，则商品名不能为空！"_qs);
+    return false;
+  }
+  if (RBtnSangPinFenLei->isChecked() && EdtSangPinLbbh->text().isEmpty()) {
+    ShowInfo(u"选择了按商品分类统计，则必须指定商品分类！"_qs);
+    return false;
+  }
+  return true;
+}
+
+void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::AddSangPinCondition(QString& sql, QString& text) {
+  if (!ChkSangPinZiLiao->isChecked()) return;
+  if (RBtnSangPin->isChecked()) {
+    if (ChkPinMin->isChecked()) {
+      sql += u" and upper(spmc) "_qs + GetStrGx(CbbSangPinMinGx, EdtSangPinMin);
+      text += u"“商品名称”"_qs + CbbSangPinMinGx->currentText() + u"“"_qs + EdtSangPinMin->text() + u"” 且 "_qs;
+    }
+    if (ChkXinHao->isChecked()) {
+      sql += u" and upper(xhgg) "_qs + GetStrGx(CbbSangPinXinHaoGx, EdtSangPinXinHao);
+      text += u"“型号规格”"_qs + CbbSangPinXinHaoGx->currentText() + u"“"_qs + EdtSangPinXinHao->text() +
+              u"” 且 "_qs;
+    }
+  } else if (RBtnSangPinFenLei->isChecked()) {
+    if (ChkSangPinHanZiLei->isChecked()) {
+      sql += u" and SPLBBH in ("_qs + EdtSangPinFenLeiQuan->text() + u")"_qs;
+      text += u"“商品分类”包含于“"_qs + EdtSangPinFenLei->text() + u"” 且 "_qs;
+    } else {
+      sql += u" and SPLBBH = "_qs + QuotedStr(EdtSangPinLbbh->text());
+      text += u"“商品分类”等于“"_qs + EdtSangPinFenLei->text() + u"” 且 "_qs;
+    }
+  }
+}

@@ -1,0 +1,354 @@
+#include "reports/tiaojianpanels.h"
+
+#include "data/quanxian.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/ui/formregistry.h"
+#include "foundation/ui/modalrun.h"
+#include "masterdata/fenleixuanze.h"
+#include "masterdata/jibenziliaoguanli.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace TiaoJian {
+
+QStringList DatePresetNames() {
+  return {u"今天"_qs, u"昨天"_qs, u"前天"_qs, u"本月"_qs, u"前1月"_qs, u"前2月"_qs, u"前3月"_qs, u"本周"_qs,
+          u"前1周"_qs, u"前2周"_qs, u"前3周"_qs, u"今年"_qs, u"前1年"_qs, u"前2年"_qs, u"前3年"_qs};
+}
+
+namespace {
+QDate WeekSunday(const QDate& d) { return d.addDays(-(d.dayOfWeek() % 7)); }
+QDate MonthStart(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+}  // namespace
+
+std::optional<DateRange> DatePresetRange(const QString& preset, const QDate& today) {
+  if (preset == u"今天") return DateRange{today, today};
+  if (preset == u"昨天") return DateRange{today.addDays(-1), today.addDays(-1)};
+  if (preset == u"前天") return DateRange{today.addDays(-2), today.addDays(-2)};
+  if (preset == u"本周") return DateRange{WeekSunday(today), today};
+  if (preset == u"本月") return DateRange{MonthStart(today), today};
+  if (preset == u"今年") return DateRange{QDate(today.year(), 1, 1), today};
+  for (int n = 1; n <= 3; ++n) {
+    const QString k = QString::number(n);
+    if (preset == u"前"_qs + k + u"周"_qs) {
+      const QDate s = WeekSunday(today.addDays(-7 * n));
+      return DateRange{s, s.addDays(6)};
+    }
+    if (preset == u"前"_qs + k + u"月"_qs) {
+      const QDate s = MonthStart(today).addMonths(-n);
+      return DateRange{s, s.addMonths(1).addDays(-1)};
+    }
+    if (preset == u"前"_qs + k + u"年"_qs) {
+      const int y = today.addMonths(-12 * n).year();
+      return DateRange{QDate(y, 1, 1), QDate(y, 12, 31)};
+    }
+  }
+  return std::nullopt;
+}
+
+QString SqlDate(const QDate& date) { return QuotedStr(date.toString(u"yyyy-M-d"_qs)); }
+
+QStringList GuanXiNames() { return {u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs}; }
+
+std::optional<QString> GuanXiText(const QString& relation, const QString& text) {
+  const QString t = text.trimmed();
+  if (relation == u"等于") return u"="_qs + QuotedStr(t);
+  if (relation == u"包含") return u" like "_qs + QuotedStr(u'%' + t + u'%');
+  if (relation == u"不等于") return u"<>"_qs + QuotedStr(t);
+  if (relation == u"不包含") return u" not like "_qs + QuotedStr(u'%' + t + u'%');
+  return std::nullopt;
+}
+
+}  // namespace TiaoJian
+
+using namespace TiaoJian;
+
+QString GetGuanXiTiaoJian(const QComboBox* relation, const QLineEdit* edit) {
+  const std::optional<QString> s = GuanXiText(relation->currentText(), edit->text());
+  if (!s) {
+    ShowInfo(u"关系错误！"_qs);
+    return QString();
+  }
+  return *s;
+}
+
+namespace {
+QComboBox* GuanXiBox(QWidget* parent, const QString& name) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(GuanXiNames());
+  c->setCurrentText(u"等于"_qs);
+  return c;
+}
+
+QPushButton* PickButton(QWidget* parent, const QString& name) {
+  auto* b = new QPushButton(u">"_qs, parent);
+  b->setObjectName(name);
+  b->setFixedWidth(24);
+  return b;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  return e;
+}
+
+// Opens a master-data list in pick mode; the chosen record's values of `fields`, or nullopt.
+std::optional<QStringList> PickFromList(QWidget* owner, const QString& cls, const QStringList& fields) {
+  TFormArgs args;
+  args.Owner = owner;
+  args.fIsShowModal = true;
+  QWidget* w = FormRegistry::Create(cls, args);
+  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
+  if (!list) {
+    delete w;
+    return std::nullopt;
+  }
+  list->fIsShowModal = true;
+  list->ChuShiZhi();
+  RunModal(list);
+  std::optional<QStringList> values;
+  if (list->HadSelect) {
+    values.emplace();
+    for (const QString& f : fields) values->append(list->CurrentValue(f).toString());
+  }
+  delete list;
+  return values;
+}
+}  // namespace
+
+// ---- date panel ----
+
+TDatePanel::TDatePanel(QWidget* parent) : QGroupBox(u"业务日期"_qs, parent) {
+  setObjectName(u"pnlYeWuRiQi"_qs);
+  auto* g = new QGridLayout(this);
+  DtpQ = new QDateEdit(this);
+  DtpQ->setObjectName(u"DtpQ"_qs);
+  DtpZ = new QDateEdit(this);
+  DtpZ->setObjectName(u"DtpZ"_qs);
+  for (QDateEdit* d : {DtpQ, DtpZ}) {
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(u"yyyy-MM-dd"_qs);
+    d->setDate(Clock().Now().date());
+  }
+  Cbb3 = new QComboBox(this);
+  Cbb3->setObjectName(u"Cbb3"_qs);
+  Cbb3->addItems(DatePresetNames());
+  Cbb3->setCurrentText(u"前1月"_qs);
+  g->addWidget(new QLabel(u"起日"_qs, this), 0, 0);
+  g->addWidget(DtpQ, 0, 1);
+  g->addWidget(Cbb3, 0, 2);
+  g->addWidget(new QLabel(u"止日"_qs, this), 1, 0);
+  g->addWidget(DtpZ, 1, 1);
+  connect(Cbb3, &QComboBox::currentIndexChanged, this, &TDatePanel::ApplyPreset);
+}
+
+void TDatePanel::ApplyPreset() {
+  const std::optional<DateRange> r = DatePresetRange(Cbb3->currentText(), Clock().Now().date());
+  if (!r) return;
+  DtpQ->setDate(r->Q);
+  DtpZ->setDate(r->Z);
+}
+
+QDate TDatePanel::QiRi() const { return DtpQ->date(); }
+QDate TDatePanel::ZhiRi() const { return DtpZ->date(); }
+
+QString TDatePanel::CheckText() const {
+  return QiRi() > ZhiRi() ? u"统计时间段中止日应该大于等于起日！"_qs : QString();
+}
+
+// ---- partner / handler panel ----
+
+TRenYuanPanel::TRenYuanPanel(Kind kind, QWidget* parent) : QGroupBox(parent), kind_(kind) {
+  const bool dw = kind == WangLaiDanWei;
+  setObjectName(dw ? u"pnlWangLaiDanWei"_qs : u"pnlJinSouRen"_qs);
+  auto* g = new QGridLayout(this);
+  Chk = new QCheckBox(dw ? u"往来单位"_qs : u"经手人"_qs, this);
+  Chk->setObjectName(dw ? u"ChkWangLaiDanWei"_qs : u"ChkJinSouRen"_qs);
+  RBtnMin = new QRadioButton(dw ? u"单位名称"_qs : u"员工姓名"_qs, this);
+  RBtnMin->setObjectName(u"RBtnMin"_qs);
+  RBtnMin->setChecked(true);
+  CbbGuanXi = GuanXiBox(this, u"CbbGuanXi"_qs);
+  EdtMin = Edit(this, u"EdtMin"_qs);
+  BtnMin = PickButton(this, u"BtnMin"_qs);
+  RBtnFenLei = new QRadioButton(dw ? u"单位分类"_qs : u"员工分类"_qs, this);
+  RBtnFenLei->setObjectName(u"RBtnFenLei"_qs);
+  EdtFenLei = Edit(this, u"EdtFenLei"_qs);
+  EdtFenLei->setReadOnly(true);
+  BtnFenLei = PickButton(this, u"BtnFenLei"_qs);
+  ChkZiFenLei = new QCheckBox(u"含子分类"_qs, this);
+  ChkZiFenLei->setObjectName(u"ChkZiFenLei"_qs);
+  ChkZiFenLei->setChecked(true);
+  g->addWidget(Chk, 0, 0, 1, 3);
+  g->addWidget(RBtnMin, 1, 0);
+  g->addWidget(CbbGuanXi, 1, 1, 1, 2);
+  g->addWidget(EdtMin, 2, 0, 1, 2);
+  g->addWidget(BtnMin, 2, 2);
+  g->addWidget(RBtnFenLei, 3, 0);
+  g->addWidget(ChkZiFenLei, 3, 1, 1, 2);
+  g->addWidget(EdtFenLei, 4, 0, 1, 2);
+  g->addWidget(BtnFenLei, 4, 2);
+  connect(Chk, &QCheckBox::toggled, this, &TRenYuanPanel::UpdateEnabled);
+  connect(RBtnMin, &QRadioButton::toggled, this, &TRenYuanPanel::UpdateEnabled);
+  connect(BtnMin, &QPushButton::clicked, this, &TRenYuanPanel::PickName);
+  connect(BtnFenLei, &QPushButton::clicked, this, &TRenYuanPanel::PickFenLei);
+  UpdateEnabled();
+}
+
+void TRenYuanPanel::UpdateEnabled() {
+  const bool on = Chk->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{RBtnMin, CbbGuanXi, EdtMin, BtnMin, RBtnFenLei, EdtFenLei,
+                                                    BtnFenLei, ChkZiFenLei})
+    w->setEnabled(on);
+}
+
+bool TRenYuanPanel::Ticked() const { return Chk->isChecked(); }
+bool TRenYuanPanel::ByName() const { return RBtnMin->isChecked(); }
+QString TRenYuanPanel::Name() const { return EdtMin->text().trimmed(); }
+
+void TRenYuanPanel::SetFenLei(const QString& key, const QString& path, const QString& quotedKeys) {
+  fenLeiKey_ = key;
+  fenLeiPath_ = path;
+  fenLeiKeys_ = quotedKeys;
+  EdtFenLei->setText(path);
+}
+
+void TRenYuanPanel::PickName() {
+  const bool dw = kind_ == WangLaiDanWei;
+  const std::optional<QStringList> v = PickFromList(
+      window(), dw ? u"TFrmWangLaiDanWeiGuanLi"_qs : u"TFrmYuanGonZiLiaoGuanLi"_qs, {dw ? u"dwmc"_qs : u"ygxm"_qs});
+  if (v) EdtMin->setText(v->value(0));
+}
+
+void TRenYuanPanel::PickFenLei() {
+  const bool dw = kind_ == WangLaiDanWei;
+  TfrmFenLeiXuanZe dlg(window());
+  dlg.FlTb = dw ? u"wldwfl"_qs : u"ygfl"_qs;
+  dlg.FlTjQx = QxPos::MasterData(dw ? 2 : 3, QxPos::CategoryAdd);
+  dlg.SelectedFenLei = fenLeiKey_;
+  RunModal(&dlg);
+  if (!dlg.HadSelected) return;
+  if (dlg.SelectedFenLei.isEmpty()) {
+    ShowInfo(u"所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"_qs);
+    return;
+  }
+  SetFenLei(dlg.SelectedFenLei, dlg.SelectedPath, dlg.ChildFenLeiJi);
+}
+
+QString TRenYuanPanel::CheckText() const {
+  if (!Ticked()) return QString();
+  const bool dw = kind_ == WangLaiDanWei;
+  if (ByName() && Name().isEmpty())
+    return dw ? u"选择了按往来单位名统计，则单位名称不能为空！"_qs : u"选择了按经手人名统计，则经手人姓名不能为空！"_qs;
+  if (!ByName() && fenLeiKey_.isEmpty())
+    return dw ? u"选择了按往来单位分类统计，则必须指定往来单位分类！"_qs
+              : u"选择了按经手人分类统计，则必须指定经手人分类！"_qs;
+  return QString();
+}
+
+std::optional<QString> TRenYuanPanel::SqlTiaoJian() const {
+  if (!Ticked()) return QString();
+  const bool dw = kind_ == WangLaiDanWei;
+  if (ByName()) {
+    const QString g = GetGuanXiTiaoJian(CbbGuanXi, EdtMin);
+    if (g.isEmpty()) return std::nullopt;
+    return (dw ? u" and wldw "_qs : u" and jsr "_qs) + g;
+  }
+  const QString col = dw ? u"WLDWLBBH"_qs : u"JSRLBBH"_qs;
+  if (ChkZiFenLei->isChecked()) return u" and "_qs + col + u" in ("_qs + fenLeiKeys_ + u')';
+  return u" and "_qs + col + u" = "_qs + QuotedStr(fenLeiKey_);
+}
+
+QString TRenYuanPanel::NameOrBuXian() const { return Ticked() && ByName() ? Name() : kBuXian; }
+QString TRenYuanPanel::FenLeiOrBuXian() const { return Ticked() && !ByName() ? fenLeiPath_ : kBuXian; }
+
+// ---- goods panel ----
+
+TSangPinPanel::TSangPinPanel(QWidget* parent) : QGroupBox(parent) {
+  setObjectName(u"pnlSangPinZiLiao"_qs);
+  auto* g = new QGridLayout(this);
+  ChkSangPinZiLiao = new QCheckBox(u"商品资料"_qs, this);
+  ChkSangPinZiLiao->setObjectName(u"ChkSangPinZiLiao"_qs);
+  BtnSangPin = PickButton(this, u"BtnSangPin"_qs);
+  ChkPinMin = new QCheckBox(u"商品名称"_qs, this);
+  ChkPinMin->setObjectName(u"ChkPinMin"_qs);
+  CbbSangPinMinGx = GuanXiBox(this, u"CbbSangPinMinGx"_qs);
+  EdtSangPinMin = Edit(this, u"EdtSangPinMin"_qs);
+  ChkXinHao = new QCheckBox(u"型号规格"_qs, this);
+  ChkXinHao->setObjectName(u"ChkXinHao"_qs);
+  CbbSangPinXinHaoGx = GuanXiBox(this, u"CbbSangPinXinHaoGx"_qs);
+  EdtSangPinXinHao = Edit(this, u"EdtSangPinXinHao"_qs);
+  g->addWidget(ChkSangPinZiLiao, 0, 0, 1, 2);
+  g->addWidget(BtnSangPin, 0, 2);
+  g->addWidget(ChkPinMin, 1, 0);
+  g->addWidget(CbbSangPinMinGx, 1, 1, 1, 2);
+  g->addWidget(EdtSangPinMin, 2, 0, 1, 3);
+  g->addWidget(ChkXinHao, 3, 0);
+  g->addWidget(CbbSangPinXinHaoGx, 3, 1, 1, 2);
+  g->addWidget(EdtSangPinXinHao, 4, 0, 1, 3);
+  for (QCheckBox* c : {ChkSangPinZiLiao, ChkPinMin, ChkXinHao})
+    connect(c, &QCheckBox::toggled, this, &TSangPinPanel::UpdateEnabled);
+  connect(BtnSangPin, &QPushButton::clicked, this, &TSangPinPanel::PickGoods);
+  UpdateEnabled();
+}
+
+void TSangPinPanel::UpdateEnabled() {
+  const bool on = ChkSangPinZiLiao->isChecked();
+  ChkPinMin->setEnabled(on);
+  ChkXinHao->setEnabled(on);
+  BtnSangPin->setEnabled(on);
+  CbbSangPinMinGx->setEnabled(ByName());
+  EdtSangPinMin->setEnabled(ByName());
+  CbbSangPinXinHaoGx->setEnabled(ByModel());
+  EdtSangPinXinHao->setEnabled(ByModel());
+}
+
+bool TSangPinPanel::Ticked() const { return ChkSangPinZiLiao->isChecked(); }
+bool TSangPinPanel::ByName() const { return Ticked() && ChkPinMin->isChecked(); }
+bool TSangPinPanel::ByModel() const { return Ticked() && ChkXinHao->isChecked(); }
+
+void TSangPinPanel::PickGoods() {
+  const std::optional<QStringList> v = PickFromList(window(), u"TFrmSangPinZiLiaoGuanLi"_qs, {u"spmc"_qs, u"xhgg"_qs});
+  if (!v) return;
+  EdtSangPinMin->setText(v->value(0));
+  EdtSangPinXinHao->setText(v->value(1));
+}
+
+QString TSangPinPanel::CheckText() const {
+  if (!Ticked()) return QString();
+  if (!ChkPinMin->isChecked() && !ChkXinHao->isChecked())
+    return u"选择了商品资料，则商品名和型号至少需要一个条件。"_qs;
+  if (ChkPinMin->isChecked() && EdtSangPinMin->text().trimmed().isEmpty())
+    return u"选择了按商品名统计，则商品名不能为空！"_qs;
+  return QString();
+}
+
+std::optional<QString> TSangPinPanel::SqlTiaoJian() const {
+  QString s;
+  if (ByName()) {
+    const QString g = GetGuanXiTiaoJian(CbbSangPinMinGx, EdtSangPinMin);
+    if (g.isEmpty()) return std::nullopt;
+    s += u" and spmc "_qs + g;
+  }
+  if (ByModel()) {
+    const QString g = GetGuanXiTiaoJian(CbbSangPinXinHaoGx, EdtSangPinXinHao);
+    if (g.isEmpty()) return std::nullopt;
+    s += u" and xhgg "_qs + g;
+  }
+  return s;
+}
+
+QString TSangPinPanel::PinMinOrBuXian() const { return ByName() ? EdtSangPinMin->text().trimmed() : kBuXian; }
+QString TSangPinPanel::XinHaoOrBuXian() const { return ByModel() ? EdtSangPinXinHao->text().trimmed() : kBuXian; }

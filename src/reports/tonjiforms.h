@@ -1,0 +1,4 @@
+#pragma once
+// Registers the statistics report windows with the form registry.
+
+void RegisterTonJiForms();

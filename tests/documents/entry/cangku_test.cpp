@@ -1,0 +1,155 @@
+// Warehouse documents: other stock-in, other stock-out and stocktaking, driven as an operator.
+
+#include "entryfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+class CangKuTest : public EntryFixture {};
+
+struct Kind {
+  const char16_t* cls;
+  const char16_t* zb;
+  const char16_t* cb;
+  const char16_t* sl;       // quantity column
+  const char16_t* caption;  // grid caption of the quantity
+  int djlx;
+  int sign;  // stock change of a positive quantity
+};
+
+const Kind kKinds[] = {
+    {u"TFrmSangPinRuKuDanXinXi", u"sprkdzb", u"sprkdcb", u"sl", u"数量", 7, 1},
+    {u"TFrmSangPinCuKuDanXinXi", u"spckdzb", u"spckdcb", u"sl", u"数量", 8, -1},
+    {u"TFrmCangKuPanDianDanXinXi", u"ckpddzb", u"ckpddcb", u"sysl", u"损溢数量", 9, 1},
+};
+
+TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(QString::fromUtf16(k.cls).toStdString());
+    const QString zb = QString::fromUtf16(k.zb), cb = QString::fromUtf16(k.cb), sl = QString::fromUtf16(k.sl);
+    const QString cap = QString::fromUtf16(k.caption);
+    Exec(u"update spzl set kcs = 0"_qs);
+    auto w = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::Add);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->windowTitle().endsWith(u" @ 添加"_qs));
+    EXPECT_EQ(w->lbl1->text(), w->windowTitle());
+    EXPECT_FALSE(w->EdtDjbh->text().isEmpty());
+    EXPECT_TRUE(w->EdtDjbh->isReadOnly());
+    EXPECT_EQ(w->EdtJinSouRen->text(), u"默认员工"_qs);
+    w->chkAfterSaveAdd->setChecked(false);
+    TypeRow(w->StrGrd1, 1, u"扳手"_qs, u"8寸"_qs, u"把"_qs, u"3"_qs, cap);
+    // Row 2 left empty, row 3 filled: saved as xh 1 and 2.
+    TypeRow(w->StrGrd1, 3, u"螺丝"_qs, u"M6"_qs, u"个"_qs, u"2.5"_qs, cap);
+    TypeCell(w->StrGrd1, w->StrGrd1->ColOfCaption(u"备注"_qs), 3, u"O'Neil"_qs);
+    w->EdtBeiZu->setText(u"备注'甲"_qs);
+    ui.Clear();
+    QTest::mouseClick(w->btn3, Qt::LeftButton);
+    EXPECT_EQ(Infos(), QStringList{u"保存成功！"_qs});
+    EXPECT_FALSE(w->isVisible());
+    const QString lsh = w->fLSH;
+    ASSERT_FALSE(lsh.isEmpty());
+    const QString where = u" where lsh = '"_qs + lsh + u"'"_qs;
+    EXPECT_EQ(First(u"select bz from "_qs + zb + where).toString(), u"备注'甲"_qs);
+    EXPECT_EQ(First(u"select ysh from "_qs + zb + where).toInt(), 1);
+    EXPECT_EQ(First(u"select jsrid from "_qs + zb + where).toString(), CurrentUser.ID);
+    EXPECT_EQ(Count(u"select count(*) from "_qs + cb + where), 2);
+    EXPECT_EQ(First(u"select spid from "_qs + cb + where + u" and xh = 2"_qs).toString(), u"SP2"_qs);
+    EXPECT_EQ(Dec(u"select "_qs + sl + u" from "_qs + cb + where + u" and xh = 2"_qs), D("2.5"));
+    EXPECT_EQ(First(u"select bz from "_qs + cb + where + u" and xh = 2"_qs).toString(), u"O'Neil"_qs);
+    // Stock and ledger after audit: signed quantity, price and amount 0, no partner.
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_qs), Decimal::FromInt(3 * k.sign));
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP2'"_qs), D("2.5") * Decimal::FromInt(k.sign));
+    const DataPacket led = Q(u"select djlx, bds, dj, je, wldwid from spcrkjl where djlsh = '"_qs + lsh +
+                             u"' and spid = 'SP1'"_qs);
+    ASSERT_EQ(led.RowCount(), 1);
+    EXPECT_EQ(led.rows[0].value(0).toInt(), k.djlx);
+    EXPECT_EQ(led.rows[0].value(1).value<Decimal>(), Decimal::FromInt(3 * k.sign));
+    EXPECT_EQ(led.rows[0].value(2).value<Decimal>(), Decimal());
+    EXPECT_EQ(led.rows[0].value(3).value<Decimal>(), Decimal());
+    EXPECT_TRUE(led.rows[0].value(4).toString().isEmpty());
+
+    // Un-audit brings stock and ledger back.
+    QString err;
+    ASSERT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo(), 0, {})) << err.toStdString();
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_qs), Decimal());
+    EXPECT_EQ(Count(u"select count(*) from spcrkjl where djlsh = '"_qs + lsh + u"'"_qs), 0);
+
+    // View: the document with its rows, read-only, only print and cancel.
+    auto v = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::View, lsh);
+    EXPECT_TRUE(v->windowTitle().endsWith(u" @ 查看"_qs));
+    EXPECT_EQ(v->StrGrd1->GetCellValue(u"商品名称"_qs, 2), u"螺丝"_qs);
+    EXPECT_EQ(v->StrGrd1->GetCellValue(cap, 2), u"2.50"_qs);
+    EXPECT_EQ(v->EdtBeiZu->text(), u"备注'甲"_qs);
+    EXPECT_TRUE(v->EdtBeiZu->isReadOnly());
+    EXPECT_FALSE(v->btn1->isVisible());
+    EXPECT_FALSE(v->btn3->isVisible());
+    EXPECT_TRUE(v->btn4->isVisible());
+    EXPECT_EQ(v->btn4->text(), u"打印"_qs);
+    EXPECT_FALSE(v->StrGrd1->Editing());
+    ui.Clear();
+    QTest::mouseClick(v->SpGrid1->BtnJia, Qt::LeftButton);
+    EXPECT_EQ(ui.LastText(), u"在查看单据时，不支持该操作！"_qs);
+    v->close();
+
+    // Modify keeps the number; the rows are replaced.
+    auto m = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::Modify, lsh);
+    const QString djbh = m->EdtDjbh->text();
+    EXPECT_TRUE(m->EdtDjbh->isReadOnly());
+    EXPECT_FALSE(m->chkAfterSaveAdd->isVisible());
+    TypeCell(m->StrGrd1, m->StrGrd1->ColOfCaption(u"商品名称"_qs), 1, QString());
+    ui.Clear();
+    QTest::mouseClick(m->btn1, Qt::LeftButton);
+    EXPECT_EQ(Infos(), QStringList{u"保存成功！"_qs});
+    EXPECT_EQ(First(u"select djbh from "_qs + zb + where).toString(), djbh);
+    EXPECT_EQ(Count(u"select count(*) from "_qs + cb + where), 1);
+    EXPECT_EQ(First(u"select spid from "_qs + cb + where + u" and xh = 1"_qs).toString(), u"SP2"_qs);
+
+    // Copy: the rows of the document under a new number and key.
+    clock.AdvanceMs(10);
+    auto c = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::AddCopy, lsh);
+    c->chkAfterSaveAdd->setChecked(false);
+    EXPECT_NE(c->EdtDjbh->text(), djbh);
+    QTest::mouseClick(c->btn1, Qt::LeftButton);
+    EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+    EXPECT_NE(c->fLSH, lsh);
+    EXPECT_EQ(Count(u"select count(*) from "_qs + zb), 2);
+    EXPECT_EQ(First(u"select spid from "_qs + cb + u" where lsh = '"_qs + c->fLSH + u"'"_qs).toString(), u"SP2"_qs);
+
+    // Continue adding: cleared, the next number shown, the next save adds another document.
+    clock.AdvanceMs(10);
+    auto n = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::Add);
+    n->chkAfterSaveAdd->setChecked(true);
+    TypeRow(n->StrGrd1, 1, u"扳手"_qs, u"8寸"_qs, u"把"_qs, u"1"_qs, cap);
+    QTest::mouseClick(n->btn1, Qt::LeftButton);
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_TRUE(n->StrGrd1->GetCellValue(u"商品名称"_qs, 1).isEmpty());
+    EXPECT_EQ(n->EdtDjbh->text(), dm->dmGetNewBianHao(zb + u"st"_qs));
+    clock.AdvanceMs(10);
+    TypeRow(n->StrGrd1, 1, u"螺丝"_qs, u"M6"_qs, u"个"_qs, u"1"_qs, cap);
+    QTest::mouseClick(n->btn1, Qt::LeftButton);
+    EXPECT_EQ(Count(u"select count(*) from "_qs + zb), 4);
+    n->close();
+    clock.AdvanceMs(10);
+    Exec(u"delete from "_qs + cb);
+    Exec(u"delete from "_qs + zb);
+  }
+}
+
+TEST_F(CangKuTest, StocktakingZeroDifferenceRefusedAndNegativePosted) {
+  auto w = Open<TFrmCangKuDanJuXinXiBase>(u"TFrmCangKuPanDianDanXinXi"_qs, XsMode::Add);
+  ASSERT_TRUE(w);
+  w->chkAfterSaveAdd->setChecked(false);
+  TypeRow(w->StrGrd1, 1, u"扳手"_qs, u"8寸"_qs, u"把"_qs, u"0"_qs, u"损溢数量"_qs);
+  ui.Clear();
+  QTest::mouseClick(w->btn3, Qt::LeftButton);
+  EXPECT_EQ(ui.LastText(), u"第1行商品损溢数量为0，不需要加入盘点!"_qs);
+  EXPECT_EQ(Count(u"select count(*) from ckpddzb"_qs), 0);
+  TypeCell(w->StrGrd1, w->StrGrd1->ColOfCaption(u"损溢数量"_qs), 1, u"-4"_qs);
+  QTest::mouseClick(w->btn3, Qt::LeftButton);
+  EXPECT_EQ(Dec(u"select sysl from ckpddcb"_qs), D("-4"));
+  EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_qs), D("-4"));
+}
+
+}  // namespace

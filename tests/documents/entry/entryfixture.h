@@ -1,0 +1,82 @@
+#pragma once
+// An account set with goods and an employee, the entry windows registered, and helpers to open a
+// document window as its list does and drive it.
+
+#include "documents/cangkudanju.h"
+#include "documents/entryforms.h"
+#include "documents/sangpingrid.h"
+#include "foundation/ui/formregistry.h"
+#include "foundation/ui/mystringgrid2.h"
+#include "masterdata/masterdataforms.h"
+#include "support/mdfixture.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+class EntryFixture : public MdFixture {
+ protected:
+  void SetUp() override {
+    MdFixture::SetUp();
+    RegisterMasterDataForms();
+    RegisterEntryForms();
+    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP1', '扳手', '8寸', '把')"_qs);
+    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP2', '螺丝', 'M6', '个')"_qs);
+  }
+
+  // Created by class name, configured as a list opens it, shown and loaded.
+  template <typename T = TFrmDanJuXinXiBase>
+  std::unique_ptr<T> Open(const QString& cls, int mode, const QString& lsh = {}, const QString& djbh = {}) {
+    TFormArgs a;
+    a.DanJuXianShiFangShi = mode;
+    a.fLSH = lsh;
+    a.fDjbh = djbh;
+    a.fIsShowModal = true;
+    a.CmdFormHwnd = 77;
+    std::unique_ptr<T> w(qobject_cast<T*>(FormRegistry::Create(cls, a)));
+    EXPECT_TRUE(w) << cls.toStdString();
+    if (!w) return w;
+    w->ChuShiZhi();
+    w->resize(1000, 600);
+    ShowAndLoad(*w);
+    QApplication::processEvents();
+    return w;
+  }
+
+  // Types into a grid cell as an operator: select the cell, type (Chinese as an input-method commit),
+  // commit with the editor.
+  static void TypeCell(TMyStringGrid2* g, int col, int row, const QString& text) {
+    g->setFocus();
+    g->FocusCell(col, row);
+    g->SetEditorMode(true);
+    QWidget* ed = QApplication::focusWidget();
+    if (g->InplaceEditor()) {
+      ed = g->InplaceEditor()->Edit();
+      g->InplaceEditor()->Edit()->selectAll();
+    }
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii && !text.isEmpty()) {
+      QTest::keyClicks(ed, text);
+    } else {
+      if (auto* le = qobject_cast<QLineEdit*>(ed)) le->clear();
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(ed, &commit);
+    }
+    g->CommitEditor();
+  }
+  static void TypeRow(TMyStringGrid2* g, int row, const QString& spmc, const QString& xhgg, const QString& dw,
+                      const QString& sl, const QString& slCaption = u"数量"_qs) {
+    TypeCell(g, g->ColOfCaption(u"商品名称"_qs), row, spmc);
+    TypeCell(g, g->ColOfCaption(u"型号规格"_qs), row, xhgg);
+    TypeCell(g, g->ColOfCaption(u"单位"_qs), row, dw);
+    TypeCell(g, g->ColOfCaption(slCaption), row, sl);
+  }
+  // Shown infos and questions since the last Clear, as one list.
+  QStringList Infos() const { return ui.Texts(u"info"_qs); }
+};
