@@ -49,9 +49,11 @@ QString MaskSecrets(const QString& text) {
   static const QRegularExpression assign(u"(\\bmm\\s*=\\s*)'(?:[^']|'')*'"_qs,
                                          QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression digest(u"'[0-9a-fA-F]{32}'"_qs);
+  static const QRegularExpression salted(u"'pbkdf2-sha256\\$[^']*'"_qs);
   QString s = text;
   s.replace(assign, u"\\1'******'"_qs);
   s.replace(digest, u"'******'"_qs);
+  s.replace(salted, u"'******'"_qs);
   return s;
 }
 
@@ -339,7 +341,9 @@ bool TDm1::dmGetZtList(QString& XmlData) {
 bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
   QStringList user = PackedUser.toStringList();
   while (user.size() < 4) user << QString();
-  const QString sql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1]);
+  // The engine pads the shorter text in "=": the typed name is trimmed and the row's own name taken.
+  const QString sql =
+      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1].trimmed());
   DataPacket p;
   try {
     p = con.QueryInOwnTransaction(sql);
@@ -359,6 +363,7 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
     return false;
   }
   user[0] = Text(p, 0, u"ID"_qs);
+  user[1] = Text(p, 0, u"ygxm"_qs);
   user[3] = Text(p, 0, u"Qx"_qs);
   PackedUser = user;
   return true;
@@ -366,9 +371,40 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
 
 bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr) {
   if (!dmConToZtDb()) return false;
+  const QString name = UserName.trimmed();
+  const QString sql = u"select ID, ygxm, mm from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(name);
+  DataPacket p;
+  try {
+    p = SqlCon1.QueryInOwnTransaction(sql);
+  } catch (const std::exception& e) {
+    ReStr = u"用户验证失败！"_qs;
+    DmLog(ErrorText(e) + u" Sql:"_qs + sql, 201101241450);
+    return false;
+  }
+  if (p.RowCount() != 1) {
+    ReStr = u"此用户不存在！"_qs;
+    return false;
+  }
+  QString stored = Text(p, 0, u"mm"_qs);
+  bool legacy = false;
+  if (!VerifyOperatorPassword(stored, UserPass, &legacy)) {
+    ReStr = u"用户密码错误！"_qs;
+    return false;
+  }
+  if (legacy) {
+    // An MD5 digest of older books gives way to the salted form.
+    const QString digest = OperatorPasswordDigest(UserPass);
+    try {
+      SqlCon1.ExecuteInOwnTransaction(u"update ygzl set mm = ? where id = ?"_qs, {digest, Text(p, 0, u"ID"_qs)});
+      stored = digest;
+    } catch (const std::exception& e) {
+      DmLog(MaskSecrets(ErrorText(e)), 201101241450);
+    }
+  }
+  // Every later service re-checks the operator against the stored value.
   TUser probe;
-  probe.Name = UserName;
-  probe.Pass = UserPass;
+  probe.Name = Text(p, 0, u"ygxm"_qs);
+  probe.Pass = stored.isEmpty() ? StrToMd5Hex(QString()) : stored;
   QVariant packed = probe.ToOle();
   if (!CheckUserLogin(SqlCon1, packed, ReStr)) return false;
   CurrentUser.FromOle(packed);

@@ -102,7 +102,8 @@ class TDm1 : public QObject, public IQueryService {
   bool dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd, int ShenHe,
               const QStringList& CmdSqls);
 
-  // Login: UserPass is already the digest. On success CurrentUser takes the checked record.
+  // Login with the password as typed (the name is trimmed). On success CurrentUser takes the
+  // matched row: its own name, and as Pass the stored value that later services check.
   bool dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr);
 
   // One broadcast tick (also driven by tmr1).

@@ -724,8 +724,8 @@ std::optional<QString> TFrmJiBenZiLiaoGuanLiBase::FindCondition() const {
   switch (col.Sjlx) {
     case sjlxWb: {
       const QString v = Edt1->text();
-      if (rel == u"包含"_qs) return field + u" like "_qs + QuotedStr(u'%' + v + u'%');
-      if (rel == u"不包含"_qs) return field + u" not like "_qs + QuotedStr(u'%' + v + u'%');
+      if (rel == u"包含"_qs) return field + u" like "_qs + LikeContains(v);
+      if (rel == u"不包含"_qs) return field + u" not like "_qs + LikeContains(v);
       if (rel == u"等于"_qs) return field + u" = "_qs + QuotedStr(v);
       return field + u" <> "_qs + QuotedStr(v);
     }

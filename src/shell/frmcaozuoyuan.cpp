@@ -175,7 +175,8 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
     // A cancelled prompt changes nothing.
     QString pass;
     if (!InputText(u"请输入新密码!"_qs, pass, kPassChar[0])) return;
-    if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(StrToMd5Hex(pass)) + u" where ygxm = "_qs + QuotedStr(name)},
+    if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(OperatorPasswordDigest(pass)) + u" where ygxm = "_qs +
+                       QuotedStr(name)},
                       {}, QxPos::CaoZuoYuanGuanLi, none, err))
       ShowInfo(u"密码修改成功!"_qs);
     else
@@ -184,7 +185,7 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
   }
   QString old;
   if (!InputText(u"此为当前登录用户需要先输入旧密码!"_qs, old, kPassChar[0])) return;
-  if (StrToMd5Hex(old) != CurrentUser.Pass) {
+  if (!VerifyOperatorPassword(CurrentUser.Pass, old)) {
     ShowInfo(u"旧密码输入错误!"_qs);
     return;
   }
@@ -195,7 +196,7 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
     ShowInfo(u"两次所输入的密码不相同!"_qs);
     return;
   }
-  const QString hash = StrToMd5Hex(pass1);
+  const QString hash = OperatorPasswordDigest(pass1);
   if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs + QuotedStr(CurrentUser.Name)},
                     {}, kQxWuXu, none, err)) {
     CurrentUser.Pass = hash;

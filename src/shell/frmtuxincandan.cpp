@@ -138,6 +138,10 @@ const std::vector<TStartButtonDef>& StartPageTable() {
   return table;
 }
 
+TFrmTuXinCanDan::~TFrmTuXinCanDan() {
+  if (FrmTuXinCanDan == this) FrmTuXinCanDan = nullptr;
+}
+
 TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent)
     : TFrmBase(parent), main_(mainWindow) {
   setObjectName(u"FrmTuXinCanDan"_qs);

@@ -37,6 +37,7 @@ class TFrmTuXinCanDan : public TFrmBase {
   Q_OBJECT
  public:
   explicit TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent = nullptr);
+  ~TFrmTuXinCanDan() override;
 
   static const QColor kSelectedColor;    // $80FFFF
   static const QColor kUnselectedColor;  // $E4E4E4

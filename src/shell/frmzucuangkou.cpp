@@ -88,13 +88,14 @@ TFrmZuCuangKou::TFrmZuCuangKou(QWidget* parent)
   FrmZuCuangKou = this;
 }
 
+TFrmTuXinCanDan* TFrmZuCuangKou::StartPage() const { return startPage_.data(); }
+
 TFrmZuCuangKou::~TFrmZuCuangKou() {
   // FormDestroy
   if (startPage_) startPage_->AllowClose();
   if (TabHost() == this) SetTabHost(nullptr);
   if (FormHost() == this) SetFormHost(nullptr);
   if (FrmZuCuangKou == this) FrmZuCuangKou = nullptr;
-  if (FrmTuXinCanDan == startPage_) FrmTuXinCanDan = nullptr;
   CurrentUser = TUser{};
 }
 

@@ -40,7 +40,10 @@ bool TFrmZuCuangKou::UpdateDbStruct() {
     } catch (const std::exception&) {
       return false;
     }
-    const bool present = step.RunWhenNoRow ? probe.RowCount() > 0 : probe.FieldIndex(step.Field) >= 0;
+    const int field = probe.FieldIndex(step.Field);
+    const bool present = step.RunWhenNoRow
+                             ? probe.RowCount() > 0
+                             : field >= 0 && (step.MinSize <= 0 || probe.fields[field].size >= step.MinSize);
     if (present) continue;
     QString err;
     if (!Dm1->dmExcSql(step.Sqls, {}, kQxWuXu, EmptyNotice(), err)) return false;
@@ -80,7 +83,7 @@ bool TFrmZuCuangKou::GetDyMb() { return Dm1 && Dm1->ConToDyMbDb(); }
 void TFrmZuCuangKou::XiuGaiMiMa() {
   QString old;
   if (!InputText(u"先输入旧密码!"_qs, old, u'*', 0)) return;
-  if (StrToMd5Hex(old) != CurrentUser.Pass) {
+  if (!VerifyOperatorPassword(CurrentUser.Pass, old)) {
     ShowInfo(u"旧密码输入错误!"_qs);
     return;
   }
@@ -91,7 +94,7 @@ void TFrmZuCuangKou::XiuGaiMiMa() {
     ShowInfo(u"两次所输入的密码不相同!"_qs);
     return;
   }
-  const QString hash = StrToMd5Hex(pass1);
+  const QString hash = OperatorPasswordDigest(pass1);
   QString err;
   if (!Dm1 || !Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs +
                               QuotedStr(CurrentUser.Name)},

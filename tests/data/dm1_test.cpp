@@ -1,6 +1,7 @@
 // Core services, login, rights re-check, numbering and document writes on a real account set.
 
 #include "data/dbcheck.h"
+#include "data/md5.h"
 #include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "support/dmfixture.h"
@@ -97,15 +98,23 @@ TEST_F(Core, LoginChecks) {
   };
   for (const auto& c : cases) {
     QString re;
-    const bool ok = dm->dmDenLuYanZen(QString::fromUtf16(c.name), StrToMd5Hex(QString::fromUtf16(c.pass)), re);
+    const bool ok = dm->dmDenLuYanZen(QString::fromUtf16(c.name), QString::fromUtf16(c.pass), re);
     EXPECT_EQ(ok, QString::fromUtf16(c.reStr).isEmpty()) << QString::fromUtf16(c.name).toStdString();
     EXPECT_EQ(re, QString::fromUtf16(c.reStr));
   }
   QString re;
-  ASSERT_TRUE(dm->dmDenLuYanZen(u"张三"_qs, StrToMd5Hex(u"密码"_qs), re));
+  ASSERT_TRUE(dm->dmDenLuYanZen(u"张三"_qs, u"密码"_qs, re));
   EXPECT_EQ(CurrentUser.ID, u"2"_qs);
   EXPECT_EQ(CurrentUser.QuanXian, u"0101"_qs);
-  EXPECT_EQ(CurrentUser.Pass, u"d2293e30f0c964c5f6242486aa8a483c"_qs);
+  // The legacy digest was replaced by the salted form at this login; it still opens, and services pass.
+  const QString stored = First(u"select mm from ygzl where id = '2'"_qs).toString();
+  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_qs)) << stored.toStdString();
+  EXPECT_EQ(CurrentUser.Pass, stored);
+  EXPECT_TRUE(VerifyOperatorPassword(stored, u"密码"_qs));
+  QString err;
+  EXPECT_TRUE(dm->dmExcSql({}, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+  ASSERT_TRUE(dm->dmDenLuYanZen(u"张三"_qs, u"密码"_qs, re)) << re.toStdString();
+  EXPECT_FALSE(dm->dmDenLuYanZen(u"张三"_qs, u"密码x"_qs, re));
 
   QString xml;
   ASSERT_TRUE(dm->dmGetUserNameList(xml));
@@ -115,6 +124,48 @@ TEST_F(Core, LoginChecks) {
   EXPECT_FALSE(names.contains(u"李四"_qs));
 }
 
+TEST_F(Core, LoginTakesTheStoredNameAndTrimsTheTypedOne) {
+  QString re;
+  for (const char16_t* typed : {u"默认员工 ", u" 默认员工", u"默认员工"}) {
+    CurrentUser = TUser{};
+    ASSERT_TRUE(dm->dmDenLuYanZen(QString::fromUtf16(typed), QString(), re)) << re.toStdString();
+    EXPECT_EQ(CurrentUser.Name, u"默认员工"_qs);
+  }
+}
+
+TEST_F(Core, PasswordsOutsideTheChineseCodePageAreTold) {
+  // A legacy MD5 digest cannot tell these apart ('?' for every such character); the salted one can.
+  const QString stored = OperatorPasswordDigest(u"😀😀😀😀"_qs);
+  EXPECT_TRUE(VerifyOperatorPassword(stored, u"😀😀😀😀"_qs));
+  EXPECT_FALSE(VerifyOperatorPassword(stored, u"????"_qs));
+  Exec(u"update ygzl set mm = '"_qs + stored + u"' where ygxm = '默认员工'"_qs);
+  QString re;
+  EXPECT_FALSE(dm->dmDenLuYanZen(u"默认员工"_qs, u"????"_qs, re));
+  EXPECT_EQ(re, u"用户密码错误！"_qs);
+  EXPECT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, u"😀😀😀😀"_qs, re)) << re.toStdString();
+  bool legacy = true;
+  EXPECT_TRUE(VerifyOperatorPassword(QString(), QString(), &legacy));
+  EXPECT_TRUE(legacy);
+  EXPECT_TRUE(VerifyOperatorPassword(StrToMd5Hex(u"abc"_qs), u"abc"_qs));
+  EXPECT_FALSE(VerifyOperatorPassword(u"pbkdf2-sha256$broken"_qs, u""_qs));
+}
+
+TEST_F(Core, PasswordColumnStepRunsAndLeavesRoomForSaltedDigests) {
+  const TDbStructStep step = SchemaSql::UpdateDbStructSteps().back();
+  QString err;
+  ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+  QStringList results;
+  ASSERT_TRUE(dm->dmGetSj2({step.ProbeSql}, results, kQxWuXu));
+  const DataPacket probe = DataPacket::FromXml(results.value(0));
+  ASSERT_GE(probe.FieldIndex(step.Field), 0);
+  EXPECT_GE(probe.fields[probe.FieldIndex(step.Field)].size, step.MinSize);
+  // The employee detail procedure returns a salted digest whole.
+  const QString digest = OperatorPasswordDigest(u"x"_qs);
+  Exec(u"insert into ygzl(id, ygxm, kdl, mm) values ('9', '九', 1, '"_qs + digest + u"')"_qs);
+  ASSERT_TRUE(dm->dmGetSj2({u"select mm from fun_ygxxxq('9', '')"_qs}, results, kQxWuXu));
+  EXPECT_TRUE(results.value(0).contains(digest.section(u'$', 3)));
+}
+
 TEST_F(Core, PasswordDigestsAreMaskedInTheLog) {
   const QString digest = StrToMd5Hex(u"秘密"_qs);
   QString err;
@@ -122,6 +173,10 @@ TEST_F(Core, PasswordDigestsAreMaskedInTheLog) {
                             TCommandInfo{}, err));
   EXPECT_TRUE(Log().contains(u"201101261431"_qs));
   EXPECT_FALSE(Log().contains(digest));
+  const QString salted = OperatorPasswordDigest(u"秘密"_qs);
+  EXPECT_FALSE(dm->dmExcSql({u"update ygzl set bz = '"_qs + salted + u"' where nosuch = 1"_qs}, {}, kQxWuXu,
+                            TCommandInfo{}, err));
+  EXPECT_FALSE(Log().contains(salted.section(u'$', 3)));
 }
 
 TEST_F(Core, ReadsAndAccountSetList) {

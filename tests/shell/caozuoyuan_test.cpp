@@ -105,7 +105,8 @@ TEST_F(CzyTest, PasswordChanges) {
   ui.inputAnswers = {u"abc"_qs};
   w->ChangePassword();
   EXPECT_EQ(ui.LastText(), u"密码修改成功!"_qs);
-  EXPECT_EQ(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), StrToMd5Hex(u"abc"_qs));
+  EXPECT_TRUE(VerifyOperatorPassword(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), u"abc"_qs));
+  EXPECT_TRUE(First(u"select mm from ygzl where id = 'E3'"_qs).toString().startsWith(u"pbkdf2-sha256$"_qs));
 
   ASSERT_TRUE(w->SelectName(u"默认员工"_qs));
   ui.inputAnswers = {u"wrong"_qs};
@@ -116,8 +117,8 @@ TEST_F(CzyTest, PasswordChanges) {
   EXPECT_EQ(ui.LastText(), u"两次所输入的密码不相同!"_qs);
   ui.inputAnswers = {u""_qs, u"n1"_qs, u"n1"_qs};
   w->ChangePassword();
-  EXPECT_EQ(CurrentUser.Pass, StrToMd5Hex(u"n1"_qs));
-  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), StrToMd5Hex(u"n1"_qs));
+  EXPECT_TRUE(VerifyOperatorPassword(CurrentUser.Pass, u"n1"_qs));
+  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), CurrentUser.Pass);
 }
 
 TEST_F(CzyTest, EveryRightsColumnIsInView) {

@@ -9,6 +9,7 @@ extern const char* const kSql_upgrade_spcrkjl;
 extern const char* const kSql_upgrade_jiage;
 extern const char* const kSql_upgrade_djlb1;
 extern const char* const kSql_upgrade_djlb2;
+extern const char* const kSql_upgrade_ygzl_mm;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
@@ -93,6 +94,8 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb1))},
       {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB2"),
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
+      {QStringLiteral("select mm from ygzl where 1 = 0"), QStringLiteral("mm"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
   };
 }
 

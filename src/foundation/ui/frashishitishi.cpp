@@ -27,7 +27,7 @@ int ReadShiShiTiShiHs(const QString& iniFile) {
 QString ShiShiTiShiSql(const TCols_zv& Lbzd, const QString& Stm, const TStrArr_zv& fdNames, const QString& Str1,
                        int rows) {
   QString where;
-  for (const QString& f : fdNames) where += f + u" like "_qs + QuotedStr(u"%"_qs + Str1 + u"%"_qs) + u" or "_qs;
+  for (const QString& f : fdNames) where += f + u" like "_qs + LikeContains(Str1) + u" or "_qs;
   if (where.endsWith(u"or "_qs)) where.chop(3);
   return Lbzd.GetSql() + u" from "_qs + Stm + u" where "_qs + where + u" rows 1 to "_qs +
          QString::number(ClampShiShiTiShiHs(rows));

@@ -317,7 +317,11 @@ DataGrid::DataGrid(QWidget* parent)
   view_->viewport()->installEventFilter(this);
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid() {
+  // QWidget's destructor hides the children after this part of the object is gone; their signals
+  // (header geometry, scroll bars) must not reach the grid's slots then.
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
 
 void DataGrid::SetDataModel(QAbstractItemModel* source) {
   model_->SetSource(source);

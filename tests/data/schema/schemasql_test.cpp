@@ -39,7 +39,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 5);
+  ASSERT_EQ(steps.size(), 6);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
   EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
   ASSERT_EQ(steps[0].Sqls.size(), 4);
@@ -69,6 +69,11 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   }
   EXPECT_EQ(steps[3].Sqls[0], u"CREATE TABLE DJJS (st VARCHAR(31) NOT NULL, d INTEGER NOT NULL)"_qs);
   EXPECT_EQ(steps[4].Sqls.filter(u"CREATE OR ALTER TRIGGER"_qs).size(), 8);
+  EXPECT_EQ(steps[5].Field, u"mm"_qs);
+  EXPECT_EQ(steps[5].MinSize, 128);
+  ASSERT_EQ(steps[5].Sqls.size(), 2);
+  EXPECT_TRUE(steps[5].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_qs));
+  EXPECT_EQ(steps[5].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_qs);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {
