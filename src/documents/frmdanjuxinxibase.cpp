@@ -106,7 +106,11 @@ TFrmDanJuXinXiBase::TFrmDanJuXinXiBase(QWidget* parent) : TFrmBase(parent) {
   connect(WldwSsTs, &TFraShiShiTiShiBase::EnterPressed, this, &TFrmDanJuXinXiBase::WangLaiDanWeiTiShiSelected);
 }
 
-TFrmDanJuXinXiBase::~TFrmDanJuXinXiBase() = default;
+TFrmDanJuXinXiBase::~TFrmDanJuXinXiBase() {
+  // The goods grids' focus handling reaches into this window: stop it before the widgets go (hiding
+  // the dialog moves the focus while its grids still exist).
+  for (TSangPinGrid* g : findChildren<TSangPinGrid*>()) g->Grid->removeEventFilter(g);
+}
 
 void TFrmDanJuXinXiBase::BuildUi() {
   auto* layout = new QVBoxLayout(this);

@@ -70,7 +70,15 @@ class ListFixture : public MdFixture {
 
  protected:
   QStringList registered_;
-  std::vector<FakeXinXi*> opened;  // in opening order; valid only inside the modal answer
+  // How each entry window was opened, in opening order (the windows themselves are gone afterwards).
+  struct TOpened {
+    QString ClassName;
+    int Mode = 0;
+    QString Lsh;
+    int CmdFormHwnd = 0;
+    bool fIsShowModal = false;
+  };
+  std::vector<TOpened> opened;
 
   void SetUp() override {
     MdFixture::SetUp();
@@ -101,7 +109,7 @@ class ListFixture : public MdFixture {
       f->Lsh = a.fLSH;
       f->CmdFormHwnd = a.CmdFormHwnd;
       f->fIsShowModal = a.fIsShowModal;
-      opened.push_back(f);
+      opened.push_back({cls, a.DanJuXianShiFangShi, a.fLSH, a.CmdFormHwnd, a.fIsShowModal});
       return f;
     });
   }

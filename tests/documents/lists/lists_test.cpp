@@ -305,7 +305,7 @@ TEST_F(Lists, CommandsActOnTheHighlightedRow) {
   EXPECT_EQ(seen[0], (std::pair<int, QString>{XsMode::View, b}));
   EXPECT_EQ(seen[1], (std::pair<int, QString>{XsMode::Modify, b}));
   EXPECT_EQ(seen[2], (std::pair<int, QString>{XsMode::Add, QString()}));
-  EXPECT_EQ(opened.back()->CmdFormHwnd, w->Handle());
+  EXPECT_EQ(opened.back().CmdFormHwnd, w->Handle());
 
   w->AuditDanJu(true);
   EXPECT_EQ(ui.LastText(), u"单据审核成功！"_qs);

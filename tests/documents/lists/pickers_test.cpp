@@ -139,9 +139,9 @@ TEST_F(Pickers, SettingsFromTheProgramAndViewKeepsTheStartMode) {
   const QString first = w->CurrentValue(u"lsh"_qs).toString();
   w->ViewDocument();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0]->ClassName, u"TFrmXiaoSouDanXinXi"_qs);
-  EXPECT_EQ(opened[0]->Mode, XsMode::View);
-  EXPECT_EQ(opened[0]->Lsh, first);
+  EXPECT_EQ(opened[0].ClassName, u"TFrmXiaoSouDanXinXi"_qs);
+  EXPECT_EQ(opened[0].Mode, XsMode::View);
+  EXPECT_EQ(opened[0].Lsh, first);
   EXPECT_FALSE(IniReadBool(u"IsShowModal"_qs, u"XsdXxSname"_qs, ZtInfo.IniFile, true));
   w->close();
   EXPECT_TRUE(QFileInfo::exists(AppInfo.SetPath + u"YsdjXzSName_db1.db"_qs));
