@@ -48,7 +48,8 @@ TEST_F(ShellDataTest, UpdateDbStructAddsColumnsAndProceduresOnceOnly) {
   EXPECT_TRUE(HasField(u"spcrkjl"_qs, u"aabb"_qs));
   EXPECT_TRUE(HasProcedure(u"YYLLBB"_qs));
   EXPECT_TRUE(HasProcedure(u"SPJCBB"_qs));
-  for (const char* i : {"IDX_SPCRKJL_JIAGE", "IDX_SPCRKJL_DWJIAGE", "IDX_SPZL_SPMC"})
+  for (const char* i : {"IDX_SPCRKJL_JIAGE", "IDX_SPCRKJL_DWJIAGE", "IDX_SPZL_SPMC", "IDX_XSDZB_DJBH_DESC",
+                        "IDX_SPCZDZB_DJBH_DESC"})
     EXPECT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = '"_qs + QString::fromLatin1(i) + u"'"_qs), 1)
         << i;
   // A second run finds both columns and runs no batch (no batch, no notice queued).

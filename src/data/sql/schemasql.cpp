@@ -7,6 +7,7 @@ extern const char* const kSql_ver1;
 extern const char* const kSql_upgrade_spzl;
 extern const char* const kSql_upgrade_spcrkjl;
 extern const char* const kSql_upgrade_jiage;
+extern const char* const kSql_upgrade_bianhao;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
@@ -87,6 +88,8 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
       {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"),
        QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_jiage)), true},
+      {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_XSDZB_DJBH_DESC'"),
+       QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_bianhao)), true},
   };
 }
 

@@ -27,7 +27,8 @@ namespace SchemaSql {
 QStringList Ver1Sqls();
 // The application identifier in VERSION_NUMBER.APP_NAME.
 inline QString AppName() { return QStringLiteral("zvkopul"); }
-// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB, then the last-price indexes.
+// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB, then the last-price indexes, then
+// the descending document-number indexes of the numbering.
 QList<TDbStructStep> UpdateDbStructSteps();
 
 }  // namespace SchemaSql

@@ -39,7 +39,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 3);
+  ASSERT_EQ(steps.size(), 4);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
   EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
   ASSERT_EQ(steps[0].Sqls.size(), 4);
@@ -61,6 +61,11 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   EXPECT_EQ(steps[2].Sqls[0], u"CREATE DESCENDING INDEX IDX_SPCRKJL_JIAGE ON SPCRKJL (spid, djlx, ywrq, djlsh)"_qs);
   EXPECT_TRUE(steps[2].Sqls[1].startsWith(u"CREATE DESCENDING INDEX IDX_SPCRKJL_DWJIAGE"_qs));
   EXPECT_TRUE(steps[2].Sqls[2].startsWith(u"CREATE INDEX IDX_SPZL_SPMC"_qs));
+  // The numbering's descending document-number index on each of the eight masters.
+  EXPECT_TRUE(steps[3].RunWhenNoRow);
+  EXPECT_TRUE(steps[3].ProbeSql.contains(u"'IDX_XSDZB_DJBH_DESC'"_qs));
+  ASSERT_EQ(steps[3].Sqls.size(), 8);
+  EXPECT_EQ(steps[3].Sqls[0], u"CREATE DESCENDING INDEX IDX_XSDZB_DJBH_DESC ON xsdzb (djbh)"_qs);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {
