@@ -229,6 +229,46 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Workbook-import rows into spzl: one dmExcSql (rights re-check, transaction, commit) per row
+  // against one row batch (one transaction, a savepoint per row), rounds in alternating order.
+  std::vector<double> importEach, importBatch;
+  {
+    const int importRows = 300;
+    int next = 0;
+    auto rowSql = [&] {
+      ++next;
+      return u"insert into spzl(id, spmc, xhgg, dw, jj, sj, bz, jm) values ('IMP"_qs + QString::number(next) +
+             u"', '导入商品"_qs + QString::number(next) + u"', '型号', '个', 12.50, 18.75, '2024-3-1', 'dr')"_qs;
+    };
+    auto each = [&] {
+      importEach.push_back(TimeMs([&] {
+                             for (int r = 0; r < importRows; ++r)
+                               if (!dm.dmExcSql({rowSql()}, {}, 84, TCommandInfo{}, err, false))
+                                 std::fprintf(stderr, "import row failed: %s\n", err.toUtf8().constData());
+                           }) /
+                           importRows);
+    };
+    auto batched = [&] {
+      importBatch.push_back(TimeMs([&] {
+                              auto batch = dm.dmBeginRowBatch(84, err);
+                              for (int r = 0; r < importRows; ++r)
+                                if (!batch || !batch->Row({rowSql()}, err))
+                                  std::fprintf(stderr, "import row failed: %s\n", err.toUtf8().constData());
+                              if (batch && !batch->Commit(err)) std::fprintf(stderr, "import commit failed\n");
+                            }) /
+                            importRows);
+    };
+    for (int r = 0; r < 7; ++r) {
+      if (r % 2 == 0) {
+        each();
+        batched();
+      } else {
+        batched();
+        each();
+      }
+    }
+  }
+
   // The same statements straight on the connection: insert and commit; the audit's updates and
   // ledger rows and commit.
   std::vector<double> rawSave, rawAudit;
@@ -304,6 +344,12 @@ int main(int argc, char** argv) {
   Print("  probe through the view (before)", Summarise(viewProbe));
   Print("  probe on the master table (now)", Summarise(tableProbe));
   Print("  former: view probe + exists per number", Summarise(oldLoop));
+  const Stats eachS = Summarise(importEach), batchS = Summarise(importBatch);
+  std::printf("import rows (300 a round, 7 rounds): ms a row\n");
+  Print("  one dmExcSql per row", eachS);
+  Print("  one row batch, a savepoint per row", batchS);
+  std::printf("  rows per second: %.0f before, %.0f now (%.1fx)\n", 1000 / eachS.median, 1000 / batchS.median,
+              eachS.median / batchS.median);
   Print("dmGetSj2 list page of 50 + count", Summarise(listMs));
   Print("  same two SELECTs on the connection", Summarise(rawListMs));
   Print("    the page alone", Summarise(rawPageMs));
