@@ -229,6 +229,38 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The prepared-statement cache of the account set's connection: saves with it and without it in
+  // alternating blocks of ten (switching it off empties it: the first save of an "on" block refills
+  // it and is not counted).
+  std::vector<double> cachedSave, uncachedSave;
+  {
+    const int capacity = dm.SqlCon1.StatementCacheCapacity();
+    const int64_t hitsBefore = dm.SqlCon1.StatementCacheHits();
+    int64_t hits = 0;
+    for (int r = 0; r < 2 * std::max(docs, 50); ++r) {
+      const bool on = (r / 10) % 2 == 0;
+      dm.SqlCon1.SetStatementCacheCapacity(on ? capacity : 0);
+      const int64_t h0 = dm.SqlCon1.StatementCacheHits();
+      const bool counted = !on || r % 10 != 0;
+      const QStringList sqls = SaleSqls(r, goods, partners);
+      QString lsh;
+      TCommandInfo cmd;
+      cmd.MessageID = Cmd::RecordAdded;
+      const double ms = TimeMs([&] {
+        if (!dm.dmDjbcA(sqls, {u"select "_qs + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_qs}, 16, cmd,
+                        u"xsdzbst"_qs, err, lsh))
+          std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
+      });
+      if (counted) (on ? cachedSave : uncachedSave).push_back(ms);
+      if (on && counted) hits += dm.SqlCon1.StatementCacheHits() - h0;
+      dm.fCmdList.DelFirstCommand();
+    }
+    dm.SqlCon1.SetStatementCacheCapacity(capacity);
+    std::printf("statement cache: %.1f prepares saved a save (%lld in all before)\n",
+                static_cast<double>(hits) / static_cast<double>(cachedSave.size()),
+                static_cast<long long>(hitsBefore));
+  }
+
   // Workbook-import rows into spzl: one dmExcSql (rights re-check, transaction, commit) per row
   // against one row batch (one transaction, a savepoint per row), rounds in alternating order.
   std::vector<double> importEach, importBatch;
@@ -344,6 +376,8 @@ int main(int argc, char** argv) {
   Print("  probe through the view (before)", Summarise(viewProbe));
   Print("  probe on the master table (now)", Summarise(tableProbe));
   Print("  former: view probe + exists per number", Summarise(oldLoop));
+  Print("dmDjbcA, statement cache on", Summarise(cachedSave));
+  Print("dmDjbcA, statement cache off", Summarise(uncachedSave));
   const Stats eachS = Summarise(importEach), batchS = Summarise(importBatch);
   std::printf("import rows (300 a round, 7 rounds): ms a row\n");
   Print("  one dmExcSql per row", eachS);

@@ -60,6 +60,8 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
   IsWangLuo = false;
   NeedCloseConfirm = true;
   if (!Dm1) Dm1 = this;
+  // The account set's statements repeat (rules, probes, rights, the postings): prepared once each.
+  SqlCon1.SetStatementCacheCapacity(64);
   tmr1.setSingleShot(false);
   tmr1.setInterval(1000);
   connect(&tmr1, &QTimer::timeout, this, &TDm1::tmr1Timer);
