@@ -101,14 +101,14 @@ int main(int argc, char** argv) {
   const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
   for (const char* f : {"data.mdb", "dymb.mdb"})
     QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
-  QFile::copy(staged + u"data/main.mdb"_qs, AppInfo.DataPath + u"main.mdb"_qs);
+  QFile::copy(QStringLiteral(LEDGER_MAIN_TEMPLATE), AppInfo.DataPath + u"main.mdb"_qs);
   SetZtInfo(u"bench"_qs, u"zt1"_qs);
 
   TDm1 dm;
   dm.tmr1.stop();
   QString err;
   if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm.dmDbCheck() ||
-      !dm.dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err)) {
+      !dm.dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
     std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
     return 1;
   }

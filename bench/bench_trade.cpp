@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   dm.tmr1.stop();
   QString err;
   if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm.dmDbCheck() ||
-      !dm.dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err)) {
+      !dm.dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
     std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
     return 1;
   }

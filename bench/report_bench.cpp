@@ -6,7 +6,7 @@
 #include "lib/report/reportengine.h"
 #include "lib/report/reportpaint.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -86,7 +86,7 @@ void FillData(TRptEngine& engine, int rows) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   int rows = 1000, repeat = 1;
   QString out = QDir::temp().filePath(u"report_bench.pdf"_qs);
   const QStringList args = app.arguments();

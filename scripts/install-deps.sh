@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-translations-l10n libqt6opengl6-dev libxkbcommon-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   zlib1g-dev libjpeg-dev libfreexl-dev libgsf-1-dev
   libgtest-dev libgmock-dev

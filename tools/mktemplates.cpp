@@ -4,11 +4,13 @@
 //   ledger_mktemplates --isql PATH --sql DIR --root DIR --lock DIR [--only data|dymb|main]
 //
 // Each file is built under a temporary name and moved into place only when isql reported no error.
-// data.mdb gets the initial data of a new account set after its structure.
+// data.mdb gets the initial data of a new account set after its structure; dymb.mdb one default
+// print template per template type, also written as files below defzt/ (same bytes every build).
 
 #include "data/sql/adminpassword.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "reports/defaulttemplates.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,6 +80,40 @@ bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& t
   return true;
 }
 
+// The insert of one template: isql takes binary literals of limited length, so the bytes go in
+// as an insert of the first part and appends of the rest.
+QString TemplateInsert(const TDefaultTemplateRow& r) {
+  constexpr qsizetype kChunk = 8000;
+  QString out;
+  const QString key = QuotedStr(r.bh);
+  for (qsizetype at = 0; at == 0 || at < r.mb.size(); at += kChunk) {
+    const QString hex = QString::fromLatin1(r.mb.mid(at, kChunk).toHex());
+    if (at == 0) {
+      out += QStringLiteral("INSERT INTO dymb (bh, mblx, mbm, xgsj, mb) VALUES (") + key + u',' + QuotedStr(r.mblx) +
+             u',' + QuotedStr(r.mbm) + u',' + QuotedStr(r.xgsj) + QStringLiteral(", x'") + hex + QStringLiteral("');\n");
+    } else {
+      out += QStringLiteral("UPDATE dymb SET mb = mb || x'") + hex + QStringLiteral("' WHERE bh = ") + key +
+             QStringLiteral(";\n");
+    }
+  }
+  return out;
+}
+
+bool WriteTemplateFiles(const QDir& defzt, const std::vector<TDefaultTemplateRow>& rows) {
+  for (const TDefaultTemplateRow& r : rows) {
+    const QString path = defzt.filePath(r.fileName);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.exists() && f.open(QIODevice::ReadOnly) && f.readAll() == r.mb) continue;
+    f.close();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(r.mb) != r.mb.size()) {
+      Err() << "cannot write " << path << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +147,10 @@ int main(int argc, char** argv) {
   if (wanted("dymb")) {
     QString dymb;
     if (!ReadText(sql.filePath(QStringLiteral("dymb.sql")), dymb)) return 1;
+    const std::vector<TDefaultTemplateRow> rows = DefaultTemplateRows();
+    dymb += QStringLiteral("\n");
+    for (const TDefaultTemplateRow& r : rows) dymb += TemplateInsert(r);
+    if (!WriteTemplateFiles(QDir(out.filePath(QStringLiteral("defzt"))), rows)) return 1;
     if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/dymb.mdb")), dymb)) return 1;
   }
   if (wanted("main")) {

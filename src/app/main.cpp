@@ -3,6 +3,7 @@
 #include "data/dm1.h"
 #include "data/ui/datawindows.h"
 #include "foundation/core/globals.h"
+#include "foundation/core/operatorui.h"
 #include "foundation/ui/qtoperatorui.h"
 #include "documents/documentforms.h"
 #include "masterdata/masterdataforms.h"
@@ -11,8 +12,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <csignal>
+#include <cstdio>
 #include <pthread.h>
 #include <thread>
 
@@ -44,6 +49,28 @@ void QuitOnTerminationSignal(QApplication& app, const sigset_t& set) {
   }).detach();
 }
 
+// What keeps the program root from being used, in Chinese; empty when it is whole. Nothing is made
+// in a root that is not: a half-made root would only fail later, less clearly.
+QString ProgramRootProblem(const QString& root) {
+  const QDir dir(root);
+  const QString shown = QDir::toNativeSeparators(dir.absolutePath());
+  if (!dir.exists()) return u"程序目录“"_qs + shown + u"”不存在，请用 --root 指定程序目录。"_qs;
+  struct Need {
+    const char16_t* path;
+    const char16_t* what;
+  };
+  static const Need needs[] = {{u"data/main.mdb", u"账套列表"},
+                               {u"defzt/data.mdb", u"新账套的模板"},
+                               {u"defzt/dymb.mdb", u"新账套的打印模板"}};
+  QStringList missing;
+  for (const Need& n : needs)
+    if (!QFileInfo(dir.filePath(QString::fromUtf16(n.path))).isFile())
+      missing << QString::fromUtf16(n.path) + u"（"_qs + QString::fromUtf16(n.what) + u"）"_qs;
+  if (missing.isEmpty()) return {};
+  return u"程序目录“"_qs + shown + u"”不完整，缺少："_qs + missing.join(u"、"_qs) +
+         u"。请用 --root 指定含 data、defzt 文件夹的程序目录，或从安装目录复制这些文件夹。"_qs;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,6 +78,7 @@ int main(int argc, char* argv[]) {
   BlockTerminationSignals(terminationSignals);
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"ledger"_qs);
+  InstallChineseQtTranslation();
 
   QCommandLineParser parser;
   parser.addHelpOption();
@@ -64,6 +92,13 @@ int main(int argc, char* argv[]) {
   QtOperatorUi ui;
   SetOperatorUi(&ui);
   QuitOnTerminationSignal(app, terminationSignals);
+  if (const QString problem = ProgramRootProblem(root); !problem.isEmpty()) {
+    fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    ShowInfo(problem);
+    SetOperatorUi(nullptr);
+    return 1;
+  }
+  QDir().mkpath(AppInfo.SetPath);
 
   RegisterMasterDataForms();
   RegisterDocumentForms();
@@ -80,7 +115,9 @@ int main(int argc, char* argv[]) {
   // The start-up chain needs the account-set chooser and the login window; until they are supplied
   // (ShellHooks), the main window opens with its start page only.
   mainWindow.fAutoStart = bool(ShellHooks().XuanZeZangTao) && bool(ShellHooks().DenLu);
-  mainWindow.show();
+  // Maximized; without a window manager to honour that, the screen's available area.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) mainWindow.setGeometry(screen->availableGeometry());
+  mainWindow.showMaximized();
   if (!mainWindow.fAutoStart) mainWindow.ChuShiHuaApp();
   const int rc = QApplication::exec();
   SetOperatorUi(nullptr);

@@ -13,6 +13,8 @@
 #include "foundation/core/routines.h"
 #include "foundation/core/user.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 TDm1* Dm1 = nullptr;
@@ -47,9 +49,11 @@ QString MaskSecrets(const QString& text) {
   static const QRegularExpression assign(u"(\\bmm\\s*=\\s*)'(?:[^']|'')*'"_qs,
                                          QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression digest(u"'[0-9a-fA-F]{32}'"_qs);
+  static const QRegularExpression salted(u"'pbkdf2-sha256\\$[^']*'"_qs);
   QString s = text;
   s.replace(assign, u"\\1'******'"_qs);
   s.replace(digest, u"'******'"_qs);
+  s.replace(salted, u"'******'"_qs);
   return s;
 }
 
@@ -59,7 +63,10 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
   fClientID.clear();
   IsWangLuo = false;
   NeedCloseConfirm = true;
-  if (!Dm1) Dm1 = this;
+  if (!Dm1) {
+    Dm1 = this;
+    SetQueryService(this);
+  }
   // The account set's statements repeat (rules, probes, rights, the postings): prepared once each.
   SqlCon1.SetStatementCacheCapacity(64);
   tmr1.setSingleShot(false);
@@ -70,15 +77,34 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
 
 TDm1::~TDm1() {
   tmr1.stop();
-  if (Dm1 == this) Dm1 = nullptr;
+  if (Dm1 == this) {
+    Dm1 = nullptr;
+    SetQueryService(nullptr);
+  }
 }
 
 // ---- connections ----
 
+namespace {
+// The engine's reason for a file that would not open, said in Chinese; the engine's own text goes to
+// the log.
+bool OpenedElsewhere(const QString& error) {
+  return error.contains(u"already opened"_qs, Qt::CaseInsensitive) ||
+         error.contains(u"lock"_qs, Qt::CaseInsensitive);
+}
+QString OpenFailureReason(const QString& error, const QString& file) {
+  if (OpenedElsewhere(error)) return u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_qs;
+  if (!QFileInfo(file).isFile()) return u"找不到数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”。"_qs;
+  return u"数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”无法打开，可能已损坏。"_qs;
+}
+}  // namespace
+
 bool TDm1::dmConToZtDb() {
   QString error;
-  if (!Reconnect(SqlCon1, ZtInfo.Path + u"data.mdb"_qs, error)) {
-    ShowInfo(u"连接到账套数据库失败！"_qs);
+  const QString file = ZtInfo.Path + u"data.mdb"_qs;
+  if (!Reconnect(SqlCon1, file, error)) {
+    DmLog(error, 201012241606);
+    ShowInfo(OpenedElsewhere(error) ? OpenFailureReason(error, file) : u"连接到账套数据库失败！"_qs);
     return false;
   }
   return true;
@@ -86,8 +112,10 @@ bool TDm1::dmConToZtDb() {
 
 bool TDm1::ConToZangTaoLieBiao() {
   QString error;
-  if (!Reconnect(SqlConZangTaoLieBiao, AppInfo.DataPath + u"main.mdb"_qs, error)) {
-    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + error);
+  const QString file = AppInfo.DataPath + u"main.mdb"_qs;
+  if (!Reconnect(SqlConZangTaoLieBiao, file, error)) {
+    DmLog(error, 201012241607);
+    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + OpenFailureReason(error, file));
     return false;
   }
   return true;
@@ -110,7 +138,26 @@ bool TDm1::dmDbCheck() {
     ShowInfo(err);
     return false;
   }
+  dmCompactListCounts();
   return true;
+}
+
+bool TDm1::dmCompactListCounts() {
+  try {
+    fb::Transaction tr(SqlCon1);
+    const DataPacket p =
+        tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_qs);
+    if (p.RowCount() != 1 || p.rows[0].value(0).toLongLong() != 1) return true;
+    // One row per list view instead of one per document added or deleted since the last start.
+    tr.Execute(u"EXECUTE BLOCK AS DECLARE v VARCHAR(31); DECLARE n INTEGER; BEGIN "
+               "FOR SELECT st, SUM(d) FROM DJJS GROUP BY st HAVING COUNT(*) > 1 INTO :v, :n DO BEGIN "
+               "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_qs);
+    tr.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    WriteErrorLog(ErrorText(e), AppInfo.LogFile, 202412311430);
+    return false;
+  }
 }
 
 void TDm1::CloseDm() {
@@ -174,6 +221,26 @@ bool TDm1::dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos) {
                       201101261431);
       return false;
     }
+  }
+  return true;
+}
+
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
+  QString err;
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+    ShowInfo(err);
+    return false;
+  }
+  Results = QStringList(Sqls.size(), QString());
+  qsizetype i = 0;
+  try {
+    fb::Transaction tr(SqlCon1, fb::TransactionMode::ReadOnlySnapshot);
+    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]).ToXml();
+    tr.Commit();
+  } catch (const std::exception& e) {
+    ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls.value(i)), AppInfo.LogFile,
+                    201101261431);
+    return false;
   }
   return true;
 }
@@ -325,7 +392,9 @@ bool TDm1::dmGetZtList(QString& XmlData) {
 bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
   QStringList user = PackedUser.toStringList();
   while (user.size() < 4) user << QString();
-  const QString sql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1]);
+  // The engine pads the shorter text in "=": the typed name is trimmed and the row's own name taken.
+  const QString sql =
+      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1].trimmed());
   DataPacket p;
   try {
     p = con.QueryInOwnTransaction(sql);
@@ -345,6 +414,7 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
     return false;
   }
   user[0] = Text(p, 0, u"ID"_qs);
+  user[1] = Text(p, 0, u"ygxm"_qs);
   user[3] = Text(p, 0, u"Qx"_qs);
   PackedUser = user;
   return true;
@@ -352,9 +422,40 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
 
 bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr) {
   if (!dmConToZtDb()) return false;
+  const QString name = UserName.trimmed();
+  const QString sql = u"select ID, ygxm, mm from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(name);
+  DataPacket p;
+  try {
+    p = SqlCon1.QueryInOwnTransaction(sql);
+  } catch (const std::exception& e) {
+    ReStr = u"用户验证失败！"_qs;
+    DmLog(ErrorText(e) + u" Sql:"_qs + sql, 201101241450);
+    return false;
+  }
+  if (p.RowCount() != 1) {
+    ReStr = u"此用户不存在！"_qs;
+    return false;
+  }
+  QString stored = Text(p, 0, u"mm"_qs);
+  bool legacy = false;
+  if (!VerifyOperatorPassword(stored, UserPass, &legacy)) {
+    ReStr = u"用户密码错误！"_qs;
+    return false;
+  }
+  if (legacy) {
+    // An MD5 digest of older books gives way to the salted form.
+    const QString digest = OperatorPasswordDigest(UserPass);
+    try {
+      SqlCon1.ExecuteInOwnTransaction(u"update ygzl set mm = ? where id = ?"_qs, {digest, Text(p, 0, u"ID"_qs)});
+      stored = digest;
+    } catch (const std::exception& e) {
+      DmLog(MaskSecrets(ErrorText(e)), 201101241450);
+    }
+  }
+  // Every later service re-checks the operator against the stored value.
   TUser probe;
-  probe.Name = UserName;
-  probe.Pass = UserPass;
+  probe.Name = Text(p, 0, u"ygxm"_qs);
+  probe.Pass = stored.isEmpty() ? StrToMd5Hex(QString()) : stored;
   QVariant packed = probe.ToOle();
   if (!CheckUserLogin(SqlCon1, packed, ReStr)) return false;
   CurrentUser.FromOle(packed);

@@ -6,6 +6,7 @@
 
 #include "foundation/core/commandlist.h"
 #include "foundation/core/decimal.h"
+#include "foundation/core/queryservice.h"
 #include "foundation/core/records.h"
 #include "lib/dataset/datapacket.h"
 #include "lib/db/fbdatabase.h"
@@ -37,7 +38,7 @@ class TDmRowBatch {
   fb::Transaction tr_;
 };
 
-class TDm1 : public QObject {
+class TDm1 : public QObject, public IQueryService {
   Q_OBJECT
  public:
   // DataModuleCreate: fClientID empty, IsWangLuo false, NeedCloseConfirm true, the timer running.
@@ -63,6 +64,9 @@ class TDm1 : public QObject {
   bool ConToDyMbDb();
   // dmConToZtDb, then the version check and upgrade; a refusal is shown with ShowInfo.
   bool dmDbCheck();
+  // Sums the change rows of the list counter DJJS into one row per view (run by dmDbCheck; a
+  // database without the counter is left alone). False on a database error (logged).
+  bool dmCompactListCounts();
   bool dmConToServer() { return true; }
   // Closes the account-set list and the account set, errors ignored.
   void CloseDm();
@@ -70,6 +74,12 @@ class TDm1 : public QObject {
   // Reads: one packet per SELECT, at the same index. A refusal of the rights check is shown.
   bool dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos);
   bool dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos);
+  // As dmGetSj2, every statement in one read-only snapshot transaction: a page and its count agree.
+  bool dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos);
+  // IQueryService: dmGetSj2.
+  bool QueryXml(const QStringList& Sqls, QStringList& Results, int Pos) override {
+    return dmGetSj2(Sqls, Results, Pos);
+  }
   // Statements in one transaction, then the re-reads into Cmd.NeiRon and the notice. CmdSqls empty:
   // NeiRon is left as given. True once committed; a failed re-read leaves a warning in ErrText.
   // QueueCmd false: no notice is queued (a caller writing many rows queues one notice at the end).
@@ -84,13 +94,22 @@ class TDm1 : public QObject {
 
   bool dmGetUserNameList(QString& XmlData);
   bool dmGetZtList(QString& XmlData);
-  // Server copies of print templates (network edition only): no action.
-  bool dmMbJr(const QString& bh, const QString& mbm, const QString& mblx, const QVariant& mb) {
-    Q_UNUSED(bh) Q_UNUSED(mbm) Q_UNUSED(mblx) Q_UNUSED(mb) return true;
-  }
-  bool dmMbXg(const QString& bh, const QVariant& mb, const QString& mbm) {
-    Q_UNUSED(bh) Q_UNUSED(mb) Q_UNUSED(mbm) return true;
-  }
+  // The print-template store dymb.mdb (SqlConXiangGuanSeZhi). Template bytes travel in a one-row
+  // packet with the blob field `mb` and are stored unchanged. Each service re-reads the operator and
+  // checks `Pos` first; a refusal or failure returns false with the reason in ErrText.
+  // dmMbJr adds a template under the key Bh (made by the caller); dmMbXg replaces the bytes of Bh.
+  // Xgsj receives the modification time written, "yyyy-M-d HH:mm:ss".
+  bool dmMbJr(const QString& Mblx, const QString& Mbm, QString& Xgsj, QString& Bh, QString& ErrText, int Pos,
+              const DataPacket& Packet);
+  bool dmMbXg(const QString& Bh, const DataPacket& Packet, QString& Xgsj, QString& ErrText, int Pos);
+  // Renames / deletes the template Bh (right Pos); false when no row was changed.
+  bool dmMbGm(const QString& Bh, const QString& Mbm, QString& ErrText, int Pos);
+  bool dmMbSc(const QString& Bh, QString& ErrText, int Pos);
+  // "bh, mbm" of the templates of a type, by name; every row of the key Bh (field mb holds the bytes).
+  bool dmMbLb(const QString& Mblx, DataPacket& Result, QString& ErrText);
+  bool dmMbDq(const QString& Bh, DataPacket& Result, QString& ErrText);
+  // The rights check of the services on its own: re-reads the operator; false with the refusal text.
+  bool dmQxJc(int Pos, QString& ErrText);
 
   // Documents. Sqls of dmDjbcA may hold "||D|J|B|H||" (the new number, inside a quoted literal) and
   // "||L|S|H||" (the new serial key); CmdSqls "||L|S|H||". True once committed; a failed re-read
@@ -106,7 +125,8 @@ class TDm1 : public QObject {
   bool dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd, int ShenHe,
               const QStringList& CmdSqls);
 
-  // Login: UserPass is already the digest. On success CurrentUser takes the checked record.
+  // Login with the password as typed (the name is trimmed). On success CurrentUser takes the
+  // matched row: its own name, and as Pass the stored value that later services check.
   bool dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr);
 
   // One broadcast tick (also driven by tmr1).

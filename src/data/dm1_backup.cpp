@@ -9,11 +9,14 @@
 #include "foundation/core/errorlog.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
 #include "lib/db/fbservices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace dmutil;
 
@@ -28,13 +31,6 @@ fb::ServiceParams SvcParams() {
   fb::ServiceParams p;
   p.password = QStringLiteral(LEDGER_DB_PASSWORD);
   return p;
-}
-
-QString UnusedBeside(const QString& file, const QString& tag) {
-  for (;;) {
-    const QString name = file + u'.' + tag + u'.' + QString::number(QRandomGenerator::global()->generate(), 16);
-    if (!QFileInfo::exists(name)) return name;
-  }
 }
 
 }  // namespace
@@ -64,6 +60,11 @@ bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
       return false;
     }
   }
+  // Temporary files of earlier backups into this folder that were cut off.
+  const QDir dir(QFileInfo(file).absolutePath());
+  for (const QFileInfo& f : dir.entryInfoList({u".*.ZvBak.ledger-tmp-*"_qs}, QDir::Files | QDir::Hidden))
+    if (!f.isSymLink() && IsProgramTempFile(f.fileName()) && IsStaleProgramTempFile(f.filePath()))
+      QFile::remove(f.filePath());
   const fb::ServiceResult r = fb::Backup(dbPath, file, SvcParams());
   if (!r.ok) {
     WriteErrorLog(r.errorText, AppInfo.LogFile, 201110280827);
@@ -109,7 +110,7 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
 
   // The restore goes into a new file; the books are swapped only for a whole database of ours.
   const QString target = AppInfo.DataPath + dirName + u"/data.mdb"_qs;
-  const QString fresh = UnusedBeside(target, u"restore"_qs);
+  const QString fresh = ProgramTempName(target + u".restore"_qs);
   const fb::ServiceResult r = fb::Restore(file, fresh, false, kRestorePageSize, SvcParams());
   if (!r.ok) {  // fb::Restore counts only a run that reached its closing line
     WriteErrorLog(r.errorText, AppInfo.LogFile, 201110280852);
@@ -130,17 +131,21 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
     QFile::remove(fresh);
     return false;
   }
-  const QString aside = UnusedBeside(target, u"old"_qs);
+  // One atomic rename puts the new books in place; the previous file stays reachable as a hard
+  // link until then, so an interruption leaves either the old or the new data.mdb (the chooser puts
+  // a lone link back at the next start).
+  const QString aside = ProgramTempName(target + u".old"_qs);
   const bool hadOld = QFileInfo::exists(target);
-  if (hadOld && !QFile::rename(target, aside)) {
-    WriteErrorLog(u"无法移开原数据库："_qs + target, AppInfo.LogFile, 201110280852);
+  if (hadOld && ::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0 &&
+      !QFile::copy(target, aside)) {
+    WriteErrorLog(u"无法保留原数据库："_qs + target, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
     return false;
   }
-  if (!QFile::rename(fresh, target)) {
-    if (hadOld) QFile::rename(aside, target);
+  if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
     WriteErrorLog(u"无法放入恢复的数据库："_qs + target, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
+    if (hadOld) QFile::remove(aside);
     return false;
   }
   if (hadOld) QFile::remove(aside);

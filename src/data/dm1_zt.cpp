@@ -10,6 +10,7 @@
 #include "foundation/core/routines.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
@@ -29,6 +30,9 @@ bool CopyTemplate(const QString& from, const QString& to) {
   fs::copy(fs::path(from.toStdString()), fs::path(to.toStdString()), fs::copy_options::recursive, ec);
   return !ec;
 }
+
+// Present in a new account-set folder until its creation is complete.
+const QString kCreatingMarker = QStringLiteral(".ledger-creating");
 
 void RemoveQuietly(const QString& folder) {
   try {
@@ -57,8 +61,11 @@ bool TDm1::ZangTaoGuanLiMiMaYanZen() {
   if (IsDefaultAdminPassword(stored)) prompt = u"请输入管理密码（默认密码为："_qs + DefaultAdminPassword() + u"）："_qs;
   QString typed;
   if (!InputText(prompt, typed, u'*')) return false;
+  // A new password is stored trimmed, so the check trims too; a plain one of an older list may
+  // still hold blanks and is also tried as typed.
   bool wasPlain = false;
-  if (!VerifyAdminPassword(stored, typed, &wasPlain)) {
+  if (!VerifyAdminPassword(stored, typed.trimmed(), &wasPlain) &&
+      (typed.trimmed() == typed || !VerifyAdminPassword(stored, typed, &wasPlain))) {
     ShowInfo(u"输入密码错误！"_qs);
     return false;
   }
@@ -104,6 +111,15 @@ bool TDm1::dmXinJianZangTao() {
   }
   QStringList existing;
   ListSubFolders(AppInfo.DataPath, existing);
+  // A creation that was interrupted left its folder marked; no list row names it (checked above).
+  for (const QString& f : existing) {
+    const QFileInfo fi(f);
+    if (fi.fileName().compare(ztdir, Qt::CaseInsensitive) == 0 && !fi.isSymLink() &&
+        QFileInfo(f + u'/' + kCreatingMarker).isFile())
+      RemoveQuietly(f);
+  }
+  existing.clear();
+  ListSubFolders(AppInfo.DataPath, existing);
   bool taken = QFileInfo::exists(AppInfo.DataPath + ztdir);
   for (const QString& f : existing) taken = taken || QFileInfo(f).fileName().compare(ztdir, Qt::CaseInsensitive) == 0;
   if (taken) {
@@ -112,7 +128,8 @@ bool TDm1::dmXinJianZangTao() {
   }
 
   const QString folder = AppInfo.DataPath + ztdir;
-  if (!CopyTemplate(AppInfo.AppPath + u"defzt"_qs, folder)) {
+  if (!CopyTemplate(AppInfo.AppPath + u"defzt"_qs, folder) ||
+      !QFile(folder + u'/' + kCreatingMarker).open(QIODevice::WriteOnly)) {
     RemoveQuietly(folder);
     ShowInfo(u"创建账套数据库失败！"_qs);
     return false;
@@ -134,6 +151,7 @@ bool TDm1::dmXinJianZangTao() {
     ShowInfo(u"创建失败！"_qs);
     return false;
   }
+  QFile::remove(folder + u'/' + kCreatingMarker);
   ShowInfo(u"创建成功！"_qs);
   return true;
 }

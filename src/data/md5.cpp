@@ -1,5 +1,7 @@
 #include "data/md5.h"
 
+#include "data/sql/adminpassword.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -67,4 +69,16 @@ QString FileToMd5Hex(const QString& fileName) {
   QCryptographicHash hash(QCryptographicHash::Md5);
   if (!hash.addData(&f)) return {};
   return QString::fromLatin1(hash.result().toHex());
+}
+
+QString OperatorPasswordDigest(const QString& password) { return AdminPasswordDigest(password); }
+
+bool VerifyOperatorPassword(const QString& stored, const QString& typed, bool* legacy) {
+  if (stored.startsWith(u"pbkdf2-sha256$")) {
+    if (legacy) *legacy = false;
+    return VerifyAdminPassword(stored, typed);
+  }
+  if (legacy) *legacy = true;
+  const QString digest = stored.isEmpty() ? StrToMd5Hex(QString()) : stored;
+  return digest == StrToMd5Hex(typed);
 }

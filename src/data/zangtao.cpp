@@ -3,6 +3,7 @@
 #include "foundation/core/routines.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 bool IsZtDirName(const QString& name) {
@@ -22,16 +23,47 @@ bool HoldsDataMdb(const QString& folder) {
     if (f.compare(u"data.mdb"_qs, Qt::CaseInsensitive) == 0) return true;
   return false;
 }
+
+// Whether `name` is a file the program itself puts in an account-set folder: a file of the template
+// folder, the settings, a layout file, or a temporary file of the program.
+bool IsProgramFile(const QString& name, const QStringList& templateFiles) {
+  if (templateFiles.contains(name, Qt::CaseInsensitive)) return true;
+  if (name.compare(u"Set.Ini"_qs, Qt::CaseInsensitive) == 0) return true;
+  if (name.endsWith(u".db"_qs, Qt::CaseInsensitive)) return true;
+  if (name == u".ledger-creating"_qs) return true;
+  return IsProgramTempFile(name);
+}
+
+// A folder the cleanup may take: named by the folder rule, a real folder, and holding nothing but
+// program files (no subfolders, no links).
+bool HoldsOnlyProgramFiles(const QString& folder, const QStringList& templateFiles) {
+  const QFileInfo fi(folder);
+  if (fi.isSymLink() || !fi.isDir()) return false;
+  const QFileInfoList entries =
+      QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& e : entries) {
+    if (e.isSymLink() || !e.isFile()) return false;
+    if (!IsProgramFile(e.fileName(), templateFiles)) return false;
+  }
+  return true;
+}
 }  // namespace
 
-QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs) {
+QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs,
+                                 const QString& templateDir, QStringList* kept) {
   QStringList folders;
   ListSubFolders(dataPath, folders);
+  const QStringList templateFiles =
+      templateDir.isEmpty() ? QStringList() : QDir(templateDir).entryList(QDir::Files | QDir::Hidden);
   QStringList deleted;
   for (const QString& folder : folders) {
     const QString name = QFileInfo(folder).fileName();
     if (registeredDirs.contains(name.trimmed(), Qt::CaseInsensitive)) continue;
     if (HoldsDataMdb(folder)) continue;
+    if (!IsZtDirName(name) || !HoldsOnlyProgramFiles(folder, templateFiles)) {
+      if (kept) *kept << name;
+      continue;
+    }
     try {
       DeleteFolder(folder);
       deleted << name;
@@ -39,6 +71,31 @@ QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& reg
     }
   }
   return deleted;
+}
+
+QStringList RecoverZtFolders(const QString& dataPath) {
+  QStringList folders;
+  ListSubFolders(dataPath, folders);
+  QStringList removed;
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    // A restore swap keeps the previous books as ".data.mdb.old.ledger-tmp-..." until the new file
+    // is in place: without a data.mdb that file is put back.
+    if (!HoldsDataMdb(folder)) {
+      for (const QFileInfo& f : files) {
+        if (f.fileName().startsWith(u".data.mdb.old.ledger-tmp-"_qs) && IsStaleProgramTempFile(f.filePath()) &&
+            QFile::rename(f.filePath(), dir.filePath(u"data.mdb"_qs)))
+          break;
+      }
+    }
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      if (!f.isSymLink() && IsProgramTempFile(f.fileName()) && IsStaleProgramTempFile(f.filePath()) &&
+          QFile::remove(f.filePath()))
+        removed << f.filePath();
+    }
+  }
+  return removed;
 }
 
 QString DefaultBackupFileName(const QString& dirName, const QDate& date) {

@@ -8,8 +8,15 @@
 // A folder name of a-z and 0-9 only (either case), not empty.
 bool IsZtDirName(const QString& name);
 // Deletes the subfolders of dataPath that no registered folder names (compared without regard to
-// case). A folder holding a data.mdb is never deleted. Errors are ignored; returns what was deleted.
-QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs);
+// case) and that hold only what the program puts in an account-set folder (the files of templateDir,
+// Set.Ini, layout files, the program's temporary files). A folder holding a data.mdb, one whose name
+// breaks the folder rule and one holding anything else are left; their names go to `kept`. Errors
+// are ignored; returns what was deleted.
+QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs,
+                                 const QString& templateDir = QString(), QStringList* kept = nullptr);
+// Puts back a data.mdb that an interrupted restore left aside, and removes the program's stale
+// temporary files in every account-set folder; returns the files removed.
+QStringList RecoverZtFolders(const QString& dataPath);
 // "<dir> yyyy-MM-dd 备份.ZvBak".
 QString DefaultBackupFileName(const QString& dirName, const QDate& date);
 // The chosen name with the extension ".ZvBak", replacing any other.

@@ -2,6 +2,7 @@
 
 #include "data/dm1.h"
 #include "data/quanxian.h"
+#include "documents/entryparts.h"
 #include "documents/sangpingrid.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
@@ -21,31 +22,6 @@
 
 namespace {
 
-// Runs `handle` on Enter in a widget; it answers whether the key was taken.
-class EnterFilter : public QObject {
- public:
-  EnterFilter(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
-    w->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && handle_()) return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<bool()> handle_;
-};
-
-QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (maxLength > 0) e->setMaxLength(maxLength);
-  return e;
-}
-
 QString PacketText(const DataPacket& p, int row, const QString& field) {
   const int i = p.FieldIndex(field);
   return i < 0 ? QString() : p.rows[row].value(i).toString();
@@ -55,19 +31,19 @@ QString PacketText(const DataPacket& p, int row, const QString& field) {
 
 TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
   TCangKuHeader h;
-  h.EdtDjbh = Edit(parent, u"EdtDjbh"_qs, 21);
+  h.EdtDjbh = NamedEdit(parent, u"EdtDjbh"_qs, 21);
   h.DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), parent);
   h.DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
   h.DtpYeWuRiQi->setCalendarPopup(true);
   h.DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  h.EdtJinSouRen = Edit(parent, u"EdtJinSouRen"_qs, 20);
+  h.EdtJinSouRen = NamedEdit(parent, u"EdtJinSouRen"_qs, 20);
   SetTag(h.EdtJinSouRen, kTagOwnEnter);
   h.btnJinSouRen = new QToolButton(parent);
   h.btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
   h.btnJinSouRen->setText(u">>"_qs);
-  h.EdtJinSouRenID = Edit(parent, u"EdtJinSouRenID"_qs);
+  h.EdtJinSouRenID = NamedEdit(parent, u"EdtJinSouRenID"_qs);
   h.EdtJinSouRenID->hide();
-  h.EdtBeiZu = Edit(parent, u"EdtBeiZu"_qs, 100);
+  h.EdtBeiZu = NamedEdit(parent, u"EdtBeiZu"_qs, 100);
   layout->addWidget(new QLabel(u"单据编号"_qs, parent), 0, 0);
   layout->addWidget(h.EdtDjbh, 0, 1);
   layout->addWidget(new QLabel(u"业务日期"_qs, parent), 0, 2);
@@ -82,7 +58,7 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGrid
   QObject::connect(h.btnJinSouRen, &QToolButton::clicked, form, [form, copy] {
     if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
   });
-  new EnterFilter(h.EdtJinSouRen, [form, copy] {
+  new TEnterKeyFilter(h.EdtJinSouRen, [form, copy] {
     if (form->IsViewMode()) return false;
     if (copy.EdtJinSouRen->text().trimmed().isEmpty()) {
       if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
@@ -165,7 +141,7 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   EdtBeiZu = h.EdtBeiZu;
   lblShuoMin = new QLabel(pnl3);
   lblShuoMin->setObjectName(u"lblShuoMin"_qs);
-  EdtShuoMin = Edit(pnl3, u"EdtShuoMin"_qs, 100);
+  EdtShuoMin = NamedEdit(pnl3, u"EdtShuoMin"_qs, 100);
   head->addWidget(lblShuoMin, 1, 0);
   head->addWidget(EdtShuoMin, 1, 1, 1, 3);
   head->addWidget(new QLabel(u"备        注"_qs, pnl3), 1, 4);
@@ -320,7 +296,7 @@ void TFrmCangKuDanJuXinXiBase::FormClose() {
 
 void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
   SetDanJu(u"其他出库单信息"_qs, u"本单审核后，商品库存减少"_qs, u"SpCkdXxSname"_qs, u"spckd"_qs, u"出库说明"_qs,
-           QxPos::Document(7, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_qs,
+           QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_qs,
            u"SpCkdSpSsts"_qs, u"TFrmSangPinCuKuDanDaYin"_qs);
   ShuoMinZd = u"cksm"_qs;
   ShuoMinFirst = false;
@@ -328,7 +304,7 @@ void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
 
 void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
   SetDanJu(u"其他入库单信息"_qs, u"本单审核后，库存增加。"_qs, u"SpRkdXxSname"_qs, u"sprkd"_qs, u"入库说明"_qs,
-           QxPos::Document(8, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_qs,
+           QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_qs,
            u"SpRkdSpSsts"_qs, u"TFrmSangPinRuKuDanDaYin"_qs);
   ShuoMinZd = u"rksm"_qs;
   ShuoMinFirst = true;
@@ -336,7 +312,7 @@ void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
 
 void TFrmCangKuPanDianDanXinXi::ChuShiZhi() {
   SetDanJu(u"仓库盘点单信息"_qs, u"此单审核后，损溢数量为正数则库存增加，反之库存减少。"_qs, u"CkPddXxSname"_qs,
-           u"ckpdd"_qs, u"盘点说明"_qs, QxPos::Document(9, QxPos::Add), DefColsCangKuPanDianDanZb,
+           u"ckpdd"_qs, u"盘点说明"_qs, QxPos::Document(QxPos::CangKuPanDianDan, QxPos::Add), DefColsCangKuPanDianDanZb,
            DefColsCangKuPanDianDanCb, u"CkPddMb"_qs, u"CkPddSpSsts"_qs, u"TFrmCangKuPanDianDanDaYin"_qs);
   ShuoMinZd = u"pdsm"_qs;
   SlZd = u"sysl"_qs;

@@ -1,5 +1,6 @@
 #include "documents/frmdanjuxinxibase.h"
 
+#include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/quanxian.h"
 #include "documents/sangpingrid.h"
@@ -84,6 +85,7 @@ QString TimeId(const QString& pattern) { return Clock().Now().toString(pattern);
 
 TFrmDanJuXinXiBase::TFrmDanJuXinXiBase(QWidget* parent) : TFrmBase(parent) {
   setWindowTitle(u"单据信息基础窗口"_qs);
+  resize(960, 600);
   BuildUi();
   Timer1 = new QTimer(this);
   Timer1->setObjectName(u"Timer1"_qs);
@@ -422,7 +424,7 @@ bool TFrmDanJuXinXiBase::JianCaJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* Edt
   cmd.CtrlFormHandle = Handle();
   QString err;
   if (!Dm1->dmExcSql({u"insert into ygzl(id, ygxm) values ("_qs + QuotedStr(id) + u',' + QuotedStr(name) + u')'},
-                     {select}, QxPos::MasterData(3, QxPos::RecordAdd), cmd, err)) {
+                     {select}, QxPos::MasterData(QxPos::YuanGong, QxPos::RecordAdd), cmd, err)) {
     ShowInfo(u"添加员工资料失败！"_qs + err);
     return false;
   }
@@ -454,7 +456,7 @@ bool TFrmDanJuXinXiBase::JianCaWangLaiDanWei(TWldwInfo& Wldw, const QString& Lei
   cmd.Par1 = u"wldwzl"_qs;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (!Dm1->dmExcSql({insert}, {select}, QxPos::MasterData(2, QxPos::RecordAdd), cmd, err)) {
+  if (!Dm1->dmExcSql({insert}, {select}, QxPos::MasterData(QxPos::WangLaiDanWei, QxPos::RecordAdd), cmd, err)) {
     ShowInfo(u"添加"_qs + LeiXin + u"资料失败！"_qs + err);
     return false;
   }
@@ -512,7 +514,7 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
     QString err;
     if (!Dm1->dmExcSql({u"insert into spzl(id, spmc, xhgg, dw) values ("_qs + QuotedStr(id) + u',' +
                         QuotedStr(spmc) + u',' + QuotedStr(xhgg) + u',' + QuotedStr(dw) + u')'},
-                       {select}, QxPos::MasterData(1, QxPos::RecordAdd), cmd, err)) {
+                       {select}, QxPos::MasterData(QxPos::SangPin, QxPos::RecordAdd), cmd, err)) {
       ShowInfo(u"添加商品资料失败！"_qs + err);
       return false;
     }
@@ -577,8 +579,8 @@ bool TFrmDanJuXinXiBase::SaveToDb() {
 
 bool TFrmDanJuXinXiBase::DanJuSenHe(QString& ErStr) {
   if (!CurrentUser.GetQuanXian(DjShQx)) {
+    // The caller shows the refusal with its own text.
     ErStr = QxRefusalCommand(DjShQx);
-    ShowInfo(ErStr);
     return false;
   }
   TCommandInfo cmd;
@@ -696,6 +698,63 @@ bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
   if (!list->HadSelect) return false;
   take(list);
   return true;
+}
+
+QStringList TFrmDanJuXinXiBase::MasterReReadSql() const {
+  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
+  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+}
+
+bool TFrmDanJuXinXiBase::CheckJinSouRenAndWangLaiDanWei(QLineEdit* jsr, QLineEdit* jsrId, QLineEdit* wldw,
+                                                         QLineEdit* wldwId, TWldwInfo partner) {
+  if (jsr->text().isEmpty()) {
+    ShowInfo(u"经手人不能为空！"_qs);
+    return false;
+  }
+  if (!JianCaJinSouRen(jsr, jsrId)) return false;
+  if (wldw->text().isEmpty()) {
+    ShowInfo(u"往来单位不能为空！"_qs);
+    return false;
+  }
+  partner.id = wldwId->text();
+  partner.dwmc = wldw->text();
+  if (!JianCaWangLaiDanWei(partner, u"往来单位"_qs)) return false;
+  wldwId->setText(partner.id);
+  return true;
+}
+
+bool TFrmDanJuXinXiBase::PickWangLaiDanWei(QLineEdit* name, QLineEdit* id) {
+  if (IsViewMode()) return false;
+  return PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [name, id](TFrmJiBenZiLiaoGuanLiBase* l) {
+    name->setText(l->CurrentValue(u"dwmc"_qs).toString());
+    id->setText(l->CurrentValue(u"id"_qs).toString());
+  });
+}
+
+bool TFrmDanJuXinXiBase::WangLaiDanWeiLookupAt(QLineEdit* edit, int widthFactor, QString& Str1, int& vLeft, int& vTop,
+                                               int& vWidth) {
+  if (!Xtsz.QiYonShiShiTiShi || IsViewMode()) return false;
+  Str1 = edit->text().trimmed();
+  if (Str1.isEmpty()) return false;
+  const QPoint p = edit->mapTo(this, QPoint(0, edit->height()));
+  vLeft = p.x();
+  vTop = p.y();
+  vWidth = edit->width() * widthFactor;
+  WldwSsTs->SetOwnered(edit);
+  return true;
+}
+
+void TFrmDanJuXinXiBase::WangLaiDanWeiEnter(QLineEdit* edit, const std::function<void()>& pick) {
+  const bool shown = WldwSsTs->isVisible();
+  WldwSsTs->hide();
+  if (!shown && edit->text().trimmed().isEmpty()) {
+    pick();
+    return;
+  }
+  if (shown && !WldwSsTs->Cds1->IsEmpty())
+    if (const Field* f = WldwSsTs->Cds1->FindField(u"dwmc"_qs)) edit->setText(f->AsString());
+  edit->setFocus();
+  FocusNext();
 }
 
 bool TFrmDanJuXinXiBase::PickJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId) {

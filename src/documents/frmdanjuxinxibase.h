@@ -3,6 +3,7 @@
 // navigation, the partner and goods live lookups, the handler/partner/goods checks, save, audit and
 // print. A derived window supplies its body (in pnl3) and the document's statements.
 
+#include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/core/records.h"
@@ -57,7 +58,7 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   QString DanJuMuBanName;    // template type
   QString WldwSsTsSName, SpSsTsSname;
   // Rights positions of audit, print, add and modify (2: none needed).
-  int DjShQx = 2, DjDyQx = 2, DjTjQx = 2, DjXgQx = 2;
+  int DjShQx = kQxWuXu, DjDyQx = kQxWuXu, DjTjQx = kQxWuXu, DjXgQx = kQxWuXu;
   QString DanJuDaYinClass;  // print window class name in the form registry
 
   TFrmWangLaiDanWeiShiShiTiShi* WldwSsTs;
@@ -86,6 +87,12 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   // with the reason in ErrStr when they cannot be built; nothing is saved then.
   virtual bool SetSaveSql(QStringList& Sqls, QString& ErrStr) = 0;
   virtual QStringList SetCmdSql() = 0;
+  // The usual SetCmdSql: the master columns from zStName by the new key (placeholder) or fLSH.
+  QStringList MasterReReadSql() const;
+  // Handler and partner as every trading-partner document checks them before saving: both filled,
+  // the handler known, the partner known or added with `partner`'s flags; the id edit takes the key.
+  bool CheckJinSouRenAndWangLaiDanWei(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenID, QLineEdit* EdtWangLaiDanWei,
+                                      QLineEdit* EdtWangLaiDanWeiID, TWldwInfo partner);
   virtual bool ChuShiUi();
   virtual void SetSelfReadOnly();
   virtual void DelSelfText();
@@ -129,6 +136,14 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   bool PickFromList(const QString& listClass, const std::function<void(TFrmJiBenZiLiaoGuanLiBase*)>& take);
   // ">>" of a handler edit: the employee list; fills name and id.
   bool PickJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId);
+  // ">>" of a partner edit: the partner list; fills name and id (not in view mode).
+  bool PickWangLaiDanWei(QLineEdit* EdtWangLaiDanWei, QLineEdit* EdtWangLaiDanWeiId);
+  // The partner lookup under `edit`, `widthFactor` times its width, while the live lookup is on and
+  // the window is not in view mode and the edit holds text.
+  bool WangLaiDanWeiLookupAt(QLineEdit* edit, int widthFactor, QString& Str1, int& vLeft, int& vTop, int& vWidth);
+  // Enter in a partner edit: the lookup's current name when it is shown, then the next control; the
+  // partner list (`pick`) when the edit is empty.
+  void WangLaiDanWeiEnter(QLineEdit* edit, const std::function<void()>& pick);
   // Writes what every open grid editor of the window holds into its cell.
   void CommitGridEditors();
   // The next control takes the focus (Enter).

@@ -5,6 +5,7 @@
 #include "data/quanxian.h"
 #include "documents/cangkudanju.h"
 #include "documents/cankaodanjia.h"
+#include "documents/entryparts.h"
 #include "documents/sangpingrid.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
@@ -38,31 +39,6 @@ const QString kSl = u"数量"_qs;
 const QString kDj = u"单价"_qs;
 const QString kJe = u"金额"_qs;
 
-// Runs `handle` on Enter in a widget; it answers whether the key was taken.
-class EnterKeyFilter : public QObject {
- public:
-  EnterKeyFilter(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
-    w->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && handle_()) return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<bool()> handle_;
-};
-
-QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (maxLength > 0) e->setMaxLength(maxLength);
-  return e;
-}
-
 QToolButton* PickButton(QWidget* parent, const QString& name) {
   auto* b = new QToolButton(parent);
   b->setObjectName(name);
@@ -73,6 +49,13 @@ QToolButton* PickButton(QWidget* parent, const QString& name) {
 QString PacketText(const DataPacket& p, const QString& field) {
   const int i = p.FieldIndex(field);
   return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
+}
+
+Decimal PacketDec(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || p.RowCount() == 0) return Decimal();
+  const QVariant v = p.rows[0].value(i);
+  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
 }
 
 QString CdsText(const ClientDataSet& cds, const QString& field) {
@@ -101,15 +84,15 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   pnl4->setObjectName(u"pnl4"_qs);
   auto* head = new QHBoxLayout(pnl4);
   head->setContentsMargins(0, 0, 0, 0);
-  EdtDjbh = Edit(pnl4, u"EdtDjbh"_qs, 21);
+  EdtDjbh = NamedEdit(pnl4, u"EdtDjbh"_qs, 21);
   DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl4);
   DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
   DtpYeWuRiQi->setCalendarPopup(true);
   DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  EdtJinSouRen = Edit(pnl4, u"EdtJinSouRen"_qs, 20);
+  EdtJinSouRen = NamedEdit(pnl4, u"EdtJinSouRen"_qs, 20);
   SetTag(EdtJinSouRen, kTagOwnEnter);
   btn5 = PickButton(pnl4, u"btn5"_qs);
-  EdtJinSouRenID = Edit(pnl4, u"EdtJinSouRenID"_qs);
+  EdtJinSouRenID = NamedEdit(pnl4, u"EdtJinSouRenID"_qs);
   EdtJinSouRenID->hide();
   ChkWuLiuXinXi = new QCheckBox(u"使用物流信息"_qs, pnl4);
   ChkWuLiuXinXi->setObjectName(u"ChkWuLiuXinXi"_qs);
@@ -128,17 +111,17 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   grp2->setObjectName(u"grp2"_qs);
   auto* g2 = new QGridLayout(grp2);
   g2->setContentsMargins(6, 4, 6, 4);
-  EdtWangLaiDanWei = Edit(grp2, u"EdtWangLaiDanWei"_qs, 50);
+  EdtWangLaiDanWei = NamedEdit(grp2, u"EdtWangLaiDanWei"_qs, 50);
   SetTag(EdtWangLaiDanWei, kTagOwnEnter);
   btn6 = PickButton(grp2, u"btn6"_qs);
-  EdtWangLaiDanWeiID = Edit(grp2, u"EdtWangLaiDanWeiID"_qs);
+  EdtWangLaiDanWeiID = NamedEdit(grp2, u"EdtWangLaiDanWeiID"_qs);
   EdtWangLaiDanWeiID->hide();
-  EdtDinDanHao = Edit(grp2, u"EdtDinDanHao"_qs, 50);
+  EdtDinDanHao = NamedEdit(grp2, u"EdtDinDanHao"_qs, 50);
   ChkWangLaiDanWei = new QCheckBox(u"更多信息"_qs, grp2);
   ChkWangLaiDanWei->setObjectName(u"ChkWangLaiDanWei"_qs);
-  EdtDuiFangLianXiRen = Edit(grp2, u"EdtDuiFangLianXiRen"_qs, 50);
-  EdtDuiFangDianHua = Edit(grp2, u"EdtDuiFangDianHua"_qs, 100);
-  EdtDuiFangDiZhi = Edit(grp2, u"EdtDuiFangDiZhi"_qs, 200);
+  EdtDuiFangLianXiRen = NamedEdit(grp2, u"EdtDuiFangLianXiRen"_qs, 50);
+  EdtDuiFangDianHua = NamedEdit(grp2, u"EdtDuiFangDianHua"_qs, 100);
+  EdtDuiFangDiZhi = NamedEdit(grp2, u"EdtDuiFangDiZhi"_qs, 200);
   auto* wl = new QHBoxLayout;
   wl->setSpacing(0);
   wl->addWidget(EdtWangLaiDanWei, 1);
@@ -162,14 +145,14 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   grp3->setObjectName(u"grp3"_qs);
   auto* g3 = new QHBoxLayout(grp3);
   g3->setContentsMargins(6, 4, 6, 4);
-  EdtCenYunDanWei = Edit(grp3, u"EdtCenYunDanWei"_qs, 50);
+  EdtCenYunDanWei = NamedEdit(grp3, u"EdtCenYunDanWei"_qs, 50);
   SetTag(EdtCenYunDanWei, kTagOwnEnter);
   btn7 = PickButton(grp3, u"btn7"_qs);
-  EdtCenYunDanWeiID = Edit(grp3, u"EdtCenYunDanWeiID"_qs);
+  EdtCenYunDanWeiID = NamedEdit(grp3, u"EdtCenYunDanWeiID"_qs);
   EdtCenYunDanWeiID->hide();
-  EdtCenYunRen = Edit(grp3, u"EdtCenYunRen"_qs, 50);
-  EdtCenYunDianHua = Edit(grp3, u"EdtCenYunDianHua"_qs, 100);
-  EdtYunDanHao = Edit(grp3, u"EdtYunDanHao"_qs, 50);
+  EdtCenYunRen = NamedEdit(grp3, u"EdtCenYunRen"_qs, 50);
+  EdtCenYunDianHua = NamedEdit(grp3, u"EdtCenYunDianHua"_qs, 100);
+  EdtYunDanHao = NamedEdit(grp3, u"EdtYunDanHao"_qs, 50);
   g3->addWidget(new QLabel(u"承运单位"_qs, grp3));
   g3->addWidget(EdtCenYunDanWei, 2);
   g3->addWidget(btn7);
@@ -186,8 +169,8 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   grp4->setObjectName(u"grp4"_qs);
   auto* g4 = new QHBoxLayout(grp4);
   g4->setContentsMargins(6, 4, 6, 4);
-  EdtBeiZu = Edit(grp4, u"EdtBeiZu"_qs, 200);
-  EdtDanJuJinE = Edit(grp4, u"EdtDanJuJinE"_qs);
+  EdtBeiZu = NamedEdit(grp4, u"EdtBeiZu"_qs, 200);
+  EdtDanJuJinE = NamedEdit(grp4, u"EdtDanJuJinE"_qs);
   EdtDanJuJinE->setReadOnly(true);
   EdtDanJuJinE->setText(u"0"_qs);
   g4->addWidget(new QLabel(u"备注"_qs, grp4));
@@ -265,15 +248,15 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
     WldwSsTs->SetOwnered(EdtCenYunDanWei);
     PostWangLaiDanWeiShiShiTiShi();
   });
-  new EnterKeyFilter(EdtWangLaiDanWei, [this] {
+  new TEnterKeyFilter(EdtWangLaiDanWei, [this] {
     WldwEnter(1);
     return true;
   });
-  new EnterKeyFilter(EdtCenYunDanWei, [this] {
+  new TEnterKeyFilter(EdtCenYunDanWei, [this] {
     WldwEnter(2);
     return true;
   });
-  new EnterKeyFilter(EdtJinSouRen, [this] {
+  new TEnterKeyFilter(EdtJinSouRen, [this] {
     if (IsViewMode()) return false;
     if (EdtJinSouRen->text().trimmed().isEmpty())
       btn5Click();
@@ -692,10 +675,7 @@ bool TFrmGouXiaoDanJuXinXiBase::BuildGouXiaoSql(QStringList& Sqls, QString& ErrS
   return true;
 }
 
-QStringList TFrmGouXiaoDanJuXinXiBase::SetCmdSql() {
-  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
-}
+QStringList TFrmGouXiaoDanJuXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 
 // ---- loading ----
 
@@ -725,7 +705,7 @@ bool TFrmGouXiaoDanJuXinXiBase::LoadGouXiao() {
   EdtCenYunDianHua->setText(wl ? PacketText(zb, u"cydh"_qs) : QString());
   EdtYunDanHao->setText(wl ? PacketText(zb, u"ydhm"_qs) : QString());
   EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, Decimal::ParseOr(PacketText(zb, u"djje"_qs), Decimal())));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
   FillGridRows(StrGrd1, Cbzd, cb);
   return true;
 }

@@ -101,10 +101,10 @@ void TFrmSangPinCaiZhuangDanXinXi::ChuShiZhi() {
   zStName = u"spczdzbst"_qs;
   cTbName = u"spczdcb"_qs;
   cStName = u"spczdcbst"_qs;
-  DjTjQx = QxPos::Document(10, QxPos::Add);
-  DjXgQx = QxPos::Document(10, QxPos::Modify);
-  DjShQx = QxPos::Document(10, QxPos::Audit);
-  DjDyQx = QxPos::Document(10, QxPos::Print);
+  DjTjQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Add);
+  DjXgQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Modify);
+  DjShQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Audit);
+  DjDyQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Print);
   DanJuDaYinClass = u"TFrmSangPinCaiZhuangDanDaYin"_qs;
   DanJuMuBanName = u"SpCzdMb"_qs;
   SpSsTsSname = u"SpCzdSpSsts"_qs;

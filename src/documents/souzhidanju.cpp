@@ -2,6 +2,7 @@
 
 #include "data/bianhao.h"
 #include "data/quanxian.h"
+#include "documents/entryparts.h"
 #include "documents/gouxiaosql.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
@@ -22,33 +23,16 @@
 
 namespace {
 
-class EnterKey : public QObject {
- public:
-  EnterKey(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
-    w->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && handle_()) return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<bool()> handle_;
-};
-
-QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength = 0) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (maxLength > 0) e->setMaxLength(maxLength);
-  return e;
-}
-
 QString PacketText(const DataPacket& p, const QString& field) {
   const int i = p.FieldIndex(field);
   return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
+}
+
+Decimal PacketDec(const DataPacket& p, const QString& field) {
+  const int i = p.FieldIndex(field);
+  if (i < 0 || p.RowCount() == 0) return Decimal();
+  const QVariant v = p.rows[0].value(i);
+  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
 }
 
 // The amount edit read as money; nullopt for 0, empty or no number.
@@ -71,27 +55,27 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXi
   auto* g = new QGridLayout;
   body->addLayout(g);
   body->addStretch();
-  EdtDjbh = Edit(pnl3, u"EdtDjbh"_qs, 21);
+  EdtDjbh = NamedEdit(pnl3, u"EdtDjbh"_qs, 21);
   DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl3);
   DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
   DtpYeWuRiQi->setCalendarPopup(true);
   DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  EdtJinSouRen = Edit(pnl3, u"EdtJinSouRen"_qs, 20);
+  EdtJinSouRen = NamedEdit(pnl3, u"EdtJinSouRen"_qs, 20);
   SetTag(EdtJinSouRen, kTagOwnEnter);
   btnJinSouRen = new QToolButton(pnl3);
   btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
   btnJinSouRen->setText(u">>"_qs);
-  EdtJinSouRenID = Edit(pnl3, u"EdtJinSouRenID"_qs);
+  EdtJinSouRenID = NamedEdit(pnl3, u"EdtJinSouRenID"_qs);
   EdtJinSouRenID->hide();
-  EdtWangLaiDanWei = Edit(pnl3, u"EdtWangLaiDanWei"_qs, 50);
+  EdtWangLaiDanWei = NamedEdit(pnl3, u"EdtWangLaiDanWei"_qs, 50);
   SetTag(EdtWangLaiDanWei, kTagOwnEnter);
   btnWangLaiDanWei = new QToolButton(pnl3);
   btnWangLaiDanWei->setObjectName(u"btnWangLaiDanWei"_qs);
   btnWangLaiDanWei->setText(u">>"_qs);
-  EdtWangLaiDanWeiID = Edit(pnl3, u"EdtWangLaiDanWeiID"_qs);
+  EdtWangLaiDanWeiID = NamedEdit(pnl3, u"EdtWangLaiDanWeiID"_qs);
   EdtWangLaiDanWeiID->hide();
-  EdtBeiZu = Edit(pnl3, u"EdtBeiZu"_qs, 200);
-  EdtDanJuJinE = Edit(pnl3, u"EdtDanJuJinE"_qs);
+  EdtBeiZu = NamedEdit(pnl3, u"EdtBeiZu"_qs, 200);
+  EdtDanJuJinE = NamedEdit(pnl3, u"EdtDanJuJinE"_qs);
   EdtDanJuJinE->setText(u"0"_qs);
   auto pair = [this](QLineEdit* e, QToolButton* b) {
     auto* h = new QHBoxLayout;
@@ -123,7 +107,7 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXi
     if (PickJinSouRen(EdtJinSouRen, EdtJinSouRenID)) EdtWangLaiDanWei->setFocus();
   });
   connect(btnWangLaiDanWei, &QToolButton::clicked, this, &TFrmSouZhiDanXinXiBase::btnWangLaiDanWeiClick);
-  new EnterKey(EdtJinSouRen, [this] {
+  new TEnterKeyFilter(EdtJinSouRen, [this] {
     if (IsViewMode()) return false;
     if (EdtJinSouRen->text().trimmed().isEmpty()) {
       if (PickJinSouRen(EdtJinSouRen, EdtJinSouRenID)) EdtWangLaiDanWei->setFocus();
@@ -132,7 +116,7 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXi
     }
     return true;
   });
-  new EnterKey(EdtWangLaiDanWei, [this] {
+  new TEnterKeyFilter(EdtWangLaiDanWei, [this] {
     WldwEnter();
     return true;
   });
@@ -181,37 +165,15 @@ void TFrmSouZhiDanXinXiBase::DelSelfText() {
 }
 
 bool TFrmSouZhiDanXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) {
-  if (!Xtsz.QiYonShiShiTiShi || IsViewMode()) return false;
-  Str1 = EdtWangLaiDanWei->text().trimmed();
-  if (Str1.isEmpty()) return false;
-  const QPoint p = EdtWangLaiDanWei->mapTo(this, QPoint(0, EdtWangLaiDanWei->height()));
-  vLeft = p.x();
-  vTop = p.y();
-  vWidth = EdtWangLaiDanWei->width();
-  WldwSsTs->SetOwnered(EdtWangLaiDanWei);
-  return true;
+  return WangLaiDanWeiLookupAt(EdtWangLaiDanWei, 1, Str1, vLeft, vTop, vWidth);
 }
 
 void TFrmSouZhiDanXinXiBase::btnWangLaiDanWeiClick() {
-  if (IsViewMode()) return;
-  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
-    EdtWangLaiDanWei->setText(l->CurrentValue(u"dwmc"_qs).toString());
-    EdtWangLaiDanWeiID->setText(l->CurrentValue(u"id"_qs).toString());
-  });
-  if (ok) EdtDanJuJinE->setFocus();
+  if (PickWangLaiDanWei(EdtWangLaiDanWei, EdtWangLaiDanWeiID)) EdtDanJuJinE->setFocus();
 }
 
 void TFrmSouZhiDanXinXiBase::WldwEnter() {
-  const bool shown = WldwSsTs->isVisible();
-  WldwSsTs->hide();
-  if (!shown && EdtWangLaiDanWei->text().trimmed().isEmpty()) {
-    btnWangLaiDanWeiClick();
-    return;
-  }
-  if (shown && !WldwSsTs->Cds1->IsEmpty())
-    if (const Field* f = WldwSsTs->Cds1->FindField(u"dwmc"_qs)) EdtWangLaiDanWei->setText(f->AsString());
-  EdtWangLaiDanWei->setFocus();
-  FocusNext();
+  WangLaiDanWeiEnter(EdtWangLaiDanWei, [this] { btnWangLaiDanWeiClick(); });
 }
 
 void TFrmSouZhiDanXinXiBase::WangLaiDanWeiTiShiSelected() { WldwEnter(); }
@@ -227,21 +189,10 @@ bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck() {
     ShowInfo(u"单据金额应该为非0的数字！"_qs);
     return false;
   }
-  if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_qs);
+  TWldwInfo customer;
+  customer.iskh = true;
+  if (!CheckJinSouRenAndWangLaiDanWei(EdtJinSouRen, EdtJinSouRenID, EdtWangLaiDanWei, EdtWangLaiDanWeiID, customer))
     return false;
-  }
-  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
-  if (EdtWangLaiDanWei->text().isEmpty()) {
-    ShowInfo(u"往来单位不能为空！"_qs);
-    return false;
-  }
-  TWldwInfo w;
-  w.id = EdtWangLaiDanWeiID->text();
-  w.dwmc = EdtWangLaiDanWei->text();
-  w.iskh = true;
-  if (!JianCaWangLaiDanWei(w, u"往来单位"_qs)) return false;
-  EdtWangLaiDanWeiID->setText(w.id);
   return true;
 }
 
@@ -273,10 +224,7 @@ bool TFrmSouZhiDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   return true;
 }
 
-QStringList TFrmSouZhiDanXinXiBase::SetCmdSql() {
-  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
-}
+QStringList TFrmSouZhiDanXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 
 bool TFrmSouZhiDanXinXiBase::FillCtrls() {
   DataPacket zb;
@@ -289,7 +237,7 @@ bool TFrmSouZhiDanXinXiBase::FillCtrls() {
   EdtWangLaiDanWei->setText(PacketText(zb, u"wldw"_qs));
   EdtWangLaiDanWeiID->setText(PacketText(zb, u"wldwID"_qs));
   EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, Decimal::ParseOr(PacketText(zb, u"djje"_qs), Decimal())));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
   return true;
 }
 

@@ -60,6 +60,13 @@ int ImportAddRight(const QString& table) {
   return 0;
 }
 
+QString ImportNameField(const QString& table) {
+  if (table.compare(u"spzl"_qs, Qt::CaseInsensitive) == 0) return u"spmc"_qs;
+  if (table.compare(u"wldwzl"_qs, Qt::CaseInsensitive) == 0) return u"dwmc"_qs;
+  if (table.compare(u"ygzl"_qs, Qt::CaseInsensitive) == 0) return u"ygxm"_qs;
+  return {};
+}
+
 TFrmExcelImport::TFrmExcelImport(QWidget* parent) : QDialog(parent) {
   setObjectName(u"FrmExcelImport"_qs);
   setWindowTitle(u"Excel导入"_qs);
@@ -243,6 +250,11 @@ void TFrmExcelImport::btn2Click() {
 
   std::vector<int> fieldIndex;
   for (const YinSe& y : YinSeArr) fieldIndex.push_back(reader_->FieldIndex(y.XlsFd));
+  // A record without its name is no record: such a row fails.
+  int nameMapping = -1;
+  const QString nameField = ImportNameField(TbName);
+  for (size_t m = 0; m < YinSeArr.size(); ++m)
+    if (!nameField.isEmpty() && YinSeArr[m].TbFd.compare(nameField, Qt::CaseInsensitive) == 0) nameMapping = int(m);
   const int rows = reader_->DataRowCount();
   LastRowCount = rows;
   LastFailCount = 0;
@@ -262,7 +274,8 @@ void TFrmExcelImport::btn2Click() {
     pb1->setValue(r + 1);
     ++c;
     QStringList values{QuotedStr(d + QString::number(c))};
-    bool ok = batch != nullptr;
+    bool ok = batch != nullptr &&
+              (nameMapping < 0 || !reader_->Value(r, fieldIndex[nameMapping]).AsText().trimmed().isEmpty());
     for (size_t m = 0; ok && m < YinSeArr.size(); ++m) {
       const auto v = XlsCellSql(reader_->Value(r, fieldIndex[m]), YinSeArr[m].Sjlx, YinSeArr[m].XsWs);
       if (!v) {

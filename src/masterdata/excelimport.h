@@ -32,6 +32,8 @@ struct YinSe {
 std::optional<QString> XlsCellSql(const XlsValue& value, TSuJuLeiXin_zv type, int decimals);
 // The add right of a record table (spzl 84, wldwzl 90, ygzl 96); 0 for any other table.
 int ImportAddRight(const QString& table);
+// The name column a row of that table must fill (spmc, dwmc, ygxm); empty for other tables.
+QString ImportNameField(const QString& table);
 
 class TFrmExcelImport : public QDialog {
   Q_OBJECT

@@ -1,4 +1,5 @@
 #include "masterdata/fenleixuanze.h"
+#include "data/quanxian.h"
 
 #include "data/dm1.h"
 #include "masterdata/fenleisql.h"
@@ -55,7 +56,7 @@ void TfrmFenLeiXuanZe::FormShow() {
 
 bool TfrmFenLeiXuanZe::LoadTree() {
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select * from "_qs + FlTb + u" order by cc asc"_qs}, results, 2) || results.isEmpty())
+  if (!Dm1 || !Dm1->dmGetSj2({u"select * from "_qs + FlTb + u" order by cc asc"_qs}, results, kQxWuXu) || results.isEmpty())
     return false;
   DataPacket p;
   try {
@@ -64,6 +65,7 @@ bool TfrmFenLeiXuanZe::LoadTree() {
     return false;
   }
   TreeView1->clear();
+  lblProgress->show();
   root_ = new QTreeWidgetItem(TreeView1, QStringList{u"(所有)"_qs});
   SetNodeData(root_, TTvData_zv{});
   const int iKey = p.FieldIndex(u"lbbh"_qs), iName = p.FieldIndex(u"lbmc"_qs), iParent = p.FieldIndex(u"flbh"_qs);
@@ -79,6 +81,8 @@ bool TfrmFenLeiXuanZe::LoadTree() {
   root_->setExpanded(true);
   QTreeWidgetItem* sel = SelectedFenLei.isEmpty() ? nullptr : FindTreeNode(TreeView1, SelectedFenLei);
   TreeView1->setCurrentItem(sel ? sel : root_);
+  // The count is news only while the tree is being built.
+  lblProgress->hide();
   loaded_ = true;
   return true;
 }

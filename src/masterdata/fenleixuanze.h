@@ -1,6 +1,7 @@
 #pragma once
 // Category picker: chooses (and adds) a category of a category table.
 
+#include "data/quanxian.h"
 #include "foundation/ui/frmbase.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ class TfrmFenLeiXuanZe : public TFrmBase {
   QString SelectedFenLei;  // in: the key to select; out: the chosen key
   QString SelectedPath;    // out: the chosen node's path from the root
   QString ChildFenLeiJi;   // out: quoted keys below the chosen node, then its own
-  int FlTjQx = 2;
+  int FlTjQx = kQxWuXu;
   bool HadSelected = false;
 
   QTreeWidget* TreeView1;

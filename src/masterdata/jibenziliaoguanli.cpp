@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -188,9 +190,6 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
     if (fIsShowModal) SelectRecord();
     else ViewRecord();
   });
-  connect(DbGrd1, &DataGrid::CurrentRowChanged, this, [this](int row) {
-    if (Cds1->Active() && row >= 0 && row + 1 != Cds1->RecNo()) Cds1->SetRecNo(row + 1);
-  });
   connect(DbGrd1, &DataGrid::TitleClicked, this, [this](const QString& field, int) {
     ToggleSortField(field, Lbzd);
     SetSortArrows(DbGrd1, Lbzd);
@@ -223,10 +222,7 @@ void TFrmJiBenZiLiaoGuanLiBase::tmr1Timer() {
   if (fRecordInAPage < 1) fRecordInAPage = 50;
   treeSync_ = true;
   ChkZiFenLei->setChecked(ini.ReadBool(sName, u"ChkZiFenLei"_qs, true));
-  Cbb1->clear();
-  for (const TColInfo_zv& c : Lbzd.ColInfos) Cbb1->addItem(c.CxXsm);
-  const int ci = Cbb1->findText(ini.ReadString(sName, u"Cbb1Text"_qs, QString()));
-  Cbb1->setCurrentIndex(ci < 0 ? 0 : ci);
+  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_qs, QString()));
   const int w = ini.ReadInteger(sName, u"PnlLeftWidth"_qs, 0);
   if (w > 0) splitter_->setSizes({w, qMax(100, width() - w)});
   treeSync_ = false;
@@ -587,7 +583,10 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteRecord() {
     ShowInfo(u"当前没有记录供操作！"_qs);
     return;
   }
-  if (AskYesNo(u"此操作将彻底删除本记录！"_qs) != kIdYes) return;
+  QString question = u"此操作将彻底删除本记录！"_qs;
+  if (const int k = Lbzd.IndexOfDbZdm(ZlMcZd); k >= 0)
+    question += u"\n"_qs + Lbzd.ColInfos[k].CxXsm + u"："_qs + CurrentValue(ZlMcZd).toString();
+  if (AskYesNo(question) != kIdYes) return;
   const QString id = CurrentValue(u"id"_qs).toString();
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordDeleted;
@@ -650,6 +649,8 @@ void TFrmJiBenZiLiaoGuanLiBase::ColumnSettings() {
   FillDbgrdCol(Lbzd, DbGrd1);
   SetSortArrows(DbGrd1, Lbzd);
   if (Cds1->Active()) FormatCds(Lbzd, *Cds1);
+  // The find box follows the new order and visibility, keeping the field chosen.
+  FillFindFields(Cbb1->currentText());
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::SortSettings() {
@@ -671,8 +672,20 @@ void TFrmJiBenZiLiaoGuanLiBase::ToggleTree() {
 
 // ---- find ----
 
+void TFrmJiBenZiLiaoGuanLiBase::FillFindFields(const QString& caption) {
+  const QSignalBlocker block(Cbb1);
+  Cbb1->clear();
+  for (const TColInfo_zv& c : Lbzd.ColInfos)
+    if (c.XSFS != lxsBiYin) Cbb1->addItem(c.CxXsm, c.DbZdm);
+  const int ci = Cbb1->findText(caption);
+  Cbb1->setCurrentIndex(ci < 0 ? 0 : ci);
+  FindFieldChanged();
+}
+
+int TFrmJiBenZiLiaoGuanLiBase::FindColumn() const { return Lbzd.IndexOfDbZdm(Cbb1->currentData().toString()); }
+
 void TFrmJiBenZiLiaoGuanLiBase::FindFieldChanged() {
-  const int i = Cbb1->currentIndex();
+  const int i = FindColumn();
   Cbb2->clear();
   Edt1->setEnabled(true);
   Edt1->show();
@@ -703,16 +716,16 @@ void TFrmJiBenZiLiaoGuanLiBase::FindFieldChanged() {
 }
 
 std::optional<QString> TFrmJiBenZiLiaoGuanLiBase::FindCondition() const {
-  const int i = Cbb1->currentIndex();
-  if (i < 0 || i >= Lbzd.ColCount()) return std::nullopt;
+  const int i = FindColumn();
+  if (i < 0) return std::nullopt;
   const TColInfo_zv& col = Lbzd.ColInfos[i];
   const QString rel = Cbb2->currentText();
   const QString field = col.DbZdm;
   switch (col.Sjlx) {
     case sjlxWb: {
       const QString v = Edt1->text();
-      if (rel == u"包含"_qs) return field + u" like "_qs + QuotedStr(u'%' + v + u'%');
-      if (rel == u"不包含"_qs) return field + u" not like "_qs + QuotedStr(u'%' + v + u'%');
+      if (rel == u"包含"_qs) return field + u" like "_qs + LikeContains(v);
+      if (rel == u"不包含"_qs) return field + u" not like "_qs + LikeContains(v);
       if (rel == u"等于"_qs) return field + u" = "_qs + QuotedStr(v);
       return field + u" <> "_qs + QuotedStr(v);
     }
@@ -861,11 +874,11 @@ void TFrmJiBenZiLiaoGuanLiBase::ExecuteCmd(const TCommandInfo& cmd) {
       if (par1.compare(ZlSt, Qt::CaseInsensitive) == 0) LoadPage(fCurrentPage);
       return;
     case Cmd::SettingsChanged:
+      // Only the decimals follow the new settings; the layout on screen is the operator's.
+      RefreshDecimals(Lbzd, LbzdSetPro);
       if (Cds1->Active()) {
-        Lbzd = TCols_zv();
-        if (LbzdSetPro) LbzdSetPro(Lbzd);
-        Lbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_qs);
         FormatCds(Lbzd, *Cds1);
+        DbGrd1->View()->viewport()->update();
       }
       return;
     default: return;
@@ -894,7 +907,8 @@ void TFrmSangPinZiLiaoGuanLi::ChuShiZhi() {
   LbzdSetPro = DefColsSangPinLb;
   ZlTb = ZlSt = u"spzl"_qs;
   FlTb = FlSt = u"spfl"_qs;
-  FlTjQx = 82, FlXgQx = 83, ZlTjQx = 84, ZlXgQx = 85, ZlScQx = 86, ZlDCQx = 87;
+  SetQx(TZlQx::Of(QxPos::SangPin));
+  ZlMcZd = u"SPMC"_qs;
   QuanXianQianZui = u"商品资料"_qs;
   XinXiFrmClass = u"TFrmSangPinZiLiaoXinXi"_qs;
   QiCuZhiFrmClass = u"TFrmSangPinQiCuSuXiuGai"_qs;
@@ -906,7 +920,8 @@ void TFrmWangLaiDanWeiGuanLi::ChuShiZhi() {
   LbzdSetPro = DefColsWangLaiDanWeiLb;
   ZlTb = ZlSt = u"wldwzl"_qs;
   FlTb = FlSt = u"wldwfl"_qs;
-  FlTjQx = 88, FlXgQx = 89, ZlTjQx = 90, ZlXgQx = 91, ZlScQx = 92, ZlDCQx = 93;
+  SetQx(TZlQx::Of(QxPos::WangLaiDanWei));
+  ZlMcZd = u"DWMC"_qs;
   QuanXianQianZui = u"往来单位"_qs;
   XinXiFrmClass = u"TFrmWangLaiDanWeiXinXi"_qs;
   QiCuZhiFrmClass = u"TFrmWangLaiDanWeiQiCuXiuGai"_qs;
@@ -918,7 +933,8 @@ void TFrmYuanGonZiLiaoGuanLi::ChuShiZhi() {
   LbzdSetPro = DefColsYuanGonLb;
   ZlTb = ZlSt = u"ygzl"_qs;
   FlTb = FlSt = u"ygfl"_qs;
-  FlTjQx = 94, FlXgQx = 95, ZlTjQx = 96, ZlXgQx = 97, ZlScQx = 98, ZlDCQx = 99;
+  SetQx(TZlQx::Of(QxPos::YuanGong));
+  ZlMcZd = u"YGXM"_qs;
   QuanXianQianZui = u"员工资料"_qs;
   XinXiFrmClass = u"TFrmYuanGonZiLiaoXinXi"_qs;
 }

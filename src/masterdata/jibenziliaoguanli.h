@@ -2,6 +2,7 @@
 // Master-data list: category tree on the left, paged grid of records on the right, with find, sort,
 // column settings, Excel export and import. Opens as a managing child window or as a modal pick list.
 
+#include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/ui/frmbase.h"
@@ -41,8 +42,14 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   int fRecordInAPage = 50;
   bool HadSelect = false;
   bool fIsLoadFenLeiSu = true;
-  int FlTjQx = 2, FlXgQx = 2, ZlTjQx = 2, ZlXgQx = 2, ZlScQx = 2, ZlDCQx = 2;
+  int FlTjQx = kQxWuXu, FlXgQx = kQxWuXu, ZlTjQx = kQxWuXu;
+  int ZlXgQx = kQxWuXu, ZlScQx = kQxWuXu, ZlDCQx = kQxWuXu;
+  void SetQx(const TZlQx& qx) {
+    FlTjQx = qx.FlTjQx, FlXgQx = qx.FlXgQx, ZlTjQx = qx.ZlTjQx;
+    ZlXgQx = qx.ZlXgQx, ZlScQx = qx.ZlScQx, ZlDCQx = qx.ZlDCQx;
+  }
   QString QuanXianQianZui;
+  QString ZlMcZd;           // the record's name field, named in the delete question
   QString XinXiFrmClass;    // entry window class (form registry name)
   QString QiCuZhiFrmClass;  // opening-balance editor class; kept, not opened here
 
@@ -126,6 +133,11 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   void FillTree(const class DataPacket& fl);
   void UpdateStatus();
   void FindFieldChanged();
+  // The find box: the captions of the columns not always hidden, in the set's order, each with its
+  // field; the caption given is chosen (else the first).
+  void FillFindFields(const QString& caption);
+  // The column entry the find box names; -1 when none.
+  int FindColumn() const;
   void NodeChanged();
   int NodeDepth(const QTreeWidgetItem* node) const;
   bool HasRecords() const;

@@ -1,4 +1,5 @@
 #include "masterdata/jibenziliaoxinxi.h"
+#include "data/quanxian.h"
 
 #include "data/dm1.h"
 #include "foundation/core/errorlog.h"
@@ -82,6 +83,7 @@ TFrmJiBenZiLiaoXinXiBase::TFrmJiBenZiLiaoXinXiBase(QWidget* parent) : TFrmBase(p
   connect(btnLb, &QPushButton::clicked, this, &TFrmJiBenZiLiaoXinXiBase::ChooseFenLei);
 }
 
+// maxLength is the column's length in the database, so a stored text is never cut by a save.
 QLineEdit* TFrmJiBenZiLiaoXinXiBase::AddEdit(const QString& name, const QString& caption, int maxLength) {
   auto* e = new QLineEdit(this);
   e->setObjectName(name);
@@ -125,6 +127,9 @@ void TFrmJiBenZiLiaoXinXiBase::FormShow() {
   }
   EdtLb->setText(CurentLbPath);
   EdtLbbh->setText(CurentLbbh);
+  // As large as the fields need, no larger.
+  const QSize hint = sizeHint();
+  resize(qMax(hint.width(), 560), hint.height());
   if (NameEdit) NameEdit->setFocus();
   QTimer::singleShot(1, this, &TFrmJiBenZiLiaoXinXiBase::tmr1Timer);
 }
@@ -145,7 +150,7 @@ void TFrmJiBenZiLiaoXinXiBase::tmr1Timer() {
 bool TFrmJiBenZiLiaoXinXiBase::ReadRecord(const QString& procName, DataPacket& packet) {
   QStringList results;
   const QString sql = u"select * from "_qs + procName + u'(' + QuotedStr(IDValue) + u',' + QuotedStr(u"(所有)"_qs) + u')';
-  if (!Dm1 || !Dm1->dmGetSj2({sql}, results, 2) || results.isEmpty()) return false;
+  if (!Dm1 || !Dm1->dmGetSj2({sql}, results, kQxWuXu) || results.isEmpty()) return false;
   try {
     packet = DataPacket::FromXml(results[0]);
   } catch (const std::exception& e) {
@@ -252,17 +257,17 @@ void TFrmJiBenZiLiaoXinXiBase::keyPressEvent(QKeyEvent* event) {
 // ---- trading partner ----
 
 TFrmWangLaiDanWeiXinXi::TFrmWangLaiDanWeiXinXi(QWidget* parent) : TFrmJiBenZiLiaoXinXiBase(parent) {
-  EdtDwmc = AddEdit(u"EdtDwmc"_qs, u"单位名称"_qs, 50);
-  EdtKhh = AddEdit(u"EdtKhh"_qs, u"开户行"_qs, 50);
-  EdtZh = AddEdit(u"EdtZh"_qs, u"账号"_qs, 50);
-  EdtSh = AddEdit(u"EdtSh"_qs, u"税号"_qs, 50);
-  EdtLxr = AddEdit(u"EdtLxr"_qs, u"联系人"_qs, 10);
-  EdtLxdh = AddEdit(u"EdtLxdh"_qs, u"联系电话"_qs, 50);
-  EdtCz = AddEdit(u"EdtCz"_qs, u"传真"_qs, 20);
-  EdtLxdz = AddEdit(u"EdtLxdz"_qs, u"联系地址"_qs, 50);
-  EdtDzyx = AddEdit(u"EdtDzyx"_qs, u"电子邮箱"_qs, 50);
-  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 50);
-  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 50);
+  EdtDwmc = AddEdit(u"EdtDwmc"_qs, u"单位名称"_qs, 100);
+  EdtKhh = AddEdit(u"EdtKhh"_qs, u"开户行"_qs, 100);
+  EdtZh = AddEdit(u"EdtZh"_qs, u"账号"_qs, 100);
+  EdtSh = AddEdit(u"EdtSh"_qs, u"税号"_qs, 100);
+  EdtLxr = AddEdit(u"EdtLxr"_qs, u"联系人"_qs, 50);
+  EdtLxdh = AddEdit(u"EdtLxdh"_qs, u"联系电话"_qs, 100);
+  EdtCz = AddEdit(u"EdtCz"_qs, u"传真"_qs, 50);
+  EdtLxdz = AddEdit(u"EdtLxdz"_qs, u"联系地址"_qs, 200);
+  EdtDzyx = AddEdit(u"EdtDzyx"_qs, u"电子邮箱"_qs, 100);
+  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 100);
+  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 200);
   NameEdit = EdtDwmc;
   BzEdit = EdtBz;
 }
@@ -273,7 +278,7 @@ void TFrmWangLaiDanWeiXinXi::ChuShiZhi() {
   LbzdSetPro = DefColsWangLaiDanWeiLb;
   ZlTb = ZlSt = u"wldwzl"_qs;
   FlTb = u"wldwfl"_qs;
-  ZlTjQx = 90, ZlXgQx = 91, FlTjQx = 88;
+  SetQx(TZlQx::Of(QxPos::WangLaiDanWei));
 }
 
 bool TFrmWangLaiDanWeiXinXi::FillCtrls() {
@@ -317,7 +322,7 @@ QStringList TFrmWangLaiDanWeiXinXi::SetSaveSql() {
 // ---- employee ----
 
 TFrmYuanGonZiLiaoXinXi::TFrmYuanGonZiLiaoXinXi(QWidget* parent) : TFrmJiBenZiLiaoXinXiBase(parent) {
-  EdtYgxm = AddEdit(u"EdtYgxm"_qs, u"员工姓名"_qs, 16);
+  EdtYgxm = AddEdit(u"EdtYgxm"_qs, u"员工姓名"_qs, 50);
   CbbXb = new QComboBox(this);
   CbbXb->setObjectName(u"CbbXb"_qs);
   CbbXb->addItems({u"男"_qs, u"女"_qs});
@@ -330,11 +335,11 @@ TFrmYuanGonZiLiaoXinXi::TFrmYuanGonZiLiaoXinXi(QWidget* parent) : TFrmJiBenZiLia
   DtpRqrq->setObjectName(u"DtpRqrq"_qs);
   DtpRqrq->setCalendarPopup(true);
   AddRow(u"入企日期"_qs, DtpRqrq);
-  EdtSfzh = AddEdit(u"EdtSfzh"_qs, u"身份证号"_qs, 18);
-  EdtSjhm = AddEdit(u"EdtSjhm"_qs, u"手机号码"_qs, 30);
-  EdtDzyj = AddEdit(u"EdtDzyj"_qs, u"电子邮件"_qs, 0);
-  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 50);
-  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 50);
+  EdtSfzh = AddEdit(u"EdtSfzh"_qs, u"身份证号"_qs, 30);
+  EdtSjhm = AddEdit(u"EdtSjhm"_qs, u"手机号码"_qs, 50);
+  EdtDzyj = AddEdit(u"EdtDzyj"_qs, u"电子邮件"_qs, 100);
+  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 100);
+  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 200);
   NameEdit = EdtYgxm;
   BzEdit = EdtBz;
 }
@@ -345,7 +350,7 @@ void TFrmYuanGonZiLiaoXinXi::ChuShiZhi() {
   LbzdSetPro = DefColsYuanGonLb;
   ZlTb = ZlSt = u"ygzl"_qs;
   FlTb = u"ygfl"_qs;
-  ZlTjQx = 96, ZlXgQx = 97, FlTjQx = 94;
+  SetQx(TZlQx::Of(QxPos::YuanGong));
 }
 
 bool TFrmYuanGonZiLiaoXinXi::FillCtrls() {
@@ -410,13 +415,13 @@ bool TFrmYuanGonZiLiaoXinXi::SaveToDb() {
 // ---- goods ----
 
 TFrmSangPinZiLiaoXinXi::TFrmSangPinZiLiaoXinXi(QWidget* parent) : TFrmJiBenZiLiaoXinXiBase(parent) {
-  EdtSpmc = AddEdit(u"EdtSpmc"_qs, u"商品名称"_qs, 50);
-  EdtXhgg = AddEdit(u"EdtXhgg"_qs, u"型号规格"_qs, 50);
-  EdtDw = AddEdit(u"EdtDw"_qs, u"单位"_qs, 10);
+  EdtSpmc = AddEdit(u"EdtSpmc"_qs, u"商品名称"_qs, 100);
+  EdtXhgg = AddEdit(u"EdtXhgg"_qs, u"型号规格"_qs, 100);
+  EdtDw = AddEdit(u"EdtDw"_qs, u"单位"_qs, 20);
   EdtJj = AddEdit(u"EdtJj"_qs, u"进价"_qs, 0);
   EdtSj = AddEdit(u"EdtSj"_qs, u"售价"_qs, 0);
-  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 50);
-  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 50);
+  EdtJm = AddEdit(u"EdtJm"_qs, u"助记码"_qs, 100);
+  EdtBz = AddEdit(u"EdtBz"_qs, u"备注"_qs, 200);
   NameEdit = EdtSpmc;
   BzEdit = EdtBz;
   connect(EdtJj, &QLineEdit::editingFinished, this, [this] { FormatPrice(EdtJj); });
@@ -429,7 +434,7 @@ void TFrmSangPinZiLiaoXinXi::ChuShiZhi() {
   LbzdSetPro = DefColsSangPinLb;
   ZlTb = ZlSt = u"spzl"_qs;
   FlTb = u"spfl"_qs;
-  ZlTjQx = 84, ZlXgQx = 85, FlTjQx = 82;
+  SetQx(TZlQx::Of(QxPos::SangPin));
 }
 
 void TFrmSangPinZiLiaoXinXi::FormatPrice(QLineEdit* edit) {

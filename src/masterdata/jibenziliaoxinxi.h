@@ -2,6 +2,7 @@
 // Entry windows of one master record (partner, employee, goods) in the display modes view, add,
 // add as a copy and modify.
 
+#include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/ui/frmbase.h"
@@ -30,7 +31,8 @@ class TFrmJiBenZiLiaoXinXiBase : public TFrmBase {
   TLbzdSetProcedure LbzdSetPro = nullptr;
   QString ZlTb, ZlSt;
   QString FlTb;  // category table of the picker
-  int ZlTjQx = 2, ZlXgQx = 2, FlTjQx = 2;
+  int ZlTjQx = kQxWuXu, ZlXgQx = kQxWuXu, FlTjQx = kQxWuXu;
+  void SetQx(const TZlQx& qx) { ZlTjQx = qx.ZlTjQx, ZlXgQx = qx.ZlXgQx, FlTjQx = qx.FlTjQx; }
 
   QLabel* lblTitle;
   QLineEdit* EdtLb;      // category path (read-only)

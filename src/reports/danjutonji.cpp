@@ -1,5 +1,6 @@
 #include "reports/danjutonji.h"
 
+#include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/ui/windowtext.h"
@@ -91,7 +92,7 @@ void TFrmXiaoSouMinXiBaoBiao::ChuShiZhi() {
   sName = u"XsMxDzSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsXiaoSouMinXi;
-  TonJiQx = 102;
+  TonJiQx = QxPos::XiaoSouMinXiBaoBiao;
   DanJuMuBanName = u"XsMxDzMb"_qs;
   BaoBiaoDaYinClass = u"TFrmXiaoSouMinXiBaoBiaoDaYin"_qs;
   Zst = u"YSDJMXST"_qs;
@@ -116,7 +117,7 @@ void TFrmCaiGouMinXiBaoBiao::ChuShiZhi() {
   sName = u"CgMxDzSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsCaiGouMinXi;
-  TonJiQx = 103;
+  TonJiQx = QxPos::CaiGouMinXiBaoBiao;
   DanJuMuBanName = u"CgMxDzMb"_qs;
   BaoBiaoDaYinClass = u"TFrmCaiGouMinXiBaoBiaoDaYin"_qs;
   Zst = u"YFDJMXST"_qs;
@@ -141,7 +142,7 @@ void TFrmSouKuanDanJuBaoBiao::ChuShiZhi() {
   sName = u"SkDjDzSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsSouKuanDanJuBaoBiao;
-  TonJiQx = 104;
+  TonJiQx = QxPos::SouKuanDanJuBaoBiao;
   DanJuMuBanName = u"SkDjDzMb"_qs;
   BaoBiaoDaYinClass = u"TFrmSouKuanDanJuBaoBiaoDaYin"_qs;
   Zst = u"SKDZBST"_qs;
@@ -160,7 +161,7 @@ void TFrmFuKuanDanJuBaoBiao::ChuShiZhi() {
   sName = u"FkDjDzSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsFuKuanDanJuBaoBiao;
-  TonJiQx = 105;
+  TonJiQx = QxPos::FuKuanDanJuBaoBiao;
   DanJuMuBanName = u"FkDjDzMb"_qs;
   BaoBiaoDaYinClass = u"TFrmFuKuanDanJuBaoBiaoDaYin"_qs;
   Zst = u"FKDZBST"_qs;

@@ -1,5 +1,6 @@
 #include "reports/jiesuanduizang.h"
 
+#include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/ui/windowtext.h"
@@ -111,7 +112,7 @@ void TFrmYinSouJieSuanDuiZang::ChuShiZhi() {
   sName = u"YsJsdzSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinSouJieSuanDuiZang;
-  TonJiQx = 100;
+  TonJiQx = QxPos::YinSouJieSuanDuiZang;
   DanJuMuBanName = u"YsJsdzMb"_qs;
   BaoBiaoDaYinClass = u"TFrmYinSouJieSuanDuiZangDaYin"_qs;
   Zst = u"YSDJZBST"_qs;
@@ -132,7 +133,7 @@ void TFrmYinFuJieSuanDuiZang::ChuShiZhi() {
   sName = u"YfJsdzSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinFuJieSuanDuiZang;
-  TonJiQx = 101;
+  TonJiQx = QxPos::YinFuJieSuanDuiZang;
   DanJuMuBanName = u"YfJsdzMb"_qs;
   BaoBiaoDaYinClass = u"TFrmYinFuJieSuanDuiZangDaYin"_qs;
   Zst = u"YFDJZBST"_qs;

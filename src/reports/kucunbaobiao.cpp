@@ -1,6 +1,7 @@
 #include "reports/kucunbaobiao.h"
 
 #include "foundation/core/clock.h"
+#include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
@@ -62,7 +63,7 @@ void TFrmYinSouYinFuTonJiBaoBiao::ChuShiZhi() {
   sName = u"YsYfTjSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinSouYinFuTonJi;
-  TonJiQx = 106;
+  TonJiQx = QxPos::YinSouYinFuYuE;
   DanJuMuBanName = u"YsYfTjMb"_qs;
   BaoBiaoDaYinClass = u"TFrmYinSouYinFuTonJiBaoBiaoDaYin"_qs;
 }
@@ -143,7 +144,7 @@ void TFrmSangPinCuRuKuTonJi::ChuShiZhi() {
   sName = u"SpCrkTjSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsSangPinCuRuKuTonJi;
-  TonJiQx = 107;
+  TonJiQx = QxPos::SangPinCuRuKu;
   DanJuMuBanName = u"SpCrkTjMb"_qs;
   BaoBiaoDaYinClass = u"TFrmSangPinCuRuKuTonJiDaYin"_qs;
 }
@@ -288,7 +289,7 @@ void TFrmYinYeLiLunTonJi::ChuShiZhi() {
   sName = u"YyllTjSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinYeLiLunTonJi;
-  TonJiQx = 114;
+  TonJiQx = QxPos::YinYeLiLun;
   DanJuMuBanName = u"YyllTjMb"_qs;
   BaoBiaoDaYinClass = u"TFrmYinYeLiLunTonJiDaYin"_qs;
 }
@@ -328,7 +329,7 @@ void TFrmSangPinJinCunBaoBiao::ChuShiZhi() {
   sName = u"SpjcbbSName"_qs;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsSangPinJinCunBaoBiao;
-  TonJiQx = 107;
+  TonJiQx = QxPos::SangPinCuRuKu;
   DanJuMuBanName = u"SpjcbbMb"_qs;
   BaoBiaoDaYinClass = u"TFrmSangPinJinCunBaoBiaoDaYin"_qs;
 }

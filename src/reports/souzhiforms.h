@@ -26,7 +26,7 @@ struct TSzLeafDef {
   QList<TSzChartLine> Lines;
   QStringList FooterSums;  // lower-case aliases summed in the footer
   QStringList ZeroFields;  // set to 0 in zero rows of periods
-  int Qx = 2;
+  int Qx = kQxWuXu;
   QString SName;
   QString MuBan;
   TLbzdSetProcedure Filler = nullptr;

@@ -3,6 +3,7 @@
 // handler), generate, result grid with footer sums and a line chart, print, Excel, sort and layout;
 // the by-period base adds day, month and year with zero rows; the goods base adds goods conditions.
 
+#include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/ui/frmbase.h"
@@ -36,7 +37,7 @@ class TFrmSouZhiTonJiBase : public TFrmBase {
 
   TLbzdSetProcedure ZbzdSetPro = nullptr;
   TCols_zv Zbzd;
-  int TonJiQx = 2;
+  int TonJiQx = kQxWuXu;
   QString DanJuMuBanName;
   QString fSqlTiaoJian;
   QString fCaXunTiaoJian;

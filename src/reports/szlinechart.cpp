@@ -114,7 +114,8 @@ void TSzLineChart::BuildAxes(double minY, double maxY) {
   x->setObjectName(u"AxisX"_qs);
   x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   const int n = PointCount();
-  x->setRange(0, std::max(1, n - 1));
+  // Half a step of room on both sides, so that the first and last labels are not cut.
+  x->setRange(-0.5, std::max(0.5, n - 0.5));
   if (n > 0) {
     const int step = (n + kMaxShownLabels - 1) / kMaxShownLabels;
     QSet<QString> used;
@@ -156,12 +157,15 @@ void TSzLineChart::Set3D(bool on) {
   depth_ = on;
   if (on) {
     auto* shadow = new QGraphicsDropShadowEffect;
-    shadow->setOffset(5, 5);
-    shadow->setBlurRadius(6);
-    shadow->setColor(QColor(0, 0, 0, 110));
+    shadow->setOffset(4, 4);
+    shadow->setBlurRadius(4);
+    shadow->setColor(QColor(0, 0, 0, 120));
+    // Without its own background the chart's lines, grid and texts cast the shadow.
+    chart()->setBackgroundVisible(false);
     chart()->setGraphicsEffect(shadow);
   } else {
     chart()->setGraphicsEffect(nullptr);
+    chart()->setBackgroundVisible(true);
   }
   ApplyPens();
 }

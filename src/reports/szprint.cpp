@@ -1,13 +1,9 @@
 #include "reports/szprint.h"
 
-#include "foundation/ui/formregistry.h"
+#include "lib/dataset/clientdataset.h"
+#include "reports/printapi.h"
 
 void SzPrintReport(QWidget* owner, const QString& printClass, const QString& templateType, const TCols_zv& cols,
                    const ClientDataSet& result, const ClientDataSet& conditions) {
-  Q_UNUSED(owner);
-  Q_UNUSED(templateType);
-  Q_UNUSED(cols);
-  Q_UNUSED(result);
-  Q_UNUSED(conditions);
-  if (!FormRegistry::IsRegistered(printClass)) return;
+  PrintBaoBiao(owner, printClass, templateType, result.XmlData(), conditions.XmlData(), &cols);
 }

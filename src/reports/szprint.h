@@ -9,6 +9,6 @@ class ClientDataSet;
 class QWidget;
 
 // Hands the result and the conditions record to the print window `printClass` for the template
-// type `templateType`; does nothing while no such window is registered.
+// type `templateType`, after the template chooser; the result is sorted by the set.
 void SzPrintReport(QWidget* owner, const QString& printClass, const QString& templateType, const TCols_zv& cols,
                    const ClientDataSet& result, const ClientDataSet& conditions);

@@ -18,6 +18,7 @@
 #include "lib/dataset/datasetmodel.h"
 #include "lib/grid/datagrid.h"
 #include "lib/grid/gridxls.h"
+#include "reports/printapi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,7 +165,7 @@ bool TFrmTonJiBase::ShengChengBaoBiao() {
   bool ok = false;
   if (!CurrentUser.GetQuanXian(TonJiQx)) {
     ShowInfo(QxRefusalStatistics(TonJiQx));
-  } else if (BeforetonJiCheck() && SetSqlTiaoJian() && OpenDb()) {
+  } else if (BeforetonJiCheck() && SetSqlTiaoJian() && SafeOpenDb()) {
     SetJieGuoCap();
     ok = true;
   }
@@ -172,6 +173,15 @@ bool TFrmTonJiBase::ShengChengBaoBiao() {
   SetSortArrows(DbGrd1, Zbzd);
   PnlBusy->hide();
   return ok;
+}
+
+bool TFrmTonJiBase::SafeOpenDb() {
+  try {
+    return OpenDb();
+  } catch (const std::exception& e) {
+    ShowInfo(u"读取报表数据失败！"_qs + QString::fromUtf8(e.what()));
+    return false;
+  }
 }
 
 QString TFrmTonJiBase::SortSql() const {
@@ -258,7 +268,7 @@ void TFrmTonJiBase::TitleClick(const QString& field) {
                        before.SortValues != Zbzd.SortValues;
   SetSortArrows(DbGrd1, Zbzd);
   if (changed && ClientDataSetZb->Active()) {
-    if (OpenDb()) SetJieGuoCap();
+    if (SafeOpenDb()) SetJieGuoCap();
   }
 }
 
@@ -268,6 +278,8 @@ void TFrmTonJiBase::DaYinBaoBiao() {
     return;
   }
   if (!FormRegistry::IsRegistered(BaoBiaoDaYinClass)) return;
+  // The rows go in the order the statement gave them (an opening row stays first).
+  PrintBaoBiao(this, BaoBiaoDaYinClass, DanJuMuBanName, ClientDataSetZb->XmlData(), CdsTonJiTiaoJian->XmlData());
 }
 
 void TFrmTonJiBase::SaveExcel() {
@@ -289,7 +301,7 @@ void TFrmTonJiBase::PaiXuSeZhi() {
   dlg.Lbzd = &Zbzd;
   RunModal(&dlg);
   if (dlg.HadSave && ClientDataSetZb->Active()) {
-    if (OpenDb()) SetJieGuoCap();
+    if (SafeOpenDb()) SetJieGuoCap();
   }
   UpdateSortButton();
   SetSortArrows(DbGrd1, Zbzd);

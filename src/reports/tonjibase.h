@@ -3,6 +3,7 @@
 // "生成报表" checks the right and the conditions, builds the SQL condition, reads the rows through the
 // data module and sets the footer; the toolbar exports, prints, sorts, sets columns and opens documents.
 
+#include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/ui/frmbase.h"
@@ -65,7 +66,7 @@ class TFrmTonJiBase : public TFrmBase {
  protected:
   // Set by each report's ChuShiZhi.
   TLbzdSetProcedure ZbzdSetPro = nullptr;
-  int TonJiQx = 2;
+  int TonJiQx = kQxWuXu;
   QString DanJuMuBanName;
   QString BaoBiaoDaYinClass;
   bool TitleSorts = false;  // title clicks toggle the sort and read again
@@ -112,6 +113,8 @@ class TFrmTonJiBase : public TFrmBase {
  private:
   void BuildUi();
   void UpdateSortButton();
+  // OpenDb; a packet that cannot be read is reported and counts as a failed read.
+  bool SafeOpenDb();
   QVBoxLayout* tiaoJianLayout_;
   QWidget* pnlTiaoJian_;
   DatasetModel* model_;

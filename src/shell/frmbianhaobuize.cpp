@@ -1,4 +1,5 @@
 #include "shell/frmbianhaobuize.h"
+#include "data/quanxian.h"
 
 #include "data/bianhao.h"
 #include "data/dm1.h"
@@ -106,7 +107,7 @@ void TFrmBianHaoBuiZe::ShowRule(const TBianHaoGuiZeInfo& rule) {
 bool TFrmBianHaoBuiZe::LoadRule() {
   // The same query and parser as the numbering itself, so that the sample matches the numbers given.
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({BianHaoGuiZeSql(RuleName)}, results, 2)) return false;
+  if (!Dm1 || !Dm1->dmGetSj2({BianHaoGuiZeSql(RuleName)}, results, kQxWuXu)) return false;
   DataPacket p;
   try {
     p = DataPacket::FromXml(results.value(0));
@@ -173,7 +174,7 @@ void TFrmBianHaoBuiZe::btnSaveClick() {
   TCommandInfo none;
   none.MessageID = 0;
   QString err;
-  if (Dm1 && Dm1->dmExcSql(sqls, {}, 5, none, err)) {
+  if (Dm1 && Dm1->dmExcSql(sqls, {}, QxPos::BianHaoGuiZe, none, err)) {
     ShowInfo(u"单据编号规则修改成功！"_qs);
     accept();
     return;

@@ -1,4 +1,5 @@
 #include "shell/frmcaozuoyuan.h"
+#include "data/quanxian.h"
 
 #include "data/dm1.h"
 #include "data/md5.h"
@@ -80,7 +81,7 @@ void TFrmCaoZuoYuanGuanLi::FormShow() {
 
 bool TFrmCaoZuoYuanGuanLi::LoadList() {
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select ygxm from ygzl where kdl = 1 order by ygxm asc"_qs}, results, 4) ||
+  if (!Dm1 || !Dm1->dmGetSj2({u"select ygxm from ygzl where kdl = 1 order by ygxm asc"_qs}, results, QxPos::CaoZuoYuanGuanLi) ||
       results.isEmpty())
     return false;
   try {
@@ -139,7 +140,7 @@ void TFrmCaoZuoYuanGuanLi::AddOperator() {
   cmd.CtrlFormHandle = Handle();
   QString err;
   if (Dm1->dmExcSql({u"Update ygzl set kdl = 1 where ygxm = "_qs + QuotedStr(name)},
-                    {u"select ygxm, mm, qx from ygzl where ygxm = "_qs + QuotedStr(name)}, 4, cmd, err)) {
+                    {u"select ygxm, mm, qx from ygzl where ygxm = "_qs + QuotedStr(name)}, QxPos::CaoZuoYuanGuanLi, cmd, err)) {
     ShowInfo(err.isEmpty() ? u"添加操作员成功！"_qs : err);
   } else {
     ShowErrorAndLog(u"添加操作员失败!错误："_qs + err, err, AppInfo.LogFile, 201102181442);
@@ -158,7 +159,7 @@ void TFrmCaoZuoYuanGuanLi::DeleteOperator() {
   cmd.Par1 = name;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (Dm1->dmExcSql({u"Update ygzl set kdl = 0 where ygxm = "_qs + QuotedStr(name)}, {}, 4, cmd, err))
+  if (Dm1->dmExcSql({u"Update ygzl set kdl = 0 where ygxm = "_qs + QuotedStr(name)}, {}, QxPos::CaoZuoYuanGuanLi, cmd, err))
     ShowInfo(err.isEmpty() ? u"操作员删除成功！"_qs : err);
   else
     ShowErrorAndLog(u"删除操作员失败!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
@@ -174,8 +175,9 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
     // A cancelled prompt changes nothing.
     QString pass;
     if (!InputText(u"请输入新密码!"_qs, pass, kPassChar[0])) return;
-    if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(StrToMd5Hex(pass)) + u" where ygxm = "_qs + QuotedStr(name)},
-                      {}, 4, none, err))
+    if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(OperatorPasswordDigest(pass)) + u" where ygxm = "_qs +
+                       QuotedStr(name)},
+                      {}, QxPos::CaoZuoYuanGuanLi, none, err))
       ShowInfo(u"密码修改成功!"_qs);
     else
       ShowErrorAndLog(u"修改用户密码错误!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
@@ -183,7 +185,7 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
   }
   QString old;
   if (!InputText(u"此为当前登录用户需要先输入旧密码!"_qs, old, kPassChar[0])) return;
-  if (StrToMd5Hex(old) != CurrentUser.Pass) {
+  if (!VerifyOperatorPassword(CurrentUser.Pass, old)) {
     ShowInfo(u"旧密码输入错误!"_qs);
     return;
   }
@@ -194,9 +196,9 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
     ShowInfo(u"两次所输入的密码不相同!"_qs);
     return;
   }
-  const QString hash = StrToMd5Hex(pass1);
+  const QString hash = OperatorPasswordDigest(pass1);
   if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs + QuotedStr(CurrentUser.Name)},
-                    {}, 2, none, err)) {
+                    {}, kQxWuXu, none, err)) {
     CurrentUser.Pass = hash;
     ShowInfo(u"密码修改成功!"_qs);
   } else {
@@ -261,6 +263,10 @@ QTableWidget* RightsGrid(QWidget* parent, const QString& name, const QStringList
       g->setItem(r, c, f);
     }
   }
+  // Every column in view: the type column as wide as its texts, the check columns share the rest.
+  g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  for (int c = 1; c <= cols.size(); ++c) g->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* menu = new QMenu(g);
   menu->addAction(u"本行置为已选"_qs, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), true); });
@@ -375,7 +381,7 @@ void TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(QTableWidget* grid, bool on) {
 bool TFrmCaoZuoYuanQuanXianGuanLi::LoadQx() {
   lblName->setText(CtrlMemberName);
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select qx from ygzl where ygxm = "_qs + QuotedStr(CtrlMemberName)}, results, 2) ||
+  if (!Dm1 || !Dm1->dmGetSj2({u"select qx from ygzl where ygxm = "_qs + QuotedStr(CtrlMemberName)}, results, kQxWuXu) ||
       results.isEmpty())
     return false;
   DataPacket p;
@@ -428,7 +434,7 @@ void TFrmCaoZuoYuanQuanXianGuanLi::Save() {
   cmd.CtrlFormHandle = Handle();
   QString err;
   if (Dm1->dmExcSql({u"Update ygzl set qx = "_qs + QuotedStr(qx) + u" where ygxm = "_qs + QuotedStr(CtrlMemberName)}, {},
-                    4, cmd, err)) {
+                    QxPos::CaoZuoYuanGuanLi, cmd, err)) {
     ShowInfo(u"权限修改成功！"_qs);
     accept();
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 // Operators (employees who may log in) and their rights: the operators window and the rights editor.
 
+#include "data/quanxian.h"
 #include "foundation/ui/frmbase.h"
 
 #include <QString>
@@ -73,8 +74,8 @@ class TFrmCaoZuoYuanQuanXianGuanLi : public TFrmBase {
   static void SetRowChecked(QTableWidget* grid, int row, bool on);
   static void SetAllChecked(QTableWidget* grid, bool on);
   // Rights position of a grid cell (row and flag column from 1).
-  static int DocPos(int r, int c) { return 10 + 6 * (r - 1) + (c - 1); }
-  static int ZlPos(int r, int c) { return 82 + 6 * (r - 1) + (c - 1); }
+  static int DocPos(int r, int c) { return QxPos::Document(r, c); }
+  static int ZlPos(int r, int c) { return QxPos::MasterData(r, c); }
 
  protected:
   void FormShow() override;

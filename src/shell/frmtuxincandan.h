@@ -12,7 +12,7 @@ class QToolButton;
 class TFrmZuCuangKou;
 
 enum class TStartButtonKind {
-  Dialog,       // modal dialog; Pos 3 or 4 checked with the menu's refusal, 2 none
+  Dialog,       // modal dialog; Pos checked with the menu's refusal unless kQxWuXu
   Rule,         // numbering rule editor for RuleName with Heading
   Entry,        // document entry routine (Section, ForceModal)
   Child,        // child window through ShowMdiForm(ClassName, Pos)
@@ -37,6 +37,7 @@ class TFrmTuXinCanDan : public TFrmBase {
   Q_OBJECT
  public:
   explicit TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent = nullptr);
+  ~TFrmTuXinCanDan() override;
 
   static const QColor kSelectedColor;    // $80FFFF
   static const QColor kUnselectedColor;  // $E4E4E4

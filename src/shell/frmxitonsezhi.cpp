@@ -1,4 +1,5 @@
 #include "shell/frmxitonsezhi.h"
+#include "data/quanxian.h"
 
 #include "data/dm1.h"
 #include "foundation/core/globals.h"
@@ -28,20 +29,22 @@ TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
   auto* ul = new QVBoxLayout(user);
   auto* group = new QGroupBox(u"使用单位信息"_qs, user);
   auto* form = new QFormLayout(group);
-  auto edit = [&](QLineEdit*& e, const char* name, const QString& label) {
+  // Each edit holds no more than its xtsz column.
+  auto edit = [&](QLineEdit*& e, const char* name, const QString& label, int maxLength) {
     e = new QLineEdit(group);
     e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
     e->setMinimumWidth(280);
     form->addRow(label, e);
   };
-  edit(edtGsmc, "edtGsmc", u"公司名称"_qs);
-  edit(edtLxdz, "edtLxdz", u"联系地址"_qs);
-  edit(edtLxr, "edtLxr", u"联系人"_qs);
-  edit(edtLxdh, "edtLxdh", u"联系电话"_qs);
-  edit(edtCz, "edtCz", u"传真"_qs);
-  edit(edtYb, "edtYb", u"邮编"_qs);
-  edit(EdtWangZan, "EdtWangZan", u"公司网站"_qs);
-  edit(edtDzyx, "edtDzyx", u"电子邮件"_qs);
+  edit(edtGsmc, "edtGsmc", u"公司名称"_qs, 100);
+  edit(edtLxdz, "edtLxdz", u"联系地址"_qs, 200);
+  edit(edtLxr, "edtLxr", u"联系人"_qs, 50);
+  edit(edtLxdh, "edtLxdh", u"联系电话"_qs, 50);
+  edit(edtCz, "edtCz", u"传真"_qs, 50);
+  edit(edtYb, "edtYb", u"邮编"_qs, 20);
+  edit(EdtWangZan, "EdtWangZan", u"公司网站"_qs, 100);
+  edit(edtDzyx, "edtDzyx", u"电子邮件"_qs, 100);
   ul->addWidget(group);
   pgc1->addTab(user, u"用户信息设置"_qs);
 
@@ -102,7 +105,7 @@ void TFrmXiTonSeZhi::btnSaveClick() {
   TCommandInfo cmd;
   cmd.MessageID = Cmd::SettingsChanged;
   QString err;
-  if (!Dm1 || !Dm1->dmExcSql(sqls, {u"select * from xtsz"_qs}, 3, cmd, err)) {
+  if (!Dm1 || !Dm1->dmExcSql(sqls, {u"select * from xtsz"_qs}, QxPos::XiTonSeZhi, cmd, err)) {
     ShowInfo(u"系统设置保存失败!"_qs + err);
     return;
   }

@@ -88,13 +88,14 @@ TFrmZuCuangKou::TFrmZuCuangKou(QWidget* parent)
   FrmZuCuangKou = this;
 }
 
+TFrmTuXinCanDan* TFrmZuCuangKou::StartPage() const { return startPage_.data(); }
+
 TFrmZuCuangKou::~TFrmZuCuangKou() {
   // FormDestroy
   if (startPage_) startPage_->AllowClose();
   if (TabHost() == this) SetTabHost(nullptr);
   if (FormHost() == this) SetFormHost(nullptr);
   if (FrmZuCuangKou == this) FrmZuCuangKou = nullptr;
-  if (FrmTuXinCanDan == startPage_) FrmTuXinCanDan = nullptr;
   CurrentUser = TUser{};
 }
 
@@ -257,6 +258,24 @@ void TFrmZuCuangKou::BuildMenu() {
   UpdateMenuState();
 }
 
+namespace {
+// A sub-menu is enabled while one of its items is; true when the menu holds an enabled item.
+bool EnableSubMenusByItems(QMenu* menu) {
+  bool any = false;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    if (QMenu* sub = a->menu()) {
+      const bool on = EnableSubMenusByItems(sub);
+      a->setEnabled(on);
+      any = any || on;
+    } else {
+      any = any || a->isEnabled();
+    }
+  }
+  return any;
+}
+}  // namespace
+
 void TFrmZuCuangKou::UpdateMenuState() {
   for (const MenuEntry& e : menuEntries_) {
     if (!e.def->ClassName.isEmpty()) e.action->setEnabled(FormRegistry::IsRegistered(e.def->ClassName));
@@ -267,6 +286,8 @@ void TFrmZuCuangKou::UpdateMenuState() {
       default: break;
     }
   }
+  for (QAction* top : menuBar()->actions())
+    if (QMenu* m = top->menu()) EnableSubMenusByItems(m);
 }
 
 QAction* TFrmZuCuangKou::MenuAction(const QString& path, const QString& caption) const {

@@ -7,6 +7,7 @@
 #include "shell/menutable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -88,7 +89,7 @@ class TFrmZuCuangKou : public QMainWindow, public ITabHost, public IFormHost {
   QAction* MenuAction(const QString& path, const QString& caption) const;
   // Refreshes which items are enabled: an item whose window class is not registered is disabled.
   void UpdateMenuState();
-  TFrmTuXinCanDan* StartPage() const { return startPage_; }
+  TFrmTuXinCanDan* StartPage() const;
   QList<QWidget*> ChildForms() const;
 
  protected:
@@ -111,7 +112,8 @@ class TFrmZuCuangKou : public QMainWindow, public ITabHost, public IFormHost {
   QLabel* pnl1_;
   QLabel* statPanels_[3];
   QTimer* tmr1_;
-  TFrmTuXinCanDan* startPage_ = nullptr;
+  // Owned by its sub-window in the MDI area, which deletes it on close; the guard turns null then.
+  QPointer<TFrmTuXinCanDan> startPage_;
   bool shownOnce_ = false;
   bool startedUp_ = false;
   bool tabSync_ = false;

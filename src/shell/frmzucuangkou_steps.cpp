@@ -33,17 +33,20 @@ bool TFrmZuCuangKou::UpdateDbStruct() {
   if (!Dm1) return false;
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps()) {
     QStringList results;
-    if (!Dm1->dmGetSj2({step.ProbeSql}, results, 2)) return false;
+    if (!Dm1->dmGetSj2({step.ProbeSql}, results, kQxWuXu)) return false;
     DataPacket probe;
     try {
       probe = DataPacket::FromXml(results.value(0));
     } catch (const std::exception&) {
       return false;
     }
-    const bool present = step.RunWhenNoRow ? probe.RowCount() > 0 : probe.FieldIndex(step.Field) >= 0;
+    const int field = probe.FieldIndex(step.Field);
+    const bool present = step.RunWhenNoRow
+                             ? probe.RowCount() > 0
+                             : field >= 0 && (step.MinSize <= 0 || probe.fields[field].size >= step.MinSize);
     if (present) continue;
     QString err;
-    if (!Dm1->dmExcSql(step.Sqls, {}, 2, EmptyNotice(), err)) return false;
+    if (!Dm1->dmExcSql(step.Sqls, {}, kQxWuXu, EmptyNotice(), err)) return false;
   }
   return true;
 }
@@ -58,7 +61,7 @@ bool TFrmZuCuangKou::GetXtSz() {
   setEnabled(false);
   QApplication::processEvents();
   QList<DataPacket> results;
-  const bool ok = Dm1->dmGetSj1({u"select * from xtsz"_qs}, results, 2);
+  const bool ok = Dm1->dmGetSj1({u"select * from xtsz"_qs}, results, kQxWuXu);
   if (ok) {
     const DataPacket p = results.value(0);
     if (!XtszFromRow(p, Xtsz)) {
@@ -80,7 +83,7 @@ bool TFrmZuCuangKou::GetDyMb() { return Dm1 && Dm1->ConToDyMbDb(); }
 void TFrmZuCuangKou::XiuGaiMiMa() {
   QString old;
   if (!InputText(u"先输入旧密码!"_qs, old, u'*', 0)) return;
-  if (StrToMd5Hex(old) != CurrentUser.Pass) {
+  if (!VerifyOperatorPassword(CurrentUser.Pass, old)) {
     ShowInfo(u"旧密码输入错误!"_qs);
     return;
   }
@@ -91,11 +94,11 @@ void TFrmZuCuangKou::XiuGaiMiMa() {
     ShowInfo(u"两次所输入的密码不相同!"_qs);
     return;
   }
-  const QString hash = StrToMd5Hex(pass1);
+  const QString hash = OperatorPasswordDigest(pass1);
   QString err;
   if (!Dm1 || !Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs +
                               QuotedStr(CurrentUser.Name)},
-                             {}, 2, EmptyNotice(), err)) {
+                             {}, kQxWuXu, EmptyNotice(), err)) {
     ShowErrorAndLog(u"修改用户密码错误!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
     return;
   }
@@ -108,7 +111,7 @@ void TFrmZuCuangKou::QinChuSuJu() {
   TCommandInfo cmd;
   cmd.MessageID = -1;
   QString err;
-  if (!Dm1 || !Dm1->dmExcSql(GetInitDataSqls(), {}, 9, cmd, err)) {
+  if (!Dm1 || !Dm1->dmExcSql(GetInitDataSqls(), {}, QxPos::QinChuSuJu, cmd, err)) {
     ShowInfo(u"清除数据失败！"_qs + err);
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The main menu as one table: every item in menu order with its window class and rights position.
 
+#include "data/quanxian.h"
+
 #include <QString>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct TMenuItemDef {
   QString Caption;     // empty for a separator
   TMenuAction Action;
   QString ClassName;   // window class; empty for items that call a routine
-  int Pos = 2;         // rights position (2: none needed)
+  int Pos = kQxWuXu;   // rights position (kQxWuXu: none needed)
   QString RuleName;    // numbering items: master view name; address items: setting key
   QString Heading;     // numbering items: heading of the editor
   QString ObjectName;  // component name where one is known

@@ -4,6 +4,9 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -25,6 +28,41 @@ TEST(Executable, StartsAndEndsCleanly) {
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << ms;
     EXPECT_EQ(p.exitCode(), 0) << ms << p.readAllStandardError().toStdString();
+  }
+}
+
+TEST(Executable, IncompleteRootIsNamedAndLeftAsItWas) {
+  QTemporaryDir scratch;
+  struct Case {
+    QString root;
+    QString says;
+  };
+  const QString empty = scratch.filePath(u"空目录"_qs);
+  QDir().mkpath(empty);
+  const Case cases[] = {
+      {empty, u"缺少：data/main.mdb"_qs},
+      {scratch.filePath(u"没有"_qs), u"不存在"_qs},
+  };
+  for (const Case& c : cases) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_qs, c.root});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QString err;
+    for (int i = 0; i < 100 && !err.contains(c.says); ++i) {
+      p.waitForReadyRead(100);
+      err += QString::fromLocal8Bit(p.readAllStandardError());
+    }
+    EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+    p.terminate();  // the message box waits for the operator
+    ASSERT_TRUE(p.waitForFinished(10000));
+    // Nothing was made in or for the root.
+    if (QFileInfo(c.root).isDir())
+      EXPECT_TRUE(QDir(c.root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << c.root.toStdString();
+    else
+      EXPECT_FALSE(QFileInfo::exists(c.root));
   }
 }
 

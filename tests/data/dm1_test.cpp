@@ -2,9 +2,13 @@
 
 #include "data/bianhao.h"
 #include "data/dbcheck.h"
+#include "data/md5.h"
 #include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "support/dmfixture.h"
+#include "lib/db/fbtestutil.h"
+
+#include <QFile>
 
 using Core = DmFixture;
 
@@ -95,15 +99,23 @@ TEST_F(Core, LoginChecks) {
   };
   for (const auto& c : cases) {
     QString re;
-    const bool ok = dm->dmDenLuYanZen(QString::fromUtf16(c.name), StrToMd5Hex(QString::fromUtf16(c.pass)), re);
+    const bool ok = dm->dmDenLuYanZen(QString::fromUtf16(c.name), QString::fromUtf16(c.pass), re);
     EXPECT_EQ(ok, QString::fromUtf16(c.reStr).isEmpty()) << QString::fromUtf16(c.name).toStdString();
     EXPECT_EQ(re, QString::fromUtf16(c.reStr));
   }
   QString re;
-  ASSERT_TRUE(dm->dmDenLuYanZen(u"张三"_qs, StrToMd5Hex(u"密码"_qs), re));
+  ASSERT_TRUE(dm->dmDenLuYanZen(u"张三"_qs, u"密码"_qs, re));
   EXPECT_EQ(CurrentUser.ID, u"2"_qs);
   EXPECT_EQ(CurrentUser.QuanXian, u"0101"_qs);
-  EXPECT_EQ(CurrentUser.Pass, u"d2293e30f0c964c5f6242486aa8a483c"_qs);
+  // The legacy digest was replaced by the salted form at this login; it still opens, and services pass.
+  const QString stored = First(u"select mm from ygzl where id = '2'"_qs).toString();
+  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_qs)) << stored.toStdString();
+  EXPECT_EQ(CurrentUser.Pass, stored);
+  EXPECT_TRUE(VerifyOperatorPassword(stored, u"密码"_qs));
+  QString err;
+  EXPECT_TRUE(dm->dmExcSql({}, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+  ASSERT_TRUE(dm->dmDenLuYanZen(u"张三"_qs, u"密码"_qs, re)) << re.toStdString();
+  EXPECT_FALSE(dm->dmDenLuYanZen(u"张三"_qs, u"密码x"_qs, re));
 
   QString xml;
   ASSERT_TRUE(dm->dmGetUserNameList(xml));
@@ -113,6 +125,48 @@ TEST_F(Core, LoginChecks) {
   EXPECT_FALSE(names.contains(u"李四"_qs));
 }
 
+TEST_F(Core, LoginTakesTheStoredNameAndTrimsTheTypedOne) {
+  QString re;
+  for (const char16_t* typed : {u"默认员工 ", u" 默认员工", u"默认员工"}) {
+    CurrentUser = TUser{};
+    ASSERT_TRUE(dm->dmDenLuYanZen(QString::fromUtf16(typed), QString(), re)) << re.toStdString();
+    EXPECT_EQ(CurrentUser.Name, u"默认员工"_qs);
+  }
+}
+
+TEST_F(Core, PasswordsOutsideTheChineseCodePageAreTold) {
+  // A legacy MD5 digest cannot tell these apart ('?' for every such character); the salted one can.
+  const QString stored = OperatorPasswordDigest(u"😀😀😀😀"_qs);
+  EXPECT_TRUE(VerifyOperatorPassword(stored, u"😀😀😀😀"_qs));
+  EXPECT_FALSE(VerifyOperatorPassword(stored, u"????"_qs));
+  Exec(u"update ygzl set mm = '"_qs + stored + u"' where ygxm = '默认员工'"_qs);
+  QString re;
+  EXPECT_FALSE(dm->dmDenLuYanZen(u"默认员工"_qs, u"????"_qs, re));
+  EXPECT_EQ(re, u"用户密码错误！"_qs);
+  EXPECT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, u"😀😀😀😀"_qs, re)) << re.toStdString();
+  bool legacy = true;
+  EXPECT_TRUE(VerifyOperatorPassword(QString(), QString(), &legacy));
+  EXPECT_TRUE(legacy);
+  EXPECT_TRUE(VerifyOperatorPassword(StrToMd5Hex(u"abc"_qs), u"abc"_qs));
+  EXPECT_FALSE(VerifyOperatorPassword(u"pbkdf2-sha256$broken"_qs, u""_qs));
+}
+
+TEST_F(Core, PasswordColumnStepRunsAndLeavesRoomForSaltedDigests) {
+  const TDbStructStep step = SchemaSql::UpdateDbStructSteps().back();
+  QString err;
+  ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+  QStringList results;
+  ASSERT_TRUE(dm->dmGetSj2({step.ProbeSql}, results, kQxWuXu));
+  const DataPacket probe = DataPacket::FromXml(results.value(0));
+  ASSERT_GE(probe.FieldIndex(step.Field), 0);
+  EXPECT_GE(probe.fields[probe.FieldIndex(step.Field)].size, step.MinSize);
+  // The employee detail procedure returns a salted digest whole.
+  const QString digest = OperatorPasswordDigest(u"x"_qs);
+  Exec(u"insert into ygzl(id, ygxm, kdl, mm) values ('9', '九', 1, '"_qs + digest + u"')"_qs);
+  ASSERT_TRUE(dm->dmGetSj2({u"select mm from fun_ygxxxq('9', '')"_qs}, results, kQxWuXu));
+  EXPECT_TRUE(results.value(0).contains(digest.section(u'$', 3)));
+}
+
 TEST_F(Core, PasswordDigestsAreMaskedInTheLog) {
   const QString digest = StrToMd5Hex(u"秘密"_qs);
   QString err;
@@ -120,6 +174,10 @@ TEST_F(Core, PasswordDigestsAreMaskedInTheLog) {
                             TCommandInfo{}, err));
   EXPECT_TRUE(Log().contains(u"201101261431"_qs));
   EXPECT_FALSE(Log().contains(digest));
+  const QString salted = OperatorPasswordDigest(u"秘密"_qs);
+  EXPECT_FALSE(dm->dmExcSql({u"update ygzl set bz = '"_qs + salted + u"' where nosuch = 1"_qs}, {}, kQxWuXu,
+                            TCommandInfo{}, err));
+  EXPECT_FALSE(Log().contains(salted.section(u'$', 3)));
 }
 
 TEST_F(Core, ReadsAndAccountSetList) {
@@ -150,6 +208,28 @@ TEST_F(Core, MissingDatabaseIsReported) {
   EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_qs);
   EXPECT_FALSE(dm->ConToDyMbDb());
   EXPECT_TRUE(ui.LastText().startsWith(u"读取系统设置库失败!"_qs));
+}
+
+// A second program on the same root, or a root without its list: said in Chinese, the engine's text logged.
+TEST_F(Core, ListHeldElsewhereOrMissingIsSaidInChinese) {
+  const QString list = AppInfo.DataPath + u"main.mdb"_qs;
+  dm->CloseDm();
+  {
+    IsqlHolder other(list);
+    ASSERT_TRUE(other.Ready());
+    ui.Clear();
+    EXPECT_FALSE(dm->ConToZangTaoLieBiao());
+    EXPECT_EQ(ui.LastText(), u"连接账套数据库失败!错误信息如下:\r\n"
+                             u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_qs);
+  }
+  EXPECT_TRUE(Log().contains(u"already opened"_qs, Qt::CaseInsensitive) || Log().contains(u"lock"_qs));
+  ASSERT_TRUE(QFile::rename(list, list + u".away"_qs));
+  EXPECT_FALSE(dm->ConToZangTaoLieBiao());
+  EXPECT_EQ(ui.LastText(), u"连接账套数据库失败!错误信息如下:\r\n找不到数据库文件“"_qs + QDir::toNativeSeparators(list) +
+                               u"”。"_qs);
+  for (QChar c : ui.LastText()) EXPECT_FALSE(c >= u'a' && c <= u'z' && !list.contains(c)) << ui.LastText().toStdString();
+  ASSERT_TRUE(QFile::rename(list + u".away"_qs, list));
+  EXPECT_TRUE(dm->ConToZangTaoLieBiao());
 }
 
 // ---- numbering and document writes ----
@@ -227,8 +307,11 @@ TEST_F(Core, NumberingPerTypeAndFirstGapPastTheDigits) {
     SCOPED_TRACE(indexed ? "indexed" : "plain");
     if (indexed) {
       QString err;
-      const TDbStructStep step = SchemaSql::UpdateDbStructSteps().last();
-      ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+      // The start-up upgrade's descending djbh indexes (with the lists' counter table).
+      for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+        if (step.Field == u"DJLB1"_qs)
+          ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+      ASSERT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = 'IDX_XSDZB_DJBH_D'"_qs), 1);
     }
     EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_1234"_qs);
     EXPECT_EQ(dm->dmGetNewBianHao(u"XsThDzbSt"_qs), u"Y_006"_qs);
@@ -358,4 +441,22 @@ TEST_F(Core, ReadsThroughWritingProceduresCommit) {
   dm->SqlCon1.Detach();
   ASSERT_TRUE(dm->dmConToZtDb());
   EXPECT_EQ(Dec(u"select cgpjj from spzl where id = 'G1'"_qs), D("7"));
+}
+
+// The data module that became Dm1 is the foundation's query service, and only while it lives.
+TEST_F(Core, FirstDataModuleIsTheQueryServiceUntilDestroyed) {
+  ASSERT_EQ(QueryService(), static_cast<IQueryService*>(dm.get()));
+  {
+    TDm1 second;
+    second.tmr1.stop();
+    EXPECT_EQ(QueryService(), static_cast<IQueryService*>(dm.get()));
+  }
+  EXPECT_EQ(QueryService(), static_cast<IQueryService*>(dm.get()));
+  Exec(u"insert into spzl(id, spmc) values ('q1', 'through the service')"_qs);
+  QStringList xml;
+  ASSERT_TRUE(QueryService()->QueryXml({u"select spmc from spzl where id = 'q1'"_qs}, xml, kQxWuXu));
+  ASSERT_EQ(xml.size(), 1);
+  EXPECT_TRUE(xml[0].contains(u"through the service"_qs));
+  dm.reset();
+  EXPECT_EQ(QueryService(), nullptr);
 }

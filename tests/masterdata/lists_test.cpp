@@ -239,9 +239,14 @@ TEST_F(ListTest, FindWithQuoteAndNumbers) {
   w->Cbb1->setCurrentIndex(w->Cbb1->findText(u"商品名称"_qs));
   w->Cbb2->setCurrentIndex(w->Cbb2->findText(u"包含"_qs));
   w->Edt1->setText(u"O'B"_qs);
-  EXPECT_EQ(*w->FindCondition(), u"SPMC like '%O''B%'"_qs);
+  EXPECT_EQ(*w->FindCondition(), u"SPMC like '%O''B%' escape '\\'"_qs);
   w->DoFind();
   EXPECT_EQ(w->fRecordCount, 1);
+  w->Edt1->setText(u"%"_qs);  // matched literally: no name holds it
+  w->DoFind();
+  EXPECT_EQ(w->fRecordCount, 0);
+  w->Edt1->setText(u"O'B"_qs);
+  w->DoFind();
   ASSERT_NE(w->FindResultNode(), nullptr);
   EXPECT_EQ(w->FindResultNode()->text(0), u"(查找结果)"_qs);
   w->SelectNode(w->FindResultNode());

@@ -10,6 +10,8 @@
 #include "shell/frmcaozuoyuan.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -103,7 +105,8 @@ TEST_F(CzyTest, PasswordChanges) {
   ui.inputAnswers = {u"abc"_qs};
   w->ChangePassword();
   EXPECT_EQ(ui.LastText(), u"密码修改成功!"_qs);
-  EXPECT_EQ(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), StrToMd5Hex(u"abc"_qs));
+  EXPECT_TRUE(VerifyOperatorPassword(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), u"abc"_qs));
+  EXPECT_TRUE(First(u"select mm from ygzl where id = 'E3'"_qs).toString().startsWith(u"pbkdf2-sha256$"_qs));
 
   ASSERT_TRUE(w->SelectName(u"默认员工"_qs));
   ui.inputAnswers = {u"wrong"_qs};
@@ -114,8 +117,30 @@ TEST_F(CzyTest, PasswordChanges) {
   EXPECT_EQ(ui.LastText(), u"两次所输入的密码不相同!"_qs);
   ui.inputAnswers = {u""_qs, u"n1"_qs, u"n1"_qs};
   w->ChangePassword();
-  EXPECT_EQ(CurrentUser.Pass, StrToMd5Hex(u"n1"_qs));
-  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), StrToMd5Hex(u"n1"_qs));
+  EXPECT_TRUE(VerifyOperatorPassword(CurrentUser.Pass, u"n1"_qs));
+  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), CurrentUser.Pass);
+}
+
+TEST_F(CzyTest, EveryRightsColumnIsInView) {
+  TFrmCaoZuoYuanQuanXianGuanLi r;
+  r.CtrlMemberName = u"默认员工"_qs;
+  r.show();
+  QTest::qWait(20);
+  ASSERT_TRUE(r.isVisible());
+  for (int tab = 0; tab < 2; ++tab) {
+    r.pgc1->setCurrentIndex(tab);
+    QTest::qWait(100);
+    QTableWidget* g = tab == 0 ? r.DbGrd1 : r.DbGrd2;
+    QHeaderView* h = g->horizontalHeader();
+    const int last = g->columnCount() - 1;
+    EXPECT_LE(h->sectionViewportPosition(last) + h->sectionSize(last), g->viewport()->width()) << tab;
+    for (int c = 0; c <= last; ++c) {
+      const QString title = g->horizontalHeaderItem(c)->text();
+      EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+    }
+    EXPECT_GE(h->sectionSize(0), g->fontMetrics().horizontalAdvance(g->item(1, 0)->text())) << tab;
+  }
+  EXPECT_EQ(r.DbGrd1->horizontalHeaderItem(6)->text(), u"打印"_qs);
 }
 
 TEST_F(CzyTest, RightsPositionsOfTheGrids) {

@@ -160,6 +160,29 @@ TEST_F(MenuTest, UnregisteredClassesAreDisabledAndLightUpWhenRegistered) {
   FormRegistry::Unregister(u"TFrmXiaoSouDanGuanLi"_qs);
 }
 
+TEST_F(MenuTest, SubMenuIsEnabledOnlyWithAnEnabledItem) {
+  auto subMenu = [&](const QString& top, const QString& title) -> QAction* {
+    for (QAction* a : win->menuBar()->actions())
+      if (a->text() == top && a->menu())
+        for (QAction* s : a->menu()->actions())
+          if (s->text() == title && s->menu()) return s;
+    return nullptr;
+  };
+  QAction* sales = subMenu(u"运营分析"_qs, u"商品销售情况统计"_qs);
+  ASSERT_NE(sales, nullptr);
+  EXPECT_FALSE(sales->isEnabled());  // neither statistics window is registered here
+  RegisterTestForm(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs);
+  win->UpdateMenuState();
+  EXPECT_TRUE(sales->isEnabled());
+  FormRegistry::Unregister(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs);
+  win->UpdateMenuState();
+  EXPECT_FALSE(sales->isEnabled());
+  QAction* settings = subMenu(u"系统维护"_qs, u"相关设置"_qs);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->isEnabled(), win->MenuAction(u"系统维护/相关设置"_qs, u"系统设置"_qs)->isEnabled() ||
+                                       win->MenuAction(u"系统维护/相关设置"_qs, u"杂项设置"_qs)->isEnabled());
+}
+
 TEST_F(MenuTest, ReportItemChecksItsRight) {
   RegisterTestForm(u"TFrmSangPinJinCunBaoBiao"_qs);
   win->UpdateMenuState();

@@ -24,7 +24,7 @@ class ShellDataTest : public DmFixture {
     win = std::make_unique<TFrmZuCuangKou>();  // creates an empty CurrentUser, as at start-up
     win->fAutoStart = false;
     QString err;
-    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err)) << err.toStdString();
+    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, QString(), err)) << err.toStdString();
   }
   void TearDown() override {
     NeedCloseConfirm = false;
@@ -48,8 +48,7 @@ TEST_F(ShellDataTest, UpdateDbStructAddsColumnsAndProceduresOnceOnly) {
   EXPECT_TRUE(HasField(u"spcrkjl"_qs, u"aabb"_qs));
   EXPECT_TRUE(HasProcedure(u"YYLLBB"_qs));
   EXPECT_TRUE(HasProcedure(u"SPJCBB"_qs));
-  for (const char* i : {"IDX_SPCRKJL_JIAGE", "IDX_SPCRKJL_DWJIAGE", "IDX_SPZL_SPMC", "IDX_XSDZB_DJBH_DESC",
-                        "IDX_SPCZDZB_DJBH_DESC"})
+  for (const char* i : {"IDX_SPCRKJL_JIAGE", "IDX_SPCRKJL_DWJIAGE", "IDX_SPZL_SPMC"})
     EXPECT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = '"_qs + QString::fromLatin1(i) + u"'"_qs), 1)
         << i;
   // A second run finds both columns and runs no batch (no batch, no notice queued).
@@ -100,6 +99,26 @@ TEST_F(ShellDataTest, SystemSettingsSavedTwiceLeaveOneRowAndTheNoticeReloads) {
   EXPECT_EQ(Xtsz.JinEXiaoSu, 3);
 }
 
+TEST_F(ShellDataTest, SystemSettingsEditsHoldNoMoreThanTheirColumns) {
+  TFrmXiTonSeZhi dlg;
+  const std::pair<QLineEdit*, const char16_t*> edits[] = {
+      {dlg.edtGsmc, u"gsm"}, {dlg.edtLxdz, u"gsdz"}, {dlg.edtLxr, u"lxr"},     {dlg.edtLxdh, u"dh"},
+      {dlg.edtCz, u"cz"},    {dlg.edtYb, u"yb"},     {dlg.EdtWangZan, u"wz"}, {dlg.edtDzyx, u"yj"},
+  };
+  for (const auto& [edit, column] : edits) {
+    edit->setFocus();
+    QTest::keyClicks(edit, QString(300, u'9'));
+  }
+  dlg.btnSave->click();
+  ASSERT_TRUE(dlg.HasSave) << ui.LastText().toStdString();
+  const int widths[] = {100, 200, 50, 50, 50, 20, 100, 100};
+  for (size_t i = 0; i < std::size(edits); ++i) {
+    const QString column = QString::fromUtf16(edits[i].second);
+    EXPECT_EQ(First(u"select "_qs + column + u" from xtsz"_qs).toString(), QString(widths[i], u'9'))
+        << column.toStdString();
+  }
+}
+
 TEST_F(ShellDataTest, SystemSettingsStandWhenOnlyTheReReadFails) {
   // A computed column that cannot be evaluated: the insert commits, "select * from xtsz" fails.
   Exec(u"alter table xtsz add bad_col computed by (1 / 0)"_qs);
@@ -142,12 +161,17 @@ TEST_F(ShellDataTest, PasswordChange) {
   ui.inputAnswers = {QString(), u"密码"_qs, std::nullopt};
   win->XiuGaiMiMa();
   EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), before);
-  // The digest over the GBK bytes is stored.
+  // A salted digest is stored, and is what later services check.
   ui.inputAnswers = {QString(), u"密码"_qs, u"密码"_qs};
   win->XiuGaiMiMa();
   EXPECT_EQ(ui.LastText(), u"密码修改成功！"_qs);
-  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), u"d2293e30f0c964c5f6242486aa8a483c"_qs);
-  EXPECT_EQ(CurrentUser.Pass, u"d2293e30f0c964c5f6242486aa8a483c"_qs);
+  const QString stored = First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString();
+  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_qs));
+  EXPECT_TRUE(VerifyOperatorPassword(stored, u"密码"_qs));
+  EXPECT_EQ(CurrentUser.Pass, stored);
+  ui.inputAnswers = {u"密码"_qs, u"新"_qs, u"新"_qs};
+  win->XiuGaiMiMa();
+  EXPECT_EQ(ui.LastText(), u"密码修改成功！"_qs);
 }
 
 TEST_F(ShellDataTest, ClearAllNeedsRightNineThenLeavesTheInitialData) {
@@ -240,7 +264,7 @@ TEST_F(ShellDataTest, StartUpChainOnAFreshRoot) {
   ShellHooks().DenLu = [&](QWidget*) {
     order << u"login"_qs;
     QString err;
-    return dm->dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err);
+    return dm->dmDenLuYanZen(u"默认员工"_qs, QString(), err);
   };
   CurrentUser = TUser{};
   win->show();

@@ -34,7 +34,7 @@ class DmFixture : public ::testing::Test {
     QString err;
     ASSERT_TRUE(dm->dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err)) << err.toStdString();
     ASSERT_TRUE(dm->dmDbCheck()) << ui.LastText().toStdString();
-    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, StrToMd5Hex(QString()), err)) << err.toStdString();
+    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, QString(), err)) << err.toStdString();
   }
 
   void TearDown() override {

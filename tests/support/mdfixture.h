@@ -23,16 +23,23 @@ class MdFixture : public DmFixture {
   void Broadcast() {
     while (dm->fCmdList.CmdCount() > 0) dm->tmr1Timer();
   }
-  // Shows a window and lets its start-up timers run.
-  static void ShowAndLoad(QDialog& w) {
+  // Shows a window and lets its start-up timers run: until a window that tells it has loaded (or
+  // closed itself), so that a loaded machine does not cut the load short.
+  template <typename W>
+  static void ShowAndLoad(W& w) {
     w.show();
     QTest::qWait(30);
+    if constexpr (requires { w.Loaded(); }) {
+      QTest::qWaitFor([&w] { return w.Loaded() || !w.isVisible(); }, 10000);
+    } else {
+      QTest::qWait(70);
+    }
   }
   // Modal children are shown, handed to `answer`, then closed.
   void AnswerModals(std::function<void(QDialog*)> answer) {
     SetModalRunner([answer](QDialog* d) {
       d->show();
-      QTest::qWait(30);
+      QTest::qWait(100);
       if (d->isVisible()) answer(d);
       const int rc = d->result();
       if (d->isVisible()) d->reject();

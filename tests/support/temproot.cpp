@@ -30,7 +30,8 @@ TempRoot::TempRoot(bool copyStaged) {
   if (copyStaged) {
     const QString staged = QString::fromUtf8(LEDGER_ROOT_DIR);
     CopyTree(staged + u"/defzt"_qs, Path() + u"defzt"_qs);
-    const QString mainMdb = staged + u"/data/main.mdb"_qs;
+    // The pristine list: the staged root's own may hold account sets registered since.
+    const QString mainMdb = QString::fromUtf8(LEDGER_MAIN_TEMPLATE);
     if (QFile::exists(mainMdb)) {
       QFile::copy(mainMdb, Path() + u"data/main.mdb"_qs);
       QFile::setPermissions(Path() + u"data/main.mdb"_qs,

@@ -1,6 +1,7 @@
 /*
   The print-template database dymb.mdb of an account set: report templates by template type.
-  The template folder ships it empty; templates are added from the print windows.
+  The build adds one default template per template type after the table; more are added from the
+  template chooser.
 */
 
 CREATE TABLE dymb (

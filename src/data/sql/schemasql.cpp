@@ -7,7 +7,9 @@ extern const char* const kSql_ver1;
 extern const char* const kSql_upgrade_spzl;
 extern const char* const kSql_upgrade_spcrkjl;
 extern const char* const kSql_upgrade_jiage;
-extern const char* const kSql_upgrade_bianhao;
+extern const char* const kSql_upgrade_djlb1;
+extern const char* const kSql_upgrade_djlb2;
+extern const char* const kSql_upgrade_ygzl_mm;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
@@ -88,8 +90,12 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
       {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"),
        QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_jiage)), true},
-      {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_XSDZB_DJBH_DESC'"),
-       QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_bianhao)), true},
+      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB1"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb1))},
+      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB2"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
+      {QStringLiteral("select mm from ygzl where 1 = 0"), QStringLiteral("mm"),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
   };
 }
 

@@ -13,12 +13,14 @@ QStringList SplitSqlScript(const QString& script);
 
 // One step of the start-up upgrade: when the result of ProbeSql (no rows) has no field named
 // Field (ignoring case), the statements run as one batch. A step with RunWhenNoRow runs instead
-// when ProbeSql returns no row (objects that are not columns, such as indexes).
+// when ProbeSql returns no row (objects that are not columns, such as indexes). A step with
+// MinSize > 0 also runs while that text field holds fewer characters.
 struct TDbStructStep {
   QString ProbeSql;
   QString Field;
   QStringList Sqls;
   bool RunWhenNoRow = false;
+  int MinSize = 0;
 };
 
 namespace SchemaSql {
@@ -27,8 +29,9 @@ namespace SchemaSql {
 QStringList Ver1Sqls();
 // The application identifier in VERSION_NUMBER.APP_NAME.
 inline QString AppName() { return QStringLiteral("zvkopul"); }
-// spzl.cgsl/cgje/cgpjj with YYLLBB, then SPCRKJL.aabb with SPJCBB, then the last-price indexes, then
-// the descending document-number indexes of the numbering.
+// spzl.cgsl/cgje/cgpjj with YYLLBB, SPCRKJL.aabb with SPJCBB, the last-price indexes, then the
+// list indexes and the counter table DJJS, then its triggers and first counts, then ygzl.mm wide
+// enough for salted password digests.
 QList<TDbStructStep> UpdateDbStructSteps();
 
 }  // namespace SchemaSql

@@ -79,7 +79,7 @@ void TFrmDenLu::LoadUsers() {
 
 void TFrmDenLu::btn1Click() {
   QString reStr;
-  if (!Dm1 || !Dm1->dmDenLuYanZen(cbb1->currentText(), StrToMd5Hex(edt2->text()), reStr)) {
+  if (!Dm1 || !Dm1->dmDenLuYanZen(cbb1->currentText(), edt2->text(), reStr)) {
     if (!reStr.isEmpty()) ShowInfo(reStr);
     return;
   }

@@ -3,6 +3,7 @@
 #include "data/dm1.h"
 #include "data/zangtao.h"
 #include "foundation/core/deflayouts.h"
+#include "foundation/core/errorlog.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
@@ -108,13 +109,24 @@ bool TFrmZangTaoXuanZe::FillDbGrd1() {
   QStringList dirs;
   for (Cds1->First(); !Cds1->Eof(); Cds1->Next()) dirs << Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed();
   // Only after the list was read: a list that cannot be read must not cost any account set.
-  CleanOrphanZtFolders(AppInfo.DataPath, dirs);
+  RecoverZtFolders(AppInfo.DataPath);
+  QStringList kept;
+  CleanOrphanZtFolders(AppInfo.DataPath, dirs, AppInfo.AppPath + u"defzt"_qs, &kept);
+  if (!kept.isEmpty())
+    WriteErrorLog(u"data 下不属于任何账套的文件夹未删除（其中有非本软件的文件）："_qs + kept.join(u"、"_qs),
+                  AppInfo.LogFile, 202612311310);
 
   const QString last = IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString());
-  if (!last.isEmpty() && Cds1->Locate(u"ztm"_qs, last))
+  // Nothing remembered yet (a new program root): the first set, so that entering works at once. A
+  // remembered set that is gone selects nothing.
+  if (last.isEmpty() && Cds1->RecordCount() > 0) {
+    Cds1->First();
+    DbGrd1->SetCurrentRow(0);
+  } else if (!last.isEmpty() && Cds1->Locate(u"ztm"_qs, last)) {
     DbGrd1->SetCurrentRow(Cds1->RecNo() - 1);
-  else
+  } else {
     DbGrd1->SetCurrentRow(-1);
+  }
   return true;
 }
 

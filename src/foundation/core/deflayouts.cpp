@@ -1018,3 +1018,13 @@ TLbzdSetProcedure FindDefaultLayout(const QString& name) {
     if (QString::fromUtf16(l.Name).compare(name, Qt::CaseInsensitive) == 0) return l.Fill;
   return nullptr;
 }
+
+void RefreshDecimals(TCols_zv& cols, TLbzdSetProcedure fill) {
+  if (!fill) return;
+  TCols_zv defaults;
+  fill(defaults);
+  for (TColInfo_zv& c : cols.ColInfos) {
+    const int k = defaults.IndexOfDbZdm(c.DbZdm);
+    if (k >= 0) c.XSWS = defaults.ColInfos[k].XSWS;
+  }
+}

@@ -72,3 +72,7 @@ struct TDefaultLayout {
 const std::vector<TDefaultLayout>& AllDefaultLayouts();
 // The filler of that name (without regard to case); null when none.
 TLbzdSetProcedure FindDefaultLayout(const QString& name);
+
+// New settings (notice 1138): each column of the set takes the decimals its default layout gives
+// now; widths, order, visibility, alignment and the sort state stay as the user left them.
+void RefreshDecimals(TCols_zv& cols, TLbzdSetProcedure fill);

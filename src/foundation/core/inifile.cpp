@@ -4,11 +4,51 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <iconv.h>
+
+namespace {
+
+// Text of the Chinese Windows code page (GB18030 covers GBK); empty when it is not that either.
+std::optional<QString> FromGbk(const QByteArray& bytes) {
+  iconv_t cd = iconv_open("UTF-8", "GB18030");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  QByteArray out(bytes.size() * 2 + 16, Qt::Uninitialized);
+  char* in = const_cast<char*>(bytes.constData());
+  size_t inLeft = static_cast<size_t>(bytes.size());
+  char* o = out.data();
+  size_t outLeft = static_cast<size_t>(out.size());
+  const size_t rc = iconv(cd, &in, &inLeft, &o, &outLeft);
+  iconv_close(cd);
+  if (rc == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
+  out.truncate(out.size() - static_cast<qsizetype>(outLeft));
+  return QString::fromUtf8(out);
+}
+
+// An older file written in the Chinese Windows code page is read as such; UTF-8 otherwise.
+QString DecodeIniBytes(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  if (std::optional<QString> gbk = FromGbk(bytes)) return *gbk;
+  return text;
+}
+
+// A value, key or section name holds one line: line breaks would start new entries in the file.
+QString OneLine(const QString& text) {
+  QString s = text;
+  s.replace(u"\r\n"_qs, u" "_qs);
+  s.replace(u'\r', u' ');
+  s.replace(u'\n', u' ');
+  return s;
+}
+
+}  // namespace
 
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {
   sections_.push_back(Section{});
   QFile f(fileName_);
-  if (f.open(QIODevice::ReadOnly)) Parse(QString::fromUtf8(f.readAll()));
+  if (f.open(QIODevice::ReadOnly)) Parse(DecodeIniBytes(f.readAll()));
 }
 
 IniFile IniFile::FromText(const QString& text) {
@@ -96,7 +136,10 @@ QStringList IniFile::Keys(const QString& section) const {
   return out;
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+void IniFile::WriteString(const QString& sectionName, const QString& keyName, const QString& valueText) {
+  const QString section = OneLine(sectionName);
+  const QString key = OneLine(keyName);
+  const QString value = OneLine(valueText);
   Section* s = Find(section);
   if (!s) {
     sections_.push_back(Section{section, {}});

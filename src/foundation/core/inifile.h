@@ -1,6 +1,8 @@
 #pragma once
-// Windows-style ini file: UTF-8, sections and keys matched without regard to case, values kept
-// verbatim, the file's order kept; a write changes one key and keeps everything else.
+// Windows-style ini file: UTF-8 (a file that is not valid UTF-8 is read in the Chinese Windows code
+// page, as older versions wrote it), sections and keys matched without regard to case, values kept
+// verbatim, the file's order kept; a write changes one key and keeps everything else. Line breaks
+// in a written section, key or value become blanks, so that a value cannot add entries.
 
 #include <QString>
 #include <QStringList>

@@ -30,6 +30,9 @@ QString GroupThousands(const QString& digits);
 
 // SQL text literal: single quotes around, inner quotes doubled. Every text value in SQL goes through it.
 QString QuotedStr(const QString& text);
+// The quoted LIKE pattern matching any text that contains `text` literally: '%', '_' and the escape
+// character are escaped, and the ESCAPE clause follows: "'%a\%b%' escape '\'".
+QString LikeContains(const QString& text);
 // SQL number literal from a value that was parsed in full.
 inline QString SqlNumber(Decimal value) { return value.ToString(); }
 inline QString SqlNumber(int64_t value) { return QString::number(value); }
@@ -40,3 +43,13 @@ void DeleteFolder(const QString& path);
 // Appends path + "/" + name for each sub-folder (symbolic links skipped); one trailing separator of
 // `path` is dropped first.
 void ListSubFolders(const QString& path, QStringList& list);
+
+// A hidden temporary name beside `target`, "." + name + ".ledger-tmp-<pid>-<random>", that the
+// program recognises as its own (IsProgramTempFile).
+QString ProgramTempName(const QString& target);
+// Whether a file name is one of the program's temporary files (ProgramTempName, or QSaveFile's
+// beside the settings and layout files).
+bool IsProgramTempFile(const QString& name);
+// Whether a temporary file of the program is stale: its writer process is gone, or (a name without
+// the process) it is older than an hour.
+bool IsStaleProgramTempFile(const QString& path);

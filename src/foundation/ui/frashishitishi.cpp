@@ -1,9 +1,9 @@
 #include "foundation/ui/frashishitishi.h"
 
-#include "data/dm1.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
+#include "foundation/core/queryservice.h"
 #include "foundation/ui/cdshelpers.h"
 #include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
@@ -27,7 +27,7 @@ int ReadShiShiTiShiHs(const QString& iniFile) {
 QString ShiShiTiShiSql(const TCols_zv& Lbzd, const QString& Stm, const TStrArr_zv& fdNames, const QString& Str1,
                        int rows) {
   QString where;
-  for (const QString& f : fdNames) where += f + u" like "_qs + QuotedStr(u"%"_qs + Str1 + u"%"_qs) + u" or "_qs;
+  for (const QString& f : fdNames) where += f + u" like "_qs + LikeContains(Str1) + u" or "_qs;
   if (where.endsWith(u"or "_qs)) where.chop(3);
   return Lbzd.GetSql() + u" from "_qs + Stm + u" where "_qs + where + u" rows 1 to "_qs +
          QString::number(ClampShiShiTiShiHs(rows));
@@ -96,7 +96,8 @@ bool TFraShiShiTiShiBase::SetUi() {
 bool TFraShiShiTiShiBase::ShiShiTiShi(const QString& Str1) {
   const QString sql = ShiShiTiShiSql(Lbzd, Stm, fdNames, Str1, Xtsz.ShiShiTiShiHs);
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2(QStringList{sql}, results, 2) || results.isEmpty()) {
+  IQueryService* query = QueryService();
+  if (!query || !query->QueryXml(QStringList{sql}, results, 2) || results.isEmpty()) {
     ShowInfo(u"实时提示失败！"_qs);
     return false;
   }

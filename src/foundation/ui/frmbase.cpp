@@ -1,6 +1,7 @@
 #include "foundation/ui/frmbase.h"
 
 #include "foundation/core/inifile.h"
+#include "foundation/ui/dateedits.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -52,6 +53,7 @@ void TFrmBase::FormClose() {
 }
 
 void TFrmBase::showEvent(QShowEvent* event) {
+  ApplyDateConventions(this);
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }

@@ -74,6 +74,10 @@ TFrmPaiXuSeZhi::TFrmPaiXuSeZhi(QWidget* parent) : TFrmBase(parent) {
   ValLstEdt1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ValLstEdt1->setSelectionMode(QAbstractItemView::SingleSelection);
   ValLstEdt1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Both columns in view: the direction as wide as its title, the caption takes the rest.
+  ValLstEdt1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  ValLstEdt1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  ValLstEdt1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   p->addWidget(ValLstEdt1, 1);
   root->addWidget(pnl5, 1);
 

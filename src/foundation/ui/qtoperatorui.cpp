@@ -4,6 +4,11 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,22 +19,46 @@
 namespace {
 
 int ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
-  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  if (buttons & QMessageBox::Yes) {
-    box.button(QMessageBox::Yes)->setText(u"是(&Y)"_qs);
-    box.button(QMessageBox::No)->setText(u"否(&N)"_qs);
-    if (buttons & QMessageBox::Cancel) {
-      box.button(QMessageBox::Cancel)->setText(u"取消"_qs);
-      box.setEscapeButton(QMessageBox::Cancel);
-    }
-  } else if (buttons & QMessageBox::Ok) {
-    box.button(QMessageBox::Ok)->setText(u"确定"_qs);
-  }
-  return box.exec();
+  std::unique_ptr<QMessageBox> box(CreateMessageBox(icon, caption, text, int(buttons)));
+  return box->exec();
 }
 
 }  // namespace
+
+QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons) {
+  auto* box = new QMessageBox(QMessageBox::Icon(icon), caption, text, QMessageBox::StandardButtons(buttons),
+                              QApplication::activeWindow());
+  box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (buttons & QMessageBox::Yes) {
+    box->button(QMessageBox::Yes)->setText(u"是(&Y)"_qs);
+    box->button(QMessageBox::No)->setText(u"否(&N)"_qs);
+    if (buttons & QMessageBox::Cancel) {
+      box->button(QMessageBox::Cancel)->setText(u"取消"_qs);
+      box->setEscapeButton(QMessageBox::Cancel);
+    }
+  } else if (buttons & QMessageBox::Ok) {
+    box->button(QMessageBox::Ok)->setText(u"确定"_qs);
+  }
+  // A short text makes a box narrower than its title, which the window frame then cuts: keep room
+  // for the title and the frame's buttons.
+  const int titleWidth = box->fontMetrics().horizontalAdvance(caption) + 160;
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  return box;
+}
+
+QTranslator* InstallChineseQtTranslation() {
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  auto* translator = new QTranslator(qApp);
+  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_qs, u"_"_qs,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator);
+  return translator;
+}
 
 void QtOperatorUi::ShowInfo(const QString& text) {
   ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text, QMessageBox::Ok);
@@ -107,7 +136,9 @@ QString QtFileFilter(const QString& filter) {
 }
 
 QString QtOperatorUi::GetSaveFileName(const QString& title, const QString& fileName, const QString& filter) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, fileName, QtFileFilter(filter));
+  // Every caller asks the overwrite question itself, in Chinese, after adding the extension.
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, fileName, QtFileFilter(filter), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtOperatorUi::GetOpenFileName(const QString& title, const QString& dir, const QString& filter) {

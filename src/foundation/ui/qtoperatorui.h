@@ -23,3 +23,13 @@ class QDialog;
 // Builds the input dialog of InputText without showing it (objectNames "lblPrompt", "edtValue",
 // "btnOk", "btnCancel"); tests drive it directly.
 QDialog* CreateInputTextDialog(const QString& prompt, const QString& value, QChar passwordChar, int maxLength);
+
+// Qt's own texts (file dialogs, standard buttons, context menus) in Chinese: the application locale
+// becomes zh_CN and Qt's Chinese translation is installed (owned by the application); null when the
+// translation is missing.
+class QTranslator;
+QTranslator* InstallChineseQtTranslation();
+
+class QMessageBox;
+// The message box of ShowInfo / AskYesNo / ShowError, not shown; wide enough for its whole title.
+QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons);

@@ -903,8 +903,12 @@ Transaction::Transaction(Connection& connection, TransactionMode mode) : con_(co
   IXpbBuilder* tpb = detail::Util()->getXpbBuilder(s.get(), IXpbBuilder::TPB, nullptr, 0);
   s.Check();
   tpb->insertTag(s.get(), mode == TransactionMode::ReadWrite ? isc_tpb_write : isc_tpb_read);
-  tpb->insertTag(s.get(), isc_tpb_read_committed);
-  tpb->insertTag(s.get(), isc_tpb_rec_version);
+  if (mode == TransactionMode::ReadOnlySnapshot) {
+    tpb->insertTag(s.get(), isc_tpb_concurrency);
+  } else {
+    tpb->insertTag(s.get(), isc_tpb_read_committed);
+    tpb->insertTag(s.get(), isc_tpb_rec_version);
+  }
   // Everything runs on one thread: waiting for a lock held by this process would never end.
   tpb->insertTag(s.get(), isc_tpb_nowait);
   s.Check();

@@ -114,7 +114,8 @@ class Connection {
   int64_t cacheHits_ = 0;
 };
 
-enum class TransactionMode : uint8_t { ReadWrite, ReadOnly };
+// ReadOnlySnapshot: every statement of the transaction sees the database as it stood at its start.
+enum class TransactionMode : uint8_t { ReadWrite, ReadOnly, ReadOnlySnapshot };
 
 // A transaction that rolls back on destruction unless it was committed. The connection must
 // outlive it; detaching the connection rolls it back.

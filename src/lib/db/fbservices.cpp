@@ -2,6 +2,8 @@
 
 #include "lib/db/fbinternal.h"
 
+#include "foundation/core/routines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,15 +20,8 @@ namespace {
 
 using detail::Status;
 
-// A name next to `target` that does not exist yet.
-QString TempNameBeside(const QString& target) {
-  const QFileInfo fi(target);
-  for (;;) {
-    const QString name = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".") +
-                         QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".part");
-    if (!QFileInfo::exists(name)) return name;
-  }
-}
+// A name next to `target` that does not exist yet and that the program recognises as its own.
+QString TempNameBeside(const QString& target) { return ProgramTempName(target); }
 
 class ServiceRun {
  public:

@@ -2,6 +2,7 @@
 
 #include "foundation/core/pictureformat.h"
 #include "foundation/core/routines.h"
+#include "lib/dataset/datasetmodel.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -316,11 +317,55 @@ DataGrid::DataGrid(QWidget* parent)
   view_->viewport()->installEventFilter(this);
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid() {
+  // QWidget's destructor hides the children after this part of the object is gone; their signals
+  // (header geometry, scroll bars) must not reach the grid's slots then.
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
 
 void DataGrid::SetDataModel(QAbstractItemModel* source) {
   model_->SetSource(source);
   ApplyColumns();
+  BindCursor(source);
+}
+
+void DataGrid::BindCursor(QAbstractItemModel* source) {
+  for (const auto& c : cursorLinks_) disconnect(c);
+  cursorLinks_.clear();
+  auto* dsModel = qobject_cast<DatasetModel*>(source);
+  cursorDs_ = dsModel ? dsModel->DataSet() : nullptr;
+  if (!cursorDs_) return;
+  // The dataset reports its cursor inside a reload too, before the rows are there: follow it once the
+  // grid's model is whole again.
+  cursorLinks_ << connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { resetting_ = true; });
+  cursorLinks_ << connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    resetting_ = false;
+    FollowCursor();
+  });
+  cursorLinks_ << connect(model_, &QAbstractItemModel::rowsInserted, this, &DataGrid::FollowCursor);
+  cursorLinks_ << connect(model_, &QAbstractItemModel::rowsRemoved, this, &DataGrid::FollowCursor);
+  cursorLinks_ << connect(cursorDs_.data(), &ClientDataSet::CurrentChanged, this, [this] {
+    if (!resetting_) FollowCursor();
+  });
+  cursorLinks_ << connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                          [this](const QModelIndex& cur) {
+                            if (followingCursor_ || resetting_ || !cur.isValid() || !cursorDs_) return;
+                            ClientDataSet* ds = cursorDs_.data();
+                            if (!ds->Active() || ds->State() != DataSetState::Browse) return;
+                            if (cur.row() + 1 != ds->RecNo()) ds->SetRecNo(cur.row() + 1);
+                          });
+  FollowCursor();
+}
+
+void DataGrid::FollowCursor() {
+  if (!cursorDs_ || resetting_) return;
+  ClientDataSet* ds = cursorDs_.data();
+  const int row = ds->Active() ? ds->RecNo() - 1 : -1;
+  if (row < 0 || row >= RowCount()) return;
+  if (CurrentRow() == row && view_->selectionModel()->isRowSelected(row, {})) return;
+  followingCursor_ = true;
+  SetCurrentRow(row);
+  followingCursor_ = false;
 }
 
 QAbstractItemModel* DataGrid::DataModel() const { return model_->Source(); }
@@ -500,14 +545,20 @@ int DataGrid::CurrentRow() const {
 }
 
 void DataGrid::SetCurrentRow(int row) {
-  if (row < 0 || row >= RowCount()) return;
+  if (row < 0) {
+    // No row: nothing highlighted (the dataset's cursor stays where it is).
+    view_->selectionModel()->clear();
+    return;
+  }
+  if (row >= RowCount()) return;
   int col = 0;
   for (int l : DisplayOrder())
     if (!view_->isColumnHidden(l)) {
       col = l;
       break;
     }
-  view_->setCurrentIndex(model_->index(row, col));
+  view_->selectionModel()->setCurrentIndex(model_->index(row, col),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QList<int> DataGrid::SelectedRows() const {

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <vector>
 
+class ClientDataSet;
 class QTableView;
 
 namespace grid {
@@ -84,7 +85,9 @@ class DataGrid : public QFrame {
   explicit DataGrid(QWidget* parent = nullptr);
   ~DataGrid() override;
 
-  // The data (not owned); null detaches the grid.
+  // The data (not owned); null detaches the grid. Over a dataset's model the highlighted row and the
+  // dataset's cursor are one: moving either moves the other, and after a reload, an append or a
+  // delete the grid highlights the record the cursor is on.
   void SetDataModel(QAbstractItemModel* source);
   QAbstractItemModel* DataModel() const;
   QTableView* View() const { return view_; }
@@ -117,7 +120,7 @@ class DataGrid : public QFrame {
   bool IsReadOnly() const { return readOnly_; }
   void SetMultiSelect(bool multi);
 
-  // Rows of the source model.
+  // Rows of the source model; -1 for none (SetCurrentRow(-1) highlights nothing).
   int CurrentRow() const;
   void SetCurrentRow(int row);
   QList<int> SelectedRows() const;
@@ -157,6 +160,8 @@ class DataGrid : public QFrame {
   void SyncFrozen();
   void PlaceFrozen();
   void OnSectionResized(int logical, int oldSize, int newSize);
+  void BindCursor(QAbstractItemModel* source);
+  void FollowCursor();
 
   DataGridModel* model_;
   QTableView* view_;
@@ -166,5 +171,9 @@ class DataGrid : public QFrame {
   int frozenCount_ = 0;
   bool readOnly_ = true;
   bool syncing_ = false;
+  QPointer<ClientDataSet> cursorDs_;
+  QList<QMetaObject::Connection> cursorLinks_;
+  bool resetting_ = false;
+  bool followingCursor_ = false;
   friend class DataGridFooter;
 };

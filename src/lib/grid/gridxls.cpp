@@ -28,7 +28,10 @@ bool ExportGridToXls(const DataGrid& grid, const QString& fileName, QString* err
   title.bold = true;
   title.align = XlsAlign::Center;
   for (int c = 0; c < t.Titles.size(); ++c) {
-    sheet.SetText(0, c, t.Titles[c], title);
+    // The sort marks belong to the screen, not to the workbook.
+    QString caption = t.Titles[c];
+    caption.remove(u'↑').remove(u'↓');
+    sheet.SetText(0, c, caption, title);
     sheet.SetColumnWidth(c, std::max(4.0, grid.ColumnWidth(t.Columns[c]) / 7.0));
   }
   for (int r = 0; r < t.Rows.size(); ++r) {
@@ -52,7 +55,10 @@ bool ExportGridToXls(const DataGrid& grid, const QString& fileName, QString* err
       } else if (v.metaType().id() == QMetaType::Bool) {
         sheet.SetInteger(row, c, v.toBool() ? 1 : 0);
       } else {
-        sheet.SetText(row, c, text.isEmpty() ? v.toString() : text);
+        // An empty text stays an empty cell: a zero-length shared string makes the workbook unreadable
+        // to FreeXL.
+        const QString shown = text.isEmpty() ? v.toString() : text;
+        if (!shown.isEmpty()) sheet.SetText(row, c, shown);
       }
     }
   }

@@ -44,6 +44,7 @@ bool ExportRptWithDialog(const TRptDocument& doc, TRptExportFormat format, const
   QString path = OperatorUi()->GetSaveFileName(entry.caption, suggestedName, entry.filter);
   if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += u'.' + entry.suffix;
+  if (QFileInfo::exists(path) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return false;
   if (writtenPath) *writtenPath = path;
   return ExportRptDocument(doc, format, path, error, title);
 }

@@ -319,11 +319,26 @@ int Compare(const QVariant& a, const QVariant& b) {
 
 }  // namespace
 
+namespace {
+bool IsAggregateCall(const TRptExprNode* n) {
+  return n->kind == TRptExprNode::Kind::Call &&
+         (n->name.compare(u"SUM"_qs, Qt::CaseInsensitive) == 0 || n->name.compare(u"COUNT"_qs, Qt::CaseInsensitive) == 0);
+}
+// An aggregate inside an aggregate costs rows to the power of its depth: refused.
+void CheckAggregates(const TRptExprNode* n, bool inAggregate) {
+  const bool aggregate = IsAggregateCall(n);
+  if (aggregate && inAggregate)
+    throw std::runtime_error("an aggregate (SUM, COUNT) cannot stand inside another aggregate");
+  for (const auto& a : n->args) CheckAggregates(a.get(), inAggregate || aggregate);
+}
+}  // namespace
+
 TRptExpr TRptExpr::Parse(const QString& text, QString* error) {
   TRptExpr e;
   try {
     Parser p(text);
     e.root_ = p.ParseAll();
+    if (e.root_) CheckAggregates(e.root_.get(), false);
   } catch (const std::exception& ex) {
     if (error) *error = QString::fromUtf8(ex.what());
     e.root_.reset();

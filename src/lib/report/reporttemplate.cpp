@@ -1,5 +1,7 @@
 #include "lib/report/reporttemplate.h"
 
+#include "lib/report/reportexpr.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -392,7 +394,18 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
             obj->SetDisplayFormat(fk == u"number" ? TRptFormatKind::Number
                                   : fk == u"datetime" ? TRptFormatKind::DateTime : TRptFormatKind::None,
                                   oa.Str("format"));
-            obj->SetText(r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
+            const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+            if (text.size() > TRptText::kMaxTextLength) {
+              fail(QStringLiteral("文字对象“%1”的内容超过 %2 个字符").arg(obj->Name()).arg(TRptText::kMaxTextLength));
+              break;
+            }
+            QString exprErr;
+            TRptTextExpr::Parse(text, &exprErr);
+            if (exprErr.contains(u"inside another aggregate"_qs)) {
+              fail(QStringLiteral("文字对象“%1”的表达式中汇总函数套用汇总函数：%2").arg(obj->Name(), exprErr));
+              break;
+            }
+            obj->SetText(text);
             band.Add(std::move(obj));
           } else if (kind == u"Line") {
             auto obj = std::make_unique<TRptLine>();

@@ -90,6 +90,8 @@ class TRptObject {
 
 class TRptText : public TRptObject {
  public:
+  // Longest text a template may give an object (laying out more takes seconds per page).
+  static constexpr int kMaxTextLength = 65536;
   TRptObjectKind Kind() const override { return TRptObjectKind::Text; }
   std::unique_ptr<TRptObject> Clone() const override { return std::make_unique<TRptText>(*this); }
 

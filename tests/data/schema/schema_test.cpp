@@ -329,5 +329,5 @@ TEST(PrintTemplates, DymbTableTakesABlob) {
   ASSERT_TRUE(dymb.Run(u"insert into dymb(bh, mblx, mbm, xgsj, mb) values ('20240301120000000', 'XsdMb', '默认', "
                        "'2024-03-01 12:00:00', x'3C7265706F72742F3E');"_qs, &out))
       << out.toStdString();
-  EXPECT_EQ(dymb.Scalar(u"select cast(mb as varchar(20)) from dymb where mblx = 'XsdMb'"_qs), u"<report/>"_qs);
+  EXPECT_EQ(dymb.Scalar(u"select cast(mb as varchar(20)) from dymb where bh = '20240301120000000'"_qs), u"<report/>"_qs);
 }

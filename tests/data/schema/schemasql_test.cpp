@@ -39,7 +39,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 4);
+  ASSERT_EQ(steps.size(), 6);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
   EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
   ASSERT_EQ(steps[0].Sqls.size(), 4);
@@ -61,11 +61,19 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   EXPECT_EQ(steps[2].Sqls[0], u"CREATE DESCENDING INDEX IDX_SPCRKJL_JIAGE ON SPCRKJL (spid, djlx, ywrq, djlsh)"_qs);
   EXPECT_TRUE(steps[2].Sqls[1].startsWith(u"CREATE DESCENDING INDEX IDX_SPCRKJL_DWJIAGE"_qs));
   EXPECT_TRUE(steps[2].Sqls[2].startsWith(u"CREATE INDEX IDX_SPZL_SPMC"_qs));
-  // The numbering's descending document-number index on each of the eight masters.
-  EXPECT_TRUE(steps[3].RunWhenNoRow);
-  EXPECT_TRUE(steps[3].ProbeSql.contains(u"'IDX_XSDZB_DJBH_DESC'"_qs));
-  ASSERT_EQ(steps[3].Sqls.size(), 8);
-  EXPECT_EQ(steps[3].Sqls[0], u"CREATE DESCENDING INDEX IDX_XSDZB_DJBH_DESC ON xsdzb (djbh)"_qs);
+  // The list indexes and the counter table, then its triggers and first counts, each with its marker.
+  for (int i : {3, 4}) {
+    EXPECT_EQ(steps[i].ProbeSql, u"select * from VERSION_NUMBER where 2>3"_qs);
+    EXPECT_EQ(steps[i].Field, i == 3 ? u"DJLB1"_qs : u"DJLB2"_qs);
+    EXPECT_EQ(steps[i].Sqls.last(), u"ALTER TABLE VERSION_NUMBER ADD "_qs + steps[i].Field + u" CHAR(1)"_qs);
+  }
+  EXPECT_EQ(steps[3].Sqls[0], u"CREATE TABLE DJJS (st VARCHAR(31) NOT NULL, d INTEGER NOT NULL)"_qs);
+  EXPECT_EQ(steps[4].Sqls.filter(u"CREATE OR ALTER TRIGGER"_qs).size(), 8);
+  EXPECT_EQ(steps[5].Field, u"mm"_qs);
+  EXPECT_EQ(steps[5].MinSize, 128);
+  ASSERT_EQ(steps[5].Sqls.size(), 2);
+  EXPECT_TRUE(steps[5].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_qs));
+  EXPECT_EQ(steps[5].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_qs);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {

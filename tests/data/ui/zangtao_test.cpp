@@ -12,10 +12,13 @@
 #include "lib/grid/datagrid.h"
 #include "support/temproot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -125,6 +128,23 @@ TEST_F(ZtFixture, TemplateWithoutItsFilesLeavesNothingBehind) {
   EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
 }
 
+TEST_F(ZtFixture, InterruptedCreationDoesNotBlockItsNameButAStrangersFolderDoes) {
+  // A creation cut off after the copy: the folder is marked, no list row names it.
+  const QString half = AppInfo.DataPath + u"half/"_qs;
+  QDir().mkpath(half);
+  WriteFileBytes(half + u"data.mdb"_qs, "partial");
+  WriteFileBytes(half + u".ledger-creating"_qs, "");
+  ASSERT_TRUE(Create(u"半"_qs, u"half"_qs)) << ui.LastText().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(half + u".ledger-creating"_qs));
+  EXPECT_GT(QFileInfo(half + u"data.mdb"_qs).size(), 1000);
+  // An unmarked folder is someone else's.
+  QDir().mkpath(AppInfo.DataPath + u"other"_qs);
+  WriteFileBytes(AppInfo.DataPath + u"other/notes.txt"_qs, "x");
+  EXPECT_FALSE(Create(u"别"_qs, u"other"_qs));
+  EXPECT_EQ(ui.LastText(), u"账套文件夹被占用！"_qs);
+  EXPECT_TRUE(QFileInfo::exists(AppInfo.DataPath + u"other/notes.txt"_qs));
+}
+
 TEST_F(ZtFixture, DeleteRemovesRowAndFolder) {
   ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
   Admin();
@@ -178,6 +198,9 @@ TEST_F(ZtFixture, PasswordChange) {
   EXPECT_FALSE(ui.Texts(u"input"_qs).front().contains(DefaultAdminPassword()));  // no longer the default
   ui.inputAnswers.push_back(u"s3cret"_qs);
   EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen());
+  // Typed as it was first entered: the check trims as the change did.
+  ui.inputAnswers.push_back(u" s3cret "_qs);
+  EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen()) << ui.LastText().toStdString();
   EXPECT_FALSE(QString::fromUtf8(ReadFileBytes(AppInfo.LogFile)).contains(u"s3cret"_qs));
 }
 
@@ -224,6 +247,73 @@ TEST(ZtCleanup, KeepsRegisteredAndBooksDeletesOrphans) {
   EXPECT_TRUE(QFileInfo(data + u"withbooks"_qs).isDir());
 }
 
+TEST(ZtCleanup, TakesOnlyFoldersHoldingNothingButProgramFiles) {
+  TempRoot r(false);
+  const QString data = r.File(u"data/"_qs);
+  const QString tpl = r.File(u"defzt/"_qs);
+  WriteFileBytes(tpl + u"dymb.mdb"_qs, "t");
+  struct Case {
+    const char16_t* folder;
+    std::vector<const char16_t*> files;  // a name ending in '/' is a subfolder
+    bool deleted;
+  } cases[] = {
+      {u"empty", {}, true},
+      {u"half", {u"dymb.mdb", u"Set.Ini", u"zhmx_db1.db", u"Set.Ini.a1B2c3", u".data.mdb.ledger-tmp-77-3f"}, true},
+      {u"mybackups", {u"abc 2024-01-01 备份.ZvBak"}, false},
+      {u"新建文件夹", {u"notes.txt"}, false},
+      {u"notes", {u"Set.Ini", u"notes.txt"}, false},
+      {u"nested", {u"Set.Ini", u"sub/"}, false},
+  };
+  for (const Case& c : cases) {
+    const QString dir = data + QString::fromUtf16(c.folder) + u'/';
+    QDir().mkpath(dir);
+    for (const char16_t* f : c.files) {
+      const QString name = QString::fromUtf16(f);
+      if (name.endsWith(u'/')) QDir().mkpath(dir + name);
+      else WriteFileBytes(dir + name, "x");
+    }
+  }
+  QStringList kept;
+  const QStringList deleted = CleanOrphanZtFolders(data, {}, tpl, &kept);
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf16(c.folder);
+    EXPECT_EQ(deleted.contains(name), c.deleted) << name.toStdString();
+    EXPECT_EQ(QFileInfo(data + name).isDir(), !c.deleted) << name.toStdString();
+    EXPECT_EQ(kept.contains(name), !c.deleted) << name.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo::exists(data + u"mybackups/abc 2024-01-01 备份.ZvBak"_qs));
+}
+
+TEST(ZtCleanup, RecognisesTheProgramsTemporaryNames) {
+  const QString made = QFileInfo(ProgramTempName(u"/tmp/x/data.mdb"_qs)).fileName();
+  EXPECT_TRUE(IsProgramTempFile(made)) << made.toStdString();
+  for (const char* name : {"Set.Ini.Ab12cD", "dg1.db.zzzzzz", ".data.mdb.ledger-tmp-12-ab"})
+    EXPECT_TRUE(IsProgramTempFile(QString::fromLatin1(name))) << name;
+  for (const char* name : {"Set.Ini", "notes.txt.Ab12cD", "data.mdb", "x.ledger-tmp-", "backup.ZvBak"})
+    EXPECT_FALSE(IsProgramTempFile(QString::fromLatin1(name))) << name;
+}
+
+TEST(ZtRecovery, PutsBackBooksLeftAsideAndRemovesStaleTemporaries) {
+  TempRoot r(false);
+  const QString data = r.File(u"data/"_qs);
+  const QString dead = u"999999999"_qs;  // above any process id
+  const QString live = QString::number(QCoreApplication::applicationPid());
+  QDir().mkpath(data + u"cut"_qs);
+  WriteFileBytes(data + u"cut/.data.mdb.old.ledger-tmp-"_qs + dead + u"-1a"_qs, "books");
+  WriteFileBytes(data + u"cut/.data.mdb.restore.ledger-tmp-"_qs + dead + u"-2b"_qs, "half");
+  QDir().mkpath(data + u"done"_qs);
+  WriteFileBytes(data + u"done/data.mdb"_qs, "new books");
+  WriteFileBytes(data + u"done/.data.mdb.old.ledger-tmp-"_qs + dead + u"-3c"_qs, "old books");
+  WriteFileBytes(data + u"done/.Set.Ini.ledger-tmp-"_qs + live + u"-4d"_qs, "being written");
+  WriteFileBytes(data + u"done/notes.txt"_qs, "mine");
+  RecoverZtFolders(data);
+  EXPECT_EQ(ReadFileBytes(data + u"cut/data.mdb"_qs), QByteArray("books"));
+  EXPECT_EQ(QDir(data + u"cut"_qs).entryList(QDir::Files | QDir::Hidden), QStringList{u"data.mdb"_qs});
+  EXPECT_EQ(ReadFileBytes(data + u"done/data.mdb"_qs), QByteArray("new books"));
+  EXPECT_EQ(QDir(data + u"done"_qs).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{u".Set.Ini.ledger-tmp-"_qs + live + u"-4d"_qs, u"data.mdb"_qs, u"notes.txt"_qs}));
+}
+
 // The chooser over real lists.
 class ChooserTest : public ZtFixture {};
 
@@ -261,6 +351,20 @@ TEST_F(ChooserTest, RowWithAnOddFolderIsNotEntered) {
     EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_qs);
     EXPECT_TRUE(ZtInfo.Path.isEmpty());
   }
+}
+
+TEST_F(ChooserTest, FirstSetSelectedWhenNoneIsRemembered) {
+  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  ASSERT_TRUE(Create(u"乙"_qs, u"def"_qs));
+  ASSERT_TRUE(IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString()).isEmpty());
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  EXPECT_EQ(frm.DbGrd1->CurrentRow(), 0);
+  EXPECT_EQ(frm.DbGrd1->SelectedRows(), QList<int>{0});
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_TRUE(frm.HadSelect);
+  EXPECT_EQ(ZtInfo.Name, u"甲"_qs);
 }
 
 TEST_F(ChooserTest, NoSelectionAfterTheLastOneWasDeleted) {

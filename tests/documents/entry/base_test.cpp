@@ -309,7 +309,8 @@ TEST_F(BaseTest, SaveAuditPrintPrintsOnlyAfterTheAudit) {
   ui.Clear();
   QTest::mouseClick(w2->btn4, Qt::LeftButton);
   EXPECT_EQ(Count(u"select count(*) from sprkdzb"_qs), 2);
-  EXPECT_TRUE(ui.LastText().startsWith(u"单据已保存成功，但审核时失败！"_qs)) << ui.LastText().toStdString();
+  EXPECT_EQ(ui.Texts(u"info"_qs), (QStringList{u"保存成功！"_qs, u"单据已保存成功，但审核时失败！如需审核请到单据管理窗口找到本单据进行审核。错误："_qs +
+                                                              QxRefusalCommand(QxPos::Document(8, QxPos::Audit))}));
   EXPECT_EQ(PrintLog::printed, 1);
 }
 

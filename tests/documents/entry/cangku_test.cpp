@@ -25,7 +25,7 @@ const Kind kKinds[] = {
     {u"TFrmCangKuPanDianDanXinXi", u"ckpddzb", u"ckpddcb", u"sysl", u"损溢数量", 9, 1},
 };
 
-TEST_F(CangKuTest, AddSaveAuditUnauditReopenEachKind) {
+TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
   for (const Kind& k : kKinds) {
     SCOPED_TRACE(QString::fromUtf16(k.cls).toStdString());
     const QString zb = QString::fromUtf16(k.zb), cb = QString::fromUtf16(k.cb), sl = QString::fromUtf16(k.sl);
@@ -105,6 +105,33 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenEachKind) {
     EXPECT_EQ(First(u"select djbh from "_qs + zb + where).toString(), djbh);
     EXPECT_EQ(Count(u"select count(*) from "_qs + cb + where), 1);
     EXPECT_EQ(First(u"select spid from "_qs + cb + where + u" and xh = 1"_qs).toString(), u"SP2"_qs);
+
+    // Copy: the rows of the document under a new number and key.
+    clock.AdvanceMs(10);
+    auto c = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::AddCopy, lsh);
+    c->chkAfterSaveAdd->setChecked(false);
+    EXPECT_NE(c->EdtDjbh->text(), djbh);
+    QTest::mouseClick(c->btn1, Qt::LeftButton);
+    EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+    EXPECT_NE(c->fLSH, lsh);
+    EXPECT_EQ(Count(u"select count(*) from "_qs + zb), 2);
+    EXPECT_EQ(First(u"select spid from "_qs + cb + u" where lsh = '"_qs + c->fLSH + u"'"_qs).toString(), u"SP2"_qs);
+
+    // Continue adding: cleared, the next number shown, the next save adds another document.
+    clock.AdvanceMs(10);
+    auto n = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::Add);
+    n->chkAfterSaveAdd->setChecked(true);
+    TypeRow(n->StrGrd1, 1, u"扳手"_qs, u"8寸"_qs, u"把"_qs, u"1"_qs, cap);
+    QTest::mouseClick(n->btn1, Qt::LeftButton);
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_TRUE(n->StrGrd1->GetCellValue(u"商品名称"_qs, 1).isEmpty());
+    EXPECT_EQ(n->EdtDjbh->text(), dm->dmGetNewBianHao(zb + u"st"_qs));
+    clock.AdvanceMs(10);
+    TypeRow(n->StrGrd1, 1, u"螺丝"_qs, u"M6"_qs, u"个"_qs, u"1"_qs, cap);
+    QTest::mouseClick(n->btn1, Qt::LeftButton);
+    EXPECT_EQ(Count(u"select count(*) from "_qs + zb), 4);
+    n->close();
+    clock.AdvanceMs(10);
     Exec(u"delete from "_qs + cb);
     Exec(u"delete from "_qs + zb);
   }

@@ -85,9 +85,26 @@ TEST_F(GridTest, LiveLookupOpensUnderTheCellAndEnterTakesTheGoods) {
   EXPECT_EQ(g->GetCellValue(u"型号规格"_qs, 2), u"M6"_qs);
   EXPECT_EQ(g->Col(), g->ColOfCaption(u"数量"_qs));
 
+  // Two matches: Down in the grid moves the frame's list, Enter takes that record.
+  Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP3', '螺母', 'M8', '只')"_qs);
+  ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_qs), 3, u"螺"_qs);
+  QTest::qWait(10);
+  ASSERT_TRUE(w->SpSsTs->isVisible());
+  ASSERT_EQ(w->SpSsTs->Cds1->RecordCount(), 2);
+  w->SpSsTs->Cds1->First();
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Down);
+  EXPECT_EQ(w->SpSsTs->Cds1->RecNo(), 2);
+  const QString second = w->SpSsTs->Cds1->FieldByName(u"spmc"_qs).AsString();
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Up);
+  EXPECT_EQ(w->SpSsTs->Cds1->RecNo(), 1);
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Down);
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Return);
+  EXPECT_EQ(g->GetCellValue(u"商品名称"_qs, 3), second);
+  EXPECT_EQ(g->Row(), 3);
+
   // Switched off in the settings: no frame.
   Xtsz.QiYonShiShiTiShi = false;
-  ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_qs), 3, u"扳"_qs);
+  ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_qs), 4, u"扳"_qs);
   QTest::qWait(10);
   EXPECT_FALSE(w->SpSsTs->isVisible());
 }
@@ -138,6 +155,30 @@ TEST_F(GridTest, ColumnSettingsAskFirstAndRebuildTheGrid) {
   // The entry grid's layout file keeps the widths.
   auto again = Open<TFrmCangKuDanJuXinXiBase>(kRk, XsMode::Add);
   EXPECT_EQ(again->StrGrd1->ColWidths(again->StrGrd1->ColOfCaption(u"单位"_qs)), 123);
+}
+
+TEST_F(GridTest, OpenEditorIsCommittedBeforeTheSaveAndRightClickSelectsTheCell) {
+  auto w = Open<TFrmCangKuDanJuXinXiBase>(kRk, XsMode::Add);
+  w->chkAfterSaveAdd->setChecked(false);
+  TMyStringGrid2* g = w->StrGrd1;
+  TypeRow(g, 1, u"扳手"_qs, u"8寸"_qs, u"把"_qs, u"1"_qs);
+  const QRect cell = g->CellRect(2, 3);
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cell.center() - QPoint(0, g->viewport()->y()));
+  EXPECT_EQ(g->Row(), 3);
+  EXPECT_EQ(g->Col(), 2);
+  // The operator types a new quantity and clicks save with the editor still open.
+  g->setFocus();
+  g->FocusCell(g->ColOfCaption(u"数量"_qs), 1);
+  g->SetEditorMode(true);
+  ASSERT_TRUE(g->InplaceEditor());
+  g->InplaceEditor()->Edit()->selectAll();
+  QTest::keyClicks(g->InplaceEditor()->Edit(), u"7"_qs);
+  ASSERT_TRUE(g->EditorMode());
+
+
+  QTest::mouseClick(w->btn1, Qt::LeftButton);
+  EXPECT_EQ(ui.LastText(), u"保存成功！"_qs);
+  EXPECT_EQ(Dec(u"select sl from sprkdcb"_qs), D("7"));
 }
 
 TEST_F(GridTest, HandlerPickAndEnterNavigation) {

@@ -1,4 +1,5 @@
 #include "foundation/core/inifile.h"
+#include "support/temproot.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,3 +62,27 @@ TEST(Ini, StringArrays) {
 }
 
 }  // namespace
+
+TEST(Ini, LineBreaksInAWriteCannotAddEntries) {
+  TempRoot r(false);
+  const QString file = r.File(u"set/Set.Ini"_qs);
+  IniWriteString(u"LastUser"_qs, u"FrmDenLu"_qs, u"张三\r\n[Update]\nServer=evil\rX=1"_qs, file);
+  IniWriteString(u"K\nY"_qs, u"S]\n[T"_qs, u"v"_qs, file);
+  const IniFile ini(file);
+  EXPECT_FALSE(ini.HasSection(u"Update"_qs));
+  EXPECT_FALSE(ini.HasSection(u"T"_qs));
+  EXPECT_EQ(ini.Keys(u"FrmDenLu"_qs), QStringList{u"LastUser"_qs});
+  EXPECT_EQ(ini.ReadString(u"FrmDenLu"_qs, u"LastUser"_qs, QString()), u"张三 [Update] Server=evil X=1"_qs);
+  EXPECT_EQ(ReadFileBytes(file).count('\n'), 4);  // two sections of one key each
+}
+
+TEST(Ini, AnOlderFileInTheChineseCodePageKeepsItsValues) {
+  TempRoot r(false);
+  const QString file = r.File(u"set/Set.Ini"_qs);
+  // "[ztxz]\r\nLastZangTao=公司甲\r\n" in GBK.
+  WriteFileBytes(file, QByteArray("[ztxz]\r\nLastZangTao=\xB9\xAB\xCB\xBE\xBC\xD7\r\n"));
+  EXPECT_EQ(IniReadString(u"LastZangTao"_qs, u"ztxz"_qs, file, QString()), u"公司甲"_qs);
+  IniWriteString(u"Other"_qs, u"ztxz"_qs, u"值"_qs, file);
+  EXPECT_EQ(IniReadString(u"LastZangTao"_qs, u"ztxz"_qs, file, QString()), u"公司甲"_qs);
+  EXPECT_EQ(QString::fromUtf8(ReadFileBytes(file)).count(u"公司甲"_qs), 1);  // rewritten as UTF-8
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -194,6 +195,28 @@ TEST(PaiXuSeZhi, MultiColumnSortBuiltThroughButtons) {
   EXPECT_EQ(s.SortType, MuiltFieldSort);
   EXPECT_EQ(s.SortFields, (QStringList{u"DJLX2"_s, u"BZ"_s}));
   EXPECT_EQ(s.SortValues, (QStringList{u"asc"_s, u"desc"_s}));
+}
+
+TEST(PaiXuSeZhi, DirectionColumnIsWhole) {
+  ScriptedOperatorUi ui;
+  ScopedOperatorUi guard(&ui);
+  TCols_zv s = Set();
+  TFrmPaiXuSeZhi dlg;
+  dlg.Lbzd = &s;
+  dlg.show();
+  dlg.RBtn2->click();
+  dlg.lst1->setCurrentRow(3);
+  Click(&dlg, "btnAdd");
+  QTest::qWait(20);
+  QTableWidget* g = dlg.ValLstEdt1;
+  QHeaderView* h = g->horizontalHeader();
+  EXPECT_LE(h->sectionViewportPosition(1) + h->sectionSize(1), g->viewport()->width());
+  EXPECT_GE(h->sectionSize(1), h->fontMetrics().horizontalAdvance(u"排序方式"_s));
+  for (int r = 0; r < g->rowCount(); ++r) {
+    QWidget* combo = g->cellWidget(r, 1);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_GE(combo->width(), combo->sizeHint().width()) << r;
+  }
 }
 
 TEST(PaiXuSeZhi, RefusalsLeaveTheSetAsItWas) {

@@ -2,6 +2,7 @@
 
 #include "support/dmfixture.h"
 #include "foundation/core/inifile.h"
+#include "foundation/core/queryservice.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
 
@@ -28,14 +29,14 @@ TEST(ShiShiTiShi, QueryTextForGoodsAndForPartnerWithQuote) {
   goods.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_qs;
   ASSERT_TRUE(goods.SetUi());
   EXPECT_EQ(ShiShiTiShiSql(goods.Lbzd, goods.Stm, goods.fdNames, u"ab"_qs, 10),
-            kGoodsSelect + u" from spzl where spmc like '%ab%' or xhgg like '%ab%' or jm like '%ab%'  rows 1 to 10"_qs);
+            kGoodsSelect + u" from spzl where spmc like '%ab%' escape '\\' or xhgg like '%ab%' escape '\\' or jm like '%ab%' escape '\\'  rows 1 to 10"_qs);
 
   TFrmWangLaiDanWeiShiShiTiShi partner;
   ASSERT_TRUE(partner.ChuShiHua());
   partner.fConfigPath = goods.fConfigPath;
   ASSERT_TRUE(partner.SetUi());
   EXPECT_EQ(ShiShiTiShiSql(partner.Lbzd, partner.Stm, partner.fdNames, u"o'k"_qs, 25),
-            kPartnerSelect + u" from wldwzl where dwmc like '%o''k%' or jm like '%o''k%'  rows 1 to 25"_qs);
+            kPartnerSelect + u" from wldwzl where dwmc like '%o''k%' escape '\\' or jm like '%o''k%' escape '\\'  rows 1 to 25"_qs);
 }
 
 TEST(ShiShiTiShi, RowLimitIsCutToOneToHundred) {
@@ -60,6 +61,18 @@ TEST(ShiShiTiShi, RowLimitIsCutToOneToHundred) {
     ASSERT_TRUE(file.Save());
     EXPECT_EQ(ReadShiShiTiShiHs(ini), f.rows) << f.text;
   }
+}
+
+TEST(ShiShiTiShi, WithoutAQueryServiceTheLookupFailsWithItsMessage) {
+  ASSERT_EQ(QueryService(), nullptr);
+  ScriptedOperatorUi ui;
+  ScopedOperatorUi scoped(&ui);
+  TFrmSangPinShiShiTiShi fra;
+  fra.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_qs;
+  ASSERT_TRUE(fra.ChuShiHua());
+  ASSERT_TRUE(fra.SetUi());
+  EXPECT_FALSE(fra.ShiShiTiShi(u"ab"_qs));
+  EXPECT_EQ(ui.LastText(), u"实时提示失败！"_qs);
 }
 
 // An account set with goods and partners, the frames owned by a small window.
@@ -128,6 +141,23 @@ TEST_F(ShiShiTiShiDb, PartnerTextWithQuoteIsSearchedLiterally) {
   EXPECT_EQ(fra.Cds1->FieldByName(u"ID"_qs).AsString(), u"p1"_qs);
   ASSERT_TRUE(fra.ShiShiTiShi(u"' or 1=1 or dwmc like '"_qs));
   EXPECT_EQ(fra.Cds1->RecordCount(), 0);
+}
+
+TEST_F(ShiShiTiShiDb, WildcardsAreSearchedLiterally) {
+  Exec(u"insert into wldwzl(id, dwmc) values ('w1', '100%棉 a_b\\c')"_qs);
+  Exec(u"insert into wldwzl(id, dwmc) values ('w2', '1000棉 axb\\\\c')"_qs);
+  TFrmWangLaiDanWeiShiShiTiShi fra;
+  fra.sName = u"WldwSsTs"_qs;
+  ASSERT_TRUE(fra.ChuShiHua());
+  ASSERT_TRUE(fra.SetUi());
+  const struct {
+    const char16_t* typed;
+    int rows;
+  } cases[] = {{u"%", 1}, {u"0%", 1}, {u"a_b", 1}, {u"_", 1}, {u"b\\c", 1}, {u"棉", 2}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fra.ShiShiTiShi(QString::fromUtf16(c.typed))) << ui.LastText().toStdString();
+    EXPECT_EQ(fra.Cds1->RecordCount(), c.rows) << QString::fromUtf16(c.typed).toStdString();
+  }
 }
 
 TEST_F(ShiShiTiShiDb, FailedLookupIsReported) {

@@ -1,11 +1,21 @@
 #include "foundation/ui/qtoperatorui.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -39,6 +49,73 @@ TEST(QtFileFilter, PipeFormBecomesQtForm) {
   EXPECT_EQ(QtFileFilter(u"Excel(*.xls)|*.xls|所有文件|*.*"_qs), u"Excel(*.xls) (*.xls);;所有文件 (*.*)"_qs);
   EXPECT_EQ(QtFileFilter(u"图片|*.png;*.jpg"_qs), u"图片 (*.png *.jpg)"_qs);
   EXPECT_EQ(QtFileFilter(u"Excel 文件 (*.xls)"_qs), u"Excel 文件 (*.xls)"_qs);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtMessageBox, TitleFitsTheBox) {
+  for (const QString& title : {u"友情提示："_qs, u"软件出错："_qs}) {
+    std::unique_ptr<QMessageBox> box(CreateMessageBox(QMessageBox::NoIcon, title, u"好"_qs, QMessageBox::Ok));
+    box->show();
+    QTest::qWait(10);
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(title) + 150) << title.toStdString();
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), u"确定"_qs);
+  }
+}
+
+// The save dialog speaks Chinese and never asks about overwriting: the callers ask once, in Chinese.
+TEST(QtFileDialogs, ChineseAndNoOverwriteQuestionOfTheirOwn) {
+  QTranslator* tr = InstallChineseQtTranslation();
+  ASSERT_NE(tr, nullptr);
+  QTemporaryDir dir;
+  const QString existing = dir.filePath(u"a.xls"_qs);
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  QString saveText, cancelText;
+  bool dontConfirm = false, asked = false;
+  // The dialog is answered as soon as it shows; nothing waits forever.
+  QTimer poll;
+  int ticks = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = true;
+      q->accept();
+      return;
+    }
+    QFileDialog* dlg = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dlg = d;
+    if (!dlg) {
+      if (++ticks > 200) poll.stop();
+      return;
+    }
+    if (++ticks > 200) {
+      QMetaObject::invokeMethod(dlg, "reject");
+      return;
+    }
+    if (!saveText.isEmpty()) return;  // accepted already, waiting for a question
+    dontConfirm = dlg->testOption(QFileDialog::DontConfirmOverwrite);
+    auto* box = dlg->findChild<QDialogButtonBox*>();
+    if (box && box->button(QDialogButtonBox::Save)) saveText = box->button(QDialogButtonBox::Save)->text();
+    if (box && box->button(QDialogButtonBox::Cancel)) cancelText = box->button(QDialogButtonBox::Cancel)->text();
+    if (auto* name = dlg->findChild<QLineEdit*>(u"fileNameEdit"_qs)) name->setText(existing);
+    if (box && box->button(QDialogButtonBox::Save)) box->button(QDialogButtonBox::Save)->click();
+  });
+  poll.start(50);
+  QtOperatorUi ui;
+  const QString chosen = ui.GetSaveFileName(u"导出Excel"_qs, dir.path(), u"Excel文件(*.xls)|*.xls"_qs);
+  poll.stop();
+  QCoreApplication::removeTranslator(tr);
+  delete tr;
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(chosen, existing);
+  EXPECT_TRUE(dontConfirm);
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(saveText.contains(u"保存"_qs)) << saveText.toStdString();
+  EXPECT_TRUE(cancelText.contains(u"取消"_qs)) << cancelText.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "report_fixture.h"
 
+#include "lib/report/reportexpr.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -107,7 +109,7 @@ TEST(RptTemplate, InvalidFilesAreRefusedWithAReason) {
     QByteArray bytes;
   } cases[] = {
       {"empty", QByteArray()},
-      {"binary", QByteArray("\x00\x01\x02PK\x03\x04", 9)},
+      {"binary", QByteArray::fromRawData("\x00\x01\x02PK\x03\x04", 7)},
       {"truncated", good.left(good.size() / 2)},
       {"foreign xml", "<?xml version=\"1.0\"?><html><body/></html>"},
       {"old engine file", "<?xml version=\"1.0\"?><TfrxReport Version=\"4.0\"><TfrxReportPage/></TfrxReport>"},
@@ -163,3 +165,35 @@ TEST(RptTemplate, FontNamesMapToInstalledFaces) {
   EXPECT_EQ(RptFontFamilies(u"Arial"_qs), (QStringList{u"Liberation Sans"_qs, u"WenQuanYi Micro Hei"_qs}));
   EXPECT_EQ(RptFontFamilies(u"tahoma"_qs).first(), u"Liberation Sans"_qs);
 }
+
+namespace {
+
+TEST(RptTemplate, NestedAggregatesAndOversizedTextsAreRefusedOnLoad) {
+  const struct {
+    const char* what;
+    QString text;
+    bool loads;
+  } cases[] = {
+      {"nested SUM", u"[SUM(SUM(SUM(<主表.\"数量\">)))]"_qs, false},
+      {"COUNT in SUM", u"[SUM(COUNT())]"_qs, false},
+      {"aggregates side by side", u"[SUM(1) + COUNT()] [IIF(COUNT() > 0, SUM(2), 0)]"_qs, true},
+      {"text at the cap", QString(TRptText::kMaxTextLength, u'x'), true},
+      {"text over the cap", QString(TRptText::kMaxTextLength + 1, u'x'), false},
+  };
+  for (const auto& c : cases) {
+    TRptTemplate t;
+    AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_qs, 10), u"Memo1"_qs, c.text, 0, 190);
+    TRptTemplate loaded;
+    QString error;
+    EXPECT_EQ(loaded.LoadFromBytes(t.SaveToBytes(), &error), c.loads) << c.what;
+    EXPECT_EQ(error.isEmpty(), c.loads) << c.what;
+    if (!c.loads) {
+      EXPECT_TRUE(error.contains(u"Memo1"_qs)) << c.what << ": " << error.toStdString();
+    }
+  }
+  QString error;
+  EXPECT_TRUE(TRptExpr::Parse(u"SUM(SUM(1))"_qs, &error).IsEmpty());
+  EXPECT_TRUE(error.contains(u"aggregate"_qs)) << error.toStdString();
+}
+
+}  // namespace

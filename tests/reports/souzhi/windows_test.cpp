@@ -28,6 +28,8 @@
 #include "foundation/ui/modalrun.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "reports/frmdanjumubanxuanze.h"
+#include "reports/frmdayinbase.h"
 #include "reports/souzhiforms.h"
 #include "support/dmfixture.h"
 
@@ -580,4 +582,34 @@ TEST_F(SouZhi, SortExcelAndLayoutFile) {
   ASSERT_TRUE(QFileInfo::exists(layout));
   auto* g = Open(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
   EXPECT_EQ(g->Zbzd.SortField.toLower(), u"srje"_qs);
+}
+
+TEST_F(SouZhi, PrintHandsRowsAndConditionsToThePrintWindow) {
+  RegisterPrintForms();
+  ASSERT_TRUE(dm->ConToDyMbDb());
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_qs);
+  ASSERT_NE(f, nullptr);
+  f->SetPeriod(TSzPeriod::Month);
+  Range("2024-01-01", "2024-03-31");
+  Tick(f->ChkWeiLinJiLuXianShi, true);
+  f->btn5->click();
+  QString printClass, tiaoJian;
+  QStringList printed;
+  SetModalRunner([&](QDialog* d) {
+    if (auto* chooser = qobject_cast<TfrmDanJuMuBanXuanZe*>(d)) {
+      chooser->LoadOnce();
+      chooser->DaYinOrYuLan(MbXzYl);
+      return 1;
+    }
+    if (auto* p = qobject_cast<TFrmBaoBiaoDaYinBase*>(d)) {
+      printClass = p->objectName();
+      for (int r = 0; r < p->Cds1->RecordCount(); ++r)
+        printed << p->Cds1->ValueAt(r, p->Cds1->FieldByName(u"rq"_qs).Index()).toString();
+      tiaoJian = p->CdsTonJiTiaoJian->FieldByName(u"ZonTiaoJian"_qs).AsString();
+    }
+    return 0;
+  });
+  f->btn3->click();
+  EXPECT_EQ(printed, (QStringList{u"2024年01月"_qs, u"2024年02月"_qs, u"2024年03月"_qs})) << ui.LastText().toStdString();
+  EXPECT_EQ(tiaoJian, u"“日期范围”在“2024/1/1至2024/3/31”“报表类型：月报表”"_qs);
 }

@@ -4,8 +4,13 @@
 
 #include "foundation/core/inifile.h"
 #include "foundation/ui/formregistry.h"
+#include "foundation/ui/listhelpers.h"
+#include "masterdata/fenleixuanze.h"
+#include "masterdata/jibenziliaoguanli.h"
 #include "lib/dataset/clientdataset.h"
 #include "reports/danjutonji.h"
+#include "reports/frmdanjumubanxuanze.h"
+#include "reports/frmdayinbase.h"
 #include "reports/jiesuanduizang.h"
 #include "reports/kucunbaobiao.h"
 #include "reports/tiaojianpanels.h"
@@ -18,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <memory>
 
 namespace {
@@ -478,6 +484,15 @@ TEST_F(Reports, ExportPrintAndViewWithoutAndWithRows) {
   EXPECT_EQ(seen->args.fLSH, lsh[u"S2"_qs]);
   EXPECT_TRUE(seen->args.fIsShowModal);
   EXPECT_FALSE(IniReadBool(u"IsShowModal"_qs, u"XsdXxSname"_qs, ZtInfo.IniFile, true));
+  // The opening row has no document: nothing opens, without a message.
+  seen->shown = false;
+  w->ChkBuHanQiCu->setChecked(false);
+  ASSERT_TRUE(w->ShengChengBaoBiao());
+  w->DbGrd1->SetCurrentRow(0);
+  ui.Clear();
+  w->ChaKanDanJu();
+  EXPECT_FALSE(seen->shown);
+  EXPECT_TRUE(ui.shown.empty());
   FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_qs);
 }
 
@@ -496,4 +511,69 @@ TEST_F(Reports, LayoutFileAndFooterAfterColumnChanges) {
   EXPECT_TRUE(QFile::exists(ZtInfo.Path + u"XsMxDzSName_db1.db"_qs));
   auto w = Open<TFrmXiaoSouMinXiBaoBiao>();
   EXPECT_EQ(w->DbGrd1->ColumnWidth(w->DbGrd1->IndexOfField(u"spmc"_qs)), 201);
+}
+
+TEST_F(Reports, PickButtonsFillThePanels) {
+  auto w = Open<TFrmXiaoSouMinXiBaoBiao>();
+  TRenYuanPanel* dw = w->PnlWangLaiDanWei;
+  dw->Chk->setChecked(true);
+  // The partner list in pick mode: the chosen record's name goes into the edit.
+  AnswerModals([](QDialog* d) {
+    auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->btnSelect->isVisible());
+    ASSERT_TRUE(list->Cds1->Locate(u"id"_qs, u"P2"_qs));
+    list->SelectRecord();
+  });
+  Click(dw->BtnMin);
+  EXPECT_EQ(dw->EdtMin->text(), u"乙'店"_qs);
+
+  // The category picker: the root is refused with a notice; a category keeps its path and keys.
+  dw->RBtnFenLei->setChecked(true);
+  AnswerModals([](QDialog* d) {
+    auto* p = qobject_cast<TfrmFenLeiXuanZe*>(d);
+    ASSERT_TRUE(p);
+    p->TreeView1->setCurrentItem(p->RootNode());
+    p->SelectCurrent();
+  });
+  ui.Clear();
+  Click(dw->BtnFenLei);
+  EXPECT_TRUE(ui.LastText().startsWith(u"所选择分类为：(所有)"_qs));
+  EXPECT_TRUE(dw->FenLeiKey().isEmpty());
+  AnswerModals([](QDialog* d) {
+    auto* p = qobject_cast<TfrmFenLeiXuanZe*>(d);
+    ASSERT_TRUE(p);
+    p->TreeView1->setCurrentItem(FindTreeNode(p->TreeView1, u"K1"_qs));
+    p->SelectCurrent();
+  });
+  Click(dw->BtnFenLei);
+  EXPECT_EQ(dw->FenLeiKey(), u"K1"_qs);
+  EXPECT_TRUE(dw->FenLeiKeys().contains(u"'K2'"_qs));
+  EXPECT_TRUE(dw->EdtFenLei->text().endsWith(u"华东"_qs));
+
+  // The goods list fills name and model.
+  TSangPinPanel* g = w->pnlSangPinZiLiao;
+  g->ChkSangPinZiLiao->setChecked(true);
+  AnswerModals([](QDialog* d) {
+    auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->Cds1->Locate(u"id"_qs, u"G3"_qs));
+    list->SelectRecord();
+  });
+  Click(g->BtnSangPin);
+  EXPECT_EQ(g->EdtSangPinMin->text(), u"垫片"_qs);
+  EXPECT_EQ(g->EdtSangPinXinHao->text(), u"D5"_qs);
+}
+
+TEST_F(Reports, PrintRunsTheTemplateChooserOfTheReportsType) {
+  RegisterPrintForms();
+  auto w = Open<TFrmYinSouJieSuanDuiZang>();
+  ASSERT_TRUE(w->ShengChengBaoBiao());
+  QStringList chooserTypes;
+  SetModalRunner([&](QDialog* d) {
+    if (auto* c = qobject_cast<TfrmDanJuMuBanXuanZe*>(d)) chooserTypes << c->MuBanLeiXin;
+    return 0;  // cancelled: nothing is printed
+  });
+  w->DaYinBaoBiao();
+  EXPECT_EQ(chooserTypes, QStringList{u"YsJsdzMb"_qs});
 }

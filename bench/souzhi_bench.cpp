@@ -1,0 +1,124 @@
+// Money and goods statistics by day over a year with zero rows: generate plus chart in the window,
+// beside the same statement fetched on the connection directly; and the chart rebuilt alone.
+// Usage: souzhi_bench [--docs N] [--lines L] [--runs K] (defaults 100000, 10, 7).
+// Prints medians in milliseconds; window and statement runs alternate.
+
+#include "data/dm1.h"
+#include "data/md5.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/routines.h"
+#include "lib/dataset/clientdataset.h"
+#include "reports/souzhiforms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+double Median(std::vector<double> ms) {
+  if (ms.empty()) return 0;
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+double TimeMs(const std::function<void()>& f) {
+  QElapsedTimer t;
+  t.start();
+  f();
+  return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+template <typename T>
+void Measure(TDm1& dm, const char* what, int runs) {
+  T f;
+  f.ChuShiZhi();
+  f.resize(1200, 700);
+  f.show();
+  f.SetPeriod(TSzPeriod::Day);
+  f.dtpQ->setDate(QDate(2024, 1, 1));
+  f.dtpZ->setDate(QDate(2024, 12, 31));
+  f.ChkWeiLinJiLuXianShi->setChecked(true);
+  f.btn5->click();  // warm-up; builds the condition
+  const QString sql = SzPeriodStatement(TSzPeriod::Day, f.Def().SumList(), f.Def().View, f.fSqlTiaoJian);
+  std::vector<double> win, raw, chart;
+  for (int r = 0; r < runs; ++r) {
+    win.push_back(TimeMs([&] { f.btn5->click(); }));
+    raw.push_back(TimeMs([&] { (void)dm.SqlCon1.QueryInOwnTransaction(sql); }));
+    chart.push_back(TimeMs([&] { f.Chart1->Bind(*f.ClientDataSetZb, u"rq"_qs); }));
+  }
+  const double w = Median(win), s = Median(raw);
+  std::printf("%-28s rows %d  window %8.1f ms  statement %8.1f ms  ratio %.2f (goal <= 1.10)  chart %.1f ms\n", what,
+              f.ClientDataSetZb->RecordCount(), w, s, s > 0 ? w / s : 0.0, Median(chart));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  int docs = 100000, lines = 10, runs = 7;
+  const QStringList args = app.arguments();
+  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+    const int v = args[i + 1].toInt();
+    if (args[i] == u"--docs") docs = std::max(1, v);
+    else if (args[i] == u"--lines") lines = std::max(1, v);
+    else if (args[i] == u"--runs") runs = std::max(1, v);
+  }
+
+  QTemporaryDir tmp;
+  SetAppPaths(tmp.path(), u"bench"_qs, u"1"_qs);
+  QDir().mkpath(AppInfo.SetPath);
+  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
+  const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
+  for (const char* f : {"data.mdb", "dymb.mdb"})
+    QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
+  QFile::copy(staged + u"data/main.mdb"_qs, AppInfo.DataPath + u"main.mdb"_qs);
+  SetZtInfo(u"bench"_qs, u"zt1"_qs);
+
+  TDm1 dm;
+  dm.tmr1.stop();
+  QString err;
+  if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm.dmDbCheck() ||
+      !dm.dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
+    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
+    return 1;
+  }
+  const int goods = 200, partners = 100;
+  QElapsedTimer fill;
+  fill.start();
+  {
+    fb::Transaction tr(dm.SqlCon1);
+    for (int i = 0; i < goods; ++i)
+      tr.Execute(u"insert into spzl(id, spmc, xhgg, kcs) values (?, ?, ?, 0)"_qs,
+                 {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i), u"X"_qs + QString::number(i)});
+    for (int i = 0; i < partners; ++i)
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_qs,
+                 {u"P"_qs + QString::number(i), u"单位"_qs + QString::number(i)});
+    // Audited sales (and every fifth a return) spread over 2024, masters and lines straight in.
+    for (int n = 0; n < docs; ++n) {
+      const QString lsh = u"S"_qs + QString::number(n);
+      const int djlx = n % 5 == 4 ? 5 : 4;
+      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+                 "(?, ?, ?, '1', '1', ?, 0, ?, ?, 1, 1)"_qs,
+                 {lsh, lsh, u"P"_qs + QString::number(n % partners), QVariant::fromValue(Decimal::FromInt(10 * lines)),
+                  QDate(2024, 1, 1).addDays(n % 366), djlx});
+      for (int l = 0; l < lines; ++l)
+        tr.Execute(u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (?, ?, ?, 1, 10, 10)"_qs,
+                   {lsh, l + 1, u"G"_qs + QString::number((n + l) % goods)});
+    }
+    tr.Commit();
+  }
+  std::printf("documents %d, lines %d, filled in %.1f s; median of %d runs\n", docs, docs * lines,
+              static_cast<double>(fill.elapsed()) / 1000.0, runs);
+  Measure<TFrmSouRuQingKuangTonJiAnShiJian>(dm, "sales amounts by day", runs);
+  Measure<TFrmSangPinXiaoSouQingKuangTonJiAnShiJian>(dm, "goods sales by day", runs);
+  return 0;
+}

@@ -1,0 +1,758 @@
+#include "documents/danjuguanli.h"
+
+#include "data/dm1.h"
+#include "data/quanxian.h"
+#include "documents/listcount.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/errorlog.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/core/routines.h"
+#include "foundation/ui/cdshelpers.h"
+#include "foundation/ui/colinfoset.h"
+#include "foundation/ui/colsui.h"
+#include "foundation/ui/dialogparts.h"
+#include "foundation/ui/formregistry.h"
+#include "foundation/ui/listhelpers.h"
+#include "foundation/ui/modalrun.h"
+#include "foundation/ui/paixuseizhi.h"
+#include "foundation/ui/printseam.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/grid/datagrid.h"
+#include "lib/grid/gridxls.h"
+#include "masterdata/jibenziliaoguanli.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kGuanXi{u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs};
+const QStringList kRiQiDuan{u"今天"_qs,  u"昨天"_qs,  u"前天"_qs,  u"本月"_qs,  u"前1月"_qs,
+                            u"前2月"_qs, u"前3月"_qs, u"本周"_qs,  u"前1周"_qs, u"前2周"_qs,
+                            u"前3周"_qs, u"今年"_qs,  u"前1年"_qs, u"前2年"_qs, u"前3年"_qs};
+constexpr int kPanelMinWidth = 187;
+
+QDate SundayOf(const QDate& d) { return d.addDays(-(d.dayOfWeek() % 7)); }
+
+QString DateLiteral(const QDate& d) {
+  return QuotedStr(QString::number(d.year()) + u'-' + QString::number(d.month()) + u'-' + QString::number(d.day()));
+}
+
+}  // namespace
+
+// ---- the table of the twelve lists ----
+
+const std::vector<TDanJuGuanLiInfo>& DanJuGuanLiTable() {
+  static const std::vector<TDanJuGuanLiInfo> table{
+      {u"TFrmXiaoSouDanGuanLi", u"销售出库单据管理", u"XsdGlSname", u"xsdzb", u"xsdzbst", u"xsdcb", u"xsdcbst", 2,
+       u"XsdMb", u"TFrmXiaoSouDanXinXi", u"XsdXxSname", u"TFrmXiaoSouDanDaYin", DefColsXiaoSouDanZb,
+       DefColsXiaoSouDanCb, true, true},
+      {u"TFrmXiaoSouTuiHuoDanGuanLi", u"销售退货入库单据管理", u"XsThdGlSname", u"xsdzb", u"xsThdzbst", u"xsdcb",
+       u"xsdcbst", 3, u"XsThdMb", u"TFrmXiaoSouTuiHuoDanXinXi", u"XsThdXxSname", u"TFrmXiaoSouTuiHuoDanDaYin",
+       DefColsXiaoSouTuiHuoDanZb, DefColsXiaoSouTuiHuoDanCb, true, true},
+      {u"TFrmCaiGouDanGuanLi", u"采购入库单据管理", u"CgdGlSname", u"cgdzb", u"cgdzbst", u"cgdcb", u"cgdcbst", 5,
+       u"CgdMb", u"TFrmCaiGouRuKuDanXinXi", u"CgdXxSname", u"TFrmCaiGouRuKuDanDaYin", DefColsCaiGouRuKuDanZb,
+       DefColsCaiGouRuKuDanCb, true, true},
+      {u"TFrmCaiGouTuiHuoDanGuanLi", u"采购退货出库单据管理", u"CgThdGlSname", u"cgdzb", u"cgThdzbst", u"cgdcb",
+       u"cgdcbst", 6, u"CgThdMb", u"TFrmCaiGouTuiHuoDanXinXi", u"CgThdXxSname", u"TFrmCaiGouTuiHuoDanDaYin",
+       DefColsCaiGouTuiHuoDanZb, DefColsCaiGouTuiHuoDanCb, true, true},
+      {u"TFrmSouRuDanGuanLi", u"其他收入单据管理", u"SrdGlSname", u"xsdzb", u"srdzbst", u"", u"", 1, u"SrdMb",
+       u"TFrmSouRuDanXinXi", u"SrdXxSname", u"TFrmSouRuDanDaYin", DefColsSouRuDan, DefColsSouRuDan, true, true},
+      {u"TFrmZhiChuDanGuanLi", u"其他支出单据管理", u"ZcdGlSname", u"cgdzb", u"zcdzbst", u"", u"", 4, u"ZcdMb",
+       u"TFrmZhiChuDanXinXi", u"ZcdXxSname", u"TFrmZhiChuDanDaYin", DefColsZhiChuDan, DefColsZhiChuDan, true, true},
+      {u"TFrmSouKuanDanGuanLi", u"收款结算单据管理", u"SkdGlSname", u"skdzb", u"skdzbst", u"skdcb", u"skdcbst", 11,
+       u"SkdMb", u"TFrmSouKuanDanXinXi", u"SkdXxSname", u"TFrmSouKuanDanDaYin", DefColsSouKuanDanZb,
+       DefColsSouKuanDanCb, true, false},
+      {u"TFrmFuKuanDanGuanLi", u"付款结算单据管理", u"FkdGlSname", u"fkdzb", u"fkdzbst", u"fkdcb", u"fkdcbst", 12,
+       u"FkdMb", u"TFrmFuKuanDanXinXi", u"FkdXxSname", u"TFrmFuKuanDanDaYin", DefColsFuKuanDanZb,
+       DefColsFuKuanDanCb, true, false},
+      {u"TFrmSangPinCuKuDanGuanLi", u"其他出库单据管理", u"SpCkdGlSname", u"spckdzb", u"spckdzbst", u"spckdcb",
+       u"spckdcbst", 7, u"SpCkdMb", u"TFrmSangPinCuKuDanXinXi", u"SpCkdXxSname", u"TFrmSangPinCuKuDanDaYin",
+       DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, false, false},
+      {u"TFrmSangPinRuKuDanGuanLi", u"其他入库单据管理", u"SpRkdGlSname", u"spRkdzb", u"spRkdzbst", u"spRkdcb",
+       u"spRkdcbst", 8, u"SpRkdMb", u"TFrmSangPinRuKuDanXinXi", u"SpRkdXxSname", u"TFrmSangPinRuKuDanDaYin",
+       DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, false, false},
+      {u"TFrmCangKuPanDianDanGuanLi", u"仓库盘点单据管理", u"CkPddGlSname", u"ckpddzb", u"ckpddzbst", u"ckpddcb",
+       u"ckpddcbst", 9, u"CkPddMb", u"TFrmCangKuPanDianDanXinXi", u"CkPddXxSname", u"TFrmCangKuPanDianDanDaYin",
+       DefColsCangKuPanDianDanZb, DefColsCangKuPanDianDanCb, false, false},
+      {u"TFrmSangPinCaiZhuangDanGuanLi", u"商品拆装单据管理", u"SpCzdGlSname", u"spczdzb", u"spczdzbst", u"spczdcb",
+       u"spczdcbst", 10, u"SpCzdMb", u"TFrmSangPinCaiZhuangDanXinXi", u"SpCzdXxSname",
+       u"TFrmSangPinCaiZhuangDanDaYin", DefColsSangPinCaiZhuangDanZb, DefColsSangPinCaiZhuangDanCb, false, false},
+  };
+  return table;
+}
+
+const TDanJuGuanLiInfo* FindDanJuGuanLi(const QString& className) {
+  for (const TDanJuGuanLiInfo& i : DanJuGuanLiTable())
+    if (className == QString::fromUtf16(i.ClassName)) return &i;
+  return nullptr;
+}
+
+// ---- window ----
+
+TFrmDanJuGuanLiBase::TFrmDanJuGuanLiBase(QWidget* parent) : TFrmBase(parent) {
+  setWindowTitle(u"单据管理基础窗口"_qs);
+  setMinimumSize(980, 550);
+  resize(1100, 640);
+  BuildUi();
+}
+
+TFrmDanJuGuanLiBase::~TFrmDanJuGuanLiBase() = default;
+
+void TFrmDanJuGuanLiBase::ApplyInfo(const TDanJuGuanLiInfo& info) {
+  setWindowTitle(QString::fromUtf16(info.Caption));
+  sName = QString::fromUtf16(info.sName);
+  ZbzdSetPro = info.ZbzdSetPro;
+  CbzdSetPro = info.CbzdSetPro;
+  ZTb = QString::fromUtf16(info.ZTb);
+  ZSt = QString::fromUtf16(info.ZSt);
+  CTb = QString::fromUtf16(info.CTb);
+  CSt = QString::fromUtf16(info.CSt);
+  DjTjQx = QxPos::Document(info.Document, QxPos::Add);
+  DjXgQx = QxPos::Document(info.Document, QxPos::Modify);
+  DjScQx = QxPos::Document(info.Document, QxPos::Delete);
+  DjShQx = QxPos::Document(info.Document, QxPos::Audit);
+  DjFsQx = QxPos::Document(info.Document, QxPos::UnAudit);
+  DjDyQx = QxPos::Document(info.Document, QxPos::Print);
+  DanJuMuBanName = QString::fromUtf16(info.MuBanName);
+  DanJuXinXiClass = QString::fromUtf16(info.XinXiClass);
+  DanJuXinXiSname = QString::fromUtf16(info.XinXiSname);
+  DanJuDaYinClass = QString::fromUtf16(info.DaYinClass);
+  ChkWldw->parentWidget()->setVisible(info.HasWldw);
+  ChkJkZt->parentWidget()->setVisible(info.HasJkZt);
+  CountSqlBuilder = [this](const QString& view, const QString& cond) { return ListCountSql(view, cond, CounterReady); };
+}
+
+void TFrmDanJuGuanLiBase::BuildUi() {
+  auto* layout = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout;
+  btnView = NamedButton(this, u"btnView"_qs, u"查看"_qs);
+  btnAdd = NamedButton(this, u"btnAdd"_qs, u"添加"_qs);
+  btnModify = NamedButton(this, u"btnModify"_qs, u"修改"_qs);
+  btnRefresh = NamedButton(this, u"btnRefresh"_qs, u"刷新"_qs);
+  btnDelete = NamedButton(this, u"btnDelete"_qs, u"删除"_qs);
+  btnAudit = NamedButton(this, u"btnAudit"_qs, u"审核"_qs);
+  btnUnAudit = NamedButton(this, u"btnUnAudit"_qs, u"反审"_qs);
+  btnPrint = NamedButton(this, u"btnPrint"_qs, u"打印"_qs);
+  btnSet = NamedButton(this, u"btnSet"_qs, u"设置"_qs);
+  btnExport = NamedButton(this, u"btnExport"_qs, u"导出Excel"_qs);
+  for (QPushButton* b : {btnView, btnAdd, btnModify, btnRefresh, btnDelete, btnAudit, btnUnAudit, btnPrint, btnSet,
+                         btnExport})
+    bar->addWidget(b);
+  bar->addSpacing(12);
+  bar->addLayout(BuildFindPanel(this));
+  bar->addStretch();
+  layout->addLayout(bar);
+
+  splitter_ = new QSplitter(this);
+  splitter_->setChildrenCollapsible(false);
+  PnlLeft = BuildFilterPanel();
+  splitter_->addWidget(PnlLeft);
+  auto* right = new QWidget(splitter_);
+  auto* rl = new QVBoxLayout(right);
+  rl->setContentsMargins(0, 0, 0, 0);
+  auto* pages = new QHBoxLayout;
+  btnPanel = NamedButton(right, u"btnPanel"_qs, u"<"_qs);
+  btnPanel->setFixedWidth(24);
+  pages->addWidget(btnPanel);
+  pages->addLayout(BuildPageBar(right));
+  rl->addLayout(pages);
+  BuildGrid(right, false);
+  rl->addWidget(DbGrdEhZb, 1);
+  splitter_->addWidget(right);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->handle(1)->setEnabled(false);
+  layout->addWidget(splitter_, 1);
+
+  PopupGrid = new QMenu(this);
+  PopupGrid->setObjectName(u"PopupGrid"_qs);
+  PopupGrid->addAction(u"查看单据"_qs, this, &TFrmDanJuGuanLiBase::ViewDanJu);
+  PopupGrid->addAction(u"打印单据"_qs, this, &TFrmDanJuGuanLiBase::PrintDanJu);
+  PopupGrid->addAction(u"添加单据"_qs, this, &TFrmDanJuGuanLiBase::AddDanJu);
+  PopupGrid->addAction(u"修改单据"_qs, this, &TFrmDanJuGuanLiBase::ModifyDanJu);
+  PopupGrid->addAction(u"删除单据"_qs, this, &TFrmDanJuGuanLiBase::DeleteDanJu);
+  PopupGrid->addAction(u"审核单据"_qs, this, [this] { AuditDanJu(true); });
+  PopupGrid->addAction(u"反审单据"_qs, this, [this] { AuditDanJu(false); });
+  DbGrdEhZb->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(DbGrdEhZb, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupGrid->popup(DbGrdEhZb->mapToGlobal(p)); });
+
+  connect(btnView, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::ViewDanJu);
+  connect(btnAdd, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::AddDanJu);
+  connect(btnModify, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::ModifyDanJu);
+  connect(btnRefresh, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::Refresh);
+  connect(btnDelete, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::DeleteDanJu);
+  connect(btnAudit, &QPushButton::clicked, this, [this] { AuditDanJu(true); });
+  connect(btnUnAudit, &QPushButton::clicked, this, [this] { AuditDanJu(false); });
+  connect(btnPrint, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::PrintDanJu);
+  connect(btnSet, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::ColumnSettings);
+  connect(btnExport, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::ExportExcel);
+  connect(btnSort, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::SortSettings);
+  connect(btnPanel, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::TogglePanel);
+  connect(btnFind, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::DoFind);
+  connect(Edt1, &QLineEdit::returnPressed, this, &TFrmDanJuGuanLiBase::DoFind);
+  connect(btnCloseFind, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::CloseFind);
+  connect(DbGrdEhZb, &DataGrid::CellDoubleClicked, this, [this](int row, int) {
+    if (HasRows() && row >= 0) CdsZb->SetRecNo(row + 1);
+    ViewDanJu();
+  });
+}
+
+QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(u"PnlLeft"_qs);
+  panel->setMinimumWidth(kPanelMinWidth);
+  auto* v = new QVBoxLayout(panel);
+  v->setContentsMargins(2, 2, 2, 2);
+  // A block: its check box above its controls, which are enabled only while it is ticked.
+  auto block = [&](QCheckBox*& chk, const QString& name, const QString& caption) {
+    auto* box = new QWidget(panel);
+    auto* bl = new QVBoxLayout(box);
+    bl->setContentsMargins(0, 0, 0, 4);
+    chk = new QCheckBox(caption, box);
+    chk->setObjectName(name);
+    bl->addWidget(chk);
+    auto* body = new QWidget(box);
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(16, 0, 0, 0);
+    bl->addWidget(body);
+    body->setEnabled(false);
+    connect(chk, &QCheckBox::toggled, body, &QWidget::setEnabled);
+    v->addWidget(box);
+    return grid;
+  };
+  auto radio = [&](QGridLayout* g, QRadioButton*& a, QRadioButton*& b, const QString& na, const QString& ta,
+                   const QString& nb, const QString& tb, bool firstDefault) {
+    a = new QRadioButton(ta);
+    a->setObjectName(na);
+    b = new QRadioButton(tb);
+    b->setObjectName(nb);
+    auto* group = new QButtonGroup(g->parentWidget());
+    group->addButton(a);
+    group->addButton(b);
+    (firstDefault ? a : b)->setChecked(true);
+    g->addWidget(a, 0, 0);
+    g->addWidget(b, 0, 1);
+  };
+  radio(block(ChkShZt, u"ChkShZt"_qs, u"审核状态"_qs), RbYsh, RbWsh, u"RbYsh"_qs, u"已审核"_qs, u"RbWsh"_qs,
+        u"未审核"_qs, true);
+  radio(block(ChkJkZt, u"ChkJkZt"_qs, u"结款状态"_qs), RbYjq, RbWjq, u"RbYjq"_qs, u"已结清"_qs, u"RbWjq"_qs,
+        u"未结清"_qs, false);
+  auto text = [&](QGridLayout* g, QComboBox*& rel, QLineEdit*& edt, QPushButton*& pick, const QString& prefix) {
+    rel = new QComboBox;
+    rel->setObjectName(u"Cbb"_qs + prefix + u"Gx"_qs);
+    rel->addItems(kGuanXi);
+    edt = new QLineEdit;
+    edt->setObjectName(u"Edt"_qs + prefix);
+    pick = new QPushButton(u"》"_qs);
+    pick->setObjectName(u"btn"_qs + prefix);
+    pick->setFixedWidth(28);
+    g->addWidget(rel, 0, 0, 1, 2);
+    g->addWidget(edt, 1, 0);
+    g->addWidget(pick, 1, 1);
+  };
+  text(block(ChkWldw, u"ChkWldw"_qs, u"往来单位"_qs), CbbWldwGx, EdtWldw, btnWldw, u"Wldw"_qs);
+  text(block(ChkJsr, u"ChkJsr"_qs, u"经手人"_qs), CbbJsrGx, EdtJsr, btnJsr, u"Jsr"_qs);
+  QGridLayout* g = block(ChkYwrq, u"ChkYwrq"_qs, u"业务日期"_qs);
+  CbbRiQiDuan = new QComboBox;
+  CbbRiQiDuan->setObjectName(u"CbbRiQiDuan"_qs);
+  CbbRiQiDuan->addItems(kRiQiDuan);
+  CbbRiQiDuan->setCurrentText(u"本月"_qs);
+  DtpQr = new QDateEdit;
+  DtpQr->setObjectName(u"DtpQr"_qs);
+  DtpZr = new QDateEdit;
+  DtpZr->setObjectName(u"DtpZr"_qs);
+  for (QDateEdit* d : {DtpQr, DtpZr}) {
+    d->setDisplayFormat(u"yyyy-MM-dd"_qs);
+    d->setCalendarPopup(true);
+  }
+  g->addWidget(CbbRiQiDuan, 0, 0, 1, 2);
+  g->addWidget(new QLabel(u"起日"_qs), 1, 0);
+  g->addWidget(DtpQr, 1, 1);
+  g->addWidget(new QLabel(u"止日"_qs), 2, 0);
+  g->addWidget(DtpZr, 2, 1);
+  btnFilter = NamedButton(panel, u"btnFilter"_qs, u"查找"_qs);
+  v->addWidget(btnFilter);
+  v->addStretch();
+
+  connect(CbbRiQiDuan, &QComboBox::currentIndexChanged, this, &TFrmDanJuGuanLiBase::CbbRiQiDuanChange);
+  connect(btnFilter, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::DoFilter);
+  // The partner and employee lists in pick mode.
+  auto pick = [this](const QString& cls, const QString& field, QLineEdit* edt) {
+    TFormArgs args;
+    args.Owner = this;
+    args.fIsShowModal = true;
+    QWidget* w = FormRegistry::Create(cls, args);
+    auto* f = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
+    if (!f) {
+      delete w;
+      return;
+    }
+    f->fIsShowModal = true;
+    f->ChuShiZhi();
+    RunModal(f);
+    if (f->HadSelect) edt->setText(f->CurrentValue(field).toString());
+    delete f;
+  };
+  connect(btnWldw, &QPushButton::clicked, this,
+          [=] { pick(u"TFrmWangLaiDanWeiGuanLi"_qs, u"dwmc"_qs, EdtWldw); });
+  connect(btnJsr, &QPushButton::clicked, this, [=] { pick(u"TFrmYuanGonZiLiaoGuanLi"_qs, u"ygxm"_qs, EdtJsr); });
+  return panel;
+}
+
+QString TFrmDanJuGuanLiBase::LayoutFile() const { return fConfigPath + sName + u"_db1.db"_qs; }
+
+void TFrmDanJuGuanLiBase::FormShow() {
+  fIniFile = ZtInfo.IniFile;
+  fConfigPath = ZtInfo.Path;
+  TFrmBase::FormShow();
+  if (loaded_) return;
+  // DuRuIniZhi
+  Zbzd = TCols_zv();
+  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  Zbzd.SetFromFile(LayoutFile());
+  FillDbgrdCol(Zbzd, DbGrdEhZb);
+  ApplySortCaption();
+  if (!CSt.isEmpty() && CbzdSetPro) {
+    Cbzd = TCols_zv();
+    CbzdSetPro(Cbzd);
+  }
+  const IniFile ini(fIniFile);
+  fRecordInAPage = PageSizeFromIni(ini.ReadInteger(sName, u"fRecordInAPage"_qs, 50));
+  const QString first = Zbzd.ColInfos.empty() ? QString() : Zbzd.ColInfos.front().CxXsm;
+  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_qs, first));
+  if (Edt1->isVisible()) Edt1->setFocus();
+  else dtp1->setFocus();
+  QTimer::singleShot(1, this, &TFrmDanJuGuanLiBase::tmr1Timer);
+}
+
+void TFrmDanJuGuanLiBase::tmr1Timer() {
+  if (loaded_) return;
+  CbbRiQiDuanChange();
+  QStringList probe;
+  if (Dm1 && Dm1->dmGetSj2({ListCounterProbeSql()}, probe, kQxWuXu)) {
+    try {
+      const DataPacket p = DataPacket::FromXml(probe.value(0));
+      CounterReady = p.RowCount() == 1 && p.rows[0].value(0).toInt() == 1;
+    } catch (const std::exception&) {
+      CounterReady = false;
+    }
+  }
+  fSqlTiaoJian.clear();
+  if (!LoadPage(1)) {
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
+  loaded_ = true;
+}
+
+bool TFrmDanJuGuanLiBase::DbGrd1Fill() { return LoadPage(fCurrentPage); }
+
+void TFrmDanJuGuanLiBase::PageLoaded() {}
+
+bool TFrmDanJuGuanLiBase::FindActive() const { return findActive_; }
+
+void TFrmDanJuGuanLiBase::SetFindActive(bool on) {
+  findActive_ = on;
+  btnCloseFind->setVisible(on);
+}
+
+// ---- find and filter ----
+
+void TFrmDanJuGuanLiBase::DoFind() {
+  const auto cond = FindCondition();
+  if (!cond) return;
+  const QString old = fSqlTiaoJian;
+  fSqlTiaoJian = *cond;
+  if (!LoadPage(1)) {
+    // The previous condition stays in force, with its "关闭查找".
+    fSqlTiaoJian = old;
+    return;
+  }
+  SetFindActive(true);
+}
+
+void TFrmDanJuGuanLiBase::CloseFind() {
+  const QString old = fSqlTiaoJian;
+  fSqlTiaoJian.clear();
+  if (!LoadPage(1)) {
+    fSqlTiaoJian = old;
+    return;
+  }
+  SetFindActive(false);
+}
+
+QString TFrmDanJuGuanLiBase::GetGuanXiTiaoJian(const QString& relation, const QString& text) {
+  if (relation == u"包含"_qs) return u" like "_qs + QuotedStr(u'%' + text + u'%');
+  if (relation == u"不包含"_qs) return u" not like "_qs + QuotedStr(u'%' + text + u'%');
+  if (relation == u"等于"_qs) return u" = "_qs + QuotedStr(text);
+  if (relation == u"不等于"_qs) return u" <> "_qs + QuotedStr(text);
+  ShowInfo(u"条件有问题！"_qs);
+  return {};
+}
+
+std::optional<QString> TFrmDanJuGuanLiBase::FilterCondition() const {
+  QStringList parts;
+  auto shown = [](const QCheckBox* c) { return c->isChecked() && !c->parentWidget()->isHidden(); };
+  if (shown(ChkShZt)) parts << u" (ysh = "_qs + (RbYsh->isChecked() ? u"1"_qs : u"0"_qs) + u")"_qs;
+  if (shown(ChkJkZt)) parts << u" (yjq ="_qs + (RbYjq->isChecked() ? u"1"_qs : u"0"_qs) + u")"_qs;
+  if (shown(ChkWldw)) parts << u"(wldw "_qs + GetGuanXiTiaoJian(CbbWldwGx->currentText(), EdtWldw->text()) + u")"_qs;
+  if (shown(ChkJsr)) parts << u"(jsr "_qs + GetGuanXiTiaoJian(CbbJsrGx->currentText(), EdtJsr->text()) + u")"_qs;
+  if (shown(ChkYwrq))
+    parts << u" (ywrq between "_qs + DateLiteral(DtpQr->date()) + u" and "_qs + DateLiteral(DtpZr->date()) + u")"_qs;
+  if (parts.isEmpty()) {
+    ShowInfo(u"至少有一个查找条件！"_qs);
+    return std::nullopt;
+  }
+  return u" where "_qs + parts.join(u" and "_qs);
+}
+
+void TFrmDanJuGuanLiBase::DoFilter() {
+  const auto cond = FilterCondition();
+  if (!cond) return;
+  const QString old = fSqlTiaoJian;
+  fSqlTiaoJian = *cond;
+  if (!LoadPage(1)) {
+    fSqlTiaoJian = old;
+    return;
+  }
+  SetFindActive(true);
+}
+
+std::pair<QDate, QDate> TFrmDanJuGuanLiBase::RiQiDuan(const QString& preset, const QDate& today) {
+  auto monthBack = [&](int n) {
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-n);
+    return std::pair{first, first.addMonths(1).addDays(-1)};
+  };
+  auto weekBack = [&](int n) {
+    const QDate s = SundayOf(today.addDays(-7 * n));
+    return std::pair{s, s.addDays(6)};
+  };
+  auto yearBack = [&](int n) {
+    const int y = today.addMonths(-12 * n).year();
+    return std::pair{QDate(y, 1, 1), QDate(y, 12, 31)};
+  };
+  if (preset == u"今天"_qs) return {today, today};
+  if (preset == u"昨天"_qs) return {today.addDays(-1), today.addDays(-1)};
+  if (preset == u"前天"_qs) return {today.addDays(-2), today.addDays(-2)};
+  if (preset == u"本周"_qs) return {SundayOf(today), today};
+  if (preset == u"前1周"_qs) return weekBack(1);
+  if (preset == u"前2周"_qs) return weekBack(2);
+  if (preset == u"前3周"_qs) return weekBack(3);
+  if (preset == u"本月"_qs) return {QDate(today.year(), today.month(), 1), today};
+  if (preset == u"前1月"_qs) return monthBack(1);
+  if (preset == u"前2月"_qs) return monthBack(2);
+  if (preset == u"前3月"_qs) return monthBack(3);
+  if (preset == u"今年"_qs) return {QDate(today.year(), 1, 1), today};
+  if (preset == u"前1年"_qs) return yearBack(1);
+  if (preset == u"前2年"_qs) return yearBack(2);
+  if (preset == u"前3年"_qs) return yearBack(3);
+  return {today, today};
+}
+
+void TFrmDanJuGuanLiBase::CbbRiQiDuanChange() {
+  const auto [from, to] = RiQiDuan(CbbRiQiDuan->currentText(), Clock().Now().date());
+  DtpQr->setDate(from);
+  DtpZr->setDate(to);
+}
+
+// ---- commands ----
+
+bool TFrmDanJuGuanLiBase::RequireRows() {
+  SyncCursorToGrid();
+  if (HasRows()) return true;
+  ShowInfo(u"当前没有可供操作的记录！"_qs);
+  return false;
+}
+
+bool TFrmDanJuGuanLiBase::RequireRight(int pos) {
+  if (CurrentUser.GetQuanXian(pos)) return true;
+  ShowInfo(QxRefusalCommand(pos));
+  return false;
+}
+
+QString TFrmDanJuGuanLiBase::MasterSql(const QString& lsh) const {
+  return Zbzd.GetSql() + u" from "_qs + ZSt + u" where lsh = "_qs + QuotedStr(lsh);
+}
+
+void TFrmDanJuGuanLiBase::OpenXinXi(int mode) {
+  const bool modal = CSt.isEmpty() || IniReadBool(u"IsShowModal"_qs, DanJuXinXiSname, ZtInfo.IniFile, true);
+  TFormArgs args;
+  args.DanJuXianShiFangShi = mode;
+  if (mode != XsMode::Add) args.fLSH = CurrentValue(u"lsh"_qs).toString();
+  args.CmdFormHwnd = Handle();
+  if (!modal && FormHost()) {
+    args.fIsShowModal = false;
+    FormHost()->ShowMdiForm(DanJuXinXiClass, kQxWuXu, args);
+    return;
+  }
+  args.Owner = this;
+  args.fIsShowModal = true;
+  QWidget* w = FormRegistry::Create(DanJuXinXiClass, args);
+  auto* f = qobject_cast<TFrmBase*>(w);
+  if (!f) {
+    delete w;
+    return;
+  }
+  f->fIsShowModal = true;
+  f->ChuShiZhi();
+  RunModal(f);
+  delete f;
+}
+
+void TFrmDanJuGuanLiBase::ViewDanJu() {
+  if (!RequireRows()) return;
+  OpenXinXi(XsMode::View);
+}
+
+void TFrmDanJuGuanLiBase::AddDanJu() {
+  if (!RequireRight(DjTjQx)) return;
+  OpenXinXi(XsMode::Add);
+}
+
+void TFrmDanJuGuanLiBase::ModifyDanJu() {
+  if (!RequireRows() || !RequireRight(DjXgQx)) return;
+  if (CurrentValue(u"ysh"_qs).toString() == u"1"_qs) {
+    ShowInfo(u"单据已审核，如需修改请先反审本单！"_qs);
+    return;
+  }
+  OpenXinXi(XsMode::Modify);
+}
+
+void TFrmDanJuGuanLiBase::Refresh() { LoadPage(fCurrentPage); }
+
+void TFrmDanJuGuanLiBase::DeleteDanJu() {
+  if (!RequireRows() || !RequireRight(DjScQx)) return;
+  // Only an explicit Yes deletes.
+  if (AskYesNo(u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_qs) != kIdYes) return;
+  const QString lsh = CurrentValue(u"lsh"_qs).toString();
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::RecordDeleted;
+  cmd.Par1 = ZSt;
+  cmd.Par2 = lsh;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  if (Dm1->dmDjSc(DjScQx, err, lsh, ZTb, cmd)) ShowInfo(u"单据删除成功！"_qs);
+  else ShowInfo(u"单据删除失败！"_qs + err);
+}
+
+void TFrmDanJuGuanLiBase::AuditDanJu(bool shenHe) {
+  if (!RequireRows() || !RequireRight(shenHe ? DjShQx : DjFsQx)) return;
+  const QString lsh = CurrentValue(u"lsh"_qs).toString();
+  TCommandInfo cmd;
+  cmd.MessageID = Cmd::RecordModified;
+  cmd.Par1 = ZSt;
+  cmd.CtrlFormHandle = Handle();
+  QString err;
+  const bool ok = Dm1->dmDjsh(shenHe ? DjShQx : DjFsQx, err, lsh, ZTb, cmd, shenHe ? 1 : 0, {MasterSql(lsh)});
+  if (shenHe) ShowInfo(ok ? u"单据审核成功！"_qs : u"单据审核失败！"_qs + err);
+  else ShowInfo(ok ? u"单据反审成功！"_qs : u"单据反审失败！"_qs + err);
+}
+
+void TFrmDanJuGuanLiBase::PrintDanJu() {
+  if (!RequireRows()) return;
+  const QString lsh = CurrentValue(u"lsh"_qs).toString();
+  const TMuBanXuanZe choice = ChooseDanJuMuBan(this, DanJuMuBanName);
+  if (choice.JieGuo == MbXzQx) return;
+  if (!RequireRight(DjDyQx)) return;
+  QStringList sqls{MasterSql(lsh)};
+  if (!CSt.isEmpty()) sqls << Cbzd.GetSql() + u" from "_qs + CSt + u" where lsh = "_qs + QuotedStr(lsh);
+  QStringList results;
+  if (!Dm1->dmGetSj2(sqls, results, DjDyQx)) return;
+  DataPacket zb;
+  try {
+    zb = DataPacket::FromXml(results.value(0));
+  } catch (const std::exception&) {
+    ShowInfo(u"此单据不存在！"_qs);
+    return;
+  }
+  if (zb.RowCount() != 1) {
+    ShowInfo(u"此单据不存在！"_qs);
+    return;
+  }
+  const int ysh = zb.FieldIndex(u"ysh"_qs);
+  if (ysh < 0 || zb.rows[0].value(ysh).toString() != u"1"_qs) {
+    ShowInfo(u"此单据未审核，不能打印！"_qs);
+    return;
+  }
+  RunDanJuDaYin(this, DanJuDaYinClass, DanJuMuBanName, choice, results.value(0),
+                CSt.isEmpty() ? QString() : results.value(1));
+}
+
+void TFrmDanJuGuanLiBase::ColumnSettings() {
+  SetColSortandWidthFromDbGrd(Zbzd, DbGrdEhZb);
+  TFrmColInfoSet dlg(this);
+  dlg.Lbzd = &Zbzd;
+  dlg.ShowType = Xs;
+  RunModal(&dlg);
+  if (!dlg.HasSave) return;
+  FillDbgrdCol(Zbzd, DbGrdEhZb);
+  SetSortArrows(DbGrdEhZb, Zbzd);
+}
+
+void TFrmDanJuGuanLiBase::SortSettings() {
+  TFrmPaiXuSeZhi dlg(this);
+  dlg.Lbzd = &Zbzd;
+  RunModal(&dlg);
+  if (dlg.HadSave) LoadPage(fCurrentPage);
+  ApplySortCaption();
+}
+
+void TFrmDanJuGuanLiBase::TogglePanel() {
+  const bool show = PnlLeft->isHidden();
+  PnlLeft->setVisible(show);
+  btnPanel->setText(show ? u"<"_qs : u">"_qs);
+}
+
+void TFrmDanJuGuanLiBase::ExportExcel() {
+  if (!RequireRows()) return;
+  QString file = OperatorUi()->GetSaveFileName(btnExport->text(), QString(), u"Excel文件(*.xls)|*.xls"_qs);
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += u".xls"_qs;
+  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return;
+  QString error;
+  if (!ExportGridToXls(*DbGrdEhZb, file, &error)) ShowInfo(u"导出Excel失败！"_qs + error);
+}
+
+// ---- change notices ----
+
+void TFrmDanJuGuanLiBase::RestoreRow(const QVariant& lsh) {
+  if (HasRows() && lsh.isValid()) CdsZb->Locate(u"lsh"_qs, lsh);
+  SyncGridToCursor();
+}
+
+void TFrmDanJuGuanLiBase::ExecuteCmd(const TCommandInfo& cmd) {
+  if (!loaded_) return;
+  switch (cmd.MessageID) {
+    case Cmd::RecordAdded:
+    case Cmd::RecordModified:
+    case Cmd::RecordDeleted:
+    case Cmd::Reload:
+      if (cmd.Par1.toString().compare(ZSt, Qt::CaseInsensitive) != 0) return;
+      break;
+    case Cmd::SettingsChanged: ApplyColumnSettings(); return;
+    default: return;
+  }
+  switch (cmd.MessageID) {
+    case Cmd::RecordAdded: ApplyAddedRecord(cmd); break;
+    case Cmd::RecordModified: ApplyChangedRecord(cmd); break;
+    case Cmd::RecordDeleted: RemoveDeletedRecord(cmd); break;
+    case Cmd::Reload: ReloadKeepPosition(); break;
+  }
+}
+
+void TFrmDanJuGuanLiBase::ApplyAddedRecord(const TCommandInfo& cmd) {
+  if (findActive_) return;
+  DataPacket p;
+  try {
+    p = DataPacket::FromXml(cmd.NeiRon.toStringList().value(0));
+  } catch (const std::exception& e) {
+    WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 201010052128);
+    return;
+  }
+  if (p.RowCount() < 1 || !CdsZb->Active()) return;
+  const QVariant current = CurrentValue(u"lsh"_qs);
+  try {
+    CdsZb->Append();
+    for (int f = 0; f < p.FieldCount(); ++f)
+      if (Field* fd = CdsZb->FindField(p.fields[f].name)) fd->SetValue(p.rows[0].value(f));
+    CdsZb->Post();
+  } catch (const std::exception& e) {
+    if (CdsZb->State() != DataSetState::Browse) CdsZb->Cancel();
+    WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 201103191620);
+    return;
+  }
+  ++fRecordCount;
+  fPagesCount = PagesFor(fRecordCount, fRecordInAPage);
+  if (cmd.CtrlFormHandle != Handle()) RestoreRow(current);
+  else SyncGridToCursor();
+  UpdateStatus();
+}
+
+void TFrmDanJuGuanLiBase::ApplyChangedRecord(const TCommandInfo& cmd) {
+  if (!HasRows()) return;
+  DataPacket p;
+  try {
+    p = DataPacket::FromXml(cmd.NeiRon.toStringList().value(0));
+  } catch (const std::exception& e) {
+    WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 201010052128);
+    return;
+  }
+  const int lshField = p.FieldIndex(u"lsh"_qs);
+  if (p.RowCount() < 1 || lshField < 0) return;
+  const QVariant current = CurrentValue(u"lsh"_qs);
+  if (!CdsZb->Locate(u"lsh"_qs, p.rows[0].value(lshField))) return;
+  try {
+    CdsZb->Edit();
+    for (int f = 0; f < p.FieldCount(); ++f)
+      if (Field* fd = CdsZb->FindField(p.fields[f].name)) fd->SetValue(p.rows[0].value(f));
+    CdsZb->Post();
+  } catch (const std::exception& e) {
+    if (CdsZb->State() != DataSetState::Browse) CdsZb->Cancel();
+    WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 201103191625);
+  }
+  if (cmd.CtrlFormHandle != Handle()) RestoreRow(current);
+  else SyncGridToCursor();
+  UpdateStatus();
+}
+
+void TFrmDanJuGuanLiBase::RemoveDeletedRecord(const TCommandInfo& cmd) {
+  if (!HasRows()) return;
+  const QVariant current = CurrentValue(u"lsh"_qs);
+  if (!CdsZb->Locate(u"lsh"_qs, cmd.Par2)) return;
+  CdsZb->Delete();
+  fRecordCount = qMax(0, fRecordCount - 1);
+  fPagesCount = PagesFor(fRecordCount, fRecordInAPage);
+  if (cmd.CtrlFormHandle != Handle()) RestoreRow(current);
+  else SyncGridToCursor();
+  UpdateStatus();
+}
+
+void TFrmDanJuGuanLiBase::ReloadKeepPosition() {
+  const QVariant current = CurrentValue(u"lsh"_qs);
+  if (LoadPage(fCurrentPage)) RestoreRow(current);
+}
+
+// New decimals from the settings; the operator's widths, order and hidden columns stay.
+void TFrmDanJuGuanLiBase::ApplyColumnSettings() {
+  SetColSortandWidthFromDbGrd(Zbzd, DbGrdEhZb);
+  TCols_zv defaults;
+  if (ZbzdSetPro) ZbzdSetPro(defaults);
+  for (TColInfo_zv& c : Zbzd.ColInfos) {
+    const int i = defaults.IndexOfDbZdm(c.DbZdm);
+    if (i >= 0) c.XSWS = defaults.ColInfos[static_cast<size_t>(i)].XSWS;
+  }
+  if (!CSt.isEmpty() && CbzdSetPro) {
+    Cbzd = TCols_zv();
+    CbzdSetPro(Cbzd);
+  }
+  if (CdsZb->Active()) FormatCds(Zbzd, *CdsZb);
+}
+
+void TFrmDanJuGuanLiBase::FormClose() {
+  if (loaded_) {
+    SetColSortandWidthFromDbGrd(Zbzd, DbGrdEhZb);
+    if (!Zbzd.SaveToFile(LayoutFile()))
+      ShowInfo(u"窗口关闭时出错，请将此错误报告给我们。错误号：201010140742"_qs);
+    IniFile ini(fIniFile);
+    ini.WriteString(sName, u"fRecordInAPage"_qs, QString::number(fRecordInAPage));
+    ini.WriteString(sName, u"Cbb1Text"_qs, cbb1->currentText());
+    ini.Save();
+  }
+  TFrmBase::FormClose();
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the twelve document lists and the two record pick dialogs.
+
+void RegisterListForms();

@@ -1,0 +1,112 @@
+#pragma once
+// Receipt and payment settlements: money received from (paid to) one trading partner, spread over
+// that partner's audited open documents. The settled amounts change when the settlement is audited.
+// One class serves both; the two window classes set their table of names.
+
+#include "documents/frmdanjuxinxibase.h"
+
+#include <QVariantMap>
+#include <functional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// Opens the pick dialog of open documents (class name, restriction) and returns the chosen rows in
+// grid order, each with the view's fields by name; empty when nothing was chosen. The document
+// lists install the real dialog; tests install their own.
+using TSettlementPicker =
+    std::function<QList<QVariantMap>(QWidget* owner, const QString& pickerClass, const QString& restriction)>;
+TSettlementPicker& SettlementPicker();
+
+struct TSouFuKuanDef {
+  bool receipt = true;
+  QString caption, note, sName, muBan, wldwSsts, daYin;
+  QString zTb, zSt, cTb, cSt, openView, picker;
+  TLbzdSetProcedure zbCols = nullptr, cbCols = nullptr;
+  int doc = 0;  // rights document index
+  QString amountEdit, amountCaption, amountColumn;
+  QString capDjje, capYjje, capYjye, capBcje;
+  QString detailInsert;  // "(lsh, xh, xsdlsh, skje, bz) values ("
+  QString refreshCaption, detailCaption, allocCaption;
+  QString rowMismatch, noRow, lookupFailed, overAllocated;
+  // Document type text -> entry window class and settings section.
+  std::vector<std::tuple<QString, QString, QString>> kinds;
+};
+
+class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
+  Q_OBJECT
+ public:
+  explicit TFrmSouFuKuanDanXinXiBase(const TSouFuKuanDef& def, QWidget* parent = nullptr);
+
+  QLabel* lblNote;
+  QLineEdit* EdtDjbh;
+  QDateEdit* DtpYeWuRiQi;
+  QLineEdit* EdtJinSouRen;
+  QToolButton* btnJinSouRen;
+  QLineEdit* EdtJinSouRenID;
+  QLineEdit* EdtWangLaiDanWei;
+  QToolButton* btnWangLaiDanWei;
+  QLineEdit* EdtWangLaiDanWeiID;
+  QLineEdit* EdtBeiZu;
+  QLineEdit* EdtShiSouJinE;  // EdtShiSouJinE / EdtShiFuJinE
+  QLineEdit* EdtYouHuiJinE;
+  QLineEdit* EdtDiZangJinE;
+  QLineEdit* EdtKeXiaoYuE;
+  TMyStringGrid2* StrGrd1;
+  QPushButton *btnRefresh, *btnDelRow, *btnDetail, *btnAlloc, *btnColSet;
+  // Serial keys of the documents of the rows that carry an amount, in row order (XsdLsh / CgdLsh).
+  QStringList DocLsh;
+
+  void ChuShiZhi() override;
+  bool ChuShiUi() override;
+  bool FillCtrls() override;
+  bool BeforeSaveCheck() override;
+  bool SetSaveSql(QStringList& Sqls, QString& ErrStr) override;
+  QStringList SetCmdSql() override;
+  void SetSelfReadOnly() override;
+  void DelSelfText() override;
+  bool GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) override;
+  void WangLaiDanWeiTiShiSelected() override;
+
+  // Commands.
+  void RefreshList();
+  void AutoAllocate();
+  void PickDocuments();
+  void DeleteCurrentRow();
+  void ViewDetail();
+  void ColumnSettings();
+  // 销账 = 实收 + 优惠 and 可销余额 = 销账 − Σ 本次.
+  void RecalcAmounts();
+  // The row check before saving; fills DocLsh.
+  bool SetDocLshArr();
+
+ private:
+  void BuildBody();
+  void FormatRow(int row);
+  void FillRow(int row, const QVariantMap& doc);
+  void WidenToContents();
+  QString Money(Decimal d) const;
+  Decimal CellMoney(const QString& caption, int row) const;
+  void btnWangLaiDanWeiClick();
+  void WldwEnter();
+  bool RefuseInViewMode();
+
+  TSouFuKuanDef def_;
+};
+
+class TFrmSouKuanDanXinXi : public TFrmSouFuKuanDanXinXiBase {
+  Q_OBJECT
+ public:
+  explicit TFrmSouKuanDanXinXi(QWidget* parent = nullptr);
+};
+
+class TFrmFuKuanDanXinXi : public TFrmSouFuKuanDanXinXiBase {
+  Q_OBJECT
+ public:
+  explicit TFrmFuKuanDanXinXi(QWidget* parent = nullptr);
+};
+
+void RegisterSettlementForms();

@@ -1,0 +1,359 @@
+#include "reports/frmdayinbase.h"
+
+#include "data/dm1.h"
+#include "data/md5.h"
+#include "data/quanxian.h"
+#include "foundation/core/globals.h"
+#include "foundation/core/inifile.h"
+#include "foundation/core/operatorui.h"
+#include "foundation/ui/modalrun.h"
+#include "lib/report/designer.h"
+#include "lib/report/reportclientdataset.h"
+#include "lib/report/reportexport.h"
+#include "lib/report/reportpreview.h"
+#include "lib/report/reportprint.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kLoadFailed = u"载入模板文件失败！请重试。错误号：200909051434"_qs;
+
+QPushButton* ToolButton(const QString& name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+bool LoadPacketXml(ClientDataSet& cds, const QString& xml) {
+  try {
+    cds.Close();
+    cds.SetXmlData(xml);
+    cds.Open();
+    return true;
+  } catch (const std::exception& e) {
+    ShowInfo(u"数据格式错误："_qs + QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+// ---- TFrmDaYinBase ----
+
+TFrmDaYinBase::TFrmDaYinBase(QWidget* parent) : TFrmBase(parent) {
+  fSizeable = false;
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(4, 4, 4, 4);
+  tools_ = new QHBoxLayout;
+  top->addLayout(tools_);
+  btnChongXian_ = ToolButton(u"BtnChongXian"_qs, u"重显报表"_qs, this);
+  btnDaYin_ = ToolButton(u"BtnDaYin"_qs, u"打印"_qs, this);
+  auto* lblZoom = new QLabel(u"显示比例"_qs, this);
+  cbbZoom_ = new QComboBox(this);
+  cbbZoom_->setObjectName(u"CbbXianShiBiLi"_qs);
+  cbbZoom_->addItems({u"10%"_qs, u"25%"_qs, u"50%"_qs, u"75%"_qs, u"100%"_qs, u"150%"_qs, u"200%"_qs, u"250%"_qs,
+                      u"500%"_qs});
+  cbbZoom_->setCurrentText(u"100%"_qs);
+  btnSheJi_ = ToolButton(u"BtnSheJiMuBan"_qs, u"设计模板"_qs, this);
+  btnDaoChu_ = ToolButton(u"BtnDaoChuWenJian"_qs, u"导出文件"_qs, this);
+  menuExport_ = new QMenu(this);
+  menuExport_->setObjectName(u"PmDaoChu"_qs);
+  const auto& entries = RptExportMenu();
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    QAction* a = menuExport_->addAction(entries[static_cast<size_t>(i)].caption);
+    a->setVisible(entries[static_cast<size_t>(i)].visible);
+    connect(a, &QAction::triggered, this, [this, i] { DaoChu(i); });
+  }
+  for (QWidget* w : {static_cast<QWidget*>(btnChongXian_), static_cast<QWidget*>(btnDaYin_),
+                     static_cast<QWidget*>(lblZoom), static_cast<QWidget*>(cbbZoom_),
+                     static_cast<QWidget*>(btnSheJi_), static_cast<QWidget*>(btnDaoChu_)})
+    tools_->addWidget(w);
+  tools_->addStretch(1);
+  preview_ = new TRptPreview(this);
+  preview_->setObjectName(u"FrxPreview1"_qs);
+  top->addWidget(preview_, 1);
+
+  connect(btnChongXian_, &QPushButton::clicked, this, &TFrmDaYinBase::ChongXianBaoBiao);
+  connect(btnDaYin_, &QPushButton::clicked, this, &TFrmDaYinBase::DaYin);
+  connect(btnSheJi_, &QPushButton::clicked, this, &TFrmDaYinBase::SheJiMuBan);
+  connect(btnDaoChu_, &QPushButton::clicked, this, [this] {
+    menuExport_->exec(btnDaoChu_->mapToGlobal(QPoint(0, btnDaoChu_->height())));
+  });
+  connect(cbbZoom_, &QComboBox::textActivated, this, &TFrmDaYinBase::SetZoomText);
+}
+
+TFrmDaYinBase::~TFrmDaYinBase() = default;
+
+void TFrmDaYinBase::AddToolWidget(QWidget* w) { tools_->insertWidget(tools_->count() - 1, w); }
+
+void TFrmDaYinBase::Create() {
+  FuChuZhi();
+  InitLevel();
+  FrxAddFunction();
+  setWindowState(windowState() | Qt::WindowMaximized);
+  auto xt = std::make_shared<TMemoryDataSource>(QStringList{u"GSM"_qs, u"GSDZ"_qs, u"LXR"_qs, u"DH"_qs, u"CZ"_qs,
+                                                             u"YB"_qs, u"WZ"_qs, u"YJ"_qs, u"Dlyh"_qs});
+  xt->AppendRow({Xtsz.GonSiMin, Xtsz.GonSiDiZhi, Xtsz.LianXiRen, Xtsz.DianHua, Xtsz.CuanZen, Xtsz.YouBian,
+                 Xtsz.WangZan, Xtsz.YouJian, CurrentUser.Name});
+  engine_.DataSets()
+      .Add(u"系统设置"_qs, xt)
+      .SetAliases({u"GSM=公司名称"_qs, u"GSDZ=公司地址"_qs, u"LXR=联系人"_qs, u"DH=电话"_qs, u"CZ=传真"_qs,
+                   u"YB=邮编"_qs, u"WZ=网站"_qs, u"YJ=邮件"_qs, u"Dlyh=当前操作员"_qs});
+}
+
+void TFrmDaYinBase::FrxAddFunction() { RegisterStandardRptFunctions(engine_.Functions()); }
+
+bool TFrmDaYinBase::LoadAndPrepare() {
+  TRptTemplate tpl;
+  QString err;
+  if (MuBanFile.isEmpty() || !tpl.LoadFromFile(MuBanFile, &err) || !engine_.Prepare(tpl, &err)) {
+    engine_.Document().Clear();
+    ShowInfo(kLoadFailed);
+    return false;
+  }
+  return true;
+}
+
+bool TFrmDaYinBase::ShowReport() {
+  const bool ok = LoadAndPrepare();
+  if (ok) preview_->SetDocument(engine_.Document());
+  else preview_->Clear();
+  return ok;
+}
+
+bool TFrmDaYinBase::ZhiJieDaYin() {
+  if (!SetZhi()) return false;
+  if (!LoadAndPrepare()) return false;
+  TRptPrinterSystem& ps = RptPrinterSystem();
+  if (ps.PrinterNames().isEmpty()) {
+    ShowInfo(QString::fromUtf16(kRptNoPrinterText));
+    return false;
+  }
+  TRptPrintJob job;
+  job.printerName = ps.CurrentPrinterName();
+  job.title = windowTitle();
+  QString err;
+  const bool ok = PrintRptDocument(engine_.Document(), job, false, this, &err);
+  if (!ok && !err.isEmpty()) ShowInfo(u"打印失败："_qs + err);
+  if (ok) HasPrinted = true;
+  return ok;
+}
+
+void TFrmDaYinBase::FormShow() {
+  TFrmBase::FormShow();
+  if (shown_) return;
+  shown_ = true;
+  BeforeShowReport();
+  ShowReport();
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFrmDaYinBase::ChongXianBaoBiao() {
+  BeforeShowReport();
+  ShowReport();
+}
+
+void TFrmDaYinBase::DaYin() {
+  TRptPrinterSystem& ps = RptPrinterSystem();
+  if (ps.PrinterNames().isEmpty()) {
+    ShowInfo(QString::fromUtf16(kRptNoPrinterText));
+    return;
+  }
+  if (engine_.Document().PageCount() == 0 && !LoadAndPrepare()) return;
+  TRptPrintJob job;
+  job.printerName = ps.CurrentPrinterName();
+  job.title = windowTitle();
+  QString err;
+  if (PrintRptDocument(engine_.Document(), job, true, this, &err)) {
+    HasPrinted = true;
+    accept();
+  } else if (!err.isEmpty()) {
+    ShowInfo(u"打印失败："_qs + err);
+  }
+}
+
+void TFrmDaYinBase::SetZoomText(const QString& text) {
+  QString t = text;
+  t.remove(u'%');
+  bool ok = false;
+  const int percent = t.trimmed().toInt(&ok);
+  if (ok && percent > 0) preview_->SetZoom(percent / 100.0);
+  preview_->setFocus();
+}
+
+void TFrmDaYinBase::SheJiMuBan() {
+  QString err;
+  if (!Dm1 || !Dm1->dmQxJc(kQxDaYinMuBan, err)) {
+    ShowInfo(QxRefusalDesign(kQxDaYinMuBan));
+    return;
+  }
+  const QString before = FileToMd5Hex(MuBanFile);
+  {
+    TRptDesigner designer(&engine_.DataSets(), &engine_.Functions(), this);
+    if (!designer.LoadFile(MuBanFile, &err)) {
+      ShowInfo(kLoadFailed);
+      return;
+    }
+    RunModal(&designer);
+  }
+  const QString after = FileToMd5Hex(MuBanFile);
+  if (after != before) {
+    QFile f(MuBanFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+      ShowInfo(u"保存模板失败！"_qs + f.errorString());
+      return;
+    }
+    DataPacket packet;
+    packet.AddField(u"mb"_qs, FieldType::Blob);
+    packet.rows.append(DataRow{f.readAll()});
+    QString xgsj;
+    if (!Dm1->dmMbXg(MuBanMin, packet, xgsj, err, kQxDaYinMuBan)) {
+      ShowInfo(u"保存模板失败！"_qs + err);
+      return;
+    }
+  }
+  ChongXianBaoBiao();
+}
+
+void TFrmDaYinBase::DaoChu(int index) {
+  const auto& entries = RptExportMenu();
+  if (index < 0 || index >= static_cast<int>(entries.size())) return;
+  if (engine_.Document().PageCount() == 0 && !LoadAndPrepare()) return;
+  QString err, path;
+  const TRptExportEntry& e = entries[static_cast<size_t>(index)];
+  if (ExportRptWithDialog(engine_.Document(), e.format, windowTitle(), &err, &path, windowTitle())) {
+    ChongXianBaoBiao();
+  } else if (!err.isEmpty()) {
+    ShowInfo(u"导出文件失败！"_qs + err);
+  }
+}
+
+// ---- TFrmDanJuDaYinBase ----
+
+TFrmDanJuDaYinBase::TFrmDanJuDaYinBase(QWidget* parent) : TFrmDaYinBase(parent) {
+  CdsZb = new ClientDataSet(this);
+  CdsCb = new ClientDataSet(this);
+  CdsKongHang = std::make_shared<TMemoryDataSource>(QStringList{u"xh"_qs});
+  auto* lbl = new QLabel(u"最少条目数"_qs, this);
+  lbl->setObjectName(u"LblZuiShaoTiaoMuSu"_qs);
+  SEdtedt1 = new QSpinBox(this);
+  SEdtedt1->setObjectName(u"SEdtedt1"_qs);
+  SEdtedt1->setRange(1, 50);
+  SEdtedt1->setValue(10);
+  AddToolWidget(lbl);
+  AddToolWidget(SEdtedt1);
+}
+
+TFrmDanJuDaYinBase::~TFrmDanJuDaYinBase() = default;
+
+void TFrmDanJuDaYinBase::InitLevel() {
+  fIniFile = ZtInfo.IniFile;
+  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  if (HasConBiao && CbzdSetPro) CbzdSetPro(Cbzd);
+  AddClientDataSet(engine_.DataSets(), u"主表"_qs, *CdsZb, ColsAliases(Zbzd));
+  if (HasConBiao) {
+    AddClientDataSet(engine_.DataSets(), u"从表"_qs, *CdsCb, ColsAliases(Cbzd));
+    engine_.DataSets().Add(u"空行"_qs, CdsKongHang).SetAliases({u"xh=序号"_qs});
+  }
+  if (!ShowMinBox) {
+    SEdtedt1->setVisible(false);
+    findChild<QLabel*>(u"LblZuiShaoTiaoMuSu"_qs)->setVisible(false);
+  }
+}
+
+void TFrmDanJuDaYinBase::FrxAddFunction() {
+  TFrmDaYinBase::FrxAddFunction();
+  if (!HasConBiao) return;
+  RegisterDocumentRptFunctions(
+      engine_.Functions(), [this] { return CdsCb->Active() ? CdsCb->RecordCount() : 0; },
+      [this] { return SEdtedt1->value(); });
+}
+
+void TFrmDanJuDaYinBase::ReadMinNum() {
+  const int v = IniReadInteger(MinNumKey(), sName, fIniFile, 10);
+  SEdtedt1->setValue(std::clamp(v, 1, 50));
+}
+
+void TFrmDanJuDaYinBase::buKonhang() {
+  if (!HasConBiao) return;
+  CdsKongHang->Clear();
+  const int n = CdsCb->Active() ? CdsCb->RecordCount() : 0;
+  const int m = SEdtedt1->value();
+  for (int xh = n + 1; xh <= m; ++xh) CdsKongHang->AppendRow({xh});
+}
+
+bool TFrmDanJuDaYinBase::SetZhi() {
+  ReadMinNum();
+  buKonhang();
+  return true;
+}
+
+void TFrmDanJuDaYinBase::BeforeShowReport() {
+  // The count is read when the window is first shown; "重显报表" keeps the box's value.
+  if (!minRead_) ReadMinNum();
+  minRead_ = true;
+  buKonhang();
+}
+
+void TFrmDanJuDaYinBase::FormClose() {
+  if (!fIniFile.isEmpty()) IniWriteInteger(MinNumKey(), sName, SEdtedt1->value(), fIniFile);
+  TFrmDaYinBase::FormClose();
+}
+
+// ---- TFrmBaoBiaoDaYinBase ----
+
+TFrmBaoBiaoDaYinBase::TFrmBaoBiaoDaYinBase(QWidget* parent) : TFrmDaYinBase(parent) {
+  Cds1 = new ClientDataSet(this);
+  CdsTonJiTiaoJian = new ClientDataSet(this);
+}
+
+TFrmBaoBiaoDaYinBase::~TFrmBaoBiaoDaYinBase() = default;
+
+void TFrmBaoBiaoDaYinBase::InitLevel() {
+  fIniFile = ZtInfo.IniFile;
+  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  AddClientDataSet(engine_.DataSets(), u"主表"_qs, *Cds1, ColsAliases(Zbzd));
+  AddClientDataSet(engine_.DataSets(), u"统计条件"_qs, *CdsTonJiTiaoJian,
+                   TiaoJian ? TiaoJianAliases(*TiaoJian) : QStringList());
+}
+
+// ---- leaves ----
+
+TFrmDanJuDaYin::TFrmDanJuDaYin(const TPrintWindowDef& def, QWidget* parent)
+    : TFrmDanJuDaYinBase(parent), def_(def) {
+  Create();
+}
+
+void TFrmDanJuDaYin::FuChuZhi() {
+  setObjectName(def_.FormName());
+  setWindowTitle(QString::fromUtf16(def_.Caption));
+  sName = def_.FormName();
+  MuBanLeiXin = def_.Type();
+  ZbzdSetPro = def_.ZbzdSetPro;
+  CbzdSetPro = def_.CbzdSetPro;
+  HasConBiao = def_.HasConBiao;
+  ShowMinBox = def_.ShowMinBox;
+}
+
+TFrmBaoBiaoDaYin::TFrmBaoBiaoDaYin(const TPrintWindowDef& def, QWidget* parent)
+    : TFrmBaoBiaoDaYinBase(parent), def_(def) {
+  Create();
+}
+
+void TFrmBaoBiaoDaYin::FuChuZhi() {
+  setObjectName(def_.FormName());
+  setWindowTitle(QString::fromUtf16(def_.Caption));
+  sName = def_.FormName();
+  MuBanLeiXin = def_.Type();
+  ZbzdSetPro = def_.ZbzdSetPro;
+  TiaoJian = def_.TiaoJian;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The entry fixture with the trading windows registered, a partner, prices on the goods, the
+// start-up upgrade run (its last-price indexes), and helpers to post documents quickly.
+
+#include "../entry/entryfixture.h"
+#include "data/sql/schemasql.h"
+#include "documents/cankaodanjia.h"
+#include "documents/gouxiaodanju.h"
+#include "documents/gouxiaosql.h"
+#include "documents/souzhidanju.h"
+#include "documents/tradeforms.h"
+#include "foundation/ui/frashishitishi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include "foundation/core/inifile.h"
+
+class TradeFixture : public EntryFixture {
+ protected:
+  void SetUp() override {
+    EntryFixture::SetUp();
+    RegisterTradeForms();
+    QString err;
+    for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+      ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) << err.toStdString();
+    Exec(u"update spzl set jj = 8, sj = 12.5 where id = 'SP1'"_qs);
+    Exec(u"update spzl set jj = 1, sj = 2 where id = 'SP2'"_qs);
+    Exec(u"insert into wldwzl(id, dwmc, iskh, lxr) values ('P1', '甲公司', 1, '老甲')"_qs);
+    Exec(u"insert into wldwzl(id, dwmc, isgys) values ('P2', '乙公司', 1)"_qs);
+    dm->fCmdList.DelFirstCommand();
+  }
+
+  // Typed as an operator types Chinese: an input-method commit into the focused edit.
+  static void TypeText(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(e, &commit);
+  }
+
+  // Leaves the current cell for the first cell of another row, as Tab or a click would.
+  static void Leave(TMyStringGrid2* g, int row) { g->FocusCell(1, row); }
+
+  // An audited document of one goods row stored through the data module.
+  QString Post(const QString& zb, const QString& cb, int djlx, const QString& wldwid, const QDate& ywrq,
+               const QString& spid, const char* sl, const char* dj) {
+    TGouXiaoDoc d;
+    d.zTbName = zb;
+    d.cTbName = cb;
+    d.wldwid = wldwid;
+    d.jsrid = d.lryid = CurrentUser.ID;
+    d.ywrq = ywrq;
+    d.djlx = djlx;
+    d.rows.push_back({spid, D(dj), D(sl), RowAmount(D(sl), D(dj), 2), {}});
+    d.djje = d.rows[0].je;
+    QString err, lsh;
+    clock.AdvanceMs(3);
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, zb + u"st"_qs, err, lsh)) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
+    return lsh;
+  }
+};
