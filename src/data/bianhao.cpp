@@ -48,14 +48,42 @@ QString BianHaoCandidate(const QString& head, qint64 sequence, int sun) {
   return head + QString(qMax(0, sun - static_cast<int>(digits.size())), u'0') + digits;
 }
 
-QString BianHaoProbeSql(const QString& table, const QString& head, int sun) {
-  return u"select djbh from "_qs + table + u" where djbh starting with "_qs + QuotedStr(head) +
+TBianHaoSource BianHaoSourceOf(const QString& viewName) {
+  static const struct {
+    const char* view;
+    const char* table;
+    const char* filter;
+  } kViews[] = {
+      {"xsdzbst", "xsdzb", "djlx = 4"},  {"xsthdzbst", "xsdzb", "djlx = 5"}, {"srdzbst", "xsdzb", "djlx = 6"},
+      {"cgdzbst", "cgdzb", "djlx = 1"},  {"cgthdzbst", "cgdzb", "djlx = 2"}, {"zcdzbst", "cgdzb", "djlx = 3"},
+      {"skdzbst", "skdzb", ""},          {"fkdzbst", "fkdzb", ""},           {"sprkdzbst", "sprkdzb", ""},
+      {"spckdzbst", "spckdzb", ""},      {"ckpddzbst", "ckpddzb", ""},       {"spczdzbst", "spczdzb", ""},
+  };
+  for (const auto& v : kViews)
+    if (viewName.compare(QLatin1String(v.view), Qt::CaseInsensitive) == 0)
+      return {QString::fromLatin1(v.table), QString::fromLatin1(v.filter)};
+  return {viewName, {}};
+}
+
+namespace {
+QString Where(const QString& filter) { return filter.isEmpty() ? u" where "_qs : u" where "_qs + filter + u" and "_qs; }
+}  // namespace
+
+QString BianHaoProbeSql(const QString& table, const QString& head, int sun, const QString& filter) {
+  return u"select djbh from "_qs + table + Where(filter) + u"djbh starting with "_qs + QuotedStr(head) +
          u" and CHAR_LENGTH(djbh) = "_qs + QString::number(head.size() + sun) +
          u" order by djbh desc rows 1 to 1"_qs;
 }
 
-QString BianHaoExistsSql(const QString& table, const QString& candidate) {
-  return u"select djbh from "_qs + table + u" where djbh = "_qs + QuotedStr(candidate);
+QString BianHaoExistsSql(const QString& table, const QString& candidate, const QString& filter) {
+  return u"select djbh from "_qs + table + Where(filter) + u"djbh = "_qs + QuotedStr(candidate);
+}
+
+QString BianHaoWalkSql(const QString& table, const QString& head, const QString& from, const QString& to,
+                       const QString& filter) {
+  return u"select djbh from "_qs + table + Where(filter) + u"djbh starting with "_qs + QuotedStr(head) +
+         u" and CHAR_LENGTH(djbh) = "_qs + QString::number(from.size()) + u" and djbh between "_qs +
+         QuotedStr(from) + u" and "_qs + QuotedStr(to) + u" order by djbh"_qs;
 }
 
 qint64 NextBianHaoSequence(const QString& found, const QString& head) {
@@ -66,25 +94,50 @@ qint64 NextBianHaoSequence(const QString& found, const QString& head) {
 }
 
 QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date,
-                       const FirstValueQuery& query) {
+                       const ColumnQuery& query) {
+  constexpr qint64 kWalkNumbers = 1000;
+  const TBianHaoSource src = BianHaoSourceOf(table);
   const QString head = BianHaoHead(rule, date);
-  const QString probe = BianHaoProbeSql(table, head, rule.Sun);
-  QString found, error;
-  if (!query(probe, found, error)) {
+  const QString probe = BianHaoProbeSql(src.Table, head, rule.Sun, src.Filter);
+  QStringList rows;
+  QString error;
+  if (!query(probe, rows, error)) {
     WriteErrorLog(error + u" sql:"_qs + probe, AppInfo.LogFile, 20100316);
     return {};
   }
-  qint64 sequence = NextBianHaoSequence(found, head);
+  qint64 sequence = NextBianHaoSequence(rows.value(0), head);
   for (;;) {
-    const QString candidate = BianHaoCandidate(head, sequence, rule.Sun);
-    const QString exists = BianHaoExistsSql(table, candidate);
-    QString hit;
-    if (!query(exists, hit, error)) {
+    QString candidate = BianHaoCandidate(head, sequence, rule.Sun);
+    const QString exists = BianHaoExistsSql(src.Table, candidate, src.Filter);
+    if (!query(exists, rows, error)) {
       WriteErrorLog(error + u" sql:"_qs + exists, AppInfo.LogFile, 201312071423);
       return {};
     }
-    if (hit.isEmpty()) return candidate;
-    ++sequence;
+    if (rows.isEmpty()) return candidate;
+    // Taken: the numbers of one length sort like their sequences, so the first free one is the
+    // first gap in the ascending run of taken numbers from here on. Shorter numbers sort in between
+    // ("A1001" lies between "A10009" and "A10010"), so each walk covers a bounded range.
+    const qsizetype length = candidate.size();
+    const int digits = static_cast<int>(qMin<qsizetype>(length - head.size(), 18));
+    qint64 lastOfLength = 1;
+    for (int d = 0; d < digits; ++d) lastOfLength *= 10;
+    --lastOfLength;
+    while (candidate.size() == length) {
+      const QString to = BianHaoCandidate(head, qMin(sequence + kWalkNumbers - 1, lastOfLength), rule.Sun);
+      const QString walk = BianHaoWalkSql(src.Table, head, candidate, to, src.Filter);
+      if (!query(walk, rows, error)) {
+        WriteErrorLog(error + u" sql:"_qs + walk, AppInfo.LogFile, 201312071423);
+        return {};
+      }
+      for (const QString& taken : rows) {
+        if (taken < candidate) continue;  // not a sequence (other characters than digits)
+        if (taken > candidate) return candidate;
+        candidate = BianHaoCandidate(head, ++sequence, rule.Sun);
+      }
+      // Not among the taken ones up to `to`: free.
+      if (candidate.size() == length && candidate <= to) return candidate;
+    }
+    // The sequence grew a digit: go on with the numbers of the next length.
   }
 }
 

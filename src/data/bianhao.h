@@ -23,19 +23,35 @@ QString BianHaoGuiZeSql(const QString& viewName);
 QString BianHaoHead(const TBianHaoGuiZeInfo& rule, const QDate& date);
 // Head + the sequence padded with zeros to `sun` digits (never cut).
 QString BianHaoCandidate(const QString& head, qint64 sequence, int sun);
+// Where the numbers of a document view are looked up: the master table under the view and the
+// view's type filter ("djlx = 4"; empty for a view over a whole table). A name that is not a
+// document view is its own source.
+struct TBianHaoSource {
+  QString Table;
+  QString Filter;
+};
+TBianHaoSource BianHaoSourceOf(const QString& viewName);
+
 // The highest number of the head's exact length: the head matched literally, not as a pattern.
-QString BianHaoProbeSql(const QString& table, const QString& head, int sun);
-QString BianHaoExistsSql(const QString& table, const QString& candidate);
+// `filter` (optional) is and-ed in front of the conditions.
+QString BianHaoProbeSql(const QString& table, const QString& head, int sun, const QString& filter = {});
+QString BianHaoExistsSql(const QString& table, const QString& candidate, const QString& filter = {});
+// The numbers of the head with `from`'s length from `from` to `to` (same length), ascending.
+QString BianHaoWalkSql(const QString& table, const QString& head, const QString& from, const QString& to,
+                       const QString& filter = {});
 // Sequence after the highest number found (empty: none): the digits behind the head plus one.
 qint64 NextBianHaoSequence(const QString& found, const QString& head);
 
-// Runs a SELECT of one column and gives the first row's text (empty when no row); false on a query
-// error with `error` set.
-using FirstValueQuery = std::function<bool(const QString& sql, QString& value, QString& error)>;
+// Runs a SELECT of one column and gives the texts of its rows in order; false on a query error
+// with `error` set.
+using ColumnQuery = std::function<bool(const QString& sql, QStringList& values, QString& error)>;
 
-// The next free number of `table` under `rule` on `date`; empty when a query failed (logged).
+// The next free number of document view (or table) `table` under `rule` on `date`: one past the
+// highest number of the head's length, then the first one not taken from there on; empty when a
+// query failed (logged). Taken numbers past the first are found by walking the unique index over
+// ranges of a thousand numbers, not one query per number.
 QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date,
-                       const FirstValueQuery& query);
+                       const ColumnQuery& query);
 
 // Statement of a new document with its placeholders filled: the number with single quotes doubled
 // (the statements hold it inside a quoted literal), the serial key as it is.

@@ -67,6 +67,8 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
     Dm1 = this;
     SetQueryService(this);
   }
+  // The account set's statements repeat (rules, probes, rights, the postings): prepared once each.
+  SqlCon1.SetStatementCacheCapacity(64);
   tmr1.setSingleShot(false);
   tmr1.setInterval(1000);
   connect(&tmr1, &QTimer::timeout, this, &TDm1::tmr1Timer);
@@ -287,6 +289,55 @@ bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos
   if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs;
   if (QueueCmd) fCmdList.AddCommand(Cmd);
   return true;
+}
+
+TDmRowBatch::TDmRowBatch(fb::Connection& con) : tr_(con) {}
+TDmRowBatch::~TDmRowBatch() = default;
+
+bool TDmRowBatch::Row(const QStringList& Sqls, QString& ErrText) {
+  QString sql = u"SAVEPOINT ROW_BATCH"_qs;
+  try {
+    tr_.Execute(sql);
+    for (const QString& s : Sqls) {
+      sql = s;
+      tr_.Execute(sql);
+    }
+    sql = u"RELEASE SAVEPOINT ROW_BATCH"_qs;
+    tr_.Execute(sql);
+    return true;
+  } catch (const std::exception& e) {
+    ErrText = u"201101261431"_qs + ErrorText(e);
+    DmLog(ErrorText(e) + u" ML:"_qs + sql, 201101261431);
+  }
+  try {
+    tr_.Execute(u"ROLLBACK TO SAVEPOINT ROW_BATCH"_qs);
+    tr_.Execute(u"RELEASE SAVEPOINT ROW_BATCH"_qs);
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e), 201101261431);
+  }
+  return false;
+}
+
+bool TDmRowBatch::Commit(QString& ErrText) {
+  try {
+    tr_.Commit();
+    return true;
+  } catch (const std::exception& e) {
+    ErrText = u"201101261431"_qs + ErrorText(e);
+    DmLog(ErrorText(e), 201101261431);
+    return false;
+  }
+}
+
+std::unique_ptr<TDmRowBatch> TDm1::dmBeginRowBatch(int Pos, QString& ErrText) {
+  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return nullptr;
+  try {
+    return std::make_unique<TDmRowBatch>(SqlCon1);
+  } catch (const std::exception& e) {
+    ErrText = u"201101261431"_qs + ErrorText(e);
+    DmLog(ErrorText(e), 201101261431);
+    return nullptr;
+  }
 }
 
 bool TDm1::dmExcInitDataSqls(const QString& dbFile, QString& ErrText) {

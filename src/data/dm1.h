@@ -17,6 +17,26 @@
 #include <QTimer>
 #include <QVariant>
 #include <functional>
+#include <memory>
+
+// Rows written in one transaction on the account set, each under its own savepoint: a row the
+// database refuses is rolled back to its savepoint (and logged) while the others stay. Nothing is
+// written before Commit(); destroying the batch uncommitted rolls everything back.
+class TDmRowBatch {
+ public:
+  explicit TDmRowBatch(fb::Connection& con);
+  ~TDmRowBatch();
+  TDmRowBatch(const TDmRowBatch&) = delete;
+  TDmRowBatch& operator=(const TDmRowBatch&) = delete;
+  // The statements of one row; false (the engine's text in ErrText) when one of them failed: the
+  // row is then undone and the batch goes on.
+  bool Row(const QStringList& Sqls, QString& ErrText);
+  // False with ErrText when the commit failed: then no row was written.
+  bool Commit(QString& ErrText);
+
+ private:
+  fb::Transaction tr_;
+};
 
 class TDm1 : public QObject, public IQueryService {
   Q_OBJECT
@@ -65,6 +85,9 @@ class TDm1 : public QObject, public IQueryService {
   // QueueCmd false: no notice is queued (a caller writing many rows queues one notice at the end).
   bool dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd, QString& ErrText,
                 bool QueueCmd = true);
+  // A row batch under the rights check of `Pos` (checked once); null with ErrText when refused or
+  // when the transaction cannot start. Its rows queue no notice.
+  std::unique_ptr<TDmRowBatch> dmBeginRowBatch(int Pos, QString& ErrText);
   // The initial data of a new or emptied account set, on the database file given, in one
   // transaction; no rights check (nobody is logged in yet) and no notice.
   bool dmExcInitDataSqls(const QString& dbFile, QString& ErrText);

@@ -59,10 +59,12 @@ bool ReadBianHaoGuiZe(fb::Transaction& tr, const QString& StName, TBianHaoGuiZeI
 }
 
 QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const QString& T, const QDate& today) {
-  return MakeNewBianHao(rule, T, today, [&tr](const QString& sql, QString& value, QString& error) {
+  return MakeNewBianHao(rule, T, today, [&tr](const QString& sql, QStringList& values, QString& error) {
     try {
       const DataPacket p = tr.Query(sql);
-      value = p.RowCount() > 0 ? Text(p, 0, u"djbh"_qs) : QString();
+      values.clear();
+      values.reserve(p.RowCount());
+      for (int r = 0; r < p.RowCount(); ++r) values << Text(p, r, u"djbh"_qs);
       return true;
     } catch (const std::exception& e) {
       error = ErrorText(e);

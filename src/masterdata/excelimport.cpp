@@ -265,12 +265,17 @@ void TFrmExcelImport::btn2Click() {
   pb1->setValue(0);
   pb1->show();
   setEnabled(false);
+  // All rows in one transaction, each under its own savepoint: a refused row is skipped, the others
+  // stay; when the transaction itself fails no row is written and every row counts as failed.
+  QString err;
+  std::unique_ptr<TDmRowBatch> batch = Dm1->dmBeginRowBatch(pos, err);
   int imported = 0;
   for (int r = 0; r < rows; ++r) {
     pb1->setValue(r + 1);
     ++c;
     QStringList values{QuotedStr(d + QString::number(c))};
-    bool ok = nameMapping < 0 || !reader_->Value(r, fieldIndex[nameMapping]).AsText().trimmed().isEmpty();
+    bool ok = batch != nullptr &&
+              (nameMapping < 0 || !reader_->Value(r, fieldIndex[nameMapping]).AsText().trimmed().isEmpty());
     for (size_t m = 0; ok && m < YinSeArr.size(); ++m) {
       const auto v = XlsCellSql(reader_->Value(r, fieldIndex[m]), YinSeArr[m].Sjlx, YinSeArr[m].XsWs);
       if (!v) {
@@ -279,9 +284,7 @@ void TFrmExcelImport::btn2Click() {
       }
       values << *v;
     }
-    QString err;
-    // Every row is its own transaction; the list hears of the import once, after the last row.
-    if (!ok || !Dm1->dmExcSql({sqlHead + values.join(u',') + u')'}, {}, pos, TCommandInfo{}, err, false)) {
+    if (!ok || !batch->Row({sqlHead + values.join(u',') + u')'}, err)) {
       ++LastFailCount;
       failedRows << QString::number(r + 2);
     } else {
@@ -289,6 +292,14 @@ void TFrmExcelImport::btn2Click() {
     }
     if ((r & 31) == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
+  if (batch && imported > 0 && !batch->Commit(err)) {
+    imported = 0;
+    LastFailCount = rows;
+    failedRows.clear();
+    for (int r = 0; r < rows; ++r) failedRows << QString::number(r + 2);
+  }
+  batch.reset();
+  // The list hears of the import once, after the commit.
   if (imported > 0) {
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordsImported;

@@ -59,32 +59,45 @@ TEST(BianHao, StatementsQuoteAndMatchLiterally) {
 }
 
 namespace {
-// Numbers already saved; answers the two statements of MakeNewBianHao as the database would.
+// Numbers already saved; answers the statements of MakeNewBianHao as the database would.
 struct FakeTable {
   std::set<QString> numbers;
   int queries = 0;
   bool failProbe = false;
 
-  FirstValueQuery Query() {
-    return [this](const QString& sql, QString& value, QString& error) {
+  ColumnQuery Query() {
+    return [this](const QString& sql, QStringList& values, QString& error) {
       ++queries;
-      value.clear();
-      static const QRegularExpression probe(u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+)"_qs);
-      static const QRegularExpression exact(u"where djbh = '(.*)'$"_qs);
+      values.clear();
+      static const QRegularExpression walk(
+          u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+) and djbh between '(.*)' and '(.*)' order by djbh$"_qs);
+      static const QRegularExpression probe(
+          u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+) order by djbh desc rows 1 to 1$"_qs);
+      static const QRegularExpression exact(u"where (?:djlx = \\d and )?djbh = '(.*)'$"_qs);
+      auto unquote = [](QString t) { return t.replace(u"''"_qs, u"'"_qs); };
+      if (auto m = walk.match(sql); m.hasMatch()) {
+        const QString head = unquote(m.captured(1)), from = unquote(m.captured(3)), to = unquote(m.captured(4));
+        const int len = m.captured(2).toInt();
+        for (auto it = numbers.lower_bound(from); it != numbers.end() && *it <= to; ++it)
+          if (it->startsWith(head) && it->size() == len) values << *it;
+        return true;
+      }
       if (auto m = probe.match(sql); m.hasMatch()) {
         if (failProbe) {
           error = u"boom"_qs;
           return false;
         }
-        const QString head = m.captured(1).replace(u"''"_qs, u"'"_qs);
+        const QString head = unquote(m.captured(1));
         const int len = m.captured(2).toInt();
+        QString value;
         for (const QString& n : numbers)
           if (n.startsWith(head) && n.size() == len && n > value) value = n;
+        if (!value.isEmpty()) values << value;
         return true;
       }
       if (auto m = exact.match(sql); m.hasMatch()) {
-        const QString c = m.captured(1).replace(u"''"_qs, u"'"_qs);
-        if (numbers.count(c)) value = c;
+        const QString c = unquote(m.captured(1));
+        if (numbers.count(c)) values << c;
         return true;
       }
       error = u"unexpected"_qs;
@@ -120,4 +133,52 @@ TEST(BianHao, MakeNewBianHaoSequences) {
 
   t.failProbe = true;
   EXPECT_TRUE(MakeNewBianHao(r4223, u"xsdzbst"_qs, day, t.Query()).isEmpty());
+}
+
+TEST(BianHao, DocumentViewsProbeTheirMasterTableAndType) {
+  const struct {
+    const char* view;
+    const char* table;
+    const char* filter;
+  } cases[] = {{"XSDZBST", "xsdzb", "djlx = 4"}, {"xsthdzbst", "xsdzb", "djlx = 5"}, {"Srdzbst", "xsdzb", "djlx = 6"},
+               {"cgdzbst", "cgdzb", "djlx = 1"}, {"cgthdzbst", "cgdzb", "djlx = 2"}, {"zcdzbst", "cgdzb", "djlx = 3"},
+               {"skdzbst", "skdzb", ""},         {"spczdzbst", "spczdzb", ""},       {"t", "t", ""}};
+  for (const auto& c : cases) {
+    const TBianHaoSource src = BianHaoSourceOf(QString::fromLatin1(c.view));
+    EXPECT_EQ(src.Table, QString::fromLatin1(c.table)) << c.view;
+    EXPECT_EQ(src.Filter, QString::fromLatin1(c.filter)) << c.view;
+  }
+  EXPECT_EQ(BianHaoProbeSql(u"xsdzb"_qs, u"A'"_qs, 3, u"djlx = 4"_qs),
+            u"select djbh from xsdzb where djlx = 4 and djbh starting with 'A''' and CHAR_LENGTH(djbh) = 5 "
+            "order by djbh desc rows 1 to 1"_qs);
+  EXPECT_EQ(BianHaoWalkSql(u"xsdzb"_qs, u"A"_qs, u"A1000"_qs, u"A1999"_qs, u"djlx = 4"_qs),
+            u"select djbh from xsdzb where djlx = 4 and djbh starting with 'A' and CHAR_LENGTH(djbh) = 5 and "
+            "djbh between 'A1000' and 'A1999' order by djbh"_qs);
+}
+
+// Past the sequence's digits the first free number is the first gap among the taken ones (as if
+// each were probed in turn), found in a few queries however many are taken.
+TEST(BianHao, FirstGapPastTheDigitsInFewQueries) {
+  const QDate day(2024, 3, 5);
+  const TBianHaoGuiZeInfo rule = BianHaoGuiZeFromRow({}, u"N"_qs, u"0002"_qs);
+  const struct {
+    int takenTo;  // N01 .. N<takenTo> are taken
+    int gap;      // ... except this one (0: none)
+    bool junk;    // "N100x" and "N2x00" are taken too (not sequences)
+    const char* expected;
+    int maxQueries;
+  } cases[] = {
+      {50, 0, false, "N51", 2},          {99, 0, false, "N100", 2},     {99, 17, false, "N100", 2},
+      {1000, 0, false, "N1001", 6},      {999, 0, false, "N1000", 6},   {5000, 3210, false, "N3210", 8},
+      {5000, 0, false, "N5001", 12},     {3000, 2999, true, "N2999", 8}, {2500, 0, true, "N2501", 10},
+      {12000, 10000, false, "N10000", 18},
+  };
+  for (const auto& c : cases) {
+    FakeTable t;
+    for (int i = 1; i <= c.takenTo; ++i)
+      if (i != c.gap) t.numbers.insert(BianHaoCandidate(u"N"_qs, i, 2));
+    if (c.junk) t.numbers.insert({u"N100x"_qs, u"N2x00"_qs});
+    EXPECT_EQ(MakeNewBianHao(rule, u"t"_qs, day, t.Query()), QString::fromLatin1(c.expected)) << c.takenTo;
+    EXPECT_LE(t.queries, c.maxQueries) << c.takenTo;
+  }
 }

@@ -1,5 +1,6 @@
 // Core services, login, rights re-check, numbering and document writes on a real account set.
 
+#include "data/bianhao.h"
 #include "data/dbcheck.h"
 #include "data/md5.h"
 #include "data/quanxian.h"
@@ -284,6 +285,39 @@ TEST_F(Core, NumberingPrefixIsNoPattern) {
   EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_1000"_qs);
   Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('3', 'X_1000', 4)"_qs);
   EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_1001"_qs);
+}
+
+// Each view numbers only its own type, and past the digits the first free number is the first gap,
+// with and without the upgrade's descending index.
+TEST_F(Core, NumberingPerTypeAndFirstGapPastTheDigits) {
+  Exec(u"update bhgz set qz = 'X_', bhw = '0003' where stm = 'xsdzbst'"_qs);
+  Exec(u"delete from bhgz where lower(stm) = 'xsthdzbst'"_qs);
+  Exec(u"insert into bhgz(stm, qz, bhw) values ('xsthdzbst', 'Y_', '0003')"_qs);
+  Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('R1', 'Y_005', 5)"_qs);
+  Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('R2', 'Y_900', 4)"_qs);
+  {
+    fb::Transaction tr(dm->SqlCon1);
+    for (int i = 1; i <= 1300; ++i)
+      if (i != 1234)
+        tr.Execute(u"insert into xsdzb(lsh, djbh, djlx) values (?, ?, 4)"_qs,
+                   {u"S"_qs + QString::number(i), BianHaoCandidate(u"X_"_qs, i, 3)});
+    tr.Commit();
+  }
+  for (bool indexed : {false, true}) {
+    SCOPED_TRACE(indexed ? "indexed" : "plain");
+    if (indexed) {
+      QString err;
+      // The start-up upgrade's descending djbh indexes (with the lists' counter table).
+      for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+        if (step.Field == u"DJLB1"_qs)
+          ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+      ASSERT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = 'IDX_XSDZB_DJBH_D'"_qs), 1);
+    }
+    EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_1234"_qs);
+    EXPECT_EQ(dm->dmGetNewBianHao(u"XsThDzbSt"_qs), u"Y_006"_qs);
+  }
+  Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('S1234', 'X_1234', 4)"_qs);
+  EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_qs), u"X_1301"_qs);
 }
 
 TEST_F(Core, AddReturnsSerialKeyAndRereads) {

@@ -150,4 +150,37 @@ TEST_F(ImportTest, RefusalsWriteNothing) {
   EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 0);
 }
 
+// The rows go in through one transaction: a trigger notes the transaction of every row that stays.
+// The refused row in the middle (its id taken) is undone together with its trigger's note.
+TEST_F(ImportTest, RowsShareOneTransactionAndARefusedRowIsUndoneAlone) {
+  Exec(u"insert into spzl (id, spmc, xhgg) values ('20240305101112349', '占位', '')"_qs);
+  Exec(u"create table imp_tx (spmc varchar(100), tx bigint)"_qs);
+  Exec(u"create trigger imp_tx_bi for spzl before insert as begin "
+       "insert into imp_tx values (new.spmc, current_transaction); end"_qs);
+  const int before = Count(u"select count(*) from imp_tx"_qs);
+  auto w = Dialog();
+  ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods_badcell.xls"_qs));
+  w->btn2Click();
+  EXPECT_EQ(w->LastFailCount, 2);
+  EXPECT_EQ(Count(u"select count(*) from imp_tx"_qs) - before, 2);
+  EXPECT_EQ(Count(u"select count(*) from imp_tx where spmc in ('锤子', '钳子')"_qs), 2);
+  EXPECT_EQ(Count(u"select count(distinct tx) from imp_tx where spmc in ('锤子', '钳子')"_qs), 1);
+  EXPECT_EQ(Count(u"select count(*) from imp_tx where spmc = '胶带'"_qs), 0);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 1);
+}
+
+// A transaction that cannot commit writes no row, and every row is reported as not imported.
+TEST_F(ImportTest, FailedCommitCountsEveryRowFailed) {
+  Exec(u"create exception imp_no 'refused'"_qs);
+  Exec(u"create trigger imp_commit on transaction commit as begin "
+       "if (exists(select 1 from spzl where spmc = '螺丝刀')) then exception imp_no; end"_qs);
+  auto w = Dialog();
+  ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods.xls"_qs));
+  w->btn2Click();
+  EXPECT_EQ(w->LastFailCount, 3);
+  EXPECT_EQ(ui.LastText(), u"Excel文件共有：3 条数据，其中导入失败：3 条。失败的行：2,3,4"_qs);
+  EXPECT_EQ(Count(u"select count(*) from spzl"_qs), 0);
+  EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
+}
+
 }  // namespace

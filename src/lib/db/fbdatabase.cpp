@@ -7,11 +7,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTime>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -184,9 +187,88 @@ bool IsAttachedInThisProcess(const QString& path) {
   return AttachedPaths().contains(c);
 }
 
+// Least recently used first in `order`; `index` finds an entry by its text.
+class Connection::StatementCache {
+ public:
+  struct Entry {
+    QString sql;
+    IStatement* st;
+    unsigned type;
+  };
+  std::list<Entry> order;
+  QHash<QString, std::list<Entry>::iterator> index;
+  // Texts used once so far: a statement is kept from its second use on, so that statements with
+  // literal values, used once each, do not push out the ones that repeat.
+  QSet<size_t> seenOnce;
+
+  static void Free(IStatement* st) {
+    Status s;
+    st->free(s.get());
+    if (s.Failed()) st->release();
+  }
+  void DropOldest() {
+    Free(order.front().st);
+    index.remove(order.front().sql);
+    order.pop_front();
+  }
+  void Clear() {
+    while (!order.empty()) DropOldest();
+    seenOnce.clear();
+  }
+};
+
 Connection::Connection() = default;
 
 Connection::~Connection() { Detach(); }
+
+void Connection::SetStatementCacheCapacity(int capacity) {
+  cacheCapacity_ = std::max(0, capacity);
+  if (!cache_) return;
+  while (static_cast<int>(cache_->order.size()) > cacheCapacity_) cache_->DropOldest();
+}
+
+int Connection::CachedStatementCount() const { return cache_ ? static_cast<int>(cache_->order.size()) : 0; }
+
+void Connection::ClearStatementCache() {
+  if (cache_) cache_->Clear();
+}
+
+IStatement* Connection::TakeCached(const QString& sql, unsigned* type) {
+  if (!cache_) return nullptr;
+  const auto it = cache_->index.find(sql);
+  if (it == cache_->index.end()) return nullptr;
+  IStatement* st = (*it)->st;
+  *type = (*it)->type;
+  cache_->order.erase(*it);
+  cache_->index.erase(it);
+  ++cacheHits_;
+  return st;
+}
+
+void Connection::ReturnToCache(const QString& sql, IStatement* st, unsigned type) {
+  const bool cacheable = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd ||
+                         type == isc_info_sql_stmt_insert || type == isc_info_sql_stmt_update ||
+                         type == isc_info_sql_stmt_delete || type == isc_info_sql_stmt_exec_procedure;
+  if (cacheCapacity_ == 0 || !cacheable || !att_) {
+    StatementCache::Free(st);
+    return;
+  }
+  if (!cache_) cache_ = std::make_unique<StatementCache>();
+  const size_t key = qHash(sql);
+  if (!cache_->seenOnce.contains(key)) {
+    if (cache_->seenOnce.size() >= 4096) cache_->seenOnce.clear();
+    cache_->seenOnce.insert(key);
+    StatementCache::Free(st);
+    return;
+  }
+  if (cache_->index.contains(sql)) {  // the same text prepared twice at once: keep one
+    StatementCache::Free(st);
+    return;
+  }
+  cache_->order.push_back({sql, st, type});
+  cache_->index.insert(sql, std::prev(cache_->order.end()));
+  while (static_cast<int>(cache_->order.size()) > cacheCapacity_) cache_->DropOldest();
+}
 
 void Connection::Attach(const QString& path, const ConnectParams& params) {
   Detach();
@@ -228,6 +310,7 @@ void Connection::Detach() {
     }
   }
   open_.clear();
+  ClearStatementCache();
   Status s;
   att_->detach(s.get());
   if (s.Failed()) att_->release();  // a lost connection: drop our side
@@ -271,17 +354,6 @@ QDate DecodeDate(ISC_DATE d) { return QDate::fromJulianDay(static_cast<qint64>(d
 ISC_DATE EncodeDate(const QDate& d) { return static_cast<ISC_DATE>(d.toJulianDay() - kJulianOfFbEpoch); }
 QTime DecodeTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(static_cast<int>(t / 10)); }
 ISC_TIME EncodeTime(const QTime& t) { return static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10; }
-
-struct StatementGuard {
-  IStatement* st = nullptr;
-  ~StatementGuard() {
-    if (st) {
-      Status s;
-      st->free(s.get());
-      if (s.Failed()) st->release();
-    }
-  }
-};
 
 struct MetaGuard {
   IMessageMetadata* m = nullptr;
@@ -740,6 +812,40 @@ QVariantList NamedValues(const QStringList& names, const QVariantMap& named) {
 
 }  // namespace
 
+namespace detail {
+// A statement for one use on a connection: taken from its cache or prepared, and handed back to the
+// cache afterwards; freed instead when the use failed.
+struct StatementLease {
+  StatementLease(Connection& c, ITransaction* tra, const QString& text) : con(c), sql(text) {
+    st = con.TakeCached(sql, &type);
+    if (st) return;
+    st = Prepare(con.Handle(), tra, sql);
+    Status s;
+    type = st->getType(s.get());
+    if (s.Failed()) {
+      Connection::StatementCache::Free(st);
+      st = nullptr;
+      s.Check();
+    }
+  }
+  ~StatementLease() {
+    if (!st) return;
+    if (ok)
+      con.ReturnToCache(sql, st, type);
+    else
+      Connection::StatementCache::Free(st);
+  }
+  StatementLease(const StatementLease&) = delete;
+  StatementLease& operator=(const StatementLease&) = delete;
+
+  Connection& con;
+  QString sql;
+  IStatement* st = nullptr;
+  unsigned type = 0;
+  bool ok = false;
+};
+}  // namespace detail
+
 QString RewriteNamedParams(const QString& sql, QStringList* names) {
   QString out;
   out.reserve(sql.size());
@@ -852,10 +958,11 @@ void Transaction::Rollback() {
 int64_t Transaction::Execute(const QString& sql, const QVariantList& params) {
   if (!tra_) throw Error(QStringLiteral("事务未开始"));
   IAttachment* att = con_.Handle();
-  StatementGuard st{Prepare(att, tra_, sql)};
+  detail::StatementLease st(con_, tra_, sql);
   Status s;
-  const unsigned type = st.st->getType(s.get());
-  s.Check();
+  const unsigned type = st.type;
+  // Kept statements would hold on to the objects that DDL changes.
+  if (type == isc_info_sql_stmt_ddl) con_.ClearStatementCache();
   InputMessage in(att, tra_, st.st, params);
   if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
     IResultSet* rs = st.st->openCursor(s.get(), tra_, in.Meta(), in.Buffer(), nullptr, 0);
@@ -863,6 +970,7 @@ int64_t Transaction::Execute(const QString& sql, const QVariantList& params) {
     rs->close(s.get());
     if (s.Failed()) rs->release();
     s.Check();
+    st.ok = true;
     return 0;
   }
   MetaGuard out{st.st->getOutputMetadata(s.get())};
@@ -872,7 +980,9 @@ int64_t Transaction::Execute(const QString& sql, const QVariantList& params) {
   st.st->execute(s.get(), tra_, in.Meta(), in.Buffer(), out.m, outBuf.empty() ? nullptr : outBuf.data());
   s.Check();
   const ISC_UINT64 affected = st.st->getAffectedRecords(s.get());
-  return s.Failed() ? 0 : static_cast<int64_t>(affected);
+  const bool failed = s.Failed();
+  st.ok = true;
+  return failed ? 0 : static_cast<int64_t>(affected);
 }
 
 int64_t Transaction::Execute(const QString& sql, const QVariantMap& named) {
@@ -884,10 +994,9 @@ int64_t Transaction::Execute(const QString& sql, const QVariantMap& named) {
 DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
   if (!tra_) throw Error(QStringLiteral("事务未开始"));
   IAttachment* att = con_.Handle();
-  StatementGuard st{Prepare(att, tra_, sql)};
+  detail::StatementLease st(con_, tra_, sql);
   Status s;
-  const unsigned type = st.st->getType(s.get());
-  s.Check();
+  const unsigned type = st.type;
   MetaGuard out{st.st->getOutputMetadata(s.get())};
   s.Check();
   const unsigned columns = out.m->getCount(s.get());
@@ -904,6 +1013,7 @@ DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
     st.st->execute(s.get(), tra_, in.Meta(), in.Buffer(), out.m, buf.data());
     s.Check();
     packet.rows.append(decoder.Decode(buf.data()));
+    st.ok = true;
     return packet;
   }
   IResultSet* rs = st.st->openCursor(s.get(), tra_, in.Meta(), in.Buffer(), out.m, 0);
@@ -930,6 +1040,7 @@ DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
     rs->release();
     s.Check();
   }
+  st.ok = true;
   return packet;
 }
 

@@ -14,15 +14,20 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 namespace Firebird {
 class IAttachment;
 class ITransaction;
+class IStatement;
 }  // namespace Firebird
 
 namespace fb {
+namespace detail {
+struct StatementLease;
+}
 
 // An engine failure: the engine's full text (the lines isql-fb prints, joined by "\n"),
 // its SQLCODE, SQLSTATE and the status vector's error codes (isc_arg_gds values).
@@ -79,13 +84,34 @@ class Connection {
 
   Firebird::IAttachment* Handle() const { return att_; }
 
+  // Keeps up to `capacity` prepared statements (SELECT, INSERT, UPDATE, DELETE, EXECUTE PROCEDURE)
+  // for reuse by any later transaction, keyed by their text, from the second use of a text on; the
+  // least recently used is dropped first; 0 (the default) keeps none. A DDL statement run on this
+  // connection drops them all first.
+  void SetStatementCacheCapacity(int capacity);
+  int StatementCacheCapacity() const { return cacheCapacity_; }
+  // Statements kept now, and how many prepares the cache saved so far.
+  int CachedStatementCount() const;
+  int64_t StatementCacheHits() const { return cacheHits_; }
+  // Frees every kept statement.
+  void ClearStatementCache();
+
  private:
+  class StatementCache;
+  friend struct detail::StatementLease;
+  // A kept statement of this text (taken out while in use) or null.
+  Firebird::IStatement* TakeCached(const QString& sql, unsigned* type);
+  // Keeps a statement after use (frees it when the cache is off or it is not cacheable).
+  void ReturnToCache(const QString& sql, Firebird::IStatement* st, unsigned type);
   // Attach (pageSize 0) or create the file, then register it as attached in this process.
   void Open(const QString& path, const ConnectParams& params, int pageSize, bool create);
   friend class Transaction;
   Firebird::IAttachment* att_ = nullptr;
   QString path_;
   std::vector<class Transaction*> open_;
+  std::unique_ptr<StatementCache> cache_;
+  int cacheCapacity_ = 0;
+  int64_t cacheHits_ = 0;
 };
 
 // ReadOnlySnapshot: every statement of the transaction sees the database as it stood at its start.

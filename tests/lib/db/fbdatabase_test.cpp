@@ -158,6 +158,47 @@ TEST_F(FbDatabaseTest, AffectedRowsAndDdlInOneTransaction) {
   tr2.Commit();
 }
 
+// A text is kept from its second use on and then serves later transactions with fresh values; DDL
+// on the connection drops the kept ones, so a changed table is seen and can be dropped.
+TEST_F(FbDatabaseTest, StatementCacheReusesAndForgets) {
+  con_.SetStatementCacheCapacity(2);
+  con_.ExecuteInOwnTransaction(QStringLiteral("create table k (x integer)"));
+  const QString ins = QStringLiteral("insert into k values (?)");
+  const QString sel = QStringLiteral("select * from k order by x");
+  for (int i = 1; i <= 3; ++i) {
+    fb::Transaction tr(con_);
+    tr.Execute(ins, {i});
+    EXPECT_EQ(tr.Query(sel).RowCount(), i);
+    tr.Commit();
+    EXPECT_EQ(con_.CachedStatementCount(), i == 1 ? 0 : 2);
+  }
+  EXPECT_EQ(con_.StatementCacheHits(), 2);
+  // A rolled-back use leaves the kept statement usable.
+  {
+    fb::Transaction tr(con_);
+    tr.Execute(ins, {9});
+  }
+  EXPECT_EQ(con_.QueryInOwnTransaction(sel).RowCount(), 3);
+  // The least recently used goes when a third text is kept.
+  for (int i = 0; i < 2; ++i) con_.QueryInOwnTransaction(QStringLiteral("select count(*) from k"));
+  EXPECT_EQ(con_.CachedStatementCount(), 2);
+  EXPECT_EQ(con_.QueryInOwnTransaction(sel).RowCount(), 3);
+  EXPECT_EQ(con_.StatementCacheHits(), 5);  // + the rolled-back insert, the select after it and this one
+  // DDL: the cache is emptied first; the new column shows and the table can go.
+  con_.ExecuteInOwnTransaction(QStringLiteral("alter table k add y integer"));
+  EXPECT_EQ(con_.CachedStatementCount(), 0);
+  EXPECT_EQ(con_.QueryInOwnTransaction(sel).fields.size(), 2);
+  con_.ExecuteInOwnTransaction(QStringLiteral("drop table k"));
+  EXPECT_THROW(con_.QueryInOwnTransaction(sel), fb::Error);
+  EXPECT_EQ(con_.CachedStatementCount(), 0);
+  // Off: nothing kept.
+  con_.SetStatementCacheCapacity(0);
+  con_.ExecuteInOwnTransaction(QStringLiteral("create table k2 (x integer)"));
+  for (int i = 0; i < 2; ++i) con_.QueryInOwnTransaction(QStringLiteral("select * from k2"));
+  EXPECT_EQ(con_.CachedStatementCount(), 0);
+  con_.Detach();
+}
+
 // The engine's text reaches the caller whole, as isql-fb prints it.
 TEST_F(FbDatabaseTest, ConstraintViolationsCarryTheEngineText) {
   {
