@@ -21,7 +21,12 @@ TFrmBase::TFrmBase(QWidget* parent) : QDialog(parent), handle_(g_nextHandle++) {
   NoticeSinks::Register(this);
 }
 
-TFrmBase::~TFrmBase() { NoticeSinks::Unregister(this); }
+TFrmBase::~TFrmBase() {
+  NoticeSinks::Unregister(this);
+  // The dialog hides itself while it is torn down, which moves the focus and makes edits emit
+  // editingFinished; the derived window that handled those signals is gone by then.
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void TFrmBase::FormActivate() {
   if (fIsMdiChild && TabHost() && !TabSheetName.isEmpty()) TabHost()->TsActive(TabSheetName);
