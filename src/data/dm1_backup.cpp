@@ -12,9 +12,11 @@
 #include "foundation/core/routines.h"
 #include "lib/db/fbservices.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cstdio>
 #include <unistd.h>
 
@@ -26,6 +28,26 @@ constexpr int kQxBackup = 6;
 constexpr int kQxRestore = 7;
 constexpr int kRestorePageSize = 16384;
 const QString kBackupFilter = QStringLiteral("备份文件(.ZvBak)|*.ZvBak");
+
+// The digest file beside a backup: "hex  name", as sha256sum writes and checks it.
+QString DigestFileOf(const QString& backup) { return backup + u".sha256"_qs; }
+
+QByteArray FileSha256(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  if (!h.addData(&f)) return {};
+  return h.result().toHex();
+}
+
+bool WriteBackupDigest(const QString& backup) {
+  const QByteArray hex = FileSha256(backup);
+  if (hex.isEmpty()) return false;
+  QSaveFile out(DigestFileOf(backup));
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(hex + "  " + QFileInfo(backup).fileName().toUtf8() + "\n");
+  return out.commit();
+}
 
 fb::ServiceParams SvcParams() {
   fb::ServiceParams p;
@@ -70,6 +92,11 @@ bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
     WriteErrorLog(r.errorText, AppInfo.LogFile, 201110280827);
     return false;
   }
+  // Backup files carry no checksum of their own: a digest beside it lets a restore see damage.
+  if (!WriteBackupDigest(file)) {
+    WriteErrorLog(u"无法写入备份文件的校验文件："_qs + DigestFileOf(file), AppInfo.LogFile, 201110280827);
+    return false;
+  }
   return true;
 }
 
@@ -107,6 +134,19 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
     return false;
   }
   if (AskYesNo(u"请再次确认，您要将要恢复的账套名为："_qs + ztName) != kIdYes) return false;
+  // A backup made here has its digest beside it; one made by another tool cannot be checked.
+  QFile digest(DigestFileOf(file));
+  if (digest.exists()) {
+    const QByteArray stored = digest.open(QIODevice::ReadOnly) ? digest.readAll().trimmed().split(' ').value(0) : QByteArray();
+    if (stored.isEmpty() || stored.toLower() != FileSha256(file)) {
+      ShowInfo(u"备份文件已损坏（与备份时的校验值不符），不能恢复！"_qs);
+      WriteErrorLog(u"备份文件校验值不符："_qs + file, AppInfo.LogFile, 201110280852);
+      return false;
+    }
+  } else if (AskYesNo(u"此备份文件没有校验文件（不是本软件备份的，或校验文件已丢失），无法检查它是否完整。是否仍要恢复？"_qs) !=
+             kIdYes) {
+    return false;
+  }
 
   // The restore goes into a new file; the books are swapped only for a whole database of ours.
   const QString target = AppInfo.DataPath + dirName + u"/data.mdb"_qs;

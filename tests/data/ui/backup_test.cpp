@@ -40,9 +40,10 @@ class BackupTest : public DmFixture {
     dm->Ztbf();
     return ui.LastText() == u"账套数据备份成功！"_qs;
   }
-  // Both questions answered yes, the file chosen.
+  // Every question answered yes (the third one comes only for a backup without its digest), the
+  // file chosen.
   void Restore(const QString& file) {
-    ui.yesNoAnswers = {kIdYes, kIdYes};
+    ui.yesNoAnswers = {kIdYes, kIdYes, kIdYes};
     ui.fileAnswers.push_back(file);
     ui.Clear();
     dm->ZtHf();
@@ -206,3 +207,42 @@ TEST_F(BackupTest, RightsArePositionsSixAndSeven) {
 }
 
 }  // namespace
+
+TEST_F(BackupTest, ADigestBesideTheBackupStopsADamagedRestore) {
+  AddOperators(2);
+  const int rows = Rows();
+  ASSERT_TRUE(Backup(Bak(u"ours.ZvBak"_qs)));
+  const QString digest = Bak(u"ours.ZvBak.sha256"_qs);
+  ASSERT_TRUE(QFileInfo::exists(digest));
+  EXPECT_TRUE(ReadFileBytes(digest).endsWith("  ours.ZvBak\n"));
+  // sha256sum, an independent reader, accepts the digest file.
+  QProcess sum;
+  sum.setWorkingDirectory(QFileInfo(digest).absolutePath());
+  sum.start(u"sha256sum"_qs, {u"-c"_qs, u"ours.ZvBak.sha256"_qs});
+  ASSERT_TRUE(sum.waitForFinished(20000));
+  EXPECT_EQ(sum.exitCode(), 0) << sum.readAll().toStdString();
+
+  // One byte changed in the middle: refused before anything is touched.
+  QByteArray bytes = ReadFileBytes(Bak(u"ours.ZvBak"_qs));
+  bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+  WriteFileBytes(Bak(u"ours.ZvBak"_qs), bytes);
+  Exec(u"update ygzl set bz = 'changed' where id = 'T0'"_qs);
+  const QStringList filesBefore = FolderFiles();
+  Restore(Bak(u"ours.ZvBak"_qs));
+  EXPECT_TRUE(ui.Texts(u"info"_qs).contains(u"备份文件已损坏（与备份时的校验值不符），不能恢复！"_qs));
+  EXPECT_EQ(ui.LastText(), u"账套数据恢复失败！"_qs);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(FolderFiles(), filesBefore);
+  EXPECT_EQ(Rows(), rows - 1);
+
+  // Without a digest the operator is warned and may stop.
+  ASSERT_TRUE(QFile::remove(digest));
+  ui.Clear();
+  ui.yesNoAnswers = {kIdYes, kIdYes, kIdNo};
+  ui.fileAnswers.push_back(Bak(u"ours.ZvBak"_qs));
+  dm->ZtHf();
+  EXPECT_EQ(ui.Texts(u"ask"_qs).size(), 3);
+  EXPECT_TRUE(ui.Texts(u"ask"_qs).last().startsWith(u"此备份文件没有校验文件"_qs));
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(Rows(), rows - 1);
+}
