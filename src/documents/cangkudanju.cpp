@@ -1,6 +1,7 @@
 #include "documents/cangkudanju.h"
 
 #include "data/dm1.h"
+#include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "documents/entryparts.h"
 #include "documents/sangpingrid.h"
@@ -20,14 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString PacketText(const DataPacket& p, int row, const QString& field) {
-  const int i = p.FieldIndex(field);
-  return i < 0 ? QString() : p.rows[row].value(i).toString();
-}
-
-}  // namespace
 
 TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
   TCangKuHeader h;
@@ -202,13 +195,13 @@ bool TFrmCangKuDanJuXinXiBase::ChuShiUi() {
 bool TFrmCangKuDanJuXinXiBase::FillCtrls() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  EdtDjbh->setText(PacketText(zb, 0, u"djbh"_qs));
-  EdtShuoMin->setText(PacketText(zb, 0, ShuoMinZd));
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
+  EdtShuoMin->setText(dmutil::Text(zb, 0, ShuoMinZd));
   const QVariant d = zb.rows[0].value(zb.FieldIndex(u"ywrq"_qs));
   if (d.isValid()) DtpYeWuRiQi->setDate(d.toDate());
-  EdtJinSouRen->setText(PacketText(zb, 0, u"jsr"_qs));
-  EdtJinSouRenID->setText(PacketText(zb, 0, u"jsrID"_qs));
-  EdtBeiZu->setText(PacketText(zb, 0, u"bz"_qs));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
   FillGridRows(StrGrd1, Cbzd, cb);
   return true;
 }

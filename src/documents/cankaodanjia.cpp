@@ -1,6 +1,7 @@
 #include "documents/cankaodanjia.h"
 
 #include "data/dm1.h"
+#include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "documents/gouxiaosql.h"
 #include "foundation/core/globals.h"
@@ -23,17 +24,9 @@ namespace {
 const QString kNone = u"无"_qs;
 const QString kSection = u"LastSelectDanJia"_qs;
 
-QString Text(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
-}
-
 QString Price(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  if (i < 0 || p.RowCount() != 1) return kNone;
-  const QVariant v = p.rows[0].value(i);
-  const Decimal d = v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
-  return FormatDecimal(Xtsz.DanJiaXiaoSu, d);
+  if (p.FieldIndex(field) < 0 || p.RowCount() != 1) return kNone;
+  return FormatDecimal(Xtsz.DanJiaXiaoSu, dmutil::Dec(p, 0, field));
 }
 }  // namespace
 
@@ -152,11 +145,11 @@ bool TFrmCanKaoDanJia::tmr1Timer() {
     ShowInfo(u"商品资料中不存在该商品！"_qs);
     return done(false);
   }
-  Spzl.Dw = Text(r[0], u"dw"_qs);
+  Spzl.Dw = dmutil::Text(r[0], 0, u"dw"_qs);
   ShowSpzl();
   danJiaS_[0].DanJiaEdt->setText(Price(r[0], u"jj"_qs));
   danJiaS_[1].DanJiaEdt->setText(Price(r[0], u"sj"_qs));
-  const QString spid = Text(r[0], u"id"_qs);
+  const QString spid = dmutil::Text(r[0], 0, u"id"_qs);
   QString wldwid;
   bool byPartner = !Wldw.isEmpty();
   if (Wldw.isEmpty()) {
@@ -165,7 +158,7 @@ bool TFrmCanKaoDanJia::tmr1Timer() {
     ShowInfo(u"往来单位资料中不存该单位名称！"_qs);
     EdtDanWei->setText(Wldw + u"(不存在)"_qs);
   } else {
-    wldwid = Text(r[1], u"id"_qs);
+    wldwid = dmutil::Text(r[1], 0, u"id"_qs);
   }
   QStringList prices{LastPriceByIdSql(1, spid), LastPriceByIdSql(4, spid)};
   if (byPartner) prices << LastPriceByIdSql(1, spid, wldwid) << LastPriceByIdSql(4, spid, wldwid);

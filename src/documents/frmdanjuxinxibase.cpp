@@ -2,6 +2,7 @@
 
 #include "data/bianhao.h"
 #include "data/dm1.h"
+#include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "documents/sangpingrid.h"
 #include "foundation/core/clock.h"
@@ -72,11 +73,6 @@ bool ParsePacket(const QString& xml, DataPacket& p) {
     WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 202001011201);
     return false;
   }
-}
-
-QString RowText(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
 }
 
 QString TimeId(const QString& pattern) { return Clock().Now().toString(pattern); }
@@ -275,7 +271,7 @@ bool TFrmDanJuXinXiBase::ReadDanJu(DataPacket& zb, DataPacket* cb) {
   }
   if (sqls.size() > 1 && !ParsePacket(results[1], *cb)) return false;
   // Opened by number: audit and print need the serial key of the row read.
-  const QString lsh = RowText(zb, u"lsh"_qs);
+  const QString lsh = dmutil::Text(zb, 0, u"lsh"_qs);
   if (!lsh.isEmpty()) fLSH = lsh;
   return true;
 }
@@ -417,7 +413,7 @@ bool TFrmDanJuXinXiBase::JianCaJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* Edt
     return false;
   }
   if (p.RowCount() == 1) {
-    EdtJinSouRenId->setText(RowText(p, u"id"_qs));
+    EdtJinSouRenId->setText(dmutil::Text(p, 0, u"id"_qs));
     return true;
   }
   if (AskYesNo(u"经手人在员工资料中并不存在，需要加入吗？"_qs) != kIdYes) return false;
@@ -445,7 +441,7 @@ bool TFrmDanJuXinXiBase::JianCaWangLaiDanWei(TWldwInfo& Wldw, const QString& Lei
     return false;
   }
   if (p.RowCount() == 1) {
-    Wldw.id = RowText(p, u"id"_qs);
+    Wldw.id = dmutil::Text(p, 0, u"id"_qs);
     return true;
   }
   if (AskYesNo(u"当前"_qs + LeiXin + u"在资料中并不存在，需要加入吗？"_qs) != kIdYes) return false;
@@ -498,8 +494,8 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
     }
     const QString tag = u"商品：\r\n"_qs + spmc + u'/' + xhgg + u"\r\n"_qs;
     if (p.RowCount() == 1) {
-      if (RowText(p, u"dw"_qs) != dw) ShowInfo(tag + u"计量单位错误，将自动使用正确的计量单位！"_qs);
-      ids << RowText(p, u"id"_qs);
+      if (dmutil::Text(p, 0, u"dw"_qs) != dw) ShowInfo(tag + u"计量单位错误，将自动使用正确的计量单位！"_qs);
+      ids << dmutil::Text(p, 0, u"id"_qs);
       continue;
     }
     if (AskYesNo(tag + u"在商品资料中不存在，要增加该商品吗？"_qs) != kIdYes) return false;

@@ -2,6 +2,7 @@
 
 #include "data/bianhao.h"
 #include "data/dm1.h"
+#include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "documents/cangkudanju.h"
 #include "documents/cankaodanjia.h"
@@ -44,18 +45,6 @@ QToolButton* PickButton(QWidget* parent, const QString& name) {
   b->setObjectName(name);
   b->setText(u">>"_qs);
   return b;
-}
-
-QString PacketText(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
-}
-
-Decimal PacketDec(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  if (i < 0 || p.RowCount() == 0) return Decimal();
-  const QVariant v = p.rows[0].value(i);
-  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
 }
 
 QString CdsText(const ClientDataSet& cds, const QString& field) {
@@ -682,30 +671,30 @@ QStringList TFrmGouXiaoDanJuXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 bool TFrmGouXiaoDanJuXinXiBase::LoadGouXiao() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  const bool more = PacketText(zb, u"wldwxx"_qs) == u"1"_qs || PacketText(zb, u"wldwxx"_qs) == u"true"_qs;
-  const bool wl = PacketText(zb, u"wlxx"_qs) == u"1"_qs || PacketText(zb, u"wlxx"_qs) == u"true"_qs;
+  const bool more = dmutil::Text(zb, 0, u"wldwxx"_qs) == u"1"_qs || dmutil::Text(zb, 0, u"wldwxx"_qs) == u"true"_qs;
+  const bool wl = dmutil::Text(zb, 0, u"wlxx"_qs) == u"1"_qs || dmutil::Text(zb, 0, u"wlxx"_qs) == u"true"_qs;
   ChkWangLaiDanWei->setChecked(more);
   ChkWuLiuXinXi->setChecked(wl);
   ChkWangLaiDanWeiClick();
   ChkWuLiuXinXiClick();
-  EdtDjbh->setText(PacketText(zb, u"djbh"_qs));
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
   const int d = zb.FieldIndex(u"ywrq"_qs);
   if (d >= 0 && zb.rows[0].value(d).isValid()) DtpYeWuRiQi->setDate(zb.rows[0].value(d).toDate());
-  EdtJinSouRen->setText(PacketText(zb, u"jsr"_qs));
-  EdtJinSouRenID->setText(PacketText(zb, u"jsrID"_qs));
-  EdtWangLaiDanWei->setText(PacketText(zb, u"wldw"_qs));
-  EdtWangLaiDanWeiID->setText(PacketText(zb, u"wldwID"_qs));
-  EdtDinDanHao->setText(PacketText(zb, u"ddh"_qs));
-  EdtDuiFangDiZhi->setText(more ? PacketText(zb, u"dfdz"_qs) : QString());
-  EdtDuiFangLianXiRen->setText(more ? PacketText(zb, u"dflxr"_qs) : QString());
-  EdtDuiFangDianHua->setText(more ? PacketText(zb, u"dfdh"_qs) : QString());
-  EdtCenYunDanWei->setText(wl ? PacketText(zb, u"cydw"_qs) : QString());
-  EdtCenYunDanWeiID->setText(wl ? PacketText(zb, u"cydwId"_qs) : QString());
-  EdtCenYunRen->setText(wl ? PacketText(zb, u"cyr"_qs) : QString());
-  EdtCenYunDianHua->setText(wl ? PacketText(zb, u"cydh"_qs) : QString());
-  EdtYunDanHao->setText(wl ? PacketText(zb, u"ydhm"_qs) : QString());
-  EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
+  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_qs));
+  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_qs));
+  EdtDinDanHao->setText(dmutil::Text(zb, 0, u"ddh"_qs));
+  EdtDuiFangDiZhi->setText(more ? dmutil::Text(zb, 0, u"dfdz"_qs) : QString());
+  EdtDuiFangLianXiRen->setText(more ? dmutil::Text(zb, 0, u"dflxr"_qs) : QString());
+  EdtDuiFangDianHua->setText(more ? dmutil::Text(zb, 0, u"dfdh"_qs) : QString());
+  EdtCenYunDanWei->setText(wl ? dmutil::Text(zb, 0, u"cydw"_qs) : QString());
+  EdtCenYunDanWeiID->setText(wl ? dmutil::Text(zb, 0, u"cydwId"_qs) : QString());
+  EdtCenYunRen->setText(wl ? dmutil::Text(zb, 0, u"cyr"_qs) : QString());
+  EdtCenYunDianHua->setText(wl ? dmutil::Text(zb, 0, u"cydh"_qs) : QString());
+  EdtYunDanHao->setText(wl ? dmutil::Text(zb, 0, u"ydhm"_qs) : QString());
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, dmutil::Dec(zb, 0, u"djje"_qs)));
   FillGridRows(StrGrd1, Cbzd, cb);
   return true;
 }

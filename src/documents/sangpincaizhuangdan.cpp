@@ -1,5 +1,6 @@
 #include "documents/sangpincaizhuangdan.h"
 
+#include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "documents/cangkudanju.h"
 #include "documents/sangpingrid.h"
@@ -40,11 +41,6 @@ TMyStringGrid2* GoodsGroup(QGroupBox* grp, const QString& gridName, TFrmDanJuXin
   buttons->addWidget(helper->BtnJian);
   buttons->addStretch();
   return g;
-}
-
-QString PacketText(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
 }
 
 }  // namespace
@@ -142,12 +138,12 @@ bool TFrmSangPinCaiZhuangDanXinXi::ChuShiUi() {
 bool TFrmSangPinCaiZhuangDanXinXi::FillCtrls() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  EdtDjbh->setText(PacketText(zb, u"djbh"_qs));
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
   const QVariant d = zb.rows[0].value(zb.FieldIndex(u"ywrq"_qs));
   if (d.isValid()) DtpYeWuRiQi->setDate(d.toDate());
-  EdtJinSouRen->setText(PacketText(zb, u"jsr"_qs));
-  EdtJinSouRenID->setText(PacketText(zb, u"jsrID"_qs));
-  EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
   FillGridRows(StrGrd1, Cbzd, cb, u"2"_qs);
   FillGridRows(StrGrd2, Cbzd2, cb, u"1"_qs);
   return true;

@@ -62,10 +62,6 @@ class KeyHook : public QObject {
   std::function<bool(QKeyEvent*)> handle_;
 };
 
-QString Text(const DataPacket& p, const QString& field) {
-  return p.RowCount() == 0 ? QString() : Value(p, 0, field).toString();
-}
-
 }  // namespace
 
 TSettlementPicker& SettlementPicker() {
@@ -483,14 +479,14 @@ void TFrmSouFuKuanDanXinXiBase::WangLaiDanWeiTiShiSelected() { WldwEnter(); }
 bool TFrmSouFuKuanDanXinXiBase::FillCtrls() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  EdtDjbh->setText(Text(zb, u"djbh"_qs));
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
   const QVariant d = Value(zb, 0, u"ywrq"_qs);
   if (d.isValid()) DtpYeWuRiQi->setDate(d.toDate());
-  EdtJinSouRen->setText(Text(zb, u"jsr"_qs));
-  EdtJinSouRenID->setText(Text(zb, u"jsrID"_qs));
-  EdtWangLaiDanWei->setText(Text(zb, u"wldw"_qs));
-  EdtWangLaiDanWeiID->setText(Text(zb, u"wldwID"_qs));
-  EdtBeiZu->setText(Text(zb, u"bz"_qs));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
+  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_qs));
+  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_qs));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
   const Decimal ss = Dec(zb, 0, def_.amountColumn);
   const Decimal dz = Dec(zb, 0, u"dzje"_qs);
   EdtShiSouJinE->setText(Money(ss));

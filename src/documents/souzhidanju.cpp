@@ -1,6 +1,7 @@
 #include "documents/souzhidanju.h"
 
 #include "data/bianhao.h"
+#include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "documents/entryparts.h"
 #include "documents/gouxiaosql.h"
@@ -22,18 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString PacketText(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  return i < 0 || p.RowCount() == 0 ? QString() : p.rows[0].value(i).toString();
-}
-
-Decimal PacketDec(const DataPacket& p, const QString& field) {
-  const int i = p.FieldIndex(field);
-  if (i < 0 || p.RowCount() == 0) return Decimal();
-  const QVariant v = p.rows[0].value(i);
-  return v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>() : Decimal::ParseOr(v.toString(), Decimal());
-}
 
 // The amount edit read as money; nullopt for 0, empty or no number.
 std::optional<Decimal> NonZeroAmount(const QString& text) {
@@ -229,15 +218,15 @@ QStringList TFrmSouZhiDanXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 bool TFrmSouZhiDanXinXiBase::FillCtrls() {
   DataPacket zb;
   if (!ReadDanJu(zb, nullptr)) return false;
-  EdtDjbh->setText(PacketText(zb, u"djbh"_qs));
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
   const int d = zb.FieldIndex(u"ywrq"_qs);
   if (d >= 0 && zb.rows[0].value(d).isValid()) DtpYeWuRiQi->setDate(zb.rows[0].value(d).toDate());
-  EdtJinSouRen->setText(PacketText(zb, u"jsr"_qs));
-  EdtJinSouRenID->setText(PacketText(zb, u"jsrID"_qs));
-  EdtWangLaiDanWei->setText(PacketText(zb, u"wldw"_qs));
-  EdtWangLaiDanWeiID->setText(PacketText(zb, u"wldwID"_qs));
-  EdtBeiZu->setText(PacketText(zb, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, PacketDec(zb, u"djje"_qs)));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
+  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_qs));
+  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_qs));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, dmutil::Dec(zb, 0, u"djje"_qs)));
   return true;
 }
 
