@@ -5,6 +5,7 @@
 // Prints medians and 95th percentiles in milliseconds.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/bianhao.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   {
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)
       tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 1000000, 10)"_qs,
                  {Goods(i), u"商品"_qs + QString::number(i)});
@@ -161,10 +162,10 @@ int main(int argc, char** argv) {
   // digits), so the full month has run past 9,999.
   std::vector<double> fullMonth, emptyMonth, viewProbe, tableProbe, fullNumber, emptyNumber, oldLoop;
   {
-    dm.SqlCon1.ExecuteInOwnTransaction(u"delete from bhgz where lower(stm) = 'xsdzbst'"_qs);
-    dm.SqlCon1.ExecuteInOwnTransaction(u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'NB-', '4204')"_qs);
+    TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(u"delete from bhgz where lower(stm) = 'xsdzbst'"_qs);
+    TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'NB-', '4204')"_qs);
     {
-      fb::Transaction tr(dm.SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       for (int i = 1; i <= monthDocs; ++i)
         tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
                    "(?, ?, ?, '1', '1', 100, 0, '2024-06-15', 4, 1, 0)"_qs,
@@ -214,7 +215,7 @@ int main(int argc, char** argv) {
         "order by djbh desc rows 1 to 1"_qs;
     const QString byTable = BianHaoProbeSql(u"xsdzb"_qs, u"NB-202406"_qs, 4, u"djlx = 4"_qs);
     for (int r = 0; r < 30; ++r) {
-      fb::Transaction tr(dm.SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       viewProbe.push_back(TimeMs([&] { tr.Query(byView); }));
       tableProbe.push_back(TimeMs([&] { tr.Query(byTable); }));
       // The former search past 9,999: the view probe, then one exists query per taken number.
@@ -234,13 +235,13 @@ int main(int argc, char** argv) {
   // it and is not counted).
   std::vector<double> cachedSave, uncachedSave;
   {
-    const int capacity = dm.SqlCon1.StatementCacheCapacity();
-    const int64_t hitsBefore = dm.SqlCon1.StatementCacheHits();
+    const int capacity = TDm1TestAccess::SqlCon1(dm).StatementCacheCapacity();
+    const int64_t hitsBefore = TDm1TestAccess::SqlCon1(dm).StatementCacheHits();
     int64_t hits = 0;
     for (int r = 0; r < 2 * std::max(docs, 50); ++r) {
       const bool on = (r / 10) % 2 == 0;
-      dm.SqlCon1.SetStatementCacheCapacity(on ? capacity : 0);
-      const int64_t h0 = dm.SqlCon1.StatementCacheHits();
+      TDm1TestAccess::SqlCon1(dm).SetStatementCacheCapacity(on ? capacity : 0);
+      const int64_t h0 = TDm1TestAccess::SqlCon1(dm).StatementCacheHits();
       const bool counted = !on || r % 10 != 0;
       const QStringList sqls = SaleSqls(r, goods, partners);
       QString lsh;
@@ -252,10 +253,10 @@ int main(int argc, char** argv) {
           std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
       });
       if (counted) (on ? cachedSave : uncachedSave).push_back(ms);
-      if (on && counted) hits += dm.SqlCon1.StatementCacheHits() - h0;
+      if (on && counted) hits += TDm1TestAccess::SqlCon1(dm).StatementCacheHits() - h0;
       dm.fCmdList.DelFirstCommand();
     }
-    dm.SqlCon1.SetStatementCacheCapacity(capacity);
+    TDm1TestAccess::SqlCon1(dm).SetStatementCacheCapacity(capacity);
     std::printf("statement cache: %.1f prepares saved a save (%lld in all before)\n",
                 static_cast<double>(hits) / static_cast<double>(cachedSave.size()),
                 static_cast<long long>(hitsBefore));
@@ -310,12 +311,12 @@ int main(int argc, char** argv) {
     for (const QString& s : SaleSqls(n, goods, partners))
       sqls << s.trimmed().replace(u"||L|S|H||"_qs, lsh).replace(u"||D|J|B|H||"_qs, u"RAW-"_qs + QString::number(n));
     rawSave.push_back(TimeMs([&] {
-      fb::Transaction tr(dm.SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       for (const QString& s : sqls) tr.Execute(s);
       tr.Commit();
     }));
     rawAudit.push_back(TimeMs([&] {
-      fb::Transaction tr(dm.SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       tr.Execute(u"update xsdzb set shrid = '1', shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(lsh));
       tr.Execute(u"update wldwzl set ysye = ysye + 100, yfye = yfye + 0 where id = "_qs +
                  QuotedStr(Partner(n % partners)));
@@ -333,7 +334,7 @@ int main(int argc, char** argv) {
   // A list of `list` documents: masters only, enough for the page and the count.
   {
     const int have = docs * 2;
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int n = have; n < list; ++n)
       tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
                  "(?, ?, ?, '1', '1', 100, 0, ?, 4, 1, 0)"_qs,
@@ -355,8 +356,8 @@ int main(int argc, char** argv) {
       listMs.push_back(TimeMs([&] {
         if (!dm.dmGetSj2(page, results, 2)) std::fprintf(stderr, "list failed\n");
       }));
-      rawPageMs.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(page[0]); }));
-      rawCountMs.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(page[1]); }));
+      rawPageMs.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(page[0]); }));
+      rawCountMs.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(page[1]); }));
       rawListMs.push_back(rawPageMs.back() + rawCountMs.back());
     }
   };
@@ -390,7 +391,7 @@ int main(int argc, char** argv) {
   Print("    the count alone", Summarise(rawCountMs));
   if (withIndex) {
     // What an index on the list's sort order would give (not part of the template).
-    dm.SqlCon1.ExecuteInOwnTransaction(u"create descending index bench_xsdzb_sort on xsdzb (ywrq, djbh)"_qs);
+    TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(u"create descending index bench_xsdzb_sort on xsdzb (ywrq, djbh)"_qs);
     measureList();
     std::printf("with a descending index on xsdzb (ywrq, djbh):\n");
     Print("dmGetSj2 list page of 50 + count", Summarise(listMs));

@@ -4,6 +4,7 @@
 // (defaults 100000 documents, 1000000 stock-ledger rows, 5 runs).
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "foundation/core/globals.h"
@@ -217,7 +218,7 @@ int main(int argc, char** argv) {
   }
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
     if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) return 1;
-  const double fillMs = TimeMs([&] { Fill(dm.SqlCon1, docs, ledger); });
+  const double fillMs = TimeMs([&] { Fill(TDm1TestAccess::SqlCon1(dm), docs, ledger); });
   std::printf("documents %d, stock-ledger rows %d, filled in %.0f ms; median of %d alternating runs\n", docs, ledger,
               fillMs, runs);
 
@@ -247,7 +248,7 @@ int main(int argc, char** argv) {
       win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); }));
       QStringList results;
       read.push_back(TimeMs([&] { dm.dmGetSj2(sqls, results, w->TonJiQuanXian()); }));
-      bare.push_back(TimeMs([&] { check += BareLoop(dm.SqlCon1, sqls); }));
+      bare.push_back(TimeMs([&] { check += BareLoop(TDm1TestAccess::SqlCon1(dm), sqls); }));
     }
     const double a = Median(win), d = Median(read), b = Median(bare);
     std::printf("%-44s %10.1f %10.1f %10.1f %7.2f %8d\n", c.name, a, d, b, a / b, w->DbGrd1->RowCount());

@@ -68,7 +68,7 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
     SetQueryService(this);
   }
   // The account set's statements repeat (rules, probes, rights, the postings): prepared once each.
-  SqlCon1.SetStatementCacheCapacity(64);
+  SqlCon1.SetStatementCacheCapacity(128);
   tmr1.setSingleShot(false);
   tmr1.setInterval(1000);
   connect(&tmr1, &QTimer::timeout, this, &TDm1::tmr1Timer);
@@ -173,9 +173,8 @@ void TDm1::CloseDm() {
 
 // ---- rights check and reads ----
 
-bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
-  QVariant packed = User;
-  if (!CheckUserLogin(SqlCon1, packed, ErrText)) return false;
+namespace {
+bool GrantedTo(const QVariant& packed, int Pos, QString& ErrText) {
   TUser user;
   user.FromOle(packed);
   if (!user.GetQuanXian(Pos)) {
@@ -183,6 +182,17 @@ bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool TDm1::CheckQuanXian(fb::Transaction& tr, QString& ErrText, const QVariant& User, int Pos) {
+  QVariant packed = User;
+  return CheckUserLogin(tr, packed, ErrText) && GrantedTo(packed, Pos, ErrText);
+}
+
+bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
+  QVariant packed = User;
+  return CheckUserLogin(SqlCon1, packed, ErrText) && GrantedTo(packed, Pos, ErrText);
 }
 
 bool TDm1::dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
@@ -268,9 +278,9 @@ bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
 
 bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
                     QString& ErrText, bool QueueCmd) {
-  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
   try {
     fb::Transaction tr(SqlCon1);
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     for (const QString& sql : Sqls) {
       try {
         tr.Execute(sql);
@@ -389,7 +399,10 @@ bool TDm1::dmGetZtList(QString& XmlData) {
 
 // ---- login ----
 
-bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
+namespace {
+// The operator's row by name; false with ReStr set when the read failed (logged).
+using UserQuery = std::function<DataPacket(const QString& sql)>;
+bool CheckUserLoginBy(const UserQuery& query, QVariant& PackedUser, QString& ReStr) {
   QStringList user = PackedUser.toStringList();
   while (user.size() < 4) user << QString();
   // The engine pads the shorter text in "=": the typed name is trimmed and the row's own name taken.
@@ -397,7 +410,7 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
       u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1].trimmed());
   DataPacket p;
   try {
-    p = con.QueryInOwnTransaction(sql);
+    p = query(sql);
   } catch (const std::exception& e) {
     ReStr = u"用户验证失败！"_qs;
     DmLog(ErrorText(e) + u" Sql:"_qs + sql, 201101241450);
@@ -418,6 +431,15 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
   user[3] = Text(p, 0, u"Qx"_qs);
   PackedUser = user;
   return true;
+}
+}  // namespace
+
+bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
+  return CheckUserLoginBy([&con](const QString& sql) { return con.QueryInOwnTransaction(sql); }, PackedUser, ReStr);
+}
+
+bool CheckUserLogin(fb::Transaction& tr, QVariant& PackedUser, QString& ReStr) {
+  return CheckUserLoginBy([&tr](const QString& sql) { return tr.Query(sql); }, PackedUser, ReStr);
 }
 
 bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr) {

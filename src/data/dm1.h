@@ -48,10 +48,6 @@ class TDm1 : public QObject, public IQueryService {
   TDm1(const TDm1&) = delete;
   TDm1& operator=(const TDm1&) = delete;
 
-  // The account set's data.mdb, the account-set list main.mdb, the account set's dymb.mdb.
-  fb::Connection SqlCon1;
-  fb::Connection SqlConZangTaoLieBiao;
-  fb::Connection SqlConXiangGuanSeZhi;
   // The broadcast timer: 1000 ms at first, then 300 ms after every tick.
   QTimer tmr1;
   QString fClientID;
@@ -156,7 +152,16 @@ class TDm1 : public QObject, public IQueryService {
   void Update();
 
  private:
+  // The account set's data.mdb, the account-set list main.mdb, the account set's dymb.mdb. Only
+  // the services reach them; tests and benchmarks go through TDm1TestAccess (tests/support).
+  fb::Connection SqlCon1;
+  fb::Connection SqlConZangTaoLieBiao;
+  fb::Connection SqlConXiangGuanSeZhi;
+  friend struct TDm1TestAccess;
+
   bool CheckQuanXian(QString& ErrText, const QVariant& User, int Pos);
+  // The same inside a write's own transaction: the operator is re-read by it.
+  bool CheckQuanXian(fb::Transaction& tr, QString& ErrText, const QVariant& User, int Pos);
   // False when a re-read failed (logged; Cmd.MessageID is then -1).
   bool RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls);
   void ApplyXtszCmd(const QVariant& NeiRon);
@@ -184,13 +189,14 @@ QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const
 // Re-reads the operator (must exist with kdl = 1 and the same digest); the row's ID and Qx go into
 // the packed operator (TUser::ToOle form).
 bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr);
+bool CheckUserLogin(fb::Transaction& tr, QVariant& PackedUser, QString& ReStr);
 
 // Posting helpers (exposed for the tests of the audit).
 bool UpdateWldwBalance(fb::Transaction& tr, const QString& wldwid, Decimal ysChange, Decimal yfChange);
 bool AddXsdPaid(fb::Transaction& tr, const QString& lsh, Decimal change);
 bool AddCgdPaid(fb::Transaction& tr, const QString& lsh, Decimal change);
 // Rows of the SELECT; -1 when it fails.
-int QueryRecordCount(fb::Transaction& tr, const QString& sql);
+int QueryRecordCount(fb::Transaction& tr, const QString& sql, const QVariantList& values = {});
 bool ChangeStock(fb::Transaction& tr, const QString& spid, const QString& lsh, const QString& djbh,
                  const QString& jsrid, const QString& wldwid, Decimal quantity, Decimal price, Decimal amount,
                  int ShenHe, int djlx, const QDate& ywrq);

@@ -199,7 +199,7 @@ TEST_F(Core, ReadsAndAccountSetList) {
   EXPECT_NO_THROW(DataPacket::FromXml(xml));
   EXPECT_TRUE(dm->ConToDyMbDb());
   dm->CloseDm();
-  EXPECT_FALSE(dm->SqlCon1.IsConnected());
+  EXPECT_FALSE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
 }
 
 TEST_F(Core, MissingDatabaseIsReported) {
@@ -296,7 +296,7 @@ TEST_F(Core, NumberingPerTypeAndFirstGapPastTheDigits) {
   Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('R1', 'Y_005', 5)"_qs);
   Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('R2', 'Y_900', 4)"_qs);
   {
-    fb::Transaction tr(dm->SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
     for (int i = 1; i <= 1300; ++i)
       if (i != 1234)
         tr.Execute(u"insert into xsdzb(lsh, djbh, djlx) values (?, ?, 4)"_qs,
@@ -393,19 +393,19 @@ TEST_F(Core, ModifyStandsWhenOnlyTheRereadFails) {
 
 TEST_F(Core, DatabaseCheck) {
   QString err;
-  EXPECT_TRUE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_TRUE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(Count(u"select count(*) from VERSION_NUMBER"_qs), 1);
   EXPECT_EQ(Count(u"select count(*) from rdb$relations where rdb$relation_name = 'XSDZBST'"_qs), 1);
 
   Exec(u"update VERSION_NUMBER set VER_NO = 2"_qs);
-  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_FALSE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(err, u"所选择的账套其数据库版本号高于当前所使用的软件版本号，请下载最新版本的软件使用！"_qs);
   Exec(u"update VERSION_NUMBER set VER_NO = 1, APP_NAME = 'other'"_qs);
-  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_FALSE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(err, u"此数据库不是本软件所使用的数据库！"_qs);
   Exec(u"update VERSION_NUMBER set APP_NAME = 'zvkopul'"_qs);
   Exec(u"insert into VERSION_NUMBER(VER_NO, APP_NAME) values (1, 'zvkopul')"_qs);
-  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_FALSE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(err, u"此数据库有被人为更改的可能，请联系厂家检修！"_qs);
   EXPECT_FALSE(dm->dmDbCheck());
   EXPECT_EQ(ui.LastText(), u"此数据库有被人为更改的可能，请联系厂家检修！"_qs);
@@ -420,11 +420,11 @@ TEST_F(Core, FailedUpgradeDropsTheNewVersionTable) {
   QString err;
   const QList<QStringList> broken{
       {u"CREATE TABLE VERSION_NUMBER (VER_NO    INTEGER, APP_NAME  VARCHAR(30))"_qs, u"insert into nosuch values (1)"_qs}};
-  EXPECT_FALSE(CheckDbVersionWith(err, dm->SqlCon1, broken));
+  EXPECT_FALSE(CheckDbVersionWith(err, TDm1TestAccess::SqlCon1(*dm), broken));
   EXPECT_EQ(err, u"在执行数据库检查的过程中出错，请联系厂家！"_qs);
   EXPECT_TRUE(Log().contains(u"201303261614"_qs));
   // The next check upgrades again instead of refusing the account set as altered.
-  EXPECT_TRUE(CheckDbVersion(err, dm->SqlCon1)) << err.toStdString();
+  EXPECT_TRUE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm))) << err.toStdString();
   EXPECT_EQ(Count(u"select count(*) from VERSION_NUMBER"_qs), 1);
 }
 
@@ -438,7 +438,7 @@ TEST_F(Core, ReadsThroughWritingProceduresCommit) {
   ASSERT_TRUE(dm->dmGetSj2({u"select * from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_qs}, results,
                            kQxWuXu));
   EXPECT_GT(DataPacket::FromXml(results.value(0)).RowCount(), 0);
-  dm->SqlCon1.Detach();
+  TDm1TestAccess::SqlCon1(*dm).Detach();
   ASSERT_TRUE(dm->dmConToZtDb());
   EXPECT_EQ(Dec(u"select cgpjj from spzl where id = 'G1'"_qs), D("7"));
 }
