@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
       {"营业利润统计 (quarter)", [] { return Make<TFrmYinYeLiLunTonJi>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"商品库存结存报表 (quarter)", [] { return Make<TFrmSangPinJinCunBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},
   };
-  std::printf("%-44s %10s %10s %10s %7s %8s\n", "report", "window ms", "dmGetSj2", "bare ms", "ratio", "rows");
+  std::printf("%-44s %10s %10s %10s %7s %8s\n", "report", "window ms", "dmGetSj1", "bare ms", "ratio", "rows");
   qint64 check = 0;
   for (const Case& c : cases) {
     auto w = c.make();
@@ -244,11 +244,17 @@ int main(int argc, char** argv) {
     }
     const QStringList sqls = w->LastSqls();
     std::vector<double> win, read, bare;
+    // The three in rotating order, so that none always runs on the caches the one before left.
     for (int r = 0; r < runs; ++r) {
-      win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); }));
-      QStringList results;
-      read.push_back(TimeMs([&] { dm.dmGetSj2(sqls, results, w->TonJiQuanXian()); }));
-      bare.push_back(TimeMs([&] { check += BareLoop(TDm1TestAccess::SqlCon1(dm), sqls); }));
+      const std::function<void()> arms[] = {
+          [&] { win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); })); },
+          [&] {
+            QList<DataPacket> results;
+            read.push_back(TimeMs([&] { dm.dmGetSj1(sqls, results, w->TonJiQuanXian()); }));
+          },
+          [&] { bare.push_back(TimeMs([&] { check += BareLoop(TDm1TestAccess::SqlCon1(dm), sqls); })); },
+      };
+      for (int k = 0; k < 3; ++k) arms[(r + k) % 3]();
     }
     const double a = Median(win), d = Median(read), b = Median(bare);
     std::printf("%-44s %10.1f %10.1f %10.1f %7.2f %8d\n", c.name, a, d, b, a / b, w->DbGrd1->RowCount());

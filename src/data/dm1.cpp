@@ -195,57 +195,72 @@ bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
   return CheckUserLogin(SqlCon1, packed, ErrText) && GrantedTo(packed, Pos, ErrText);
 }
 
-bool TDm1::dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
+bool TDm1::ReadEach(const QStringList& Sqls, int Pos, const std::function<void(qsizetype, DataPacket&&)>& put) {
+  // Each statement commits on its own (a selectable procedure such as YYLLBB writes while it reads);
+  // the operator re-read shares the first one's transaction.
+  std::unique_ptr<fb::Transaction> first;
+  try {
+    first = std::make_unique<fb::Transaction>(SqlCon1);
+  } catch (const std::exception&) {
+    // The re-check below then reports the failure as it always did.
+  }
   QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+  const bool granted = first ? CheckQuanXian(*first, err, CurrentUser.ToOle(), Pos)
+                             : CheckQuanXian(err, CurrentUser.ToOle(), Pos);
+  if (!granted) {
+    first.reset();
     ShowInfo(err);
     return false;
   }
-  Results.clear();
-  Results.resize(Sqls.size());
   for (qsizetype i = 0; i < Sqls.size(); ++i) {
     try {
-      // Committed: a selectable procedure (YYLLBB) writes while it reads.
-      Results[i] = SqlCon1.QueryInOwnTransaction(Sqls[i]);
+      if (first) {
+        DataPacket p = first->Query(Sqls[i]);
+        first->Commit();
+        first.reset();
+        put(i, std::move(p));
+      } else {
+        put(i, SqlCon1.QueryInOwnTransaction(Sqls[i]));
+      }
     } catch (const std::exception& e) {
+      first.reset();
       ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls[i]), AppInfo.LogFile,
                       201101261431);
       return false;
     }
   }
+  try {
+    if (first) first->Commit();
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e), 201101261431);
+  }
   return true;
+}
+
+bool TDm1::dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
+  Results.clear();
+  Results.resize(Sqls.size());
+  return ReadEach(Sqls, Pos, [&Results](qsizetype i, DataPacket&& p) { Results[i] = std::move(p); });
 }
 
 bool TDm1::dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos) {
-  QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
-    ShowInfo(err);
-    return false;
-  }
   Results = QStringList(Sqls.size(), QString());
-  for (qsizetype i = 0; i < Sqls.size(); ++i) {
-    try {
-      Results[i] = SqlCon1.QueryInOwnTransaction(Sqls[i]).ToXml();
-    } catch (const std::exception& e) {
-      ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls[i]), AppInfo.LogFile,
-                      201101261431);
-      return false;
-    }
-  }
-  return true;
+  return ReadEach(Sqls, Pos, [&Results](qsizetype i, DataPacket&& p) { Results[i] = p.ToXml(); });
 }
 
-bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
-  QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
-    ShowInfo(err);
-    return false;
-  }
-  Results = QStringList(Sqls.size(), QString());
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
+  Results.clear();
+  Results.resize(Sqls.size());
   qsizetype i = 0;
   try {
+    // The operator is re-read in the same snapshot.
     fb::Transaction tr(SqlCon1, fb::TransactionMode::ReadOnlySnapshot);
-    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]).ToXml();
+    QString err;
+    if (!CheckQuanXian(tr, err, CurrentUser.ToOle(), Pos)) {
+      ShowInfo(err);
+      return false;
+    }
+    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]);
     tr.Commit();
   } catch (const std::exception& e) {
     ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls.value(i)), AppInfo.LogFile,
@@ -253,6 +268,15 @@ bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Po
     return false;
   }
   return true;
+}
+
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
+  QList<DataPacket> packets;
+  const bool ok = dmGetSjSnapshot(Sqls, packets, Pos);
+  Results = QStringList(Sqls.size(), QString());
+  for (qsizetype i = 0; i < packets.size() && i < Results.size(); ++i)
+    if (ok || !packets[i].fields.isEmpty()) Results[i] = packets[i].ToXml();
+  return ok;
 }
 
 bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {

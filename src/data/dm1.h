@@ -68,9 +68,13 @@ class TDm1 : public QObject, public IQueryService {
   void CloseDm();
 
   // Reads: one packet per SELECT, at the same index. A refusal of the rights check is shown.
+  // dmGetSj1 hands the packets themselves (the path for windows: no XML round trip), dmGetSj2 their
+  // XML texts.
   bool dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos);
   bool dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos);
-  // As dmGetSj2, every statement in one read-only snapshot transaction: a page and its count agree.
+  // Every statement in one read-only snapshot transaction: a page and its count agree. The packets
+  // themselves (windows in this process load them without XML), or their XML texts.
+  bool dmGetSjSnapshot(const QStringList& Sqls, QList<DataPacket>& Results, int Pos);
   bool dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos);
   // IQueryService: dmGetSj2.
   bool QueryXml(const QStringList& Sqls, QStringList& Results, int Pos) override {
@@ -162,6 +166,9 @@ class TDm1 : public QObject, public IQueryService {
   bool CheckQuanXian(QString& ErrText, const QVariant& User, int Pos);
   // The same inside a write's own transaction: the operator is re-read by it.
   bool CheckQuanXian(fb::Transaction& tr, QString& ErrText, const QVariant& User, int Pos);
+  // The reads of dmGetSj1 / dmGetSj2: rights check (a refusal is shown), then each result handed to
+  // `put` in order; false at the first failure (shown and logged), earlier results handed already.
+  bool ReadEach(const QStringList& Sqls, int Pos, const std::function<void(qsizetype, DataPacket&&)>& put);
   // False when a re-read failed (logged; Cmd.MessageID is then -1).
   bool RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls);
   void ApplyXtszCmd(const QVariant& NeiRon);

@@ -8,6 +8,7 @@
 #include "support/dmfixture.h"
 #include "lib/db/fbtestutil.h"
 
+#include <functional>
 #include <QFile>
 
 using Core = DmFixture;
@@ -69,10 +70,26 @@ TEST_F(Core, RightsRecheckReadsTheDatabase) {
   QString lsh;
   EXPECT_FALSE(dm->dmDjbcA({}, {}, pos, TCommandInfo{}, u"xsdzbst"_qs, err, lsh));
   EXPECT_EQ(err, u"该操作需要：销售出库单添加 权限"_qs);
-  // A refused read tells the operator why.
+  // The other document writes re-read it inside their own transactions too.
+  Exec(u"insert into xsdzb(lsh, djbh, djje, yjje, ywrq, djlx) values ('X', 'X', 0, 0, '2024-3-5', 4)"_qs);
+  const std::function<bool()> writes[] = {
+      [&] { return dm->dmDjBcU({u"delete from xsdcb"_qs}, {}, pos, TCommandInfo{}, u"xsdzb"_qs, u"X"_qs, err); },
+      [&] { return dm->dmDjSc(pos, err, u"X"_qs, u"xsdzb"_qs, TCommandInfo{}); },
+      [&] { return dm->dmDjsh(pos, err, u"X"_qs, u"xsdzb"_qs, TCommandInfo{}, 1, {}); },
+  };
+  for (const auto& write : writes) {
+    err.clear();
+    EXPECT_FALSE(write());
+    EXPECT_EQ(err, u"该操作需要：销售出库单添加 权限"_qs);
+  }
+  EXPECT_EQ(Count(u"select count(*) from xsdzb where lsh = 'X' and ysh = 0"_qs), 1);
+  // A refused read tells the operator why, on every read path.
   QStringList results;
+  QList<DataPacket> packets;
   EXPECT_FALSE(dm->dmGetSj2({u"select * from xtsz"_qs}, results, pos));
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"该操作需要：销售出库单添加 权限"_qs});
+  EXPECT_FALSE(dm->dmGetSj1({u"select * from xtsz"_qs}, packets, pos));
+  EXPECT_FALSE(dm->dmGetSjSnapshot({u"select * from xtsz"_qs}, packets, pos));
+  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList(3, u"该操作需要：销售出库单添加 权限"_qs));
   // Position 2 needs no right, even with an empty rights text.
   Exec(u"update ygzl set qx = '' where ygxm = '默认员工'"_qs);
   EXPECT_TRUE(dm->dmGetSj2({u"select * from xtsz"_qs}, results, kQxWuXu));
@@ -193,6 +210,16 @@ TEST_F(Core, ReadsAndAccountSetList) {
   ASSERT_EQ(ui.Texts(u"error"_qs).size(), 1);
   EXPECT_TRUE(ui.Texts(u"error"_qs)[0].startsWith(u"数据库查询失败！"_qs));
   EXPECT_TRUE(Log().contains(u" ML:select * from nosuch"_qs));
+
+  // The snapshot read hands the packets themselves; its text form is the same packets as XML.
+  QStringList texts;
+  const QStringList both{u"select count(*) from bhgz"_qs, u"select stm, qz, bhw from bhgz order by stm"_qs};
+  ASSERT_TRUE(dm->dmGetSjSnapshot(both, packets, kQxWuXu));
+  ASSERT_TRUE(dm->dmGetSjSnapshot(both, texts, kQxWuXu));
+  ASSERT_EQ(packets.size(), 2);
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(packets[1].RowCount(), 12);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(DataPacket::FromXml(texts[i]), packets[i]);
 
   QString xml;
   ASSERT_TRUE(dm->dmGetZtList(xml));
