@@ -11,12 +11,12 @@
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
 #include "lib/db/fbservices.h"
+#include "lib/fileio/safefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <unistd.h>
 
@@ -43,10 +43,7 @@ QByteArray FileSha256(const QString& path) {
 bool WriteBackupDigest(const QString& backup) {
   const QByteArray hex = FileSha256(backup);
   if (hex.isEmpty()) return false;
-  QSaveFile out(DigestFileOf(backup));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(hex + "  " + QFileInfo(backup).fileName().toUtf8() + "\n");
-  return out.commit();
+  return SafeWriteFile(DigestFileOf(backup), hex + "  " + QFileInfo(backup).fileName().toUtf8() + "\n");
 }
 
 fb::ServiceParams SvcParams() {

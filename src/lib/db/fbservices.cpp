@@ -2,7 +2,7 @@
 
 #include "lib/db/fbdatabase.h"
 
-#include "foundation/core/routines.h"
+#include "lib/fileio/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <mutex>
 
 namespace fb {
@@ -29,12 +26,6 @@ QString& ToolOverride() {
 ServiceLimits& Limits() {
   static ServiceLimits limits;
   return limits;
-}
-
-bool ReplaceFile(const QString& from, const QString& to, QString* error) {
-  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
-  *error = QStringLiteral("无法以新文件替换 %1：%2").arg(to, QString::fromLocal8Bit(std::strerror(errno)));
-  return false;
 }
 
 // What the child said and how it ended.
@@ -187,7 +178,7 @@ ServiceResult Backup(const QString& dbPath, const QString& backupFile, const Ser
     result.ok = false;
     result.errorText = result.reason = QStringLiteral("备份没有写出文件");
   }
-  if (result.ok && !ReplaceFile(temp, target, &result.errorText)) {
+  if (result.ok && !::ReplaceFile(temp, target, &result.errorText)) {
     result.ok = false;
     result.reason = QStringLiteral("无法写入备份文件");
   }
@@ -241,7 +232,7 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
       }
     }
   }
-  if (!ReplaceFile(temp, target, &result.errorText)) {
+  if (!::ReplaceFile(temp, target, &result.errorText)) {
     QFile::remove(temp);
     result.ok = false;
     result.reason = QStringLiteral("无法替换数据库文件");

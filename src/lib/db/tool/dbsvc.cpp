@@ -15,8 +15,10 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <iostream>
 #include <string>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -57,6 +59,12 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The program blocks SIGTERM and SIGINT for its own reasons and the mask is inherited; this process
+  // takes them as usual, and ends with the program that started it.
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_UNBLOCK, &all, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   QCoreApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty()) return Usage();
