@@ -6,7 +6,8 @@
 // compared with the original rows: equal rows are benign, changed rows are counted.
 //
 // Usage: ledger_backup_campaign [--iterations N] [--seed S] [--idle-ms MS] [--keep DIR]
-//                               [--tool PATH] [--docs D]
+//                               [--tool PATH] [--docs D] [--no-digest 1]
+// --no-digest 1: no iteration carries the digest file, so that every one reaches the engine.
 // --keep saves each backup whose restore hung or let changed rows in. Exit 1 on a fault of the
 // program (a success with the digest file, a file left behind, a run slower than the child's limit).
 
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   int iterations = 200, idleMs = 20000, docs = 40;
   quint32 seed = 1;
   QString keep, tool;
+  bool digestHalf = true;
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
     const QString& k = args[i];
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
     else if (k == u"--keep") keep = v;
     else if (k == u"--tool") tool = v;
     else if (k == u"--docs") docs = v.toInt();
+    else if (k == u"--no-digest") digestHalf = v.toInt() == 0;
   }
   fb::SetServiceToolPath(tool.isEmpty() ? QStringLiteral(LEDGER_ROOT_DIR "/ledger_dbsvc") : tool);
   fb::SetServiceLimits({idleMs, qint64(idleMs) * 6});
@@ -224,7 +227,7 @@ int main(int argc, char** argv) {
     QByteArray m = Mutate(backup, rng, &what);
     if (m == backup) m.append('\0');
     WriteAll(mutated, m);
-    const bool withDigest = (it % 2) == 1;
+    const bool withDigest = digestHalf && (it % 2) == 1;
     QElapsedTimer t;
     t.start();
     const bool ok = restore(withDigest);

@@ -49,11 +49,25 @@ class ServiceRun {
     s.Check();
   }
 
+  // Whether the service is still at work.
+  bool Running() {
+    const unsigned char items[] = {isc_info_svc_running};
+    unsigned char buf[16] = {};
+    Status s;
+    svc_->query(s.get(), 0, nullptr, sizeof items, items, sizeof buf, buf);
+    s.Check();
+    if (buf[0] != isc_info_svc_running) return false;
+    return (buf[1] | buf[2] | buf[3] | buf[4]) != 0;
+  }
+
   // Reads the verbose lines until the service ends; a failure of the service arrives as an error
-  // of the query and is thrown.
+  // of the query and is thrown. An empty line only says that no output is ready yet (a busy or
+  // slow machine gives one in the middle of a run): the run has ended when the service no longer
+  // runs and what it wrote until then has been read.
   void ReadLines(QStringList* lines) {
     const unsigned char items[] = {isc_info_svc_line};
     std::vector<unsigned char> buf(32768);
+    bool stopped = false;
     for (;;) {
       Status s;
       svc_->query(s.get(), 0, nullptr, sizeof items, items, static_cast<unsigned>(buf.size()), buf.data());
@@ -82,7 +96,11 @@ class ServiceRun {
           break;
         }
       }
-      if (finished) return;
+      if (finished) {
+        if (stopped) return;
+        stopped = !Running();
+        if (!stopped) usleep(20000);
+      }
     }
   }
 
