@@ -1,10 +1,10 @@
 #include "lib/report/reportpaint.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportengine.h"
 
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 QFont RptQFont(const TRptFont& font, double pointSize) {
   QFont f;
@@ -103,8 +103,8 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
 }
 
 bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, const QString& title) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  SafeFileWriter file(path);
+  if (!file.Open()) {
     if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
     return false;
   }
@@ -123,7 +123,7 @@ bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, 
       if (i == 0) {
         if (!painter.begin(&writer)) {
           if (error) *error = QStringLiteral("无法生成 PDF 文件 %1").arg(path);
-          file.cancelWriting();
+          file.Cancel();
           return false;
         }
       } else {
@@ -137,7 +137,7 @@ bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, 
     }
     painter.end();
   }
-  if (!file.commit()) {
+  if (!file.Commit()) {
     if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
     return false;
   }
