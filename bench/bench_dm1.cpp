@@ -11,6 +11,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "support/fixedclock.h"
 
 #include <QCoreApplication>
 #include <QDir>
