@@ -1,5 +1,15 @@
 #include "support/scriptedoperatorui.h"
 
+namespace {
+// The next file answer; empty (cancel) when none is left.
+QString TakeFile(std::deque<QString>& answers) {
+  if (answers.empty()) return QString();
+  QString f = answers.front();
+  answers.pop_front();
+  return f;
+}
+}  // namespace
+
 void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_qs, text}); }
 
 int ScriptedOperatorUi::AskYesNo(const QString& text) {
@@ -10,13 +20,8 @@ int ScriptedOperatorUi::AskYesNo(const QString& text) {
   return a;
 }
 
-int ScriptedOperatorUi::AskYesNoCancel(const QString& text) {
-  shown.push_back({u"ask"_qs, text});
-  if (yesNoAnswers.empty()) return defaultYesNo;
-  const int a = yesNoAnswers.front();
-  yesNoAnswers.pop_front();
-  return a;
-}
+// Both questions take their answers from the one queue.
+int ScriptedOperatorUi::AskYesNoCancel(const QString& text) { return ScriptedOperatorUi::AskYesNo(text); }
 
 bool ScriptedOperatorUi::InputText(const QString& prompt, QString& value, QChar, int maxLength) {
   shown.push_back({u"input"_qs, prompt});
@@ -32,18 +37,12 @@ void ScriptedOperatorUi::ShowError(const QString& text) { shown.push_back({u"err
 
 QString ScriptedOperatorUi::GetSaveFileName(const QString& title, const QString&, const QString&) {
   shown.push_back({u"save"_qs, title});
-  if (fileAnswers.empty()) return QString();
-  QString f = fileAnswers.front();
-  fileAnswers.pop_front();
-  return f;
+  return TakeFile(fileAnswers);
 }
 
 QString ScriptedOperatorUi::GetOpenFileName(const QString& title, const QString&, const QString&) {
   shown.push_back({u"open"_qs, title});
-  if (fileAnswers.empty()) return QString();
-  QString f = fileAnswers.front();
-  fileAnswers.pop_front();
-  return f;
+  return TakeFile(fileAnswers);
 }
 
 bool ScriptedOperatorUi::OpenUrl(const QString& url) {
