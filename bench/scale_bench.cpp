@@ -152,7 +152,7 @@ void Print(int n, const Row& r) {
   std::printf("%9d  %-8s %10.2f ms   baseline %10.2f ms   ratio %6.3f\n", n, r.what, o, b, b > 0 ? o / b : 0.0);
 }
 
-// The quarter's stock balance in plain SQL, two forms; the faster is the baseline.
+// The quarter's stock balance in plain SQL, three forms; the fastest is the baseline.
 const QString kQr = u"2023-1-1"_qs, kZr = u"2023-3-31"_qs;
 QString PlainSpjcbbJoin() {
   return u"select s.id, s.spmc, s.xhgg, s.dw, coalesce(sum(iif(j.ywrq < '"_qs + kQr + u"', j.bds, null)), 0), "
@@ -160,6 +160,14 @@ QString PlainSpjcbbJoin() {
          "coalesce(-sum(iif(j.bds < 0 and j.ywrq >= '"_qs + kQr + u"', j.bds, null)), 0) "
          "from spzl s left join SPCRKJL j on j.spid = s.id and j.ywrq <= '"_qs + kZr + u"' "
          "group by s.id, s.spmc, s.xhgg, s.dw"_qs;
+}
+QString PlainSpjcbbCorrelated() {
+  const QString from = u" from SPCRKJL j where j.spid = s.id and j.ywrq "_qs;
+  return u"select s.id, s.spmc, s.xhgg, s.dw, "
+         "coalesce((select sum(j.bds)"_qs + from + u"< '"_qs + kQr + u"'), 0), "
+         "coalesce((select sum(j.bds)"_qs + from + u"between '"_qs + kQr + u"' and '"_qs + kZr + u"' and j.bds > 0), 0), "
+         "coalesce((select -sum(j.bds)"_qs + from + u"between '"_qs + kQr + u"' and '"_qs + kZr + u"' and j.bds < 0), 0) "
+         "from spzl s"_qs;
 }
 QString PlainSpjcbbGrouped() {
   return u"select j.spid, sum(iif(j.ywrq < '"_qs + kQr + u"', j.bds, null)), "
@@ -216,7 +224,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
 
   Row save{"save", {}, {}}, audit{"audit", {}, {}}, list{"list", {}, {}}, count{"count", {}, {}},
       spjcbb{"SPJCBB", {}, {}}, yyllbb{"YYLLBB", {}, {}};
-  std::vector<double> spjcbbJoin, spjcbbGrouped;
+  std::vector<double> spjcbbJoin, spjcbbGrouped, spjcbbCorrelated;
   TCols_zv cols;
   DefColsXiaoSouDanZb(cols);
   const QString page = cols.GetSql() + u" from xsdzbst order by DJBH DESC rows 1 to 50"_qs;
@@ -271,14 +279,23 @@ bool RunSize(int n, int runs, const QString& templateDir) {
         [&] { dm->SqlCon1.QueryInOwnTransaction(u"select * from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"')"_qs); }));
     spjcbbJoin.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(PlainSpjcbbJoin()); }));
     spjcbbGrouped.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(PlainSpjcbbGrouped()); }));
+    spjcbbCorrelated.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(PlainSpjcbbCorrelated()); }));
     yyllbb.ours.push_back(TimeMs([&] {
       dm->SqlCon1.QueryInOwnTransaction(u"select * from YYLLBB('"_qs + kQr + u"', '"_qs + kZr +
                                         u"', 'non2e', 'non2e')"_qs);
     }));
     yyllbb.base.push_back(TimeMs([&] { PlainYyllbb(dm->SqlCon1); }));
   }
-  const bool joinBest = Median(spjcbbJoin) <= Median(spjcbbGrouped);
-  spjcbb.base = joinBest ? spjcbbJoin : spjcbbGrouped;
+  const struct {
+    const char* name;
+    const std::vector<double>* times;
+  } forms[] = {{"goods left join ledger, grouped", &spjcbbJoin},
+               {"ledger grouped by goods", &spjcbbGrouped},
+               {"three correlated sums per goods", &spjcbbCorrelated}};
+  const auto* best = &forms[0];
+  for (const auto& f : forms)
+    if (Median(*f.times) < Median(*best->times)) best = &f;
+  spjcbb.base = *best->times;
   // The figures agree with the plain SQL, goods by goods.
   const DataPacket diff = dm->SqlCon1.QueryInOwnTransaction(
       u"select count(*) from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"') p left join ("_qs + PlainSpjcbbJoin() +
@@ -289,8 +306,9 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     return false;
   }
   for (const Row* r : {&save, &audit, &list, &count, &spjcbb, &yyllbb}) Print(n, *r);
-  std::printf("   SPJCBB baseline: %s; load after %s\n", joinBest ? "goods left join ledger, grouped" : "ledger grouped by goods",
-              LoadAverage().toUtf8().constData());
+  std::printf("   SPJCBB plain forms:");
+  for (const auto& f : forms) std::printf(" %s %.2f ms;", f.name, Median(*f.times));
+  std::printf(" load after %s\n", LoadAverage().toUtf8().constData());
   dm.reset();
   return true;
 }
