@@ -183,7 +183,10 @@ void PlainYyllbb(fb::Connection& con) {
   tr.Execute(u"update spzl set cgpjj = jj, cgsl = null, cgje = null"_qs);
   tr.Execute(u"merge into spzl s using (select b.spid, sum(b.sl) sl, sum(b.je) je from cgdzb a "
              "join cgdcb b on b.lsh = a.lsh where a.djlx = 1 and a.ysh = 1 and a.ywrq <= '"_qs + kZr +
-             u"' and b.sl > 0 group by b.spid) p on s.id = p.spid "
+             u"' and b.sl > 0 group by b.spid "
+             // Without the plan the engine reads the purchase rows in goods order through the goods
+             // index, a random read per row.
+             "plan sort (join (a index (IDX_CGDZB_YWRQ), b index (FK_CGDCB_CGDZB)))) p on s.id = p.spid "
              "when matched then update set cgsl = p.sl, cgje = p.je"_qs);
   tr.Execute(u"update spzl set cgpjj = cgje / cgsl where cgsl is not null and cgsl <> 0"_qs);
   tr.Query(u"select sum(iif(a.djlx = 4, b.je, null)), sum(iif(a.djlx = 4, b.sl * s.cgpjj, null)), "
