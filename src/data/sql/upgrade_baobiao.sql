@@ -60,19 +60,16 @@ DECLARE VARIABLE QTSR DECIMAL(18,4);
 DECLARE VARIABLE QTZC DECIMAL(18,4);
 DECLARE VARIABLE ALLDW INTEGER;
 DECLARE VARIABLE ALLJSR INTEGER;
-DECLARE VARIABLE V_SPID ID_HAO;
-DECLARE VARIABLE V_SL DECIMAL(18,4);
-DECLARE VARIABLE V_JE DECIMAL(18,4);
 BEGIN
   UPDATE spzl SET cgpjj = jj, cgsl = NULL, cgje = NULL;
-  FOR SELECT b.spid, SUM(b.sl), SUM(b.je)
-      FROM cgdzb a INNER JOIN cgdcb b ON b.lsh = a.lsh
-      WHERE a.djlx = 1 AND a.ysh = 1 AND a.ywrq <= :I_ZR AND b.sl > 0
-      GROUP BY b.spid
-      PLAN SORT (JOIN (A INDEX (IDX_CGDZB_YWRQ), B INDEX (FK_CGDCB_CGDZB)))
-      INTO :V_SPID, :V_SL, :V_JE
-  DO
-    UPDATE spzl SET cgsl = :V_SL, cgje = :V_JE WHERE id = :V_SPID;
+  MERGE INTO spzl s
+  USING (SELECT b.spid, SUM(b.sl) AS sl, SUM(b.je) AS je
+         FROM cgdzb a INNER JOIN cgdcb b ON b.lsh = a.lsh
+         WHERE a.djlx = 1 AND a.ysh = 1 AND a.ywrq <= :I_ZR AND b.sl > 0
+         GROUP BY b.spid
+         PLAN SORT (JOIN (A INDEX (IDX_CGDZB_YWRQ), B INDEX (FK_CGDCB_CGDZB)))) p
+  ON s.id = p.spid
+  WHEN MATCHED THEN UPDATE SET cgsl = p.sl, cgje = p.je;
   UPDATE spzl SET cgpjj = cgje / cgsl WHERE cgsl IS NOT NULL AND cgsl <> 0;
 
   ALLDW = IIF(I_WLDW = 'non2e', 1, 0);
