@@ -6,6 +6,8 @@
 //   ledger_fuzz <xls|template|layout|ini|all> [--iterations N] [--seed S] [--timeout SEC]
 //               [--out DIR] [--xls-seeds DIR]
 //
+// "xls-direct" hands the same mutated workbooks to FreeXL without the reader's checks, for comparison.
+//
 // Run it from the sanitizer build (build-asan) for the campaigns; CTest runs a short smoke form.
 
 #include "foundation/core/cols.h"
@@ -21,6 +23,8 @@
 #include "lib/xls/xlswriter.h"
 #include "reports/defaulttemplates.h"
 #include "report_fixture.h"
+
+#include <freexl.h>
 
 #include <QApplication>
 #include <QDir>
@@ -207,6 +211,28 @@ int RunXls(const QString& file) {
   return kAccepted;
 }
 
+// FreeXL on the mutated file itself, without our checks: how the reader fared before them.
+int RunFreeXlDirect(const QString& file) {
+  const void* h = nullptr;
+  if (freexl_open(QFile::encodeName(file).constData(), &h) != FREEXL_OK || !h) return 0;
+  unsigned int sheets = 0;
+  freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets);
+  for (unsigned int i = 0; i < sheets && i < 256; ++i) {
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    if (freexl_select_active_worksheet(h, static_cast<unsigned short>(i)) != FREEXL_OK ||
+        freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK)
+      continue;
+    for (unsigned int r = 0; r < rows && r < 65536; ++r)
+      for (unsigned short c = 0; c < cols; ++c) {
+        FreeXL_CellValue v;
+        freexl_get_cell_value(h, r, c, &v);
+      }
+  }
+  freexl_close(h);
+  return kAccepted;
+}
+
 // ---- templates ----
 
 std::vector<QByteArray> TemplateSeeds() {
@@ -223,7 +249,25 @@ const char* const kTemplateTokens[] = {
     "fontSize=\"0\"", "fontSize=\"100000\"", "&amp;", "&#0;", "&#xFFFF;", "<![CDATA[", "]]>", "9999999999999999999",
     "-0", "1e-320", "#,##0.00", "0.00;-0.00;", "yyyy-mm-dd", "\n", "<", ">", "/>", "=", " "};
 
-void MutateText(QByteArray& b, Rng& rng, const char* const* tokens, int count) {
+QByteArray XmlEscaped(QByteArray t) {
+  return t.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+}
+
+void MutateText(QByteArray& b, Rng& rng, const char* const* tokens, int count, bool xml = false) {
+  if (xml && !b.isEmpty() && Pick(rng, 4) != 0) {
+    // A token, escaped, into an attribute value: the file stays well-formed and reaches the engine.
+    // Expressions live in the text attributes: those get half of the insertions.
+    const bool text = Pick(rng, 2);
+    qsizetype q = b.indexOf(text ? " text=\"" : "=\"", Pick(rng, b.size()));
+    if (q < 0) q = b.indexOf(text ? " text=\"" : "=\"");
+    if (q < 0) return;
+    if (text) q += 5;
+    const qsizetype e = b.indexOf('"', q + 2);
+    const QByteArray t = XmlEscaped(tokens[Pick(rng, count)]);
+    const int repeat = Pick(rng, 6) == 0 ? 1 + Pick(rng, 3000) : 1;
+    b.insert(q + 2 + Pick(rng, static_cast<int>(e - q - 1)), t.repeated(repeat));
+    return;
+  }
   if (b.isEmpty() || Pick(rng, 3) == 0) return MutateBytes(b, rng);
   switch (Pick(rng, 5)) {
     case 0:
@@ -261,7 +305,10 @@ void MutateText(QByteArray& b, Rng& rng, const char* const* tokens, int count) {
 int RunTemplate(const QByteArray& bytes) {
   TRptTemplate t;
   QString error;
-  if (!t.LoadFromBytes(bytes, &error)) return 0;
+  if (!t.LoadFromBytes(bytes, &error)) {
+    if (qEnvironmentVariableIsSet("LEDGER_FUZZ_VERBOSE")) std::fprintf(stderr, "load: %s\n", qPrintable(error));
+    return 0;
+  }
   // What loaded must load again from its own save (a saved template that cannot be opened is lost).
   TRptTemplate again;
   if (!again.LoadFromBytes(t.SaveToBytes(), &error)) {
@@ -278,7 +325,9 @@ int RunTemplate(const QByteArray& bytes) {
       engine.DataSets().Add(ds, src);
     }
   }
-  return engine.Prepare(t, &error) ? kAccepted : 0;
+  const bool ok = engine.Prepare(t, &error);
+  if (!ok && qEnvironmentVariableIsSet("LEDGER_FUZZ_VERBOSE")) std::fprintf(stderr, "prepare: %s\n", qPrintable(error));
+  return ok ? kAccepted : 0;
 }
 
 // ---- layouts and ini ----
@@ -392,7 +441,8 @@ void Record(Tally& t, int rc, const QString& kind, int i, const QByteArray& inpu
 Tally Campaign(const QString& kind, const Options& o, const QString& work) {
   Tally t;
   const auto start = std::chrono::steady_clock::now();
-  if (kind == u"xls") {
+  if (kind == u"xls" || kind == u"xls-direct") {
+    const bool direct = kind == u"xls-direct";
     const std::vector<XlsSeed> seeds = XlsSeeds(o.xlsSeeds);
     const QString file = work + QStringLiteral("/m.xls");
     for (int i = 0; i < o.iterations; ++i) {
@@ -406,14 +456,15 @@ Tally Campaign(const QString& kind, const Options& o, const QString& work) {
         MutateBytes(bytes, rng);
         WriteBytes(file, bytes);
       }
-      Record(t, RunChild([&] { return RunXls(file); }, o.timeout), kind, i, bytes, o, "xls");
+      Record(t, RunChild([&] { return direct ? RunFreeXlDirect(file) : RunXls(file); }, o.timeout), kind, i, bytes, o,
+             "xls");
     }
   } else if (kind == u"template") {
     const std::vector<QByteArray> seeds = TemplateSeeds();
     for (int i = 0; i < o.iterations; ++i) {
       Rng rng(o.seed * 1000003 + static_cast<uint64_t>(i));
       QByteArray b = seeds[Pick(rng, seeds.size())];
-      for (int n = 1 + Pick(rng, 4); n > 0; --n) MutateText(b, rng, kTemplateTokens, std::size(kTemplateTokens));
+      for (int n = 1 + Pick(rng, 4); n > 0; --n) MutateText(b, rng, kTemplateTokens, std::size(kTemplateTokens), true);
       Record(t, RunChild([&] { return RunTemplate(b); }, o.timeout), kind, i, b, o, "fr3");
     }
   } else {
@@ -452,9 +503,9 @@ int main(int argc, char** argv) {
     else if (a == u"--out") o.out = next();
     else if (a == u"--xls-seeds") o.xlsSeeds = next();
     else if (a == u"all") kinds << QStringLiteral("xls") << QStringLiteral("template") << QStringLiteral("layout") << QStringLiteral("ini");
-    else if (a == u"xls" || a == u"template" || a == u"layout" || a == u"ini") kinds << a;
+    else if (a == u"xls" || a == u"xls-direct" || a == u"template" || a == u"layout" || a == u"ini") kinds << a;
     else {
-      std::fprintf(stderr, "usage: ledger_fuzz <xls|template|layout|ini|all> [--iterations N] [--seed S] "
+      std::fprintf(stderr, "usage: ledger_fuzz <xls|xls-direct|template|layout|ini|all> [--iterations N] [--seed S] "
                            "[--timeout SEC] [--out DIR] [--xls-seeds DIR]\n");
       return 2;
     }

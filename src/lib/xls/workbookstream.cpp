@@ -34,11 +34,11 @@ class Reader {
       : p_(reinterpret_cast<const uint8_t*>(stream.constData())), size_(static_cast<int>(stream.size())) {}
 
   std::optional<Record> At(int pos) const {
-    if (pos < 0 || pos + 4 > size_) return std::nullopt;
+    if (pos < 0 || int64_t{pos} + 4 > size_) return std::nullopt;
     Record r;
     r.type = static_cast<uint16_t>(p_[pos] | p_[pos + 1] << 8);
     r.size = p_[pos + 2] | p_[pos + 3] << 8;
-    if (pos + 4 + r.size > size_) return std::nullopt;
+    if (int64_t{pos} + 4 + r.size > size_) return std::nullopt;
     r.data = p_ + pos + 4;
     r.next = pos + 4 + r.size;
     return r;

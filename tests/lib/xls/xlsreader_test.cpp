@@ -280,6 +280,7 @@ TEST(XlsReader, RecordsWhoseLengthsOrCountsDoNotFitAreRefusedBeforeFreeXl) {
       {"format text past its record", [&](QByteArray& b) { Put16(b, format + 6, 200); }, "数字格式文本超出记录"},
       {"sheet name past its record", [&](QByteArray& b) { b[sheet + 4 + 6] = char(90); }, "工作表名称超出记录"},
       {"sheet entry not at a BOF", [&](QByteArray& b) { Put32(b, sheet + 4, 20); }, "不是BOF记录"},
+      {"sheet entry far past the stream", [&](QByteArray& b) { Put32(b, sheet + 4, 0x7FFFFFFF); }, "不是BOF记录"},
       {"shared-string index past the table", [&](QByteArray& b) { Put32(b, label + 4 + 6, 1); }, "共享字符串索引"},
       {"shared-string count past its strings", [&](QByteArray& b) { Put32(b, sst + 8, 3); }, "共享字符串表"},
       // The only string "a" made zero-length: valid BIFF8, but FreeXL returns no workbook.
