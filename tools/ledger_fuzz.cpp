@@ -201,7 +201,10 @@ std::vector<XlsSeed> XlsSeeds(const QString& dir) {
 
 int RunXls(const QString& file) {
   XlsReader r;
-  if (!r.Open(file)) return 0;
+  if (!r.Open(file)) {
+    if (qEnvironmentVariableIsSet("LEDGER_FUZZ_VERBOSE")) std::fprintf(stderr, "refused: %s\n", qPrintable(r.ErrorText()));
+    return 0;
+  }
   for (int s = 0; s < r.SheetNames().size(); ++s) {
     if (!r.SelectSheet(s)) continue;
     for (int row = 0; row < r.RowCount(); ++row)
@@ -247,7 +250,9 @@ const char* const kTemplateTokens[] = {
     "<Band type=\"DetailData\" name=\"X\" height=\"5\" dataset=\"从表\">", "</Band>", "<Text name=\"T\" text=\"[",
     "height=\"0\"", "height=\"-5\"", "height=\"1e308\"", "width=\"nan\"", "width=\"inf\"", "left=\"-1e9\"",
     "fontSize=\"0\"", "fontSize=\"100000\"", "&amp;", "&#0;", "&#xFFFF;", "<![CDATA[", "]]>", "9999999999999999999",
-    "-0", "1e-320", "#,##0.00", "0.00;-0.00;", "yyyy-mm-dd", "\n", "<", ">", "/>", "=", " "};
+    "-0", "1e-320", "#,##0.00", "0.00;-0.00;", "yyyy-mm-dd", "\n", "<", ">", "/>", "=", " ",
+    // Whole attribute values: sizes and positions at their extremes.
+    "0", "0.0001", "0.01", "-1", "1e308", "1e-308", "100000", "2000", "2001", "nan", "inf", "-inf", "1", "true"};
 
 QByteArray XmlEscaped(QByteArray t) {
   return t.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
@@ -316,7 +321,7 @@ int RunTemplate(const QByteArray& bytes) {
     return 3;
   }
   TRptEngine engine;
-  FillDocumentData(engine, 7, 2);
+  FillDocumentData(engine, 40, 2);
   for (int i = 0; i < t.BandCount(); ++i) {
     const QString ds = t.Band(i).DataSet();
     if (!ds.isEmpty() && !engine.DataSets().Find(ds)) {
@@ -409,6 +414,8 @@ struct Options {
 
 struct Tally {
   int runs = 0, accepted = 0, crashes = 0, hangs = 0, failedChecks = 0;
+  double slowest = 0;  // seconds of the slowest child
+  int slowestAt = -1;
 };
 
 // Runs `child` in a forked process limited to `timeout` seconds; 0 when it ended normally.
@@ -425,8 +432,14 @@ int RunChild(const std::function<int()>& child, int timeout) {
   return WEXITSTATUS(status);
 }
 
-void Record(Tally& t, int rc, const QString& kind, int i, const QByteArray& input, const Options& o, const char* ext) {
+void Record(Tally& t, int rc, const QString& kind, int i, const QByteArray& input, const Options& o, const char* ext,
+            std::chrono::steady_clock::time_point started) {
   ++t.runs;
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (secs > t.slowest) {
+    t.slowest = secs;
+    t.slowestAt = i;
+  }
   if (rc == kAccepted) ++t.accepted;
   if (rc == 0 || rc == kAccepted) return;
   const char* what = rc == -2 ? "hang" : rc == 3 ? "check" : "crash";
@@ -456,8 +469,9 @@ Tally Campaign(const QString& kind, const Options& o, const QString& work) {
         MutateBytes(bytes, rng);
         WriteBytes(file, bytes);
       }
-      Record(t, RunChild([&] { return direct ? RunFreeXlDirect(file) : RunXls(file); }, o.timeout), kind, i, bytes, o,
-             "xls");
+      const auto started = std::chrono::steady_clock::now();
+      const int rc = RunChild([&] { return direct ? RunFreeXlDirect(file) : RunXls(file); }, o.timeout);
+      Record(t, rc, kind, i, bytes, o, "xls", started);
     }
   } else if (kind == u"template") {
     const std::vector<QByteArray> seeds = TemplateSeeds();
@@ -465,7 +479,9 @@ Tally Campaign(const QString& kind, const Options& o, const QString& work) {
       Rng rng(o.seed * 1000003 + static_cast<uint64_t>(i));
       QByteArray b = seeds[Pick(rng, seeds.size())];
       for (int n = 1 + Pick(rng, 4); n > 0; --n) MutateText(b, rng, kTemplateTokens, std::size(kTemplateTokens), true);
-      Record(t, RunChild([&] { return RunTemplate(b); }, o.timeout), kind, i, b, o, "fr3");
+      const auto started = std::chrono::steady_clock::now();
+      const int rc = RunChild([&] { return RunTemplate(b); }, o.timeout);
+      Record(t, rc, kind, i, b, o, "fr3", started);
     }
   } else {
     const bool layout = kind == u"layout";
@@ -476,13 +492,14 @@ Tally Campaign(const QString& kind, const Options& o, const QString& work) {
       QByteArray b = seed;
       for (int n = 1 + Pick(rng, 4); n > 0; --n) MutateText(b, rng, kIniTokens, std::size(kIniTokens));
       WriteBytes(file, b);
-      Record(t, RunChild([&] { return layout ? RunLayout(b) : RunIni(file); }, o.timeout), kind, i, b, o,
-             layout ? "db" : "ini");
+      const auto started = std::chrono::steady_clock::now();
+      const int rc = RunChild([&] { return layout ? RunLayout(b) : RunIni(file); }, o.timeout);
+      Record(t, rc, kind, i, b, o, layout ? "db" : "ini", started);
     }
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%-8s %6d runs  %5d read in full  %d crashes  %d hangs  %d failed checks  (%.1f s)\n", qPrintable(kind),
-              t.runs, t.accepted, t.crashes, t.hangs, t.failedChecks, secs);
+  std::printf("%-10s %6d runs  %5d read in full  %d crashes  %d hangs  %d failed checks  (%.1f s; slowest run %.2f s, #%d)\n",
+              qPrintable(kind), t.runs, t.accepted, t.crashes, t.hangs, t.failedChecks, secs, t.slowest, t.slowestAt);
   return t;
 }
 
