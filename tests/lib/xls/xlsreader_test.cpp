@@ -329,6 +329,57 @@ TEST(XlsReader, DeclaredDimensionsMustBeBackedByCellsPastTheBudget) {
   EXPECT_TRUE(WorkbookStreamDamage(small.WorkbookStream()).isEmpty());
 }
 
+// A BIFF5 workbook ("Book" stream, byte strings, 2080-byte records) goes through the same checks.
+TEST(XlsReader, Biff5WorkbooksAreCheckedAndRead) {
+  auto rec = [](QByteArray& out, uint16_t type, const QByteArray& body) {
+    QByteArray head(4, '\0');
+    Put16(head, 0, type);
+    Put16(head, 2, static_cast<uint16_t>(body.size()));
+    out += head + body;
+  };
+  auto u16 = [](int v) {
+    QByteArray b(2, '\0');
+    Put16(b, 0, static_cast<uint16_t>(v));
+    return b;
+  };
+  auto build = [&](const QByteArray& label) {
+    QByteArray s;
+    rec(s, 0x0809, u16(0x0500) + u16(0x0005) + u16(0) + u16(0));
+    rec(s, 0x0042, u16(1252));
+    const qsizetype entry = s.size();
+    rec(s, 0x0085, QByteArray(4, '\0') + QByteArray("\x00\x00\x02", 3) + "S1");
+    rec(s, 0x000A, {});
+    Put32(s, entry + 4, static_cast<uint32_t>(s.size()));
+    rec(s, 0x0809, u16(0x0500) + u16(0x0010) + u16(0) + u16(0));
+    rec(s, 0x0200, u16(0) + u16(2) + u16(0) + u16(2) + u16(0));
+    rec(s, 0x0204, u16(0) + u16(0) + u16(15) + u16(2) + "ab");
+    rec(s, 0x0204, label);
+    rec(s, 0x000A, {});
+    return s;
+  };
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("b5.xls"));
+  ASSERT_TRUE(WriteWorkbookCompound(file, "Book", build(u16(1) + u16(1) + u16(15) + u16(3) + "xyz")));
+  XlsReader r;
+  ASSERT_TRUE(r.Open(file)) << r.ErrorText().toStdString();
+  EXPECT_EQ(r.SheetNames(), QStringList{QStringLiteral("S1")});
+  EXPECT_EQ(r.Cell(0, 0).text, QStringLiteral("ab"));
+  EXPECT_EQ(r.Cell(1, 1).text, QStringLiteral("xyz"));
+
+  const struct {
+    QByteArray label;
+    const char* reason;
+  } cases[] = {
+      {u16(1) + u16(1) + u16(15) + u16(200) + "xyz", "单元格文本超出记录"},
+      {u16(1) + u16(1) + u16(15) + u16(2100) + QByteArray(2100, 'x'), "超过上限2080"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteWorkbookCompound(file, "Book", build(c.label)));
+    EXPECT_FALSE(r.Open(file));
+    EXPECT_TRUE(r.ErrorText().contains(U(c.reason))) << r.ErrorText().toStdString();
+  }
+}
+
 TEST(XlsReader, WorkbookWithoutSheetsOpensWithAnEmptySheetList) {
   // Our writer's globals with no sheet at all.
   QTemporaryDir dir;
