@@ -2,6 +2,7 @@
 // Free routines shared by every window and the data module.
 
 #include "foundation/core/decimal.h"
+#include "lib/fileio/tempname.h"  // ProgramTempName, IsProgramTempFile for the callers of these routines
 
 #include <QString>
 #include <QStringList>
@@ -44,12 +45,3 @@ void DeleteFolder(const QString& path);
 // `path` is dropped first.
 void ListSubFolders(const QString& path, QStringList& list);
 
-// A hidden temporary name beside `target`, "." + name + ".ledger-tmp-<pid>-<random>", that the
-// program recognises as its own (IsProgramTempFile).
-QString ProgramTempName(const QString& target);
-// Whether a file name is one of the program's temporary files (ProgramTempName, or QSaveFile's
-// beside the settings and layout files).
-bool IsProgramTempFile(const QString& name);
-// Whether a temporary file of the program is stale: its writer process is gone, or (a name without
-// the process) it is older than an hour.
-bool IsStaleProgramTempFile(const QString& path);
