@@ -7,6 +7,7 @@
 //               [--out DIR] [--xls-seeds DIR]
 //
 // "xls-direct" hands the same mutated workbooks to FreeXL without the reader's checks, for comparison.
+// LEDGER_FUZZ_VERBOSE=1 prints why each refused input was refused.
 //
 // Run it from the sanitizer build (build-asan) for the campaigns; CTest runs a short smoke form.
 
