@@ -135,7 +135,7 @@ TEST_F(BackupTest, OurBackupIsReadByGbakAndGbaksIsRestoredHere) {
     con.Attach(copy);
     EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl"_qs).rows[0].value(0).toInt(), rows);
   }
-  dm->SqlCon1.Detach();
+  TDm1TestAccess::SqlCon1(*dm).Detach();
   ASSERT_EQ(Gbak({u"-b"_qs, ZtInfo.Path + u"data.mdb"_qs, Bak(u"theirs.fbk"_qs)}), 0);
   ASSERT_TRUE(dm->dmConToZtDb());
   Exec(u"update ygzl set bz = 'changed' where id starting with 'T'"_qs);
@@ -174,7 +174,7 @@ TEST_F(BackupTest, DamagedOrForeignBackupLeavesTheBooks) {
     EXPECT_TRUE(ui.LastText().startsWith(u"账套数据恢复失败！\n"_qs)) << f.toStdString();
     EXPECT_GT(ui.LastText().size(), 10) << f.toStdString();
     EXPECT_FALSE(closed);
-    EXPECT_TRUE(dm->SqlCon1.IsConnected()) << f.toStdString();
+    EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected()) << f.toStdString();
     EXPECT_EQ(Rows(), rows - 1) << f.toStdString();
     EXPECT_EQ(FolderFiles(), filesBefore) << f.toStdString();
   }
@@ -203,7 +203,7 @@ TEST_F(BackupTest, RefusalsAndCancelsLeaveConnectionOpen) {
     if (!c.extraMessage.isEmpty()) {
       EXPECT_TRUE(ui.Texts(u"info"_qs).contains(c.extraMessage));
     }
-    EXPECT_TRUE(dm->SqlCon1.IsConnected());
+    EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
     EXPECT_EQ(Rows(), rows);
   }
   EXPECT_FALSE(closed);
@@ -221,7 +221,7 @@ TEST_F(BackupTest, RightsArePositionsSixAndSeven) {
   dm->ZtHf();
   EXPECT_TRUE(ui.LastText().startsWith(u"当前用户没有“"_qs));
   EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
-  EXPECT_TRUE(dm->SqlCon1.IsConnected());
+  EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
 }
 
 }  // namespace
