@@ -12,6 +12,7 @@
 // Usage: scale_bench [--sizes 10000,100000,1000000] [--runs R]   (default runs 5)
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/sql/schemasql.h"
 #include "documents/listcount.h"
 #include "foundation/core/deflayouts.h"
@@ -216,7 +217,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     auto dm = Open(true);
     if (!dm) return false;
     fillMs = TimeMs([&] {
-      Fill(dm->SqlCon1, n, n);
+      Fill(TDm1TestAccess::SqlCon1(*dm), n, n);
       dm->dmCompactListCounts();
     });
   }
@@ -235,7 +236,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
   const QString plainCount = u"select count(*) as jls from xsdzbst"_qs;
   QString err;
   // Warm the cache for the reads.
-  dm->SqlCon1.QueryInOwnTransaction(u"select count(*) from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"')"_qs);
+  TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"')"_qs);
   for (int r = 0; r < runs; ++r) {
     QString lsh;
     TCommandInfo cmd;
@@ -250,7 +251,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     for (const QString& s : SaleSqls(r))
       raw << QString(s).replace(u"||L|S|H||"_qs, rawLsh).replace(u"||D|J|B|H||"_qs, u"RAW-"_qs + QString::number(r));
     save.base.push_back(TimeMs([&] {
-      fb::Transaction tr(dm->SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
       for (const QString& s : raw) tr.Execute(s);
       tr.Commit();
     }));
@@ -261,7 +262,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     }));
     dm->fCmdList.DelFirstCommand();
     audit.base.push_back(TimeMs([&] {
-      fb::Transaction tr(dm->SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
       tr.Execute(u"update xsdzb set shrid = '1', shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(rawLsh));
       tr.Execute(u"update wldwzl set ysye = ysye + 100 where id = "_qs + QuotedStr(Partner(r % kPartners)));
       for (int l = 0; l < 10; ++l) {
@@ -275,19 +276,19 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     }));
     QStringList results;
     list.ours.push_back(TimeMs([&] { dm->dmGetSj2({page}, results, 2); }));
-    list.base.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(page); }));
+    list.base.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(page); }));
     count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, 2); }));
-    count.base.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(plainCount); }));
+    count.base.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(plainCount); }));
     spjcbb.ours.push_back(TimeMs(
-        [&] { dm->SqlCon1.QueryInOwnTransaction(u"select * from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"')"_qs); }));
-    spjcbbJoin.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(PlainSpjcbbJoin()); }));
-    spjcbbGrouped.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(PlainSpjcbbGrouped()); }));
-    spjcbbCorrelated.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(PlainSpjcbbCorrelated()); }));
+        [&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"')"_qs); }));
+    spjcbbJoin.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbJoin()); }));
+    spjcbbGrouped.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbGrouped()); }));
+    spjcbbCorrelated.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbCorrelated()); }));
     yyllbb.ours.push_back(TimeMs([&] {
-      dm->SqlCon1.QueryInOwnTransaction(u"select * from YYLLBB('"_qs + kQr + u"', '"_qs + kZr +
+      TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from YYLLBB('"_qs + kQr + u"', '"_qs + kZr +
                                         u"', 'non2e', 'non2e')"_qs);
     }));
-    yyllbb.base.push_back(TimeMs([&] { PlainYyllbb(dm->SqlCon1); }));
+    yyllbb.base.push_back(TimeMs([&] { PlainYyllbb(TDm1TestAccess::SqlCon1(*dm)); }));
   }
   const struct {
     const char* name;
@@ -300,7 +301,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     if (Median(*f.times) < Median(*best->times)) best = &f;
   spjcbb.base = *best->times;
   // The figures agree with the plain SQL, goods by goods.
-  const DataPacket diff = dm->SqlCon1.QueryInOwnTransaction(
+  const DataPacket diff = TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(
       u"select count(*) from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"') p left join ("_qs + PlainSpjcbbJoin() +
       u") t (f1, f2, f3, f4, f5, f6, f7) on t.f1 = p.spid "
       "where t.f1 is null or p.qcs <> t.f5 or p.rks <> t.f6 or p.cks <> t.f7"_qs);
