@@ -3,6 +3,7 @@
 // Usage: backup_bench [--docs D] [--runs R] (defaults 100000, 3). Runs are interleaved; medians.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "foundation/core/globals.h"
 #include "lib/db/fbservicerun.h"
 #include "lib/db/fbservices.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   {
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < 200; ++i)
       tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 100, 10.5)"_qs,
                  {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i)});
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     }
     tr.Commit();
   }
-  dm.SqlCon1.Detach();
+  TDm1TestAccess::SqlCon1(dm).Detach();
   dm.CloseDm();
   const fb::ServiceParams params{u"SYSDBA"_qs, QString()};
   const QString bak = tmp.filePath(u"b.ZvBak"_qs);

@@ -12,6 +12,8 @@
 // program (a success with the digest file, a file left behind, a run slower than the child's limit).
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
+#include "support/scriptedoperatorui.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
@@ -170,7 +172,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   {
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < 20; ++i)
       tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 100, 10.5)"_qs,
                  {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i)});
@@ -186,7 +188,7 @@ int main(int argc, char** argv) {
     }
     tr.Commit();
   }
-  dm.SqlCon1.Detach();
+  TDm1TestAccess::SqlCon1(dm).Detach();
   const QByteArray original = RowsDigest(db);
   const QString bakPath = tmp.filePath(u"orig.ZvBak"_qs);
   const fb::ServiceResult made = fb::Backup(db, bakPath, fb::ServiceParams{u"SYSDBA"_qs, QStringLiteral(LEDGER_DB_PASSWORD)});

@@ -60,7 +60,7 @@ class BackupTest : public DmFixture {
 
 TEST_F(BackupTest, NameWithoutExtensionGetsIt) {
   ASSERT_TRUE(Backup(Bak(u"b1"_qs))) << ui.LastText().toStdString();
-  EXPECT_TRUE(dm->SqlCon1.IsConnected());  // let go of while the child ran, then opened again
+  EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());  // let go of while the child ran, then opened again
   EXPECT_TRUE(QFileInfo(Bak(u"b1.ZvBak"_qs)).size() > 0);
   EXPECT_FALSE(QFileInfo::exists(Bak(u"b1"_qs)));
   ASSERT_FALSE(ui.Texts(u"save"_qs).isEmpty());
@@ -135,7 +135,7 @@ TEST_F(BackupTest, OurBackupIsReadByGbakAndGbaksIsRestoredHere) {
     con.Attach(copy);
     EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl"_qs).rows[0].value(0).toInt(), rows);
   }
-  dm->SqlCon1.Detach();
+  TDm1TestAccess::SqlCon1(*dm).Detach();
   ASSERT_EQ(Gbak({u"-b"_qs, ZtInfo.Path + u"data.mdb"_qs, Bak(u"theirs.fbk"_qs)}), 0);
   ASSERT_TRUE(dm->dmConToZtDb());
   Exec(u"update ygzl set bz = 'changed' where id starting with 'T'"_qs);
@@ -174,7 +174,7 @@ TEST_F(BackupTest, DamagedOrForeignBackupLeavesTheBooks) {
     EXPECT_TRUE(ui.LastText().startsWith(u"账套数据恢复失败！\n"_qs)) << f.toStdString();
     EXPECT_GT(ui.LastText().size(), 10) << f.toStdString();
     EXPECT_FALSE(closed);
-    EXPECT_TRUE(dm->SqlCon1.IsConnected()) << f.toStdString();
+    EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected()) << f.toStdString();
     EXPECT_EQ(Rows(), rows - 1) << f.toStdString();
     EXPECT_EQ(FolderFiles(), filesBefore) << f.toStdString();
   }
@@ -203,7 +203,7 @@ TEST_F(BackupTest, RefusalsAndCancelsLeaveConnectionOpen) {
     if (!c.extraMessage.isEmpty()) {
       EXPECT_TRUE(ui.Texts(u"info"_qs).contains(c.extraMessage));
     }
-    EXPECT_TRUE(dm->SqlCon1.IsConnected());
+    EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
     EXPECT_EQ(Rows(), rows);
   }
   EXPECT_FALSE(closed);
@@ -221,7 +221,7 @@ TEST_F(BackupTest, RightsArePositionsSixAndSeven) {
   dm->ZtHf();
   EXPECT_TRUE(ui.LastText().startsWith(u"当前用户没有“"_qs));
   EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
-  EXPECT_TRUE(dm->SqlCon1.IsConnected());
+  EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
 }
 
 }  // namespace
@@ -272,7 +272,7 @@ TEST_F(BackupTest, CrashOfTheRestoreChildLeavesTheBooks) {
   ASSERT_TRUE(Backup(Bak(u"ok.ZvBak"_qs)));
   fb::SetServiceToolPath(QStringLiteral(FAKE_DBSVC_EXE));
   qputenv("FAKE_DBSVC_MODE", "crash");
-  dm->SqlCon1.Detach();
+  TDm1TestAccess::SqlCon1(*dm).Detach();
   const QString db = ZtInfo.Path + u"data.mdb"_qs;
   const QByteArray before = ReadFileBytes(db);
   const QStringList filesBefore = FolderFiles();
@@ -289,7 +289,7 @@ TEST_F(BackupTest, CrashOfTheRestoreChildLeavesTheBooks) {
   Restore(Bak(u"ok.ZvBak"_qs));
   EXPECT_EQ(ui.LastText(), u"账套数据恢复失败！\n恢复程序异常终止（文件可能已损坏）"_qs);
   EXPECT_FALSE(closed);
-  EXPECT_TRUE(dm->SqlCon1.IsConnected());
+  EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
   EXPECT_EQ(Rows(), rows);
   EXPECT_EQ(FolderFiles(), filesBefore);
 }
