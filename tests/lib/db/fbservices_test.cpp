@@ -210,6 +210,27 @@ TEST_F(FbServicesTest, MisbehavingChildFailsTheRunAndLeavesTheTarget) {
   EXPECT_EQ(ReadFileBytes(db_), before);
 }
 
+// A backup whose column metadata was damaged restores (the engine takes any scale), but reading the
+// column is an error instead of an overflowing power of ten (found by the restore campaign).
+TEST_F(FbServicesTest, DamagedColumnScaleReadsAsAnError) {
+  const QString bak = dir_.filePath(u"scale.ZvBak"_qs);
+  ASSERT_TRUE(fb::Backup(db_, bak).ok);
+  QByteArray bytes = ReadFileBytes(bak);
+  // The field attribute "scale" (11) of dj numeric(18,4): four bytes of -4.
+  const qsizetype at = bytes.indexOf(QByteArray::fromHex("0b04fcffffff"));
+  ASSERT_GE(at, 0);
+  bytes[at + 2] = char(20);
+  bytes[at + 3] = bytes[at + 4] = bytes[at + 5] = char(0);
+  WriteFileBytes(bak, bytes);
+  const QString restored = dir_.filePath(u"scale.fdb"_qs);
+  const fb::ServiceResult r = fb::Restore(bak, restored, false);
+  ASSERT_TRUE(r.ok) << r.errorText.toStdString();
+  fb::Connection con;
+  con.Attach(restored);
+  EXPECT_THROW(con.QueryInOwnTransaction(u"select dj from spzl"_qs), fb::Error);
+  EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from spzl"_qs).rows[0].value(0).toInt(), 50);
+}
+
 // The engine's validation passes a whole database and reports one with a damaged data page.
 TEST_F(FbServicesTest, ValidationFindsADamagedPage) {
   const fb::ServiceResult good = fb::Validate(db_);
