@@ -3,6 +3,7 @@
 // operator logged in; the broadcast timer stopped so that tests drive it.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/md5.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
@@ -46,8 +47,8 @@ class DmFixture : public ::testing::Test {
     uiGuard.reset();
   }
 
-  void Exec(const QString& sql) { dm->SqlCon1.ExecuteInOwnTransaction(sql); }
-  DataPacket Q(const QString& sql) { return dm->SqlCon1.QueryInOwnTransaction(sql); }
+  void Exec(const QString& sql) { TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(sql); }
+  DataPacket Q(const QString& sql) { return TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(sql); }
   QVariant First(const QString& sql) {
     const DataPacket p = Q(sql);
     return p.RowCount() ? p.rows[0].value(0) : QVariant();

@@ -238,6 +238,9 @@ bool XlsSheet::SetText(int row, int col, const QString& text, const XlsCellStyle
   c.kind = Kind::Text;
   QString t = text.left(kXlsMaxTextLength);
   if (t.size() == kXlsMaxTextLength && t.back().isHighSurrogate()) t.chop(1);
+  // A zero-length shared string is valid BIFF8, but FreeXL then returns no workbook at all; Excel
+  // itself stores an empty text as a blank cell.
+  if (t.isEmpty()) return SetBlank(row, col, style);
   c.text = book_->StringIndex(t);
   return Put(row, col, c, style);
 }
