@@ -1,16 +1,18 @@
 // Document save, audit and list read through the data module, beside the same statements run on the
 // connection directly. Usage: bench_dm1 [--docs N] [--list M] [--goods G] [--partners P] [--month K]
-// [--with-index] (defaults 1000, 100000, 2000, 500, 10000; --with-index also measures the list with a
-// sort index; --month: documents already numbered in the month of the numbering runs).
+// (defaults 1000, 100000, 2000, 500, 10000; --month: documents already numbered in the month that
+// every second save and the numbering runs go into).
 // Prints medians and 95th percentiles in milliseconds.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/bianhao.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "support/fixedclock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,13 +77,8 @@ const QString kListCols =
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int docs = 1000, list = 100000, goods = 2000, partners = 500, monthDocs = 10000;
-  bool withIndex = false;
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i < args.size(); ++i) {
-    if (args[i] == u"--with-index") {
-      withIndex = true;
-      continue;
-    }
     if (i + 1 >= args.size()) break;
     const int v = args[++i].toInt();
     const QString& key = args[i - 1];
@@ -113,7 +110,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   {
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)
       tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 1000000, 10)"_qs,
                  {Goods(i), u"商品"_qs + QString::number(i)});
@@ -129,31 +126,134 @@ int main(int argc, char** argv) {
     }
   std::printf("goods %d, partners %d, documents %d, list %d\n", goods, partners, docs, list);
 
-  // Save and audit through the data module.
-  std::vector<double> save, audit;
-  QStringList saved;
-  for (int n = 0; n < docs; ++n) {
+  // The numbering rule of the runs below: prefix, year, month, four digits; June 2024 already holds
+  // `monthDocs` numbered documents (past 9,999 by default, so its numbers need the walk).
+  TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(u"delete from bhgz where lower(stm) = 'xsdzbst'"_qs);
+  TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(
+      u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'NB-', '4204')"_qs);
+  {
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
+    for (int i = 1; i <= monthDocs; ++i)
+      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+                 "(?, ?, ?, '1', '1', 100, 0, '2024-06-15', 4, 1, 0)"_qs,
+                 {u"M"_qs + QString::number(i), u"NB-202406"_qs + QString::number(i).rightJustified(4, u'0'),
+                  Partner(i % partners)});
+    tr.Commit();
+  }
+
+  // Save and audit through the data module against the same statements run on a bare transaction
+  // ("raw"), in rotating order (the data module first in even rounds, raw first in odd ones). Even
+  // rounds save into June 2024 (the full month), odd ones into July. Raw does what the service does:
+  // the operator re-read, the numbering rule, probe and exists check (the same numbering routine on
+  // its transaction), the inserts, commit, and the re-read after the commit; what is left between
+  // the two is the data module's own cost (rights logic, placeholders, the re-read's XML, the notice).
+  fb::Connection& con = TDm1TestAccess::SqlCon1(dm);
+  const QString userSql =
+      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(CurrentUser.Name);
+  std::vector<double> save, rawSave, saveFull, rawSaveFull, audit, rawAudit;
+  QStringList saved, rawSaved;
+  FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(9, 0)));
+  SetClock(&clock);
+  auto dmSave = [&](int n) {
     const QStringList sqls = SaleSqls(n, goods, partners);
     QString lsh;
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
-    save.push_back(TimeMs([&] {
+    const double ms = TimeMs([&] {
       if (!dm.dmDjbcA(sqls, {u"select "_qs + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_qs}, 16, cmd,
                       u"xsdzbst"_qs, err, lsh))
         std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
-    }));
+    });
     saved << lsh;
     dm.fCmdList.DelFirstCommand();
+    return ms;
+  };
+  auto rawSaveOne = [&](int n) {
+    const QString lsh = u"R"_qs + QString::number(n);
+    const QStringList sqls = SaleSqls(n, goods, partners);
+    const double ms = TimeMs([&] {
+      fb::Transaction tr(con);
+      tr.Query(userSql);
+      const DataPacket rule = tr.Query(BianHaoGuiZeSql(u"xsdzbst"_qs));
+      const TBianHaoGuiZeInfo r =
+          BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_qs)].toString(),
+                              rule.rows[0][rule.FieldIndex(u"qz"_qs)].toString(),
+                              rule.rows[0][rule.FieldIndex(u"bhw"_qs)].toString());
+      const QString djbh = MakeNewBianHao(tr, r, u"xsdzbst"_qs, Clock().Now().date());
+      for (const QString& s : sqls) tr.Execute(FillDocumentPlaceholders(s, djbh, lsh));
+      tr.Commit();
+      con.QueryInOwnTransaction(u"select "_qs + kListCols + u" from xsdzbst where lsh = "_qs + QuotedStr(lsh));
+    });
+    rawSaved << lsh;
+    return ms;
+  };
+  for (int n = 0; n < docs; ++n) {
+    const bool full = n % 2 == 0;
+    clock.Set(QDateTime(QDate(2024, full ? 6 : 7, 15), QTime(9, 0)).addMSecs(n));
+    double d = 0, r = 0;
+    if ((n / 2) % 2 == 0) {
+      d = dmSave(n);
+      r = rawSaveOne(n);
+    } else {
+      r = rawSaveOne(n);
+      d = dmSave(n);
+    }
+    save.push_back(d);
+    rawSave.push_back(r);
+    if (full) {
+      saveFull.push_back(d);
+      rawSaveFull.push_back(r);
+    }
   }
-  for (const QString& lsh : saved) {
+  SetClock(nullptr);
+  auto dmAudit = [&](const QString& lsh) {
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordModified;
-    audit.push_back(TimeMs([&] {
+    const double ms = TimeMs([&] {
       if (!dm.dmDjsh(19, err, lsh, u"xsdzb"_qs, cmd, 1,
                      {u"select "_qs + kListCols + u" from xsdzbst where lsh = "_qs + QuotedStr(lsh)}))
         std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
-    }));
+    });
     dm.fCmdList.DelFirstCommand();
+    return ms;
+  };
+  // The audit's statements as the postings run them (parameters for the per-row ones).
+  auto rawAuditOne = [&](const QString& lsh) {
+    return TimeMs([&] {
+      fb::Transaction tr(con);
+      tr.Query(userSql);
+      tr.Query(u"select yx, ysh from xsdzb where lsh = "_qs + QuotedStr(lsh));
+      tr.Execute(u"update xsdzb set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_qs,
+                 {CurrentUser.ID, lsh});
+      const DataPacket m = tr.Query(u"select * from xsdzb where lsh = ?"_qs, {lsh});
+      auto mv = [&](const char16_t* f) { return m.rows[0][m.FieldIndex(QString::fromUtf16(f))]; };
+      const QString wldwid = mv(u"wldwid").toString();
+      tr.Execute(u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_qs,
+                 {mv(u"djje"), QVariant::fromValue(Decimal()), wldwid});
+      const DataPacket rows = tr.Query(u"select * from xsdcb where lsh = ? order by xh"_qs, {lsh});
+      const int fs = rows.FieldIndex(u"spid"_qs), fq = rows.FieldIndex(u"sl"_qs), fd = rows.FieldIndex(u"dj"_qs);
+      for (const DataRow& row : rows.rows) {
+        const Decimal q = -row[fq].value<Decimal>();
+        const Decimal dj = row[fd].value<Decimal>();
+        tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_qs, {QVariant::fromValue(q), row[fs]});
+        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
+                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
+                   {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_qs), qint64(4),
+                    QVariant::fromValue(q), QVariant::fromValue(dj), QVariant::fromValue(q.Mul(dj, RoundMode::HalfEven)),
+                    mv(u"jsrid"), wldwid});
+      }
+      tr.Commit();
+      con.QueryInOwnTransaction(u"select "_qs + kListCols + u" from xsdzbst where lsh = "_qs + QuotedStr(lsh));
+    });
+  };
+  for (qsizetype n = 0; n < saved.size() && n < rawSaved.size(); ++n) {
+    if ((n / 2) % 2 == 0) {
+      audit.push_back(dmAudit(saved[n]));
+      rawAudit.push_back(rawAuditOne(rawSaved[n]));
+    } else {
+      rawAudit.push_back(rawAuditOne(rawSaved[n]));
+      audit.push_back(dmAudit(saved[n]));
+    }
   }
 
   // Numbering within a month: saves into a month already holding `monthDocs` numbered documents
@@ -161,18 +261,7 @@ int main(int argc, char** argv) {
   // digits), so the full month has run past 9,999.
   std::vector<double> fullMonth, emptyMonth, viewProbe, tableProbe, fullNumber, emptyNumber, oldLoop;
   {
-    dm.SqlCon1.ExecuteInOwnTransaction(u"delete from bhgz where lower(stm) = 'xsdzbst'"_qs);
-    dm.SqlCon1.ExecuteInOwnTransaction(u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'NB-', '4204')"_qs);
-    {
-      fb::Transaction tr(dm.SqlCon1);
-      for (int i = 1; i <= monthDocs; ++i)
-        tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                   "(?, ?, ?, '1', '1', 100, 0, '2024-06-15', 4, 1, 0)"_qs,
-                   {u"M"_qs + QString::number(i), u"NB-202406"_qs + QString::number(i).rightJustified(4, u'0'),
-                    Partner(i % partners)});
-      tr.Commit();
-    }
-    FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    clock.Set(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
     SetClock(&clock);
     auto saveAt = [&](std::vector<double>& into, const QDateTime& at, int n) {
       clock.Set(at);
@@ -214,7 +303,7 @@ int main(int argc, char** argv) {
         "order by djbh desc rows 1 to 1"_qs;
     const QString byTable = BianHaoProbeSql(u"xsdzb"_qs, u"NB-202406"_qs, 4, u"djlx = 4"_qs);
     for (int r = 0; r < 30; ++r) {
-      fb::Transaction tr(dm.SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       viewProbe.push_back(TimeMs([&] { tr.Query(byView); }));
       tableProbe.push_back(TimeMs([&] { tr.Query(byTable); }));
       // The former search past 9,999: the view probe, then one exists query per taken number.
@@ -234,13 +323,13 @@ int main(int argc, char** argv) {
   // it and is not counted).
   std::vector<double> cachedSave, uncachedSave;
   {
-    const int capacity = dm.SqlCon1.StatementCacheCapacity();
-    const int64_t hitsBefore = dm.SqlCon1.StatementCacheHits();
+    const int capacity = TDm1TestAccess::SqlCon1(dm).StatementCacheCapacity();
+    const int64_t hitsBefore = TDm1TestAccess::SqlCon1(dm).StatementCacheHits();
     int64_t hits = 0;
     for (int r = 0; r < 2 * std::max(docs, 50); ++r) {
       const bool on = (r / 10) % 2 == 0;
-      dm.SqlCon1.SetStatementCacheCapacity(on ? capacity : 0);
-      const int64_t h0 = dm.SqlCon1.StatementCacheHits();
+      TDm1TestAccess::SqlCon1(dm).SetStatementCacheCapacity(on ? capacity : 0);
+      const int64_t h0 = TDm1TestAccess::SqlCon1(dm).StatementCacheHits();
       const bool counted = !on || r % 10 != 0;
       const QStringList sqls = SaleSqls(r, goods, partners);
       QString lsh;
@@ -252,10 +341,10 @@ int main(int argc, char** argv) {
           std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
       });
       if (counted) (on ? cachedSave : uncachedSave).push_back(ms);
-      if (on && counted) hits += dm.SqlCon1.StatementCacheHits() - h0;
+      if (on && counted) hits += TDm1TestAccess::SqlCon1(dm).StatementCacheHits() - h0;
       dm.fCmdList.DelFirstCommand();
     }
-    dm.SqlCon1.SetStatementCacheCapacity(capacity);
+    TDm1TestAccess::SqlCon1(dm).SetStatementCacheCapacity(capacity);
     std::printf("statement cache: %.1f prepares saved a save (%lld in all before)\n",
                 static_cast<double>(hits) / static_cast<double>(cachedSave.size()),
                 static_cast<long long>(hitsBefore));
@@ -301,39 +390,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The same statements straight on the connection: insert and commit; the audit's updates and
-  // ledger rows and commit.
-  std::vector<double> rawSave, rawAudit;
-  for (int n = 0; n < docs; ++n) {
-    const QString lsh = u"R"_qs + QString::number(n);
-    QStringList sqls;
-    for (const QString& s : SaleSqls(n, goods, partners))
-      sqls << s.trimmed().replace(u"||L|S|H||"_qs, lsh).replace(u"||D|J|B|H||"_qs, u"RAW-"_qs + QString::number(n));
-    rawSave.push_back(TimeMs([&] {
-      fb::Transaction tr(dm.SqlCon1);
-      for (const QString& s : sqls) tr.Execute(s);
-      tr.Commit();
-    }));
-    rawAudit.push_back(TimeMs([&] {
-      fb::Transaction tr(dm.SqlCon1);
-      tr.Execute(u"update xsdzb set shrid = '1', shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(lsh));
-      tr.Execute(u"update wldwzl set ysye = ysye + 100, yfye = yfye + 0 where id = "_qs +
-                 QuotedStr(Partner(n % partners)));
-      for (int l = 0; l < 10; ++l) {
-        const QString g = QuotedStr(Goods((n * 10 + l) % goods));
-        tr.Execute(u"update spzl set kcs = kcs + -1 where id = "_qs + g);
-        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_qs + g +
-                   u","_qs + QuotedStr(lsh) + u",'RAW','2024-3-5',4,-1,10,-10,'1',"_qs +
-                   QuotedStr(Partner(n % partners)) + u")"_qs);
-      }
-      tr.Commit();
-    }));
-  }
-
   // A list of `list` documents: masters only, enough for the page and the count.
   {
     const int have = docs * 2;
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int n = have; n < list; ++n)
       tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
                  "(?, ?, ?, '1', '1', 100, 0, ?, 4, 1, 0)"_qs,
@@ -344,33 +404,52 @@ int main(int argc, char** argv) {
   const QStringList page{u"select "_qs + kListCols +
                              u" from xsdzbst where yx = 1 order by ywrq desc, djbh desc rows 1 to 50"_qs,
                          u"select count(*) from xsdzbst where yx = 1"_qs};
-  std::vector<double> listMs, rawListMs, rawPageMs, rawCountMs;
-  auto measureList = [&] {
-    listMs.clear();
-    rawListMs.clear();
-    rawPageMs.clear();
-    rawCountMs.clear();
-    for (int r = 0; r < 15; ++r) {
-      QStringList results;
-      listMs.push_back(TimeMs([&] {
-        if (!dm.dmGetSj2(page, results, 2)) std::fprintf(stderr, "list failed\n");
-      }));
-      rawPageMs.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(page[0]); }));
-      rawCountMs.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(page[1]); }));
-      rawListMs.push_back(rawPageMs.back() + rawCountMs.back());
-    }
-  };
-  measureList();
+  // The page and its count: as packets (what the list windows load), as XML texts, and the two
+  // SELECTs on the connection; three arms in rotating order.
+  std::vector<double> listMs, listXmlMs, rawListMs;
+  for (int r = 0; r < 15; ++r) {
+    const std::function<void()> arms[] = {
+        [&] {
+          listMs.push_back(TimeMs([&] {
+            QList<DataPacket> results;
+            if (!dm.dmGetSj1(page, results, 2)) std::fprintf(stderr, "list failed\n");
+          }));
+        },
+        [&] {
+          listXmlMs.push_back(TimeMs([&] {
+            QStringList results;
+            if (!dm.dmGetSj2(page, results, 2)) std::fprintf(stderr, "list failed\n");
+          }));
+        },
+        [&] {
+          rawListMs.push_back(TimeMs([&] {
+            con.QueryInOwnTransaction(page[0]);
+            con.QueryInOwnTransaction(page[1]);
+          }));
+        },
+    };
+    for (int k = 0; k < 3; ++k) arms[(r + k) % 3]();
+  }
 
-  Print("dmDjbcA (master + 10 lines, re-read)", Summarise(save));
-  Print("  same inserts, one transaction", Summarise(rawSave));
-  Print("dmDjsh audit (10 lines)", Summarise(audit));
-  Print("  same updates and ledger rows", Summarise(rawAudit));
+  auto ratio = [](const char* what, const Stats& a, const Stats& b) {
+    std::printf("  %-42s %8.2f\n", what, a.median / b.median);
+  };
+  const Stats saveS = Summarise(save), rawSaveS = Summarise(rawSave), auditS = Summarise(audit),
+              rawAuditS = Summarise(rawAudit);
+  std::printf("save and audit: %d documents, every second one into a month holding %d\n", docs, monthDocs);
+  Print("dmDjbcA (master + 10 lines, re-read)", saveS);
+  Print("  same statements, one transaction", rawSaveS);
+  ratio("save / raw (medians)", saveS, rawSaveS);
+  Print("  into the full month: dmDjbcA", Summarise(saveFull));
+  Print("  into the full month: raw", Summarise(rawSaveFull));
+  Print("dmDjsh audit (10 lines, re-read)", auditS);
+  Print("  same statements, one transaction", rawAuditS);
+  ratio("audit / raw (medians)", auditS, rawAuditS);
   const Stats fullS = Summarise(fullMonth), emptyS = Summarise(emptyMonth);
   std::printf("numbering: month holding %d documents\n", monthDocs);
   Print("dmDjbcA into the full month", fullS);
   Print("dmDjbcA into an empty month", emptyS);
-  std::printf("  ratio full / empty (medians)                 %8.2f\n", fullS.median / emptyS.median);
+  ratio("full / empty (medians)", fullS, emptyS);
   Print("  dmGetNewBianHao in the full month", Summarise(fullNumber));
   Print("  dmGetNewBianHao in an empty month", Summarise(emptyNumber));
   Print("  probe through the view (before)", Summarise(viewProbe));
@@ -384,18 +463,10 @@ int main(int argc, char** argv) {
   Print("  one row batch, a savepoint per row", batchS);
   std::printf("  rows per second: %.0f before, %.0f now (%.1fx)\n", 1000 / eachS.median, 1000 / batchS.median,
               eachS.median / batchS.median);
-  Print("dmGetSj2 list page of 50 + count", Summarise(listMs));
-  Print("  same two SELECTs on the connection", Summarise(rawListMs));
-  Print("    the page alone", Summarise(rawPageMs));
-  Print("    the count alone", Summarise(rawCountMs));
-  if (withIndex) {
-    // What an index on the list's sort order would give (not part of the template).
-    dm.SqlCon1.ExecuteInOwnTransaction(u"create descending index bench_xsdzb_sort on xsdzb (ywrq, djbh)"_qs);
-    measureList();
-    std::printf("with a descending index on xsdzb (ywrq, djbh):\n");
-    Print("dmGetSj2 list page of 50 + count", Summarise(listMs));
-    Print("    the page alone", Summarise(rawPageMs));
-    Print("    the count alone", Summarise(rawCountMs));
-  }
+  const Stats listS = Summarise(listMs), rawListS = Summarise(rawListMs);
+  Print("dmGetSj1 list page of 50 + count (packets)", listS);
+  Print("dmGetSj2 the same as XML texts", Summarise(listXmlMs));
+  Print("  same two SELECTs on the connection", rawListS);
+  ratio("packets / raw (medians)", listS, rawListS);
   return 0;
 }

@@ -5,6 +5,7 @@
 // (defaults 1000, 200000, 2000, 500, 200). Prints medians and 95th percentiles in milliseconds.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "documents/gouxiaosql.h"
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   {
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)
       tr.Execute(u"insert into spzl(id, spmc, xhgg, dw, kcs, jj, sj) values (?, ?, ?, '个', 1000000, 10, 12)"_qs,
                  {Goods(i), u"商品"_qs + QString::number(i), u"M"_qs + QString::number(i % 7)});
@@ -154,12 +155,12 @@ int main(int argc, char** argv) {
     for (const QString& s : GouXiaoSaveSql(doc))
       sqls << QString(s).replace(u"||L|S|H||"_qs, rawLsh).replace(u"||D|J|B|H||"_qs, u"RAW-"_qs + QString::number(n));
     rawSave.push_back(TimeMs([&] {
-      fb::Transaction tr(dm.SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       for (const QString& s : sqls) tr.Execute(s);
       tr.Commit();
     }));
     rawAudit.push_back(TimeMs([&] {
-      fb::Transaction tr(dm.SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       tr.Execute(u"update xsdzb set shrid = "_qs + QuotedStr(CurrentUser.ID) +
                  u", shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(rawLsh));
       tr.Execute(u"update wldwzl set ysye = ysye + "_qs + SqlNumber(doc.djje) + u", yfye = yfye + 0 where id = "_qs +
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
   // The ledger filled to `ledger` rows: sales-out and purchase-in rows over two years.
   const int have = docs * 20;
   if (ledger > have) {
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     tr.Execute(u"execute block as declare i integer = "_qs + QString::number(have) +
                u"; begin while (i < "_qs + QString::number(ledger) +
                u") do begin insert into spcrkjl(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
@@ -202,13 +203,13 @@ int main(int argc, char** argv) {
     byPartner.push_back(
         TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg, u"单位"_qs + QString::number(k % partners))}, r, 2); }));
     byId.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByIdSql(1, Goods(g))}, r, 2); }));
-    rawById.push_back(TimeMs([&] { dm.SqlCon1.QueryInOwnTransaction(LastPriceByIdSql(1, Goods(g))); }));
+    rawById.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(LastPriceByIdSql(1, Goods(g))); }));
   }
   // The row-view lookup of the document rows for comparison (a few runs: it reads every row).
   for (int k = 0; k < std::min(lookups, 5); ++k) {
     const int g = (k * 37) % goods;
     viewLookup.push_back(TimeMs([&] {
-      dm.SqlCon1.QueryInOwnTransaction(u"select first 1 dj from ysdjmxst where spmc = "_qs +
+      TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(u"select first 1 dj from ysdjmxst where spmc = "_qs +
                                        QuotedStr(u"商品"_qs + QString::number(g)) + u" and xhgg = "_qs +
                                        QuotedStr(u"M"_qs + QString::number(g % 7)) +
                                        u" and djlx = 4 order by ywrq desc, lsh desc"_qs);

@@ -6,6 +6,7 @@
 // Usage: list_bench [--docs N] [--runs R]   (defaults 100000 and 15)
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "documents/danjuguanli.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     }
   const int partners = 500;
   {
-    fb::Transaction tr(dm->SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
     for (int i = 0; i < partners; ++i)
       tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_qs,
                  {u"P"_qs + QString::number(i), u"单位"_qs + QString::number(i)});
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
   // The documents, with the counter's triggers running; half of the time sales returns between them.
   std::vector<double> insertMs;
   {
-    fb::Transaction tr(dm->SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
     QElapsedTimer t;
     t.start();
     for (int n = 0; n < docs; ++n)
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     std::vector<double> on, off;
     const int block = 1000;
     auto insertBlock = [&](int base) {
-      fb::Transaction tr(dm->SqlCon1);
+      fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
       QElapsedTimer t;
       t.start();
       for (int n = 0; n < block; ++n)
@@ -116,14 +117,14 @@ int main(int argc, char** argv) {
     };
     for (int r = 0; r < 5; ++r) {
       on.push_back(insertBlock(r * block));
-      dm->SqlCon1.ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS INACTIVE"_qs);
+      TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS INACTIVE"_qs);
       off.push_back(insertBlock(r * block));
-      dm->SqlCon1.ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS ACTIVE"_qs);
+      TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS ACTIVE"_qs);
     }
     std::printf("%-46s %9.1f us   without %9.1f us   extra %6.1f us\n", "insert of a document master, counter on",
                 Median(on), Median(off), Median(on) - Median(off));
   }
-  const int sales = static_cast<int>(dm->SqlCon1.QueryInOwnTransaction(u"select count(*) from xsdzbst"_qs)
+  const int sales = static_cast<int>(TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_qs)
                                          .rows[0].value(0).toLongLong());
   std::printf("documents %d (sales-out %d), runs %d; insert with the counter trigger %.1f us each\n", docs, sales,
               runs, Median(insertMs) * 1000);
@@ -150,8 +151,8 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
       ours.push_back(TimeMs([&] { dm->dmGetSjSnapshot({fastCount, pageSql(c.cond)}, r1, 2); }));
       base.push_back(TimeMs([&] { dm->dmGetSj2({plainCount, pageSql(c.cond)}, r2, 2); }));
-      oursCount.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(fastCount); }));
-      baseCount.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(plainCount); }));
+      oursCount.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(fastCount); }));
+      baseCount.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(plainCount); }));
     }
     const auto count = [](const QString& xml) { return DataPacket::FromXml(xml).rows.value(0).value(0).toLongLong(); };
     if (count(r1.value(0)) != count(r2.value(0)) || r1.value(1) != r2.value(1))
@@ -164,8 +165,8 @@ int main(int argc, char** argv) {
   {
     std::vector<double> m, v;
     for (int r = 0; r < runs; ++r) {
-      m.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(u"select count(*) from xsdzb where djlx = 4"_qs); }));
-      v.push_back(TimeMs([&] { dm->SqlCon1.QueryInOwnTransaction(u"select count(*) from xsdzbst"_qs); }));
+      m.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzb where djlx = 4"_qs); }));
+      v.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_qs); }));
     }
     Row("count over xsdzb with djlx = 4 (vs the view)", m, v);
   }

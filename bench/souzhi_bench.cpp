@@ -4,6 +4,7 @@
 // Prints medians in milliseconds; window and statement runs alternate.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/md5.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
@@ -52,7 +53,7 @@ void Measure(TDm1& dm, const char* what, int runs) {
   std::vector<double> win, raw, chart;
   for (int r = 0; r < runs; ++r) {
     win.push_back(TimeMs([&] { f.btn5->click(); }));
-    raw.push_back(TimeMs([&] { (void)dm.SqlCon1.QueryInOwnTransaction(sql); }));
+    raw.push_back(TimeMs([&] { (void)TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(sql); }));
     chart.push_back(TimeMs([&] { f.Chart1->Bind(*f.ClientDataSetZb, u"rq"_qs); }));
   }
   const double w = Median(win), s = Median(raw);
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
   QElapsedTimer fill;
   fill.start();
   {
-    fb::Transaction tr(dm.SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)
       tr.Execute(u"insert into spzl(id, spmc, xhgg, kcs) values (?, ?, ?, 0)"_qs,
                  {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i), u"X"_qs + QString::number(i)});

@@ -4,6 +4,7 @@
 // (defaults 100000 documents, 1000000 stock-ledger rows, 5 runs).
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "foundation/core/globals.h"
@@ -217,7 +218,7 @@ int main(int argc, char** argv) {
   }
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
     if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) return 1;
-  const double fillMs = TimeMs([&] { Fill(dm.SqlCon1, docs, ledger); });
+  const double fillMs = TimeMs([&] { Fill(TDm1TestAccess::SqlCon1(dm), docs, ledger); });
   std::printf("documents %d, stock-ledger rows %d, filled in %.0f ms; median of %d alternating runs\n", docs, ledger,
               fillMs, runs);
 
@@ -233,7 +234,7 @@ int main(int argc, char** argv) {
       {"营业利润统计 (quarter)", [] { return Make<TFrmYinYeLiLunTonJi>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"商品库存结存报表 (quarter)", [] { return Make<TFrmSangPinJinCunBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},
   };
-  std::printf("%-44s %10s %10s %10s %7s %8s\n", "report", "window ms", "dmGetSj2", "bare ms", "ratio", "rows");
+  std::printf("%-44s %10s %10s %10s %7s %8s\n", "report", "window ms", "dmGetSj1", "bare ms", "ratio", "rows");
   qint64 check = 0;
   for (const Case& c : cases) {
     auto w = c.make();
@@ -243,11 +244,17 @@ int main(int argc, char** argv) {
     }
     const QStringList sqls = w->LastSqls();
     std::vector<double> win, read, bare;
+    // The three in rotating order, so that none always runs on the caches the one before left.
     for (int r = 0; r < runs; ++r) {
-      win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); }));
-      QStringList results;
-      read.push_back(TimeMs([&] { dm.dmGetSj2(sqls, results, w->TonJiQuanXian()); }));
-      bare.push_back(TimeMs([&] { check += BareLoop(dm.SqlCon1, sqls); }));
+      const std::function<void()> arms[] = {
+          [&] { win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); })); },
+          [&] {
+            QList<DataPacket> results;
+            read.push_back(TimeMs([&] { dm.dmGetSj1(sqls, results, w->TonJiQuanXian()); }));
+          },
+          [&] { bare.push_back(TimeMs([&] { check += BareLoop(TDm1TestAccess::SqlCon1(dm), sqls); })); },
+      };
+      for (int k = 0; k < 3; ++k) arms[(r + k) % 3]();
     }
     const double a = Median(win), d = Median(read), b = Median(bare);
     std::printf("%-44s %10.1f %10.1f %10.1f %7.2f %8d\n", c.name, a, d, b, a / b, w->DbGrd1->RowCount());

@@ -68,7 +68,7 @@ TDm1::TDm1(QObject* parent) : QObject(parent) {
     SetQueryService(this);
   }
   // The account set's statements repeat (rules, probes, rights, the postings): prepared once each.
-  SqlCon1.SetStatementCacheCapacity(64);
+  SqlCon1.SetStatementCacheCapacity(128);
   tmr1.setSingleShot(false);
   tmr1.setInterval(1000);
   connect(&tmr1, &QTimer::timeout, this, &TDm1::tmr1Timer);
@@ -173,9 +173,8 @@ void TDm1::CloseDm() {
 
 // ---- rights check and reads ----
 
-bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
-  QVariant packed = User;
-  if (!CheckUserLogin(SqlCon1, packed, ErrText)) return false;
+namespace {
+bool GrantedTo(const QVariant& packed, int Pos, QString& ErrText) {
   TUser user;
   user.FromOle(packed);
   if (!user.GetQuanXian(Pos)) {
@@ -184,58 +183,84 @@ bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
   }
   return true;
 }
+}  // namespace
 
-bool TDm1::dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
+bool TDm1::CheckQuanXian(fb::Transaction& tr, QString& ErrText, const QVariant& User, int Pos) {
+  QVariant packed = User;
+  return CheckUserLogin(tr, packed, ErrText) && GrantedTo(packed, Pos, ErrText);
+}
+
+bool TDm1::CheckQuanXian(QString& ErrText, const QVariant& User, int Pos) {
+  QVariant packed = User;
+  return CheckUserLogin(SqlCon1, packed, ErrText) && GrantedTo(packed, Pos, ErrText);
+}
+
+bool TDm1::ReadEach(const QStringList& Sqls, int Pos, const std::function<void(qsizetype, DataPacket&&)>& put) {
+  // Each statement commits on its own (a selectable procedure such as YYLLBB writes while it reads);
+  // the operator re-read shares the first one's transaction.
+  std::unique_ptr<fb::Transaction> first;
+  try {
+    first = std::make_unique<fb::Transaction>(SqlCon1);
+  } catch (const std::exception&) {
+    // The re-check below then reports the failure as it always did.
+  }
   QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
+  const bool granted = first ? CheckQuanXian(*first, err, CurrentUser.ToOle(), Pos)
+                             : CheckQuanXian(err, CurrentUser.ToOle(), Pos);
+  if (!granted) {
+    first.reset();
     ShowInfo(err);
     return false;
   }
-  Results.clear();
-  Results.resize(Sqls.size());
   for (qsizetype i = 0; i < Sqls.size(); ++i) {
     try {
-      // Committed: a selectable procedure (YYLLBB) writes while it reads.
-      Results[i] = SqlCon1.QueryInOwnTransaction(Sqls[i]);
+      if (first) {
+        DataPacket p = first->Query(Sqls[i]);
+        first->Commit();
+        first.reset();
+        put(i, std::move(p));
+      } else {
+        put(i, SqlCon1.QueryInOwnTransaction(Sqls[i]));
+      }
     } catch (const std::exception& e) {
+      first.reset();
       ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls[i]), AppInfo.LogFile,
                       201101261431);
       return false;
     }
   }
+  try {
+    if (first) first->Commit();
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e), 201101261431);
+  }
   return true;
+}
+
+bool TDm1::dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
+  Results.clear();
+  Results.resize(Sqls.size());
+  return ReadEach(Sqls, Pos, [&Results](qsizetype i, DataPacket&& p) { Results[i] = std::move(p); });
 }
 
 bool TDm1::dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos) {
-  QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
-    ShowInfo(err);
-    return false;
-  }
   Results = QStringList(Sqls.size(), QString());
-  for (qsizetype i = 0; i < Sqls.size(); ++i) {
-    try {
-      Results[i] = SqlCon1.QueryInOwnTransaction(Sqls[i]).ToXml();
-    } catch (const std::exception& e) {
-      ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls[i]), AppInfo.LogFile,
-                      201101261431);
-      return false;
-    }
-  }
-  return true;
+  return ReadEach(Sqls, Pos, [&Results](qsizetype i, DataPacket&& p) { Results[i] = p.ToXml(); });
 }
 
-bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
-  QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), Pos)) {
-    ShowInfo(err);
-    return false;
-  }
-  Results = QStringList(Sqls.size(), QString());
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QList<DataPacket>& Results, int Pos) {
+  Results.clear();
+  Results.resize(Sqls.size());
   qsizetype i = 0;
   try {
+    // The operator is re-read in the same snapshot.
     fb::Transaction tr(SqlCon1, fb::TransactionMode::ReadOnlySnapshot);
-    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]).ToXml();
+    QString err;
+    if (!CheckQuanXian(tr, err, CurrentUser.ToOle(), Pos)) {
+      ShowInfo(err);
+      return false;
+    }
+    for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]);
     tr.Commit();
   } catch (const std::exception& e) {
     ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls.value(i)), AppInfo.LogFile,
@@ -243,6 +268,15 @@ bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Po
     return false;
   }
   return true;
+}
+
+bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos) {
+  QList<DataPacket> packets;
+  const bool ok = dmGetSjSnapshot(Sqls, packets, Pos);
+  Results = QStringList(Sqls.size(), QString());
+  for (qsizetype i = 0; i < packets.size() && i < Results.size(); ++i)
+    if (ok || !packets[i].fields.isEmpty()) Results[i] = packets[i].ToXml();
+  return ok;
 }
 
 bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
@@ -268,9 +302,9 @@ bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
 
 bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
                     QString& ErrText, bool QueueCmd) {
-  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
   try {
     fb::Transaction tr(SqlCon1);
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     for (const QString& sql : Sqls) {
       try {
         tr.Execute(sql);
@@ -389,7 +423,10 @@ bool TDm1::dmGetZtList(QString& XmlData) {
 
 // ---- login ----
 
-bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
+namespace {
+// The operator's row by name; false with ReStr set when the read failed (logged).
+using UserQuery = std::function<DataPacket(const QString& sql)>;
+bool CheckUserLoginBy(const UserQuery& query, QVariant& PackedUser, QString& ReStr) {
   QStringList user = PackedUser.toStringList();
   while (user.size() < 4) user << QString();
   // The engine pads the shorter text in "=": the typed name is trimmed and the row's own name taken.
@@ -397,7 +434,7 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
       u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1].trimmed());
   DataPacket p;
   try {
-    p = con.QueryInOwnTransaction(sql);
+    p = query(sql);
   } catch (const std::exception& e) {
     ReStr = u"用户验证失败！"_qs;
     DmLog(ErrorText(e) + u" Sql:"_qs + sql, 201101241450);
@@ -418,6 +455,15 @@ bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
   user[3] = Text(p, 0, u"Qx"_qs);
   PackedUser = user;
   return true;
+}
+}  // namespace
+
+bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr) {
+  return CheckUserLoginBy([&con](const QString& sql) { return con.QueryInOwnTransaction(sql); }, PackedUser, ReStr);
+}
+
+bool CheckUserLogin(fb::Transaction& tr, QVariant& PackedUser, QString& ReStr) {
+  return CheckUserLoginBy([&tr](const QString& sql) { return tr.Query(sql); }, PackedUser, ReStr);
 }
 
 bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr) {

@@ -48,10 +48,6 @@ class TDm1 : public QObject, public IQueryService {
   TDm1(const TDm1&) = delete;
   TDm1& operator=(const TDm1&) = delete;
 
-  // The account set's data.mdb, the account-set list main.mdb, the account set's dymb.mdb.
-  fb::Connection SqlCon1;
-  fb::Connection SqlConZangTaoLieBiao;
-  fb::Connection SqlConXiangGuanSeZhi;
   // The broadcast timer: 1000 ms at first, then 300 ms after every tick.
   QTimer tmr1;
   QString fClientID;
@@ -72,9 +68,13 @@ class TDm1 : public QObject, public IQueryService {
   void CloseDm();
 
   // Reads: one packet per SELECT, at the same index. A refusal of the rights check is shown.
+  // dmGetSj1 hands the packets themselves (the path for windows: no XML round trip), dmGetSj2 their
+  // XML texts.
   bool dmGetSj1(const QStringList& Sqls, QList<DataPacket>& Results, int Pos);
   bool dmGetSj2(const QStringList& Sqls, QStringList& Results, int Pos);
-  // As dmGetSj2, every statement in one read-only snapshot transaction: a page and its count agree.
+  // Every statement in one read-only snapshot transaction: a page and its count agree. The packets
+  // themselves (windows in this process load them without XML), or their XML texts.
+  bool dmGetSjSnapshot(const QStringList& Sqls, QList<DataPacket>& Results, int Pos);
   bool dmGetSjSnapshot(const QStringList& Sqls, QStringList& Results, int Pos);
   // IQueryService: dmGetSj2.
   bool QueryXml(const QStringList& Sqls, QStringList& Results, int Pos) override {
@@ -151,12 +151,27 @@ class TDm1 : public QObject, public IQueryService {
   bool BackupZt(const QString& dbPath, const QString& dirName);
   void ZtHf();
   bool RestoreZt(const QString& ztName, const QString& dirName);
+  // Why the last RestoreZt failed, in Chinese for the operator; empty after a cancel or a refusal
+  // that showed its own message.
+  QString RestoreFailureReason;
 
   // The online update window; an installed update ends the program.
   void Update();
 
  private:
+  // The account set's data.mdb, the account-set list main.mdb, the account set's dymb.mdb. Only
+  // the services reach them; tests and benchmarks go through TDm1TestAccess (tests/support).
+  fb::Connection SqlCon1;
+  fb::Connection SqlConZangTaoLieBiao;
+  fb::Connection SqlConXiangGuanSeZhi;
+  friend struct TDm1TestAccess;
+
   bool CheckQuanXian(QString& ErrText, const QVariant& User, int Pos);
+  // The same inside a write's own transaction: the operator is re-read by it.
+  bool CheckQuanXian(fb::Transaction& tr, QString& ErrText, const QVariant& User, int Pos);
+  // The reads of dmGetSj1 / dmGetSj2: rights check (a refusal is shown), then each result handed to
+  // `put` in order; false at the first failure (shown and logged), earlier results handed already.
+  bool ReadEach(const QStringList& Sqls, int Pos, const std::function<void(qsizetype, DataPacket&&)>& put);
   // False when a re-read failed (logged; Cmd.MessageID is then -1).
   bool RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls);
   void ApplyXtszCmd(const QVariant& NeiRon);
@@ -184,13 +199,14 @@ QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const
 // Re-reads the operator (must exist with kdl = 1 and the same digest); the row's ID and Qx go into
 // the packed operator (TUser::ToOle form).
 bool CheckUserLogin(fb::Connection& con, QVariant& PackedUser, QString& ReStr);
+bool CheckUserLogin(fb::Transaction& tr, QVariant& PackedUser, QString& ReStr);
 
 // Posting helpers (exposed for the tests of the audit).
 bool UpdateWldwBalance(fb::Transaction& tr, const QString& wldwid, Decimal ysChange, Decimal yfChange);
 bool AddXsdPaid(fb::Transaction& tr, const QString& lsh, Decimal change);
 bool AddCgdPaid(fb::Transaction& tr, const QString& lsh, Decimal change);
 // Rows of the SELECT; -1 when it fails.
-int QueryRecordCount(fb::Transaction& tr, const QString& sql);
+int QueryRecordCount(fb::Transaction& tr, const QString& sql, const QVariantList& values = {});
 bool ChangeStock(fb::Transaction& tr, const QString& spid, const QString& lsh, const QString& djbh,
                  const QString& jsrid, const QString& wldwid, Decimal quantity, Decimal price, Decimal amount,
                  int ShenHe, int djlx, const QDate& ywrq);

@@ -75,9 +75,9 @@ QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const
 
 bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,
                    QString& ErrText, QString& Lsh) {
-  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
   try {
     fb::Transaction tr(SqlCon1);
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     TBianHaoGuiZeInfo rule;
     if (!ReadBianHaoGuiZe(tr, StName, rule)) {
       ErrText = u"取得编号规则失败！"_qs;
@@ -109,9 +109,9 @@ bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TComma
 
 bool TDm1::dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
                    const QString& StName, const QString& Lsh, QString& ErrText) {
-  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
   try {
     fb::Transaction tr(SqlCon1);
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     int64_t ysh = 0;
     switch (ReadDocState(tr, StName, Lsh, ysh, 201102131527)) {
       case -1:
@@ -140,9 +140,9 @@ bool TDm1::dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos,
 }
 
 bool TDm1::dmDjSc(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd) {
-  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
   try {
     fb::Transaction tr(SqlCon1);
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     int64_t ysh = 0;
     const int state = ReadDocState(tr, TbName, Lsh, ysh, 201102131527);
     if (state == -1) {

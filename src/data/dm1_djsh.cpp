@@ -9,28 +9,34 @@
 using namespace dmutil;
 
 namespace {
-// Logged failure of one statement of a posting; the caller turns it into its refusal.
-bool Exec(fb::Transaction& tr, const QString& sql, int64_t logNo, const QString& sep = u" sql:"_qs) {
+// The postings' own statements take their values as parameters: each text is prepared once per
+// connection (its statement cache) and reused for every row and every later audit. A failing one
+// is logged written out with its values; the caller turns it into its refusal.
+bool Exec(fb::Transaction& tr, const QString& sql, const QVariantList& values, int64_t logNo,
+          const QString& sep = u" sql:"_qs) {
   try {
-    tr.Execute(sql);
+    tr.Execute(sql, values);
     return true;
   } catch (const std::exception& e) {
-    DmLog(ErrorText(e) + sep + sql, logNo);
+    DmLog(ErrorText(e) + sep + SqlWithValues(sql, values), logNo);
     return false;
   }
 }
 
-bool Query(fb::Transaction& tr, const QString& sql, DataPacket& p, int64_t logNo) {
+bool Query(fb::Transaction& tr, const QString& sql, const QVariantList& values, DataPacket& p, int64_t logNo) {
   try {
-    p = tr.Query(sql);
+    p = tr.Query(sql, values);
     return true;
   } catch (const std::exception& e) {
-    DmLog(ErrorText(e) + u" sql:"_qs + sql, logNo);
+    DmLog(ErrorText(e) + u" sql:"_qs + SqlWithValues(sql, values), logNo);
     return false;
   }
 }
 
-QString Nullable(const QString& text) { return text.isEmpty() ? u"null"_qs : QuotedStr(text); }
+QVariant Dv(Decimal d) { return QVariant::fromValue(d); }
+
+// An empty key is written as NULL.
+QVariant Nullable(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 // Sales (xsdzb) and purchases (cgdzb) share one shape; the words differ.
 struct TradeTable {
@@ -66,7 +72,7 @@ int StockSign(bool sales, int djlx) {
 // The master row of document `Lsh`; false with ErrText set when the read fails or the row is not there.
 bool ReadMaster(fb::Transaction& tr, const QString& table, const QString& Lsh, int64_t log, const QString& failText,
                 DataPacket& m, QString& ErrText) {
-  if (!Query(tr, u"select * from "_qs + table + u" where lsh = "_qs + QuotedStr(Lsh), m, log)) {
+  if (!Query(tr, u"select * from "_qs + table + u" where lsh = ?"_qs, {Lsh}, m, log)) {
     ErrText = failText;
     return false;
   }
@@ -80,7 +86,7 @@ bool ReadMaster(fb::Transaction& tr, const QString& table, const QString& Lsh, i
 // The detail rows of document `Lsh` in their order; false with ErrText set when the read fails.
 bool ReadDetail(fb::Transaction& tr, const QString& table, const QString& Lsh, int64_t log, const QString& failText,
                 DataPacket& rows, QString& ErrText) {
-  if (!Query(tr, u"select * from "_qs + table + u" where lsh = "_qs + QuotedStr(Lsh) + u" order by xh"_qs, rows, log)) {
+  if (!Query(tr, u"select * from "_qs + table + u" where lsh = ? order by xh"_qs, {Lsh}, rows, log)) {
     ErrText = failText;
     return false;
   }
@@ -94,7 +100,8 @@ bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int
     return false;
   if (ShenHe != 1) {
     const int n = QueryRecordCount(tr, u"select xh from "_qs + QString::fromUtf16(t.settleDetail) + u" where "_qs +
-                                           QString::fromUtf16(t.settleKey) + u" = "_qs + QuotedStr(Lsh));
+                                           QString::fromUtf16(t.settleKey) + u" = ?"_qs,
+                                   {Lsh});
     if (n < 0) {
       ErrText = QString::fromUtf16(t.settleQueryFailed);
       return false;
@@ -171,8 +178,8 @@ bool PostSettle(fb::Transaction& tr, const SettleTable& t, const QString& Lsh, i
     const QString docLsh = Text(rows, r, QString::fromUtf16(t.docKey));
     DataPacket d;
     if (!Query(tr, u"select djbh, wldwid, djje, yjje, ysh, djlx from "_qs + QString::fromUtf16(t.docTable) +
-                       u" where lsh = "_qs + QuotedStr(docLsh),
-               d, 201104250931)) {
+                       u" where lsh = ?"_qs,
+               {docLsh}, d, 201104250931)) {
       ErrText = QString::fromUtf16(t.docQueryFailed);
       return false;
     }
@@ -251,47 +258,39 @@ bool PostStock(fb::Transaction& tr, const StockTable& t, const QString& Lsh, int
 }  // namespace
 
 bool UpdateWldwBalance(fb::Transaction& tr, const QString& wldwid, Decimal ysChange, Decimal yfChange) {
-  return Exec(tr,
-              u"update wldwzl set ysye = ysye + "_qs + SqlNumber(ysChange) + u", yfye = yfye + "_qs +
-                  SqlNumber(yfChange) + u" where id = "_qs + QuotedStr(wldwid),
-              201105151460);
+  return Exec(tr, u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_qs,
+              {Dv(ysChange), Dv(yfChange), wldwid}, 201105151460);
 }
 
 bool AddXsdPaid(fb::Transaction& tr, const QString& lsh, Decimal change) {
-  return Exec(tr, u"update xsdzb set yjje = yjje + "_qs + SqlNumber(change) + u" where lsh = "_qs + QuotedStr(lsh),
-              201105161613, u" Sql:"_qs);
+  return Exec(tr, u"update xsdzb set yjje = yjje + ? where lsh = ?"_qs, {Dv(change), lsh}, 201105161613, u" Sql:"_qs);
 }
 
 bool AddCgdPaid(fb::Transaction& tr, const QString& lsh, Decimal change) {
-  return Exec(tr, u"update cgdzb set yjje = yjje + "_qs + SqlNumber(change) + u" where lsh = "_qs + QuotedStr(lsh),
-              201105161614, u" Sql:"_qs);
+  return Exec(tr, u"update cgdzb set yjje = yjje + ? where lsh = ?"_qs, {Dv(change), lsh}, 201105161614, u" Sql:"_qs);
 }
 
-int QueryRecordCount(fb::Transaction& tr, const QString& sql) {
+int QueryRecordCount(fb::Transaction& tr, const QString& sql, const QVariantList& values) {
   DataPacket p;
-  if (!Query(tr, sql, p, 201105151461)) return -1;
+  if (!Query(tr, sql, values, p, 201105151461)) return -1;
   return p.RowCount();
 }
 
 bool ChangeStock(fb::Transaction& tr, const QString& spid, const QString& lsh, const QString& djbh,
                  const QString& jsrid, const QString& wldwid, Decimal quantity, Decimal price, Decimal amount,
                  int ShenHe, int djlx, const QDate& ywrq) {
-  if (!Exec(tr, u"update spzl set kcs = kcs + "_qs + SqlNumber(quantity) + u" where id = "_qs + QuotedStr(spid),
-            201105131409, u" Sql:"_qs))
+  if (!Exec(tr, u"update spzl set kcs = kcs + ? where id = ?"_qs, {Dv(quantity), spid}, 201105131409, u" Sql:"_qs))
     return false;
-  QString sql;
-  if (ShenHe == 1) {
-    sql = u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_qs +
-          QStringList{QuotedStr(spid), QuotedStr(lsh), QuotedStr(djbh), QuotedStr(ywrq.toString(u"yyyy-M-d"_qs)),
-                      QString::number(djlx), SqlNumber(quantity), SqlNumber(price), SqlNumber(amount),
-                      QuotedStr(jsrid), Nullable(wldwid)}
-              .join(u',') +
-          u')';
-  } else {
-    sql = u"delete from spcrkjl where djlsh = "_qs + QuotedStr(lsh) + u" and spid = "_qs + QuotedStr(spid) +
-          u" and djlx = "_qs + QString::number(djlx);
-  }
-  return Exec(tr, sql, 201105221824, u" Sql:"_qs);
+  if (ShenHe == 1)
+    // The date goes as the text a literal would carry: the engine converts it the same way.
+    return Exec(tr,
+                u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
+                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
+                {spid, lsh, djbh, ywrq.toString(u"yyyy-M-d"_qs), qint64(djlx), Dv(quantity), Dv(price), Dv(amount),
+                 jsrid, Nullable(wldwid)},
+                201105221824, u" Sql:"_qs);
+  return Exec(tr, u"delete from spcrkjl where djlsh = ? and spid = ? and djlx = ?"_qs, {lsh, spid, qint64(djlx)},
+              201105221824, u" Sql:"_qs);
 }
 
 bool TDm1::PostXsdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText) {
@@ -321,9 +320,9 @@ bool TDm1::PostSpczdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, Q
 
 bool TDm1::dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd,
                   int ShenHe, const QStringList& CmdSqls) {
-  if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return false;
   try {
     fb::Transaction tr(SqlCon1);
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     const QString probe = u"select yx, ysh from "_qs + TbName + u" where lsh = "_qs + QuotedStr(Lsh);
     DataPacket p;
     try {
@@ -338,18 +337,19 @@ bool TDm1::dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& 
       return false;
     }
     const bool audited = Int(p, 0, u"ysh"_qs) == 1;
+    // The row exists (found just now), so its key fits the column and goes as a parameter.
     QString sql;
-    if (ShenHe == 1 && !audited)
-      sql = u"update "_qs + TbName + u" set shrid = "_qs + QuotedStr(CurrentUser.ID) +
-            u", shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(Lsh);
-    else if (ShenHe != 1 && audited)
-      sql = u"update "_qs + TbName + u" set shrid = null, shsj = null, ysh = 0 where lsh = "_qs + QuotedStr(Lsh);
+    QVariantList values;
+    if (ShenHe == 1 && !audited) {
+      sql = u"update "_qs + TbName + u" set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_qs;
+      values = {CurrentUser.ID, Lsh};
+    } else if (ShenHe != 1 && audited) {
+      sql = u"update "_qs + TbName + u" set shrid = null, shsj = null, ysh = 0 where lsh = ?"_qs;
+      values = {Lsh};
+    }
     if (!sql.isEmpty()) {
-      try {
-        tr.Execute(sql);
-      } catch (const std::exception& e) {
+      if (!Exec(tr, sql, values, 201102151218, u" sql: "_qs)) {
         ErrText = u"数据库操作失败！"_qs;
-        DmLog(ErrorText(e) + u" sql: "_qs + sql, 201102151218);
         return false;
       }
       const QString t = TbName.toLower();

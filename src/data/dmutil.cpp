@@ -4,6 +4,7 @@
 #include "foundation/core/errorlog.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/pictureformat.h"
+#include "foundation/core/routines.h"
 #include "lib/db/fbdatabase.h"
 
 #include <QDateTime>
@@ -17,6 +18,28 @@ QString ErrorText(const std::exception& e) {
 }
 
 void DmLog(const QString& detail, int64_t errorNo) { WriteErrorLog(MaskSecrets(detail), AppInfo.LogFile, errorNo); }
+
+QString SqlWithValues(const QString& sql, const QVariantList& values) {
+  QString out;
+  out.reserve(sql.size() + 16 * values.size());
+  qsizetype next = 0;
+  for (const QChar c : sql) {
+    if (c != u'?' || next >= values.size()) {
+      out += c;
+      continue;
+    }
+    const QVariant& v = values[next++];
+    if (!v.isValid())
+      out += u"null"_qs;
+    else if (v.metaType() == QMetaType::fromType<Decimal>())
+      out += SqlNumber(v.value<Decimal>());
+    else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+      out += QString::number(v.toLongLong());
+    else
+      out += QuotedStr(v.toString());
+  }
+  return out;
+}
 
 QVariant Value(const DataPacket& p, int row, const QString& field) {
   const int i = p.FieldIndex(field);

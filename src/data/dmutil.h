@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <exception>
 
 namespace dmutil {
@@ -13,6 +14,9 @@ namespace dmutil {
 QString ErrorText(const std::exception& e);
 // Log entry in the program's log file, password digests masked.
 void DmLog(const QString& detail, int64_t errorNo);
+// A statement with '?' parameters written out with its values, for the log: texts quoted, numbers
+// as plain decimals, NULL as null. The statement must hold no '?' inside a literal.
+QString SqlWithValues(const QString& sql, const QVariantList& values);
 
 // Values of row `row`, field by name (without regard to case); NULL and a missing field give the
 // empty value.

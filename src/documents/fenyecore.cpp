@@ -150,21 +150,14 @@ std::optional<QString> TFenYeCore::FindCondition() const {
 bool TFenYeCore::LoadPage(int page) {
   if (page < 1) page = 1;
   if (!Dm1) return false;
-  QStringList results;
+  QList<DataPacket> results;
   // Page and count in one snapshot: they cannot disagree.
   if (!Dm1->dmGetSjSnapshot({CountSql(), PageSql(page)}, results, kQxWuXu) || results.size() < 2) return false;
-  int count = 0;
-  DataPacket rows;
-  try {
-    const DataPacket c = DataPacket::FromXml(results[0]);
-    count = c.RowCount() ? static_cast<int>(c.rows[0].value(0).toLongLong()) : 0;
-    rows = DataPacket::FromXml(results[1]);
-  } catch (const std::exception&) {
-    return false;
-  }
+  const DataPacket& c = results[0];
+  const int count = c.RowCount() ? static_cast<int>(c.rows[0].value(0).toLongLong()) : 0;
   DbGrdEhZb->SetDataModel(nullptr);
   CdsZb->Close();
-  CdsZb->SetData(rows);
+  CdsZb->SetData(std::move(results[1]));
   FormatCds(Zbzd, *CdsZb);
   DbGrdEhZb->SetDataModel(model_);
   fRecordCount = count;

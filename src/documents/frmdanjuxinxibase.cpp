@@ -262,14 +262,14 @@ bool TFrmDanJuXinXiBase::ReadDanJu(DataPacket& zb, DataPacket* cb) {
                                        QuotedStr(fDjbh) + u')';
     sqls << Cbzd.GetSql() + u" from "_qs + cStName + cWhere + u" order by xh"_qs;
   }
-  QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2(sqls, results, kQxWuXu) || results.size() != sqls.size()) return false;
-  if (!ParsePacket(results[0], zb)) return false;
+  QList<DataPacket> results;
+  if (!Dm1 || !Dm1->dmGetSj1(sqls, results, kQxWuXu) || results.size() != sqls.size()) return false;
+  zb = std::move(results[0]);
   if (zb.RowCount() != 1) {
     ShowInfo(u"此记录在数据库中不存在！"_qs);
     return false;
   }
-  if (sqls.size() > 1 && !ParsePacket(results[1], *cb)) return false;
+  if (sqls.size() > 1) *cb = std::move(results[1]);
   // Opened by number: audit and print need the serial key of the row read.
   const QString lsh = dmutil::Text(zb, 0, u"lsh"_qs);
   if (!lsh.isEmpty()) fLSH = lsh;

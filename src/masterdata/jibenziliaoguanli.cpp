@@ -230,18 +230,18 @@ void TFrmJiBenZiLiaoGuanLiBase::tmr1Timer() {
 
   // The first page over every record, the count and the category tree, in one query.
   BuildCategorySql();
-  QStringList results;
+  QList<DataPacket> results;
   const QStringList sqls{PageSql(1), u"select count(*) jls from "_qs + ZlSt,
                          u"select lbbh, lbmc, flbh from "_qs + FlSt + u" order by cc asc"_qs};
-  if (!Dm1 || !Dm1->dmGetSj2(sqls, results, kQxWuXu) || results.size() < 3) {
+  if (!Dm1 || !Dm1->dmGetSj1(sqls, results, kQxWuXu) || results.size() < 3) {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
   try {
-    FillTree(DataPacket::FromXml(results[2]));
-    const DataPacket count = DataPacket::FromXml(results[1]);
+    FillTree(results[2]);
+    const DataPacket& count = results[1];
     fRecordCount = count.RowCount() ? count.rows[0].value(0).toInt() : 0;
-    ApplyRows(results[0]);
+    ApplyRows(std::move(results[0]));
   } catch (const std::exception&) {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
@@ -321,22 +321,22 @@ QString TFrmJiBenZiLiaoGuanLiBase::PageSql(int page) const {
   return fCdsDbgrd1Sql + SortSql() + u" rows "_qs + QString::number(from) + u" to "_qs + QString::number(to);
 }
 
-void TFrmJiBenZiLiaoGuanLiBase::ApplyRows(const QString& xml) {
+void TFrmJiBenZiLiaoGuanLiBase::ApplyRows(DataPacket rows) {
   Cds1->Close();
-  Cds1->SetXmlData(xml);
+  Cds1->SetData(std::move(rows));
   FormatCds(Lbzd, *Cds1);
   if (Cds1->RecordCount() > 0) DbGrd1->SetCurrentRow(0);
 }
 
 bool TFrmJiBenZiLiaoGuanLiBase::LoadPage(int page) {
   if (page < 1) page = 1;
-  QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({fCdsDbGrd1CountSql, PageSql(page)}, results, kQxWuXu) || results.size() < 2)
+  QList<DataPacket> results;
+  if (!Dm1 || !Dm1->dmGetSj1({fCdsDbGrd1CountSql, PageSql(page)}, results, kQxWuXu) || results.size() < 2)
     return false;
   try {
-    const DataPacket count = DataPacket::FromXml(results[0]);
+    const DataPacket& count = results[0];
     fRecordCount = count.RowCount() ? count.rows[0].value(0).toInt() : 0;
-    ApplyRows(results[1]);
+    ApplyRows(std::move(results[1]));
   } catch (const std::exception&) {
     return false;
   }

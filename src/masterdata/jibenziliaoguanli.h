@@ -6,6 +6,7 @@
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/ui/frmbase.h"
+#include "lib/dataset/datapacket.h"
 
 #include <QString>
 #include <optional>
@@ -141,7 +142,7 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   void NodeChanged();
   int NodeDepth(const QTreeWidgetItem* node) const;
   bool HasRecords() const;
-  void ApplyRows(const QString& xml);
+  void ApplyRows(DataPacket rows);
 
   DatasetModel* model_;
   QWidget* pnlLeft_;

@@ -72,10 +72,10 @@ bool TFrmDanJuTonJiBase::SetSqlTiaoJian() {
 }
 
 bool TFrmDanJuTonJiBase::OpenDb() {
-  QStringList results;
+  QList<DataPacket> results;
   if (!ReadSql({Zbzd.GetSql() + u" from "_qs + Zst + fSqlTiaoJian + u" order by "_qs + SortSql()}, results))
     return false;
-  LoadResult(DataPacket::FromXml(results[0]));
+  LoadResult(std::move(results[0]));
   return true;
 }
 

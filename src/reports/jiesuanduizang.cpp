@@ -76,12 +76,12 @@ bool TFrmYinSouYinFuJieSuanDuiZangBase::OpenDb() {
   const bool qiChu = !ChkBuHanQiCu->isChecked();
   if (qiChu)
     sqls << u"select sum(djje) zje, sum(yjje) zys, sum(yjye) zye from "_qs + Zst + QiQianTiaoJian;
-  QStringList results;
+  QList<DataPacket> results;
   if (!ReadSql(sqls, results)) return false;
-  DataPacket rows = DataPacket::FromXml(results[0]);
+  DataPacket rows = std::move(results[0]);
   if (qiChu) {
     CdsTemp->Close();
-    CdsTemp->SetXmlData(results[1]);
+    CdsTemp->SetData(std::move(results[1]));
     // No earlier open document: every sum is 0, and the row counts as settled.
     auto sum = [this](const QString& f) {
       const Field* fd = CdsTemp->RecordCount() > 0 ? CdsTemp->FindField(f) : nullptr;
@@ -98,7 +98,7 @@ bool TFrmYinSouYinFuJieSuanDuiZangBase::OpenDb() {
                           {u"yjye"_qs, QVariant::fromValue(zye)},
                           {u"yjq"_qs, qint64(zye.IsZero() ? 1 : 0)}});
   }
-  LoadResult(rows);
+  LoadResult(std::move(rows));
   return true;
 }
 

@@ -94,11 +94,11 @@ bool TFrmYinSouYinFuTonJiBaoBiao::OpenDb() {
       u" and d.ysh = 1 and d.ywrq <= "_qs + d + u") t group by wldwid) c"_qs;
   const QString inner = u"select a.dwmc wldw, coalesce(b.yfye, 0) yfye, coalesce(c.ysye, 0) ysye from wldwzl a"
                         " left join "_qs + b + u" on a.id = b.wldwid left join "_qs + c + u" on a.id = c.wldwid"_qs;
-  QStringList results;
+  QList<DataPacket> results;
   if (!ReadSql({Zbzd.GetSql() + u" from ("_qs + inner + u") "_qs + SqlTiaoJian + u" order by "_qs + SortSql()},
                results))
     return false;
-  LoadResult(DataPacket::FromXml(results[0]));
+  LoadResult(std::move(results[0]));
   return true;
 }
 
@@ -189,14 +189,14 @@ bool TFrmSangPinCuRuKuTonJi::SetSqlTiaoJian() {
 }
 
 bool TFrmSangPinCuRuKuTonJi::OpenDb() {
-  QStringList results;
+  QList<DataPacket> results;
   if (!ReadSql({Zbzd.GetSql() + u" from SPCRKJLST "_qs + fSqlTiaoJian + u" order by "_qs + SortSql(),
                 u"select sum(bds) qqs from SPCRKJLST "_qs + fSqlQiQian},
                results))
     return false;
-  DataPacket rows = DataPacket::FromXml(results[0]);
+  DataPacket rows = std::move(results[0]);
   CdsTemp->Close();
-  CdsTemp->SetXmlData(results[1]);
+  CdsTemp->SetData(std::move(results[1]));
   const Field* f = CdsTemp->RecordCount() > 0 ? CdsTemp->FindField(u"qqs"_qs) : nullptr;
   const Decimal qqs = f && !f->IsNull() ? f->AsDecimal() : Decimal();
   InsertFirstRow(rows, {{u"djbh"_qs, QString()},
@@ -204,7 +204,7 @@ bool TFrmSangPinCuRuKuTonJi::OpenDb() {
                         {u"djlx2"_qs, u"期前余数"_qs},
                         {u"ywrq"_qs, PnlRiQi->QiRi()},
                         {u"bds"_qs, QVariant::fromValue(qqs)}});
-  LoadResult(rows);
+  LoadResult(std::move(rows));
   return true;
 }
 
@@ -306,9 +306,9 @@ bool TFrmYinYeLiLunTonJi::OpenDb() {
   const QString jsr = ChkJinSouRen->isChecked() ? QuotedStr(EdtJinSouRen->text()) : u"'non2e'"_qs;
   const QString sql = Zbzd.GetSql() + u" from  YYLLBB("_qs +
                       QStringList{SqlDate(PnlRiQi->QiRi()), SqlDate(PnlRiQi->ZhiRi()), dw, jsr}.join(u',') + u')';
-  QStringList results;
+  QList<DataPacket> results;
   if (!ReadSql({sql}, results)) return false;
-  LoadResult(DataPacket::FromXml(results[0]));
+  LoadResult(std::move(results[0]));
   SetTiaoJianRow({{u"QiRi"_qs, true, 0, PnlRiQi->QiRi()}, {u"ZhiRi"_qs, true, 0, PnlRiQi->ZhiRi()}});
   return true;
 }
@@ -354,9 +354,9 @@ bool TFrmSangPinJinCunBaoBiao::OpenDb() {
     if (!r.isEmpty()) sql += (sql.contains(u" where spmc "_qs) ? u" and "_qs : u" where "_qs) + u" xhgg "_qs + r;
   }
   sql += u" order by "_qs + SortSql();
-  QStringList results;
+  QList<DataPacket> results;
   if (!ReadSql({sql}, results)) return false;
-  LoadResult(DataPacket::FromXml(results[0]));
+  LoadResult(std::move(results[0]));
   SetTiaoJianRow({{u"QiRi"_qs, true, 0, PnlRiQi->QiRi()}, {u"ZhiRi"_qs, true, 0, PnlRiQi->ZhiRi()}});
   return true;
 }

@@ -193,14 +193,14 @@ QString TFrmTonJiBase::SortSql() const {
   return Zbzd.SortField + u' ' + Zbzd.SortValue;
 }
 
-bool TFrmTonJiBase::ReadSql(const QStringList& sqls, QStringList& results) {
+bool TFrmTonJiBase::ReadSql(const QStringList& sqls, QList<DataPacket>& results) {
   lastSqls_ = sqls;
-  return Dm1 && Dm1->dmGetSj2(sqls, results, TonJiQx) && results.size() >= sqls.size();
+  return Dm1 && Dm1->dmGetSj1(sqls, results, TonJiQx) && results.size() >= sqls.size();
 }
 
-void TFrmTonJiBase::LoadResult(const DataPacket& packet) {
+void TFrmTonJiBase::LoadResult(DataPacket packet) {
   ClientDataSetZb->Close();
-  ClientDataSetZb->SetData(packet);
+  ClientDataSetZb->SetData(std::move(packet));
   FormatCds(Zbzd, *ClientDataSetZb);
   if (ClientDataSetZb->RecordCount() > 0) ClientDataSetZb->First();
   SetSortArrows(DbGrd1, Zbzd);

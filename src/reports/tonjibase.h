@@ -86,10 +86,11 @@ class TFrmTonJiBase : public TFrmBase {
 
   // The sort of the column set: "f1 asc,f2 desc" or "f v".
   QString SortSql() const;
-  // Runs the statements through the data module with TonJiQx; false when the read failed.
-  bool ReadSql(const QStringList& sqls, QStringList& results);
-  // Loads a packet into ClientDataSetZb, formats it and sets the sort marks.
-  void LoadResult(const DataPacket& packet);
+  // Runs the statements through the data module with TonJiQx; false when the read failed. The
+  // packets come as they were fetched (no XML between the data module and the window).
+  bool ReadSql(const QStringList& sqls, QList<DataPacket>& results);
+  // Loads a packet into ClientDataSetZb (taking it over), formats it and sets the sort marks.
+  void LoadResult(DataPacket packet);
   // Sum footers on the given fields (upper case), "合计" on the first visible other column.
   void SetFooterSums(const QStringList& fields);
   struct TjField {

@@ -188,6 +188,64 @@ TEST_F(Audit, LineAmountIsRoundedHalfToEven) {
   EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("99.5"));
 }
 
+// Every column of the ledger rows that audits write, and the stock and balances, to the last digit;
+// the round of audits runs twice so that the second one goes through the statements kept prepared.
+TEST_F(Audit, LedgerRowsCarryEveryValueExactly) {
+  Exec(u"update wldwzl set ysye = 0.0001, yfye = 1234567.8901 where id = 'P2'"_qs);
+  Trade(u"cgd"_qs, u"CG1"_qs, 1, u"P2"_qs, "8.3332", {{"G1", "2.5", "3.3333"}, {"G2", "0.0001", "9999.9999"}});
+  Trade(u"xsd"_qs, u"XT1"_qs, 5, u"P2"_qs, "1.25", {{"G2", "0.5", "2.5"}});
+  Stock(u"spckdzb"_qs, u"spckdcb"_qs, u"sl"_qs, u"CK1"_qs, {{"G1", "0.3333", ""}});
+  Exec(u"update spckdzb set jsrid = null where lsh = 'CK1'"_qs);
+  const struct Row {
+    const char *spid, *djlsh, *djbh;
+    int djlx;
+    const char *bds, *dj, *je, *jsrid, *wldwid;  // nullptr: NULL
+  } expected[] = {
+      {"G1", "CG1", "NO-CG1", 1, "2.5", "3.3333", "8.3332", "1", "P2"},  // 8.33325 half to even
+      {"G2", "CG1", "NO-CG1", 1, "0.0001", "9999.9999", "1", "1", "P2"},
+      {"G1", "CK1", "NO-CK1", 8, "-0.3333", "0", "0", "", nullptr},
+      {"G2", "XT1", "NO-XT1", 5, "0.5", "2.5", "1.25", "1", "P2"},
+  };
+  const struct Doc {
+    const char16_t* table;
+    const char16_t* lsh;
+  } docs[] = {{u"cgdzb", u"CG1"}, {u"xsdzb", u"XT1"}, {u"spckdzb", u"CK1"}};
+  auto text = [](const QVariant& v) { return v.isValid() ? v.toString() : u"<null>"_qs; };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    QString err;
+    for (const Doc& d : docs) ASSERT_TRUE(Run(QString::fromUtf16(d.table), QString::fromUtf16(d.lsh), 1, err)) << err.toStdString();
+    const DataPacket rows = Q(u"select spid, djlsh, djbh, djlx, bds, dj, je, jsrid, wldwid, ywrq from spcrkjl "
+                               "order by djlsh, spid"_qs);
+    ASSERT_EQ(rows.RowCount(), static_cast<int>(std::size(expected)));
+    for (int r = 0; r < rows.RowCount(); ++r) {
+      const Row& e = expected[r];
+      const DataRow& got = rows.rows[r];
+      SCOPED_TRACE(testing::Message() << "row " << r);
+      EXPECT_EQ(got[0].toString(), QString::fromLatin1(e.spid));
+      EXPECT_EQ(got[1].toString(), QString::fromLatin1(e.djlsh));
+      EXPECT_EQ(got[2].toString(), QString::fromLatin1(e.djbh));
+      EXPECT_EQ(got[3].toInt(), e.djlx);
+      EXPECT_EQ(got[4].value<Decimal>(), D(e.bds));
+      EXPECT_EQ(got[5].value<Decimal>(), D(e.dj));
+      EXPECT_EQ(got[6].value<Decimal>(), D(e.je));
+      EXPECT_EQ(text(got[7]), QString::fromLatin1(e.jsrid));
+      EXPECT_EQ(text(got[8]), e.wldwid ? QString::fromLatin1(e.wldwid) : u"<null>"_qs);
+      EXPECT_EQ(got[9].toDate(), QDate(2024, 3, 5));
+    }
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("102.1667"));
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_qs), D("100.5001"));
+    EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P2'"_qs), D("1234576.2233"));
+    EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P2'"_qs), D("-1.2499"));
+    for (const Doc& d : docs) ASSERT_TRUE(Run(QString::fromUtf16(d.table), QString::fromUtf16(d.lsh), 0, err)) << err.toStdString();
+    EXPECT_EQ(Count(u"select count(*) from spcrkjl"_qs), 0);
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_qs), D("100"));
+    EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_qs), D("100"));
+    EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P2'"_qs), D("1234567.8901"));
+    EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P2'"_qs), D("0.0001"));
+  }
+}
+
 TEST_F(Audit, RefusedRightChangesNothing) {
   Trade(u"xsd"_qs, u"XS0"_qs, 4, u"P1"_qs, "30", {{"G1", "3", "10"}});
   Exec(u"update ygzl set qx = '' where id = '1'"_qs);
@@ -252,6 +310,9 @@ TEST_F(Audit, FailingStockPostingRollsBackTheWholeAudit) {
   EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D("0"));
   EXPECT_EQ(Count(u"select count(*) from spcrkjl"_qs), 0);
   EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
+  // The log names the failing statement with its values written in.
+  EXPECT_TRUE(Log().contains(u"values ('', 'XS0', 'NO-XS0', '2024-3-5', 4, -1, 1, -1, '1', 'P1')"_qs))
+      << Log().toStdString();
 }
 
 TEST_F(Audit, SettlementUnAuditRechecksTheSettledDocuments) {

@@ -8,6 +8,7 @@
 #include "support/dmfixture.h"
 #include "lib/db/fbtestutil.h"
 
+#include <functional>
 #include <QFile>
 
 using Core = DmFixture;
@@ -69,10 +70,26 @@ TEST_F(Core, RightsRecheckReadsTheDatabase) {
   QString lsh;
   EXPECT_FALSE(dm->dmDjbcA({}, {}, pos, TCommandInfo{}, u"xsdzbst"_qs, err, lsh));
   EXPECT_EQ(err, u"该操作需要：销售出库单添加 权限"_qs);
-  // A refused read tells the operator why.
+  // The other document writes re-read it inside their own transactions too.
+  Exec(u"insert into xsdzb(lsh, djbh, djje, yjje, ywrq, djlx) values ('X', 'X', 0, 0, '2024-3-5', 4)"_qs);
+  const std::function<bool()> writes[] = {
+      [&] { return dm->dmDjBcU({u"delete from xsdcb"_qs}, {}, pos, TCommandInfo{}, u"xsdzb"_qs, u"X"_qs, err); },
+      [&] { return dm->dmDjSc(pos, err, u"X"_qs, u"xsdzb"_qs, TCommandInfo{}); },
+      [&] { return dm->dmDjsh(pos, err, u"X"_qs, u"xsdzb"_qs, TCommandInfo{}, 1, {}); },
+  };
+  for (const auto& write : writes) {
+    err.clear();
+    EXPECT_FALSE(write());
+    EXPECT_EQ(err, u"该操作需要：销售出库单添加 权限"_qs);
+  }
+  EXPECT_EQ(Count(u"select count(*) from xsdzb where lsh = 'X' and ysh = 0"_qs), 1);
+  // A refused read tells the operator why, on every read path.
   QStringList results;
+  QList<DataPacket> packets;
   EXPECT_FALSE(dm->dmGetSj2({u"select * from xtsz"_qs}, results, pos));
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"该操作需要：销售出库单添加 权限"_qs});
+  EXPECT_FALSE(dm->dmGetSj1({u"select * from xtsz"_qs}, packets, pos));
+  EXPECT_FALSE(dm->dmGetSjSnapshot({u"select * from xtsz"_qs}, packets, pos));
+  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList(3, u"该操作需要：销售出库单添加 权限"_qs));
   // Position 2 needs no right, even with an empty rights text.
   Exec(u"update ygzl set qx = '' where ygxm = '默认员工'"_qs);
   EXPECT_TRUE(dm->dmGetSj2({u"select * from xtsz"_qs}, results, kQxWuXu));
@@ -194,12 +211,22 @@ TEST_F(Core, ReadsAndAccountSetList) {
   EXPECT_TRUE(ui.Texts(u"error"_qs)[0].startsWith(u"数据库查询失败！"_qs));
   EXPECT_TRUE(Log().contains(u" ML:select * from nosuch"_qs));
 
+  // The snapshot read hands the packets themselves; its text form is the same packets as XML.
+  QStringList texts;
+  const QStringList both{u"select count(*) from bhgz"_qs, u"select stm, qz, bhw from bhgz order by stm"_qs};
+  ASSERT_TRUE(dm->dmGetSjSnapshot(both, packets, kQxWuXu));
+  ASSERT_TRUE(dm->dmGetSjSnapshot(both, texts, kQxWuXu));
+  ASSERT_EQ(packets.size(), 2);
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(packets[1].RowCount(), 12);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(DataPacket::FromXml(texts[i]), packets[i]);
+
   QString xml;
   ASSERT_TRUE(dm->dmGetZtList(xml));
   EXPECT_NO_THROW(DataPacket::FromXml(xml));
   EXPECT_TRUE(dm->ConToDyMbDb());
   dm->CloseDm();
-  EXPECT_FALSE(dm->SqlCon1.IsConnected());
+  EXPECT_FALSE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
 }
 
 TEST_F(Core, MissingDatabaseIsReported) {
@@ -296,7 +323,7 @@ TEST_F(Core, NumberingPerTypeAndFirstGapPastTheDigits) {
   Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('R1', 'Y_005', 5)"_qs);
   Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('R2', 'Y_900', 4)"_qs);
   {
-    fb::Transaction tr(dm->SqlCon1);
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
     for (int i = 1; i <= 1300; ++i)
       if (i != 1234)
         tr.Execute(u"insert into xsdzb(lsh, djbh, djlx) values (?, ?, 4)"_qs,
@@ -393,19 +420,19 @@ TEST_F(Core, ModifyStandsWhenOnlyTheRereadFails) {
 
 TEST_F(Core, DatabaseCheck) {
   QString err;
-  EXPECT_TRUE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_TRUE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(Count(u"select count(*) from VERSION_NUMBER"_qs), 1);
   EXPECT_EQ(Count(u"select count(*) from rdb$relations where rdb$relation_name = 'XSDZBST'"_qs), 1);
 
   Exec(u"update VERSION_NUMBER set VER_NO = 2"_qs);
-  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_FALSE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(err, u"所选择的账套其数据库版本号高于当前所使用的软件版本号，请下载最新版本的软件使用！"_qs);
   Exec(u"update VERSION_NUMBER set VER_NO = 1, APP_NAME = 'other'"_qs);
-  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_FALSE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(err, u"此数据库不是本软件所使用的数据库！"_qs);
   Exec(u"update VERSION_NUMBER set APP_NAME = 'zvkopul'"_qs);
   Exec(u"insert into VERSION_NUMBER(VER_NO, APP_NAME) values (1, 'zvkopul')"_qs);
-  EXPECT_FALSE(CheckDbVersion(err, dm->SqlCon1));
+  EXPECT_FALSE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm)));
   EXPECT_EQ(err, u"此数据库有被人为更改的可能，请联系厂家检修！"_qs);
   EXPECT_FALSE(dm->dmDbCheck());
   EXPECT_EQ(ui.LastText(), u"此数据库有被人为更改的可能，请联系厂家检修！"_qs);
@@ -420,11 +447,11 @@ TEST_F(Core, FailedUpgradeDropsTheNewVersionTable) {
   QString err;
   const QList<QStringList> broken{
       {u"CREATE TABLE VERSION_NUMBER (VER_NO    INTEGER, APP_NAME  VARCHAR(30))"_qs, u"insert into nosuch values (1)"_qs}};
-  EXPECT_FALSE(CheckDbVersionWith(err, dm->SqlCon1, broken));
+  EXPECT_FALSE(CheckDbVersionWith(err, TDm1TestAccess::SqlCon1(*dm), broken));
   EXPECT_EQ(err, u"在执行数据库检查的过程中出错，请联系厂家！"_qs);
   EXPECT_TRUE(Log().contains(u"201303261614"_qs));
   // The next check upgrades again instead of refusing the account set as altered.
-  EXPECT_TRUE(CheckDbVersion(err, dm->SqlCon1)) << err.toStdString();
+  EXPECT_TRUE(CheckDbVersion(err, TDm1TestAccess::SqlCon1(*dm))) << err.toStdString();
   EXPECT_EQ(Count(u"select count(*) from VERSION_NUMBER"_qs), 1);
 }
 
@@ -438,7 +465,7 @@ TEST_F(Core, ReadsThroughWritingProceduresCommit) {
   ASSERT_TRUE(dm->dmGetSj2({u"select * from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_qs}, results,
                            kQxWuXu));
   EXPECT_GT(DataPacket::FromXml(results.value(0)).RowCount(), 0);
-  dm->SqlCon1.Detach();
+  TDm1TestAccess::SqlCon1(*dm).Detach();
   ASSERT_TRUE(dm->dmConToZtDb());
   EXPECT_EQ(Dec(u"select cgpjj from spzl where id = 'G1'"_qs), D("7"));
 }

@@ -275,7 +275,7 @@ TEST_F(ShellDataTest, StartUpChainOnAFreshRoot) {
   EXPECT_TRUE(HasField(u"spzl"_qs, u"cgsl"_qs));
   EXPECT_EQ(win->StatText(0), u"当前账套： 测试账套"_qs);
   EXPECT_EQ(win->StatText(1), u"登录操作员： 默认员工"_qs);
-  EXPECT_TRUE(dm->SqlConXiangGuanSeZhi.IsConnected());
+  EXPECT_TRUE(TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).IsConnected());
 }
 
 TEST_F(ShellDataTest, StartUpChainEndsQuietlyWhenLoginFails) {

@@ -3,11 +3,14 @@
 // operator logged in; the broadcast timer stopped so that tests drive it.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/md5.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "support/fixedclock.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QDir>
@@ -44,8 +47,8 @@ class DmFixture : public ::testing::Test {
     uiGuard.reset();
   }
 
-  void Exec(const QString& sql) { dm->SqlCon1.ExecuteInOwnTransaction(sql); }
-  DataPacket Q(const QString& sql) { return dm->SqlCon1.QueryInOwnTransaction(sql); }
+  void Exec(const QString& sql) { TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(sql); }
+  DataPacket Q(const QString& sql) { return TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(sql); }
   QVariant First(const QString& sql) {
     const DataPacket p = Q(sql);
     return p.RowCount() ? p.rows[0].value(0) : QVariant();

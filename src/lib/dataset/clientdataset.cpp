@@ -281,6 +281,7 @@ void ClientDataSet::LoadPacket(DataPacket packet) {
 }
 
 void ClientDataSet::SetData(const DataPacket& packet) { LoadPacket(packet); }
+void ClientDataSet::SetData(DataPacket&& packet) { LoadPacket(std::move(packet)); }
 
 void ClientDataSet::SetXmlData(const QString& xml) { LoadPacket(DataPacket::FromXml(xml)); }
 

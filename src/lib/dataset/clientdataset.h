@@ -131,6 +131,8 @@ class ClientDataSet : public QObject {
   DataPacket Data() const;
   // Loads a packet and opens on its first record (the index names stay; filters apply).
   void SetData(const DataPacket& packet);
+  // The same, taking the packet over (a packet handed from the data module, no copy, no XML).
+  void SetData(DataPacket&& packet);
   QString XmlData() const { return Data().ToXml(); }
   // Throws DataPacketError on bad XML; the dataset is unchanged then.
   void SetXmlData(const QString& xml);

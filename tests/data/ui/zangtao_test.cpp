@@ -1,6 +1,7 @@
 // Account sets: creating, deleting, the administrator password, the folder cleanup and the chooser.
 
 #include "data/dm1.h"
+#include "support/dm1access.h"
 #include "data/sql/adminpassword.h"
 #include "data/ui/frmzangtaoxinxi.h"
 #include "data/ui/frmzangtaoxuanze.h"
@@ -10,6 +11,7 @@
 #include "foundation/core/operatorui.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QCoreApplication>
@@ -59,7 +61,7 @@ class ZtFixture : public ::testing::Test {
 
   DataPacket List(const QString& sql) {
     EXPECT_TRUE(dm->ConToZangTaoLieBiao());
-    return dm->SqlConZangTaoLieBiao.QueryInOwnTransaction(sql);
+    return TDm1TestAccess::SqlConZangTaoLieBiao(*dm).QueryInOwnTransaction(sql);
   }
   QString StoredPassword() { return List(u"select mm from ztglmm"_qs).rows[0].value(0).toString(); }
   void Admin() { ui.inputAnswers.push_back(DefaultAdminPassword()); }
@@ -158,8 +160,8 @@ TEST_F(ZtFixture, DeleteRemovesRowAndFolder) {
 TEST_F(ZtFixture, DeleteWithOddFolderDeletesNothing) {
   for (const QString& dir : {QString(), u"../set"_qs, u"."_qs, u"a/b"_qs}) {
     dm->ConToZangTaoLieBiao();
-    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"delete from ztlb"_qs);
-    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_qs);
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
     ui.Clear();
     Admin();
     ui.yesNoAnswers.push_back(kIdYes);
@@ -206,7 +208,7 @@ TEST_F(ZtFixture, PasswordChange) {
 
 TEST_F(ZtFixture, PlainPasswordOfAnOlderListIsReplacedByItsDigest) {
   dm->ConToZangTaoLieBiao();
-  dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"update ztglmm set mm = '456'"_qs);
+  TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"update ztglmm set mm = '456'"_qs);
   ui.inputAnswers.push_back(u"456"_qs);
   EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen());
   const QString stored = StoredPassword();
@@ -216,7 +218,7 @@ TEST_F(ZtFixture, PlainPasswordOfAnOlderListIsReplacedByItsDigest) {
 
 TEST_F(ZtFixture, PasswordTableNotOneRow) {
   dm->ConToZangTaoLieBiao();
-  dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"delete from ztglmm"_qs);
+  TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztglmm"_qs);
   EXPECT_FALSE(dm->ZangTaoGuanLiMiMaYanZen());
   EXPECT_EQ(ui.LastText(), u"由于软件被非法更改，密码验证出错！"_qs);
 }
@@ -339,8 +341,8 @@ TEST_F(ChooserTest, ListsSelectsLastAndEnters) {
 TEST_F(ChooserTest, RowWithAnOddFolderIsNotEntered) {
   for (const QString& dir : {u"../set"_qs, u".."_qs, u"a/b"_qs}) {
     dm->ConToZangTaoLieBiao();
-    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"delete from ztlb"_qs);
-    dm->SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_qs);
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
     ZtInfo = TZtInfo();
     ui.Clear();
     TFrmZangTaoXuanZe frm;

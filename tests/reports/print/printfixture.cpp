@@ -36,13 +36,13 @@ void PrintFixture::Revoke(int pos) {
 }
 
 DataPacket PrintFixture::Templates(const QString& mblx) {
-  return dm->SqlConXiangGuanSeZhi.QueryInOwnTransaction(
+  return TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).QueryInOwnTransaction(
       u"select bh, mbm, xgsj, mb from dymb where mblx = "_qs + QuotedStr(mblx) + u" order by bh"_qs);
 }
 
 QByteArray PrintFixture::TemplateBytes(const QString& bh) {
   const DataPacket p =
-      dm->SqlConXiangGuanSeZhi.QueryInOwnTransaction(u"select mb from dymb where bh = "_qs + QuotedStr(bh));
+      TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).QueryInOwnTransaction(u"select mb from dymb where bh = "_qs + QuotedStr(bh));
   return p.RowCount() == 1 ? p.rows[0].value(0).toByteArray() : QByteArray();
 }
 

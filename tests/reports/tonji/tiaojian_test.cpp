@@ -2,6 +2,7 @@
 
 #include "foundation/core/operatorui.h"
 #include "reports/tiaojianpanels.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
