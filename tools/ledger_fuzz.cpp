@@ -22,8 +22,8 @@
 #include "lib/xls/workbookstream.h"
 #include "lib/xls/xlsreader.h"
 #include "lib/xls/xlswriter.h"
-#include "reports/defaulttemplates.h"
 #include "report_fixture.h"
+#include "reports/defaulttemplates.h"
 
 #include <freexl.h>
 
@@ -52,9 +52,9 @@ constexpr int kAccepted = 20;
 
 int Pick(Rng& rng, int n) { return n <= 0 ? 0 : static_cast<int>(rng() % static_cast<uint64_t>(n)); }
 
-const uint32_t kInteresting[] = {0,      1,      2,      3,      7,      8,      0x10,       0x7F,      0x80,
-                                 0xFF,   0x100,  0x3FF,  0x400,  0x7FFF, 0x8000, 0xFF07,     0xFFFE,    0xFFFF,
-                                 0x2020, 0x2021, 8224,   8225,   65536,  0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+const uint32_t kInteresting[] = {0,      1,      2,     3,     7,      8,       0x10,       0x7F,       0x80,
+                                 0xFF,   0x100,  0x3FF, 0x400, 0x7FFF, 0x8000,  0xFF07,     0xFFFE,     0xFFFF,
+                                 0x2020, 0x2021, 8224,  8225,  65536,  0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
 
 uint32_t Interesting(Rng& rng) { return kInteresting[Pick(rng, std::size(kInteresting))]; }
 
@@ -134,12 +134,16 @@ void MutateStream(QByteArray& s, Rng& rng) {
       if (r.len >= 4) Put(s, r.at + 4 + Pick(rng, r.len - 3), Interesting(rng), 4);
       break;
     case 4:  // the record removed or doubled
-      if (Pick(rng, 2)) s.remove(r.at, 4 + r.len);
-      else s.insert(r.at, s.mid(r.at, 4 + r.len));
+      if (Pick(rng, 2))
+        s.remove(r.at, 4 + r.len);
+      else
+        s.insert(r.at, s.mid(r.at, 4 + r.len));
       break;
     default:  // the record's type changed to another one of the stream
-      Put(s, r.at, static_cast<uint8_t>(s[recs[Pick(rng, recs.size())].at]) |
-                       static_cast<uint8_t>(s[recs[Pick(rng, recs.size())].at + 1]) << 8, 2);
+      Put(s, r.at,
+          static_cast<uint8_t>(s[recs[Pick(rng, recs.size())].at]) |
+              static_cast<uint8_t>(s[recs[Pick(rng, recs.size())].at + 1]) << 8,
+          2);
       break;
   }
 }
@@ -176,7 +180,8 @@ std::vector<QByteArray> WriterStreams() {
   {
     XlsWorkbook book;
     XlsSheet& s = book.AddSheet(QStringLiteral("S"));
-    for (int i = 0; i < 700; ++i) s.SetText(i, i % 3, QString(i % 50 + 1, QChar(i % 2 ? u'中' : u'a')) + QString::number(i));
+    for (int i = 0; i < 700; ++i)
+      s.SetText(i, i % 3, QString(i % 50 + 1, QChar(i % 2 ? u'中' : u'a')) + QString::number(i));
     out.push_back(book.WorkbookStream());
   }
   return out;
@@ -203,7 +208,8 @@ std::vector<XlsSeed> XlsSeeds(const QString& dir) {
 int RunXls(const QString& file) {
   XlsReader r;
   if (!r.Open(file)) {
-    if (qEnvironmentVariableIsSet("LEDGER_FUZZ_VERBOSE")) std::fprintf(stderr, "refused: %s\n", qPrintable(r.ErrorText()));
+    if (qEnvironmentVariableIsSet("LEDGER_FUZZ_VERBOSE"))
+      std::fprintf(stderr, "refused: %s\n", qPrintable(r.ErrorText()));
     return 0;
   }
   for (int s = 0; s < r.SheetNames().size(); ++s) {
@@ -292,8 +298,10 @@ void MutateText(QByteArray& b, Rng& rng, const char* const* tokens, int count, b
       const qsizetype s = b.lastIndexOf('\n', Pick(rng, b.size())) + 1;
       qsizetype e = b.indexOf('\n', s);
       if (e < 0) e = b.size();
-      if (Pick(rng, 2)) b.insert(s, b.mid(s, e - s + 1).repeated(1 + Pick(rng, 50)));
-      else b.remove(s, e - s + 1);
+      if (Pick(rng, 2))
+        b.insert(s, b.mid(s, e - s + 1).repeated(1 + Pick(rng, 50)));
+      else
+        b.remove(s, e - s + 1);
       break;
     }
     default: {  // two lines swapped
@@ -327,7 +335,8 @@ int RunTemplate(const QByteArray& bytes) {
     const QString ds = t.Band(i).DataSet();
     if (!ds.isEmpty() && !engine.DataSets().Find(ds)) {
       auto src = std::make_shared<TMemoryDataSource>(QStringList{QStringLiteral("名称"), QStringLiteral("金额")});
-      for (int r = 0; r < 3; ++r) src->AppendRow({QStringLiteral("行%1").arg(r), QVariant::fromValue(Decimal::FromRaw(r * 10000))});
+      for (int r = 0; r < 3; ++r)
+        src->AppendRow({QStringLiteral("行%1").arg(r), QVariant::fromValue(Decimal::FromRaw(r * 10000))});
       engine.DataSets().Add(ds, src);
     }
   }
@@ -338,11 +347,42 @@ int RunTemplate(const QByteArray& bytes) {
 
 // ---- layouts and ini ----
 
-const char* const kIniTokens[] = {"[", "]", "=", "\n", "\r\n", "\r", ";", "[ColSortConfig]\n", "[DJBH]\n",
-                                  "fLk=", "xh=", "fDqfs=", "LockedColCount=", "SortFields=", "SortValues=",
-                                  "LastSortField=", "LastSortType=", "fXianShiFangShi=", "-1", "99999999999",
-                                  "-2147483648", "2147483647", "asc", "desc", ",", "\xEF\xBB\xBF", "\xFF\xFE",
-                                  "\xC3", "\xE4\xB8", "\x80", "\xA1\xA1", "\x00", " ", "\t", "%", "\\"};
+const char* const kIniTokens[] = {"[",
+                                  "]",
+                                  "=",
+                                  "\n",
+                                  "\r\n",
+                                  "\r",
+                                  ";",
+                                  "[ColSortConfig]\n",
+                                  "[DJBH]\n",
+                                  "fLk=",
+                                  "xh=",
+                                  "fDqfs=",
+                                  "LockedColCount=",
+                                  "SortFields=",
+                                  "SortValues=",
+                                  "LastSortField=",
+                                  "LastSortType=",
+                                  "fXianShiFangShi=",
+                                  "-1",
+                                  "99999999999",
+                                  "-2147483648",
+                                  "2147483647",
+                                  "asc",
+                                  "desc",
+                                  ",",
+                                  "\xEF\xBB\xBF",
+                                  "\xFF\xFE",
+                                  "\xC3",
+                                  "\xE4\xB8",
+                                  "\x80",
+                                  "\xA1\xA1",
+                                  "\x00",
+                                  " ",
+                                  "\t",
+                                  "%",
+                                  "\\"};
 
 QByteArray LayoutSeed() {
   TCols_zv cols;
@@ -444,10 +484,14 @@ void Record(Tally& t, int rc, const QString& kind, int i, const QByteArray& inpu
   if (rc == kAccepted) ++t.accepted;
   if (rc == 0 || rc == kAccepted) return;
   const char* what = rc == -2 ? "hang" : rc == 3 ? "check" : "crash";
-  if (rc == -2) ++t.hangs;
-  else if (rc == 3) ++t.failedChecks;
-  else ++t.crashes;
-  const QString name = QStringLiteral("%1/%2-%3-%4.%5").arg(o.out, kind, QString::fromLatin1(what)).arg(i).arg(QString::fromLatin1(ext));
+  if (rc == -2)
+    ++t.hangs;
+  else if (rc == 3)
+    ++t.failedChecks;
+  else
+    ++t.crashes;
+  const QString name =
+      QStringLiteral("%1/%2-%3-%4.%5").arg(o.out, kind, QString::fromLatin1(what)).arg(i).arg(QString::fromLatin1(ext));
   WriteBytes(name, input);
   std::fprintf(stderr, "finding: %s (exit %d) kept as %s\n", what, rc, qPrintable(name));
 }
@@ -499,8 +543,9 @@ Tally Campaign(const QString& kind, const Options& o, const QString& work) {
     }
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%-10s %6d runs  %5d read in full  %d crashes  %d hangs  %d failed checks  (%.1f s; slowest run %.2f s, #%d)\n",
-              qPrintable(kind), t.runs, t.accepted, t.crashes, t.hangs, t.failedChecks, secs, t.slowest, t.slowestAt);
+  std::printf(
+      "%-10s %6d runs  %5d read in full  %d crashes  %d hangs  %d failed checks  (%.1f s; slowest run %.2f s, #%d)\n",
+      qPrintable(kind), t.runs, t.accepted, t.crashes, t.hangs, t.failedChecks, secs, t.slowest, t.slowestAt);
   return t;
 }
 
@@ -515,16 +560,24 @@ int main(int argc, char** argv) {
   for (int i = 1; i < args.size(); ++i) {
     const QString& a = args[i];
     auto next = [&] { return i + 1 < args.size() ? args[++i] : QString(); };
-    if (a == u"--iterations") o.iterations = next().toInt();
-    else if (a == u"--seed") o.seed = next().toULongLong();
-    else if (a == u"--timeout") o.timeout = next().toInt();
-    else if (a == u"--out") o.out = next();
-    else if (a == u"--xls-seeds") o.xlsSeeds = next();
-    else if (a == u"all") kinds << QStringLiteral("xls") << QStringLiteral("template") << QStringLiteral("layout") << QStringLiteral("ini");
-    else if (a == u"xls" || a == u"xls-direct" || a == u"template" || a == u"layout" || a == u"ini") kinds << a;
+    if (a == u"--iterations")
+      o.iterations = next().toInt();
+    else if (a == u"--seed")
+      o.seed = next().toULongLong();
+    else if (a == u"--timeout")
+      o.timeout = next().toInt();
+    else if (a == u"--out")
+      o.out = next();
+    else if (a == u"--xls-seeds")
+      o.xlsSeeds = next();
+    else if (a == u"all")
+      kinds << QStringLiteral("xls") << QStringLiteral("template") << QStringLiteral("layout") << QStringLiteral("ini");
+    else if (a == u"xls" || a == u"xls-direct" || a == u"template" || a == u"layout" || a == u"ini")
+      kinds << a;
     else {
-      std::fprintf(stderr, "usage: ledger_fuzz <xls|xls-direct|template|layout|ini|all> [--iterations N] [--seed S] "
-                           "[--timeout SEC] [--out DIR] [--xls-seeds DIR]\n");
+      std::fprintf(stderr,
+                   "usage: ledger_fuzz <xls|xls-direct|template|layout|ini|all> [--iterations N] [--seed S] "
+                   "[--timeout SEC] [--out DIR] [--xls-seeds DIR]\n");
       return 2;
     }
   }

@@ -7,7 +7,8 @@
   SPJCBB(QR, ZR): one row per goods record, in table order, from the stock ledger only (spzl.qcs is
   not part of it): QCS the change before QR, RKS the incoming and CKS the outgoing quantity between
   QR and ZR (both days included), JCS = QCS + RKS - CKS. Each goods item reads only its own ledger
-  rows up to the last day it needs, through (spid, ywrq); one pass gives all three sums.
+  rows through (spid, ywrq): those before QR once, those of the range once for both sums (three
+  separate range sums, or one pass computing all three per row, measured slower).
 
   YYLLBB(I_QR, I_ZR, I_WLDW, I_JSR): ten rows (SZLX, SZJE) of the operating profit between the two
   days over audited documents; I_WLDW / I_JSR limit to one partner / handler by name, 'non2e' means
@@ -27,20 +28,18 @@ CREATE OR ALTER PROCEDURE SPJCBB (QR DATE, ZR DATE)
 RETURNS (SPID ID_HAO, SPMC SANG_PIN_MIN_CEN, XHGG SANG_PIN_XIN_HAO, DW JI_LIANG_DAN_WEI,
          QCS DECIMAL(18,4), RKS DECIMAL(18,4), CKS DECIMAL(18,4), JCS DECIMAL(18,4))
 AS
-DECLARE VARIABLE UPTO DATE;
 BEGIN
-  -- The last day any of the three sums reads: ZR, or the day before QR when the range is empty.
-  UPTO = IIF(ZR IS NULL OR ZR < QR, QR - 1, ZR);
   FOR SELECT id, spmc, xhgg, dw FROM spzl INTO :SPID, :SPMC, :XHGG, :DW
   DO
   BEGIN
-    SELECT SUM(IIF(ywrq < :QR, bds, NULL)),
-           SUM(IIF(bds > 0 AND ywrq BETWEEN :QR AND :ZR, bds, NULL)),
-           -SUM(IIF(bds < 0 AND ywrq BETWEEN :QR AND :ZR, bds, NULL))
-    FROM SPCRKJL
-    WHERE spid = :SPID AND ywrq <= :UPTO
+    SELECT SUM(bds) FROM SPCRKJL
+    WHERE spid = :SPID AND ywrq < :QR
     PLAN (SPCRKJL INDEX (IDX_SPCRKJL_SPRQ))
-    INTO :QCS, :RKS, :CKS;
+    INTO :QCS;
+    SELECT SUM(IIF(bds > 0, bds, NULL)), -SUM(IIF(bds < 0, bds, NULL)) FROM SPCRKJL
+    WHERE spid = :SPID AND ywrq BETWEEN :QR AND :ZR
+    PLAN (SPCRKJL INDEX (IDX_SPCRKJL_SPRQ))
+    INTO :RKS, :CKS;
     QCS = COALESCE(QCS, 0);
     RKS = COALESCE(RKS, 0);
     CKS = COALESCE(CKS, 0);

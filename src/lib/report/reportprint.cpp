@@ -3,8 +3,6 @@
 #include "lib/fileio/safefile.h"
 #include "lib/report/reportpaint.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>

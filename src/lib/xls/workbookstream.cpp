@@ -249,15 +249,22 @@ class StreamChecker {
       const int len = U16(p_ + pos + 2);
       if (len > maxBody)
         return QStringLiteral("第%1字节处的记录（0x%2）长度%3超过上限%4")
-            .arg(pos).arg(type, 4, 16, QChar(u'0')).arg(len).arg(maxBody);
+            .arg(pos)
+            .arg(type, 4, 16, QChar(u'0'))
+            .arg(len)
+            .arg(maxBody);
       if (pos + 4 + len > size_)
-        return QStringLiteral("第%1字节处的记录（0x%2）长度%3超出数据流").arg(pos).arg(type, 4, 16, QChar(u'0')).arg(len);
+        return QStringLiteral("第%1字节处的记录（0x%2）长度%3超出数据流")
+            .arg(pos)
+            .arg(type, 4, 16, QChar(u'0'))
+            .arg(len);
       if (type != biff::kContinue && !sst_.empty()) {
         if (QString why = EndSst(); !why.isEmpty()) return why;
       }
       QString why = Record(pos, type, p_ + pos + 4, len);
       if (stop_) return why;
-      if (!why.isEmpty()) return QStringLiteral("第%1字节处的记录（0x%2）：").arg(pos).arg(type, 4, 16, QChar(u'0')) + why;
+      if (!why.isEmpty())
+        return QStringLiteral("第%1字节处的记录（0x%2）：").arg(pos).arg(type, 4, 16, QChar(u'0')) + why;
       pos += 4 + len;
     }
     if (!sst_.empty()) {
@@ -332,8 +339,7 @@ class StreamChecker {
         if (b8_ ? (len < 5 || !TextFits(4, U16(d + 2), d, len)) : (len < 3 || !TextFits(3, d[2], d, len)))
           return QStringLiteral("数字格式文本超出记录");
         return {};
-      case biff::kXf:
-        return len < (b8_ ? 20 : 16) ? tooShort() : QString();
+      case biff::kXf: return len < (b8_ ? 20 : 16) ? tooShort() : QString();
       case biff::kDimensions: {
         if (len < (b8_ ? 14 : 10)) return tooShort();
         const int64_t rMic = b8_ ? U32(d) : U16(d), rMac = b8_ ? U32(d + 4) : U16(d + 2);
@@ -365,16 +371,11 @@ class StreamChecker {
         if (!haveSst_ || U32(d + 6) >= sstCount_)
           return QStringLiteral("共享字符串索引%1超出共享字符串表（%2个）").arg(U32(d + 6)).arg(sstCount_);
         return Cell(U16(d), U16(d + 2));
-      case biff::kNumber:
-        return len < 14 ? tooShort() : Cell(U16(d), U16(d + 2));
-      case biff::kRk:
-        return len < 10 ? tooShort() : Cell(U16(d), U16(d + 2));
-      case biff::kBlank:
-        return len < 6 ? tooShort() : Cell(U16(d), U16(d + 2));
-      case biff::kBoolErr:
-        return len < 8 ? tooShort() : Cell(U16(d), U16(d + 2));
-      case biff::kFormula:
-        return len < 20 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kNumber: return len < 14 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kRk: return len < 10 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kBlank: return len < 6 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kBoolErr: return len < 8 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kFormula: return len < 20 ? tooShort() : Cell(U16(d), U16(d + 2));
       case biff::kMulRk:
       case biff::kMulBlank: {
         const int item = type == biff::kMulRk ? 6 : 2;
@@ -384,8 +385,7 @@ class StreamChecker {
           return QStringLiteral("列%1到%2与记录长度不符").arg(first).arg(last);
         return Cell(U16(d), last);
       }
-      default:
-        return {};
+      default: return {};
     }
   }
 
@@ -406,7 +406,11 @@ class StreamChecker {
     if (declared <= kXlsUnbackedCellBudget) return {};
     if (dimRows_ > maxRow_ + 1 || dimCols_ > maxCol_ + 1 || records_ * 4096 < declared)
       return QStringLiteral("工作表声明%1行%2列，单元格记录只到%3行%4列（%5个）")
-          .arg(dimRows_).arg(dimCols_).arg(maxRow_ + 1).arg(maxCol_ + 1).arg(records_);
+          .arg(dimRows_)
+          .arg(dimCols_)
+          .arg(maxRow_ + 1)
+          .arg(maxCol_ + 1)
+          .arg(records_);
     return {};
   }
 

@@ -37,7 +37,7 @@ struct Case {
   const char16_t* relation;
   const char16_t* text;
   QStringList partners;  // of the Q rows shown
-  int rows;              // all rows shown, 甲公司's included
+  int rows;  // all rows shown, 甲公司's included
 };
 
 const Case kCases[] = {
