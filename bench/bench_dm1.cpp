@@ -12,6 +12,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "support/fixedclock.h"
 
 #include <QCoreApplication>
 #include <QDir>

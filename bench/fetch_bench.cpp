@@ -1,6 +1,8 @@
-// Fetch of a typed result set into a data packet, against a bare loop over the same result set with
-// Firebird's own API that only decodes the values; also the packet's XML round trip and a two-field
-// sort in a client dataset. Prints the median of several runs.
+// Fetch of a typed result set into a data packet, against two bare loops over the same result set
+// with Firebird's own API: one that only fetches the rows (decodes nothing) and one that also decodes
+// every value into QString, Decimal and QDate, as the packet does; also the packet's XML round trip
+// and a two-field sort in a client dataset. The fetch into the packet is timed with the freeing of
+// the previous packet, as a window that reloads pays it. Runs alternate; medians.
 //
 //   fetch_bench [--rows N] [--runs R]
 
@@ -59,8 +61,9 @@ void Fill(fb::Connection& con, int rows) {
   tr.Commit();
 }
 
-// The bare loop: Firebird's API, values decoded into the same C++ types, nothing kept.
-qint64 BareLoop(fb::Connection& con) {
+// The bare loops: Firebird's API; with `decode` the values are decoded into the same C++ types as
+// the packet's, without it only the fetch itself; nothing is kept.
+qint64 BareLoop(fb::Connection& con, bool decode) {
   fb::Transaction tr(con);
   IMaster* master = fb_get_master_interface();
   IStatus* raw = master->getStatus();
@@ -82,6 +85,10 @@ qint64 BareLoop(fb::Connection& con) {
   IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
   qint64 check = 0;
   while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+    if (!decode) {
+      check += buf[offset[0]];
+      continue;
+    }
     for (unsigned i = 0; i < n; ++i) {
       if (*reinterpret_cast<short*>(&buf[nullOffset[i]])) continue;
       const unsigned char* p = &buf[offset[i]];
@@ -143,20 +150,24 @@ int main(int argc, char** argv) {
     con.Create(dir.filePath(QStringLiteral("bench.fdb")));
     Fill(con, rows);
 
-    BareLoop(con);  // warm the page cache
+    BareLoop(con, true);  // warm the page cache
     qint64 check = 0;
-    DataPacket packet;
-    // Alternating runs, so that drift of the machine hits both alike.
-    std::vector<double> bareTimes, fetchTimes;
+    DataPacket packet = con.QueryInOwnTransaction(QString::fromLatin1(kSelect));
+    // Alternating runs, so that drift of the machine hits all alike.
+    std::vector<double> rawTimes, bareTimes, fetchTimes;
     for (int i = 0; i < runs; ++i) {
-      bareTimes.push_back(MedianMs(1, [&] { check += BareLoop(con); }));
-      packet = DataPacket();  // freeing the previous rows is not part of the fetch
+      rawTimes.push_back(MedianMs(1, [&] { check += BareLoop(con, false); }));
+      bareTimes.push_back(MedianMs(1, [&] { check += BareLoop(con, true); }));
+      // The assignment frees the previous packet's rows: part of what a reload costs.
       fetchTimes.push_back(MedianMs(1, [&] { packet = con.QueryInOwnTransaction(QString::fromLatin1(kSelect)); }));
     }
-    std::sort(bareTimes.begin(), bareTimes.end());
-    std::sort(fetchTimes.begin(), fetchTimes.end());
-    const double bare = bareTimes[bareTimes.size() / 2];
-    const double fetch = fetchTimes[fetchTimes.size() / 2];
+    auto median = [](std::vector<double> v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 2];
+    };
+    const double raw = median(rawTimes);
+    const double bare = median(bareTimes);
+    const double fetch = median(fetchTimes);
     if (packet.RowCount() != rows) {
       std::fprintf(stderr, "fetched %d rows, expected %d\n", packet.RowCount(), rows);
       return 1;
@@ -177,8 +188,10 @@ int main(int argc, char** argv) {
       ds.SetIndexName(QStringLiteral("sortedna"));
     });
     std::printf("rows %d, columns 10, median of %d runs (checksum %lld)\n", rows, runs, static_cast<long long>(check));
-    std::printf("bare fetch loop      %9.1f ms\n", bare);
-    std::printf("fetch into packet    %9.1f ms   ratio %.2f (goal <= 1.30)\n", fetch, fetch / bare);
+    std::printf("bare fetch, no decode %8.1f ms\n", raw);
+    std::printf("bare fetch + decode  %9.1f ms   ratio to no decode %.2f\n", bare, bare / raw);
+    std::printf("fetch into packet    %9.1f ms   ratio to no decode %.2f (goal <= 1.30), to decode %.2f\n", fetch,
+                fetch / raw, fetch / bare);
     std::printf("packet to XML        %9.1f ms   (%lld characters)\n", toXml, static_cast<long long>(xml.size()));
     std::printf("XML to packet        %9.1f ms\n", fromXml);
     std::printf("two-field sort       %9.1f ms   (xhgg asc, dj desc)\n", sort);

@@ -1,16 +1,23 @@
 // Report engine benchmark: a document template with a detail band of N rows (1,000 by default,
-// about 25 A4 pages), paginated and then written to PDF. Prints the times in milliseconds.
+// about 25 A4 pages), paginated and then written to PDF, beside a baseline that draws the same pages
+// straight to QPdfWriter: every text at its place in its font, every frame one rectangle, no
+// engine. Runs alternate; medians of K runs; times in milliseconds, sizes in bytes.
 //   report_bench [--rows N] [--out file.pdf] [--repeat K]
 
 #include "foundation/core/decimal.h"
 #include "lib/report/reportengine.h"
 #include "lib/report/reportpaint.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -82,6 +89,49 @@ void FillData(TRptEngine& engine, int rows) {
   RegisterStandardRptFunctions(engine.Functions());
 }
 
+// The same pages drawn by hand: texts with their fonts and alignment, frames as rectangles.
+bool DirectPdf(const TRptDocument& doc, const QString& path) {
+  constexpr int kResolution = 600;
+  const double px = kResolution / 25.4;
+  QPdfWriter writer(path);
+  writer.setResolution(kResolution);
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  for (int i = 0; i < doc.PageCount(); ++i) {
+    const TRptDocPage& page = doc.pages[static_cast<size_t>(i)];
+    writer.setPageSize(QPageSize(QSizeF(page.width, page.height), QPageSize::Millimeter));
+    if (i == 0 ? !painter.begin(&writer) : !writer.newPage()) return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double dpiY = writer.logicalDpiY();
+    for (const TRptPrimitive& prim : page.primitives) {
+      if (prim.kind != TRptPrimKind::Text) continue;
+      const QRectF r(prim.rect.x() * px, prim.rect.y() * px, prim.rect.width() * px, prim.rect.height() * px);
+      if (!prim.text.isEmpty()) {
+        painter.setFont(RptQFont(prim.font, prim.font.size / 72.0 * 25.4 * px * 72.0 / dpiY));
+        painter.setPen(Qt::black);
+        const int h = prim.halign == TRptHAlign::Right ? Qt::AlignRight
+                      : prim.halign == TRptHAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter.drawText(r.adjusted(kRptTextPadding * px, 0, -kRptTextPadding * px, 0), h | Qt::AlignVCenter | Qt::TextWordWrap,
+                         prim.text);
+      }
+      if (prim.frame.Any()) {
+        QPen pen(prim.frame.color);
+        pen.setWidthF(prim.frame.width * px);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+      }
+    }
+  }
+  return painter.end();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +147,10 @@ int main(int argc, char** argv) {
   }
   QTextStream cout(stdout);
   const TRptTemplate tpl = MakeTemplate();
+  const QString direct = out + u".direct.pdf"_qs;
+  std::vector<double> paginate, pdf, base;
+  qint64 pdfBytes = 0, baseBytes = 0;
+  int pages = 0;
   for (int k = 0; k < repeat; ++k) {
     TRptEngine engine;
     FillData(engine, rows);
@@ -107,14 +161,28 @@ int main(int argc, char** argv) {
       cout << "prepare failed: " << error << Qt::endl;
       return 1;
     }
-    const qint64 prepareMs = timer.elapsed();
+    paginate.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    timer.restart();
     if (!ExportRptPdf(engine.Document(), out, &error)) {
       cout << "pdf failed: " << error << Qt::endl;
       return 1;
     }
-    const qint64 totalMs = timer.elapsed();
-    cout << "rows=" << rows << " pages=" << engine.Document().PageCount() << " paginate_ms=" << prepareMs
-         << " pdf_ms=" << (totalMs - prepareMs) << " total_ms=" << totalMs << Qt::endl;
+    pdf.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    timer.restart();
+    if (!DirectPdf(engine.Document(), direct)) {
+      cout << "direct pdf failed" << Qt::endl;
+      return 1;
+    }
+    base.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    pdfBytes = QFileInfo(out).size();
+    baseBytes = QFileInfo(direct).size();
+    pages = engine.Document().PageCount();
   }
+  const double p = Median(pdf), b = Median(base);
+  cout << "rows=" << rows << " pages=" << pages << " runs=" << repeat << " paginate_ms=" << Median(paginate)
+       << " pdf_ms=" << p << " direct_ms=" << b << " time_ratio=" << (b > 0 ? p / b : 0) << " pdf_bytes=" << pdfBytes
+       << " direct_bytes=" << baseBytes << " size_ratio=" << (baseBytes > 0 ? double(pdfBytes) / double(baseBytes) : 0)
+       << Qt::endl;
+  QFile::remove(direct);
   return 0;
 }

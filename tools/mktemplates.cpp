@@ -10,6 +10,7 @@
 #include "data/sql/adminpassword.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "lib/fileio/safefile.h"
 #include "reports/defaulttemplates.h"
 
 #include <QCoreApplication>
@@ -72,9 +73,10 @@ bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& t
     QFile::remove(tmpDb);
     return false;
   }
-  QFile::remove(target);
-  if (!QFile::rename(tmpDb, target)) {
-    Err() << "cannot move " << tmpDb << " to " << target << "\n";
+  QString why;
+  if (!ReplaceFile(tmpDb, target, &why)) {
+    Err() << "cannot move " << tmpDb << " to " << target << ": " << why << "\n";
+    QFile::remove(tmpDb);
     return false;
   }
   return true;
@@ -106,8 +108,9 @@ bool WriteTemplateFiles(const QDir& defzt, const std::vector<TDefaultTemplateRow
     QFile f(path);
     if (f.exists() && f.open(QIODevice::ReadOnly) && f.readAll() == r.mb) continue;
     f.close();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(r.mb) != r.mb.size()) {
-      Err() << "cannot write " << path << "\n";
+    QString why;
+    if (!SafeWriteFile(path, r.mb, &why)) {
+      Err() << "cannot write " << path << ": " << why << "\n";
       return false;
     }
   }

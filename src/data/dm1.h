@@ -151,6 +151,9 @@ class TDm1 : public QObject, public IQueryService {
   bool BackupZt(const QString& dbPath, const QString& dirName);
   void ZtHf();
   bool RestoreZt(const QString& ztName, const QString& dirName);
+  // Why the last RestoreZt failed, in Chinese for the operator; empty after a cancel or a refusal
+  // that showed its own message.
+  QString RestoreFailureReason;
 
   // The online update window; an installed update ends the program.
   void Update();

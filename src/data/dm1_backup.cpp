@@ -11,12 +11,12 @@
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
 #include "lib/db/fbservices.h"
+#include "lib/fileio/safefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <unistd.h>
 
@@ -43,10 +43,7 @@ QByteArray FileSha256(const QString& path) {
 bool WriteBackupDigest(const QString& backup) {
   const QByteArray hex = FileSha256(backup);
   if (hex.isEmpty()) return false;
-  QSaveFile out(DigestFileOf(backup));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(hex + "  " + QFileInfo(backup).fileName().toUtf8() + "\n");
-  return out.commit();
+  return SafeWriteFile(DigestFileOf(backup), hex + "  " + QFileInfo(backup).fileName().toUtf8() + "\n");
 }
 
 fb::ServiceParams SvcParams() {
@@ -87,9 +84,19 @@ bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
   for (const QFileInfo& f : dir.entryInfoList({u".*.ZvBak.ledger-tmp-*"_qs}, QDir::Files | QDir::Hidden))
     if (!f.isSymLink() && IsProgramTempFile(f.fileName()) && IsStaleProgramTempFile(f.filePath()))
       QFile::remove(f.filePath());
+  // The service tool opens the database in a process of its own, so this one lets go of the
+  // account set's connection while it runs (an embedded database is open to one process at a time).
+  const bool ownConnection = SqlCon1.IsConnected() && QFileInfo(SqlCon1.Path()) == QFileInfo(dbPath);
+  if (ownConnection) {
+    try {
+      SqlCon1.Detach();
+    } catch (const std::exception&) {
+    }
+  }
   const fb::ServiceResult r = fb::Backup(dbPath, file, SvcParams());
+  if (ownConnection) dmConToZtDb();
   if (!r.ok) {
-    WriteErrorLog(r.errorText, AppInfo.LogFile, 201110280827);
+    WriteErrorLog(r.reason + u"\n"_qs + r.errorText, AppInfo.LogFile, 201110280827);
     return false;
   }
   // Backup files carry no checksum of their own: a digest beside it lets a restore see damage.
@@ -116,14 +123,17 @@ void TDm1::ZtHf() {
     if (CloseMainForm) CloseMainForm();
     return;
   }
-  ShowInfo(u"账套数据恢复失败！"_qs);
+  ShowInfo(RestoreFailureReason.isEmpty() ? u"账套数据恢复失败！"_qs
+                                          : u"账套数据恢复失败！\n"_qs + RestoreFailureReason);
   dmConToZtDb();
 }
 
 bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
+  RestoreFailureReason.clear();
   // The folder comes from the list database: only a direct child of data/ is ever written.
   if (!IsZtDirName(dirName)) {
     WriteErrorLog(u"账套文件夹名无效："_qs + dirName, AppInfo.LogFile, 201110280852);
+    RestoreFailureReason = u"账套文件夹名无效"_qs;
     return false;
   }
   if (AskYesNo(u"此操作将会完全覆盖所选择的账套数据库，此操作不可挽回，请谨慎操作！"_qs) != kIdYes) return false;
@@ -151,24 +161,29 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
   // The restore goes into a new file; the books are swapped only for a whole database of ours.
   const QString target = AppInfo.DataPath + dirName + u"/data.mdb"_qs;
   const QString fresh = ProgramTempName(target + u".restore"_qs);
+  // The restore and the validation of its result run in the service tool's process: a crash of the
+  // engine on a crafted file fails the restore instead of ending the program.
   const fb::ServiceResult r = fb::Restore(file, fresh, false, kRestorePageSize, SvcParams());
-  if (!r.ok) {  // fb::Restore counts only a run that reached its closing line
-    WriteErrorLog(r.errorText, AppInfo.LogFile, 201110280852);
+  if (!r.ok) {
+    WriteErrorLog(r.reason + u"\n"_qs + r.errorText, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
+    RestoreFailureReason = r.reason;
     return false;
   }
   QString checkErr;
+  QString engineErr;
   bool ours = false;
   try {
     fb::Connection con;
     con.Attach(fresh, fb::ConnectParams{u"SYSDBA"_qs, QStringLiteral(LEDGER_DB_PASSWORD), u"UTF8"_qs, {}});
     ours = CheckDbVersion(checkErr, con);
   } catch (const std::exception& e) {
-    checkErr = ErrorText(e);
+    engineErr = ErrorText(e);
   }
   if (!ours) {
-    WriteErrorLog(u"恢复的数据库未通过检查："_qs + checkErr, AppInfo.LogFile, 201110280852);
+    WriteErrorLog(u"恢复的数据库未通过检查："_qs + checkErr + engineErr, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
+    RestoreFailureReason = engineErr.isEmpty() ? checkErr : u"恢复出的数据库无法打开"_qs;
     return false;
   }
   // One atomic rename puts the new books in place; the previous file stays reachable as a hard
@@ -180,12 +195,14 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
       !QFile::copy(target, aside)) {
     WriteErrorLog(u"无法保留原数据库："_qs + target, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
+    RestoreFailureReason = u"无法替换账套数据库文件"_qs;
     return false;
   }
   if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
     WriteErrorLog(u"无法放入恢复的数据库："_qs + target, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
     if (hadOld) QFile::remove(aside);
+    RestoreFailureReason = u"无法替换账套数据库文件"_qs;
     return false;
   }
   if (hadOld) QFile::remove(aside);

@@ -1,9 +1,10 @@
 #include "data/update.h"
 
 #include "foundation/core/inifile.h"
+#include "lib/fileio/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -84,23 +85,24 @@ bool UnzipStream(QIODevice& source, QIODevice& target, QString* error) {
 bool UnzipFile(const QString& sourceFile, const QString& targetFile, QString* error) {
   QFile src(sourceFile);
   if (!src.open(QIODevice::ReadOnly)) return Fail(error, src.errorString());
-  QSaveFile dst(targetFile);
-  if (!dst.open(QIODevice::WriteOnly)) return Fail(error, dst.errorString());
-  if (!UnzipStream(src, dst, error)) {
-    dst.cancelWriting();
-    return false;
-  }
-  if (!dst.commit()) return Fail(error, dst.errorString());
+  SafeFileWriter dst(targetFile);
+  if (!dst.Open()) return Fail(error, dst.errorString());
+  if (!UnzipStream(src, dst, error)) return false;
+  if (!dst.Commit()) return Fail(error, dst.errorString());
   QFile::setPermissions(targetFile, QFile::permissions(targetFile) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
                                         QFileDevice::ExeOther | QFileDevice::ReadOwner);
   return true;
 }
 
 int ReplaceProgramFile(const QString& newFile, const QString& programFile, const QString& asideFile) {
+  // The old program is kept as asideFile, but stays in place until the new one replaces it in one
+  // rename: at no moment is there no program file.
   QFile::remove(asideFile);
-  if (!QFile::rename(programFile, asideFile)) return 1;
-  if (!QFile::rename(newFile, programFile)) {
-    QFile::rename(asideFile, programFile);
+  const bool kept = ::link(QFile::encodeName(programFile).constData(), QFile::encodeName(asideFile).constData()) == 0 ||
+                    QFile::copy(programFile, asideFile);
+  if (!kept) return 1;
+  if (!ReplaceFile(newFile, programFile)) {
+    QFile::remove(asideFile);
     return 2;
   }
   return 0;

@@ -29,7 +29,7 @@ QUrl UpdateFileUrl(const TUpdateSettings& s);
 bool UnzipStream(QIODevice& source, QIODevice& target, QString* error = nullptr);
 // The same from one file into a new file (replaced only when complete, made executable).
 bool UnzipFile(const QString& sourceFile, const QString& targetFile, QString* error = nullptr);
-// Moves programFile to asideFile and newFile to programFile. 0 on success; 1 when the program
-// could not be moved aside; 2 when the new file could not be put in place (the old program is then
-// moved back).
+// Keeps programFile as asideFile and moves newFile over programFile in one rename. 0 on success; 1
+// when the program could not be kept aside; 2 when the new file could not be put in place (the old
+// program then stays, and asideFile is removed).
 int ReplaceProgramFile(const QString& newFile, const QString& programFile, const QString& asideFile);

@@ -398,8 +398,8 @@ void TFrmDanJuGuanLiBase::CloseFind() {
 }
 
 QString TFrmDanJuGuanLiBase::GetGuanXiTiaoJian(const QString& relation, const QString& text) {
-  if (relation == u"包含"_qs) return u" like "_qs + QuotedStr(u'%' + text + u'%');
-  if (relation == u"不包含"_qs) return u" not like "_qs + QuotedStr(u'%' + text + u'%');
+  if (relation == u"包含"_qs) return u" like "_qs + LikeContains(text);
+  if (relation == u"不包含"_qs) return u" not like "_qs + LikeContains(text);
   if (relation == u"等于"_qs) return u" = "_qs + QuotedStr(text);
   if (relation == u"不等于"_qs) return u" <> "_qs + QuotedStr(text);
   ShowInfo(u"条件有问题！"_qs);

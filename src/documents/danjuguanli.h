@@ -88,7 +88,8 @@ class TFrmDanJuGuanLiBase : public TFrmBase, public TFenYeCore {
   void DoFind();
   void CloseFind();
   void DoFilter();
-  // " like '%v%'", " not like '%v%'", " = 'v'", " <> 'v'"; empty (and "条件有问题！") otherwise.
+  // " like '%v%' escape '\'", " not like ...", " = 'v'", " <> 'v'" (v matched literally, LikeContains); empty
+  // (and "条件有问题！") otherwise.
   static QString GetGuanXiTiaoJian(const QString& relation, const QString& text);
   // The filter condition of the ticked blocks; nullopt when none is ticked (message shown).
   std::optional<QString> FilterCondition() const;

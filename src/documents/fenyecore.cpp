@@ -119,8 +119,8 @@ std::optional<QString> TFenYeCore::FindPart(const TColInfo_zv& col, const QStrin
     case sjlxRqsj:
       return u" "_qs + field + u' ' + relation + u' ' + QuotedStr(when.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
     case sjlxWb:
-      if (relation == u"包含"_qs) return u" "_qs + field + u" like "_qs + QuotedStr(u'%' + value + u'%');
-      if (relation == u"不包含"_qs) return u" "_qs + field + u" not like "_qs + QuotedStr(u'%' + value + u'%');
+      if (relation == u"包含"_qs) return u" "_qs + field + u" like "_qs + LikeContains(value);
+      if (relation == u"不包含"_qs) return u" "_qs + field + u" not like "_qs + LikeContains(value);
       if (relation == u"等于"_qs) return u" "_qs + field + u" = "_qs + QuotedStr(value);
       if (relation == u"不等于"_qs) return u" "_qs + field + u" <> "_qs + QuotedStr(value);
       break;

@@ -75,7 +75,7 @@ class TFenYeCore {
   // ---- find ----
   // Relation items and value control for a data type; default relation first.
   static QStringList RelationsFor(TSuJuLeiXin_zv type);
-  // The condition part for one column (" where " not included): "ysh = 1", "djbh like '%a%'",
+  // The condition part for one column (" where " not included): "ysh = 1", "djbh like '%a%' escape '\'",
   // "djje > 12.5", "ywrq = '2024-03-05'". nullopt and the message shown when the value is refused.
   static std::optional<QString> FindPart(const TColInfo_zv& col, const QString& relation, const QString& value,
                                          const QDateTime& when);

@@ -7,6 +7,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "lib/dataset/datasetmodel.h"
+#include "lib/fileio/safefile.h"
 #include "lib/grid/datagrid.h"
 #include "lib/report/reportprint.h"
 #include "lib/report/reporttemplate.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -166,9 +166,9 @@ bool TfrmDanJuMuBanXuanZe::GetDyMb(const QString& bh) {
     return false;
   }
   const QByteArray bytes = p.rows[0].value(p.FieldIndex(u"mb"_qs)).toByteArray();
-  QSaveFile f(ZtInfo.Path + u"temp.fr3"_qs);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-    ShowErrorAndLog(u"在取得打印模板时出错！"_qs, f.errorString(), AppInfo.LogFile, 201104141016);
+  QString why;
+  if (!SafeWriteFile(ZtInfo.Path + u"temp.fr3"_qs, bytes, &why)) {
+    ShowErrorAndLog(u"在取得打印模板时出错！"_qs, why, AppInfo.LogFile, 201104141016);
     return false;
   }
   return true;

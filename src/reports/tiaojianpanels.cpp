@@ -64,9 +64,9 @@ QStringList GuanXiNames() { return {u"包含"_qs, u"不包含"_qs, u"等于"_qs,
 std::optional<QString> GuanXiText(const QString& relation, const QString& text) {
   const QString t = text.trimmed();
   if (relation == u"等于") return u"="_qs + QuotedStr(t);
-  if (relation == u"包含") return u" like "_qs + QuotedStr(u'%' + t + u'%');
+  if (relation == u"包含") return u" like "_qs + LikeContains(t);
   if (relation == u"不等于") return u"<>"_qs + QuotedStr(t);
-  if (relation == u"不包含") return u" not like "_qs + QuotedStr(u'%' + t + u'%');
+  if (relation == u"不包含") return u" not like "_qs + LikeContains(t);
   return std::nullopt;
 }
 

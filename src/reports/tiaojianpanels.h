@@ -36,7 +36,8 @@ QString SqlDate(const QDate& date);
 // The relations of the relation boxes, "等于" first selected.
 QStringList GuanXiNames();
 // The comparison for a relation and a typed text (trimmed, quoted through QuotedStr):
-// 等于 "='x'", 包含 " like '%x%'", 不等于 "<>'x'", 不包含 " not like '%x%'"; nullopt for any other relation.
+// 等于 "='x'", 包含 " like '%x%' escape '\'", 不等于 "<>'x'", 不包含 " not like '%x%' escape '\'" (the text matched
+// literally, LikeContains); nullopt for any other relation.
 std::optional<QString> GuanXiText(const QString& relation, const QString& text);
 
 }  // namespace TiaoJian

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 TFrmTuXinCanDan* FrmTuXinCanDan = nullptr;
 
@@ -33,93 +35,22 @@ const QString kPageCaptions[5] = {u"系统维护"_qs, u"购销管理"_qs, u"钱�
 const QString kPageNames[5] = {u"tsXiTonWeiHu"_qs, u"tsGouXiaoGuanLi"_qs, u"tsQianLiuGuanLi"_qs,
                                u"tsCangKuGuanLi"_qs, u"tsZiLiaoGuanLi"_qs};
 
-TStartButtonDef Child(int page, const QString& caption, const QString& cls, int pos) {
-  return {page, caption, cls, pos, K::Child, {}, false, false, {}};
-}
-TStartButtonDef Entry(int page, const QString& caption, const QString& cls, const QString& section, int pos,
-                      bool forceModal = false) {
-  return {page, caption, cls, pos, K::Entry, section, forceModal, false, {}};
-}
-
 std::vector<TStartButtonDef> Build() {
   std::vector<TStartButtonDef> t;
-  t.push_back({0, u"系统设置"_qs, u"TFrmXiTonSeZhi"_qs, QxPos::XiTonSeZhi, K::Dialog, {}, false, false, {}});
-  t.push_back({0, u"操作员管理"_qs, u"TFrmCaoZuoYuanGuanLi"_qs, QxPos::CaoZuoYuanGuanLi, K::Dialog, {}, false, false, {}});
-  t.push_back({0, u"杂项设置"_qs, u"TFrmPuTonSeZhi"_qs, kQxWuXu, K::Dialog, {}, false, false, {}});
-  t.push_back({0, u"收款单编号设置"_qs, u"TFrmBianHaoBuiZe"_qs, kQxWuXu, K::Rule, u"skdzbst"_qs, false, true,
-               u"收款单编号设置"_qs});
-
-  t.push_back(Entry(1, u"销售出库单"_qs, u"TFrmXiaoSouDanXinXi"_qs, u"XsdXxSname"_qs,
-                  QxPos::Document(QxPos::XiaoSouDan, QxPos::Add)));
-  t.push_back(Entry(1, u"销售退货单"_qs, u"TFrmXiaoSouTuiHuoDanXinXi"_qs, u"XsThdXxSname"_qs,
-                  QxPos::Document(QxPos::XiaoSouTuiHuoDan, QxPos::Add)));
-  t.push_back(Entry(1, u"采购入库单"_qs, u"TFrmCaiGouRuKuDanXinXi"_qs, u"CgdXxSname"_qs,
-                  QxPos::Document(QxPos::CaiGouRuKuDan, QxPos::Add)));
-  t.push_back(Entry(1, u"采购退货单"_qs, u"TFrmCaiGouTuiHuoDanXinXi"_qs, u"CgThdXxSname"_qs,
-                  QxPos::Document(QxPos::CaiGouTuiHuoDan, QxPos::Add)));
-  t.push_back(Child(1, u"销售出库单据管理"_qs, u"TFrmXiaoSouDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(1, u"销售退货入库单据管理"_qs, u"TFrmXiaoSouTuiHuoDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(1, u"采购入库单据管理"_qs, u"TFrmCaiGouDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(1, u"采购退货出库单据管理"_qs, u"TFrmCaiGouTuiHuoDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(1, u"应收单据结算对账单"_qs, u"TFrmYinSouJieSuanDuiZang"_qs, QxPos::YinSouJieSuanDuiZang));
-  t.push_back(Child(1, u"应付单据结算对账单"_qs, u"TFrmYinFuJieSuanDuiZang"_qs, QxPos::YinFuJieSuanDuiZang));
-  t.push_back(Child(1, u"销售(退货)明细报表"_qs, u"TFrmXiaoSouMinXiBaoBiao"_qs, QxPos::XiaoSouMinXiBaoBiao));
-  t.push_back(Child(1, u"采购(退货)明细报表"_qs, u"TFrmCaiGouMinXiBaoBiao"_qs, QxPos::CaiGouMinXiBaoBiao));
-  for (const auto& [stem, pos] : {std::pair{u"TFrmSouRuQingKuangTonJi"_qs, QxPos::XiaoSouTonJi}, std::pair{u"TFrmZhiChuQingKuangTonJi"_qs, QxPos::CaiGouTonJi}}) {
-    t.push_back(Child(1, u"按往来单位统计"_qs, stem + u"AnDanWei"_qs, pos));
-    t.push_back(Child(1, u"按时间统计"_qs, stem + u"AnShiJian"_qs, pos));
-    t.push_back(Child(1, u"按经手人统计"_qs, stem + u"AnJinSouRen"_qs, pos));
+  std::vector<std::pair<int, int>> places;
+  for (const TCatalogueRow& r : WindowCatalogue()) {
+    for (const TStartSlot& s : r.Start) {
+      t.push_back({s.Page, s.Caption.isEmpty() ? r.Caption : s.Caption, r.ClassName, s.Pos < 0 ? r.Pos : s.Pos,
+                   r.StartKind, r.Key, r.ForceModal, s.Hidden, r.Heading});
+      places.emplace_back(s.Page, s.Order);
+    }
   }
-
-  t.push_back(Entry(2, u"收款结算单"_qs, u"TFrmSouKuanDanXinXi"_qs, u"SkdXxSname"_qs,
-                  QxPos::Document(QxPos::SouKuanDan, QxPos::Add)));
-  t.push_back(Entry(2, u"付款结算单"_qs, u"TFrmFuKuanDanXinXi"_qs, u"FkdXxSname"_qs,
-                  QxPos::Document(QxPos::FuKuanDan, QxPos::Add)));
-  t.push_back(Entry(2, u"其他收入单"_qs, u"TFrmSouRuDanXinXi"_qs, u"SrdXxSname"_qs,
-                  QxPos::Document(QxPos::QiTaSouRuDan, QxPos::Add), true));
-  t.push_back(Entry(2, u"其他支出单"_qs, u"TFrmZhiChuDanXinXi"_qs, u"ZcdXxSname"_qs,
-                  QxPos::Document(QxPos::QiTaZhiChuDan, QxPos::Add), true));
-  t.push_back(Child(2, u"其他收入单据管理"_qs, u"TFrmSouRuDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(2, u"其他支出单据管理"_qs, u"TFrmZhiChuDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(2, u"收款结算单据管理"_qs, u"TFrmSouKuanDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(2, u"付款结算单据管理"_qs, u"TFrmFuKuanDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(2, u"收款结算单明细报表"_qs, u"TFrmSouKuanDanJuBaoBiao"_qs, QxPos::SouKuanDanJuBaoBiao));
-  t.push_back(Child(2, u"付款结算单明细报表"_qs, u"TFrmFuKuanDanJuBaoBiao"_qs, QxPos::FuKuanDanJuBaoBiao));
-  t.push_back(Child(2, u"应收单据结算对账单"_qs, u"TFrmYinSouJieSuanDuiZang"_qs, QxPos::YinSouJieSuanDuiZang));
-  t.push_back(Child(2, u"应付单据结算对账单"_qs, u"TFrmYinFuJieSuanDuiZang"_qs, QxPos::YinFuJieSuanDuiZang));
-  for (const auto& [stem, pos] : {std::pair{u"TFrmSouKuanQingKuangTonJi"_qs, QxPos::SouKuanTonJi}, std::pair{u"TFrmFuKuanQingKuangTonJi"_qs, QxPos::FuKuanTonJi}}) {
-    t.push_back(Child(2, u"按往来单位统计"_qs, stem + u"AnDanWei"_qs, pos));
-    t.push_back(Child(2, u"按时间统计"_qs, stem + u"AnShiJian"_qs, pos));
-    t.push_back(Child(2, u"按经手人统计"_qs, stem + u"AnJinSouRen"_qs, pos));
-  }
-
-  t.push_back(Entry(3, u"其他出库单"_qs, u"TFrmSangPinCuKuDanXinXi"_qs, u"SpCkdXxSname"_qs,
-                  QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add)));
-  t.push_back(Entry(3, u"其他入库单"_qs, u"TFrmSangPinRuKuDanXinXi"_qs, u"SpRkdXxSname"_qs,
-                  QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add)));
-  t.push_back(Entry(3, u"仓库盘点单"_qs, u"TFrmCangKuPanDianDanXinXi"_qs, u"CkPddXxSname"_qs,
-                  QxPos::Document(QxPos::CangKuPanDianDan, QxPos::Add)));
-  t.push_back(Entry(3, u"商品拆装单"_qs, u"TFrmSangPinCaiZhuangDanXinXi"_qs, u"SpCzdXxSname"_qs,
-                  QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Add)));
-  t.push_back(Child(3, u"其他入库单据管理"_qs, u"TFrmSangPinRuKuDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(3, u"其他出库单据管理"_qs, u"TFrmSangPinCuKuDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(3, u"仓库盘点单据管理"_qs, u"TFrmCangKuPanDianDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(3, u"商品拆装单据管理"_qs, u"TFrmSangPinCaiZhuangDanGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(3, u"商品出入库明细报表"_qs, u"TFrmSangPinCuRuKuTonJi"_qs, QxPos::SangPinCuRuKu));
-
-  t.push_back({4, u"往来单位信息"_qs, u"TFrmWangLaiDanWeiXinXi"_qs, TZlQx::Of(QxPos::WangLaiDanWei).ZlTjQx, K::MasterEntry, {}, true, false, {}});
-  t.push_back({4, u"商品资料信息"_qs, u"TFrmSangPinZiLiaoXinXi"_qs, TZlQx::Of(QxPos::SangPin).ZlTjQx, K::MasterEntry, {}, true, false, {}});
-  t.push_back({4, u"员工资料信息"_qs, u"TFrmYuanGonZiLiaoXinXi"_qs, TZlQx::Of(QxPos::YuanGong).ZlTjQx, K::MasterEntry, {}, true, false, {}});
-  t.push_back(Child(4, u"往来单位管理"_qs, u"TFrmWangLaiDanWeiGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(4, u"员工资料管理"_qs, u"TFrmYuanGonZiLiaoGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(4, u"商品资料管理"_qs, u"TFrmSangPinZiLiaoGuanLi"_qs, kQxWuXu));
-  t.push_back(Child(4, u"商品出入库明细报表"_qs, u"TFrmSangPinCuRuKuTonJi"_qs, QxPos::SangPinCuRuKu));
-  t.push_back(Child(4, u"应收应付余额报表"_qs, u"TFrmYinSouYinFuTonJiBaoBiao"_qs, QxPos::YinSouYinFuYuE));
-  t.push_back(Child(4, u"按商品统计"_qs, u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs, QxPos::SangPinXiaoSouTonJi));
-  t.push_back(Child(4, u"按时间统计"_qs, u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_qs, QxPos::SangPinXiaoSouTonJi));
-  t.push_back(Child(4, u"按商品统计"_qs, u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_qs, QxPos::SangPinCaiGouTonJi));
-  t.push_back(Child(4, u"按时间统计"_qs, u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_qs, QxPos::SangPinCaiGouTonJi));
-  return t;
+  std::vector<size_t> order(t.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return places[a] < places[b]; });
+  std::vector<TStartButtonDef> sorted;
+  for (size_t i : order) sorted.push_back(t[i]);
+  return sorted;
 }
 
 QStyle::StandardPixmap IconOf(TStartButtonKind kind) {

@@ -2,6 +2,7 @@
 // The graphical start page: five coloured selector panels, five pages of picture buttons.
 
 #include "foundation/ui/frmbase.h"
+#include "shell/windowcatalogue.h"
 
 #include <QColor>
 #include <vector>
@@ -10,14 +11,6 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 class TFrmZuCuangKou;
-
-enum class TStartButtonKind {
-  Dialog,       // modal dialog; Pos checked with the menu's refusal unless kQxWuXu
-  Rule,         // numbering rule editor for RuleName with Heading
-  Entry,        // document entry routine (Section, ForceModal)
-  Child,        // child window through ShowMdiForm(ClassName, Pos)
-  MasterEntry,  // master-data entry window, modal, display mode 2
-};
 
 struct TStartButtonDef {
   int Page;  // 0 系统维护, 1 购销管理, 2 钱流管理, 3 仓库管理, 4 资料管理
@@ -31,6 +24,7 @@ struct TStartButtonDef {
   QString Heading;  // Rule: heading of the editor
 };
 
+// The buttons of the window catalogue, page by page in their order.
 const std::vector<TStartButtonDef>& StartPageTable();
 
 class TFrmTuXinCanDan : public TFrmBase {

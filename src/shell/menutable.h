@@ -1,27 +1,11 @@
 #pragma once
-// The main menu as one table: every item in menu order with its window class and rights position.
+// The main menu as one table: every item in menu order with its window class and rights position,
+// read from the window catalogue.
 
-#include "data/quanxian.h"
+#include "shell/windowcatalogue.h"
 
 #include <QString>
 #include <vector>
-
-enum class TMenuAction {
-  Separator,
-  Mdi,           // ShowMdiForm(ClassName, Pos)
-  XiTonSeZhi,    // right Pos, then the system settings dialog
-  PuTonSeZhi,    // the miscellaneous settings dialog, no right
-  CaoZuoYuan,    // right Pos, then the operators window, modal
-  XiuGaiMiMa,    // change the current operator's password
-  BianHaoGuiZe,  // numbering rule editor for RuleName with Heading
-  Ztbf,          // account-set backup
-  ZtHf,          // account-set restore
-  QinChuSuJu,    // clear all data
-  Update,        // online update (never visible)
-  Exit,          // close the main window
-  OpenUrl,       // open the address kept under setting key UrlKey
-  LianXiWoMen,   // the contact box
-};
 
 struct TMenuItemDef {
   QString Path;        // sub-menus from the menu bar down, joined by '/'

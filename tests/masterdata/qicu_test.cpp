@@ -4,6 +4,7 @@
 #include "foundation/core/operatorui.h"
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/qicuzhixiugai.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QLineEdit>
 #include <QTest>

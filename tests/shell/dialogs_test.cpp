@@ -6,6 +6,8 @@
 #include "shell/frmlianxiwomen.h"
 #include "shell/frmputonsezhi.h"
 #include "shelltestutil.h"
+#include "support/fixedclock.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "shell/frmtuxincandan.h"
 #include "shelltestutil.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QMdiArea>

@@ -3,6 +3,7 @@
 #include "foundation/core/inifile.h"
 #include "shell/frmtuxincandan.h"
 #include "shelltestutil.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QLabel>

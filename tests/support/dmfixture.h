@@ -9,6 +9,8 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "support/fixedclock.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QDir>

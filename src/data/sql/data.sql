@@ -4,7 +4,7 @@
   Run by the build generator after it has created an empty UTF8 database; every new account set is
   a copy of the result. Not here, because the program adds them to every database itself:
   VERSION_NUMBER and the six document views (ver1.sql), spzl.cgsl/cgje/cgpjj, SPCRKJL.aabb and the
-  procedures YYLLBB and SPJCBB (upgrade_spzl.sql, upgrade_spcrkjl.sql).
+  procedures YYLLBB and SPJCBB (upgrade_spzl.sql, upgrade_spcrkjl.sql, upgrade_baobiao.sql).
 
   Conventions:
   - Amounts, prices and quantities NUMERIC(18,4).

@@ -9,6 +9,7 @@ extern const char* const kSql_upgrade_spcrkjl;
 extern const char* const kSql_upgrade_jiage;
 extern const char* const kSql_upgrade_djlb1;
 extern const char* const kSql_upgrade_djlb2;
+extern const char* const kSql_upgrade_baobiao;
 extern const char* const kSql_upgrade_ygzl_mm;
 }  // namespace SchemaSqlText
 
@@ -94,6 +95,8 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb1))},
       {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB2"),
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
+      {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_SPRQ'"),
+       QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_baobiao)), true},
       {QStringLiteral("select mm from ygzl where 1 = 0"), QStringLiteral("mm"),
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
   };

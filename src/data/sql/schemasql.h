@@ -29,9 +29,9 @@ namespace SchemaSql {
 QStringList Ver1Sqls();
 // The application identifier in VERSION_NUMBER.APP_NAME.
 inline QString AppName() { return QStringLiteral("zvkopul"); }
-// spzl.cgsl/cgje/cgpjj with YYLLBB, SPCRKJL.aabb with SPJCBB, the last-price indexes, then the
-// list indexes and the counter table DJJS, then its triggers and first counts, then ygzl.mm wide
-// enough for salted password digests.
+// spzl.cgsl/cgje/cgpjj, SPCRKJL.aabb, the last-price indexes, then the list indexes and the counter
+// table DJJS, then its triggers and first counts, then the ledger index IDX_SPCRKJL_SPRQ with the
+// report procedures YYLLBB and SPJCBB, then ygzl.mm wide enough for salted password digests.
 QList<TDbStructStep> UpdateDbStructSteps();
 
 }  // namespace SchemaSql

@@ -1,6 +1,7 @@
 #include "data/ui/frmupdateform.h"
 
 #include "data/update.h"
+#include "lib/fileio/safefile.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 
@@ -77,7 +78,7 @@ void TFrmUpdateForm::RunSteps() {
   }
 }
 
-bool TFrmUpdateForm::Get(const QString& url, QFile* sink, QByteArray* body, QString& error, bool progress) {
+bool TFrmUpdateForm::Get(const QString& url, QIODevice* sink, QByteArray* body, QString& error, bool progress) {
   const QUrl u(url, QUrl::StrictMode);
   // The update is code: it is taken only over a verified TLS connection.
   if (!u.isValid() || u.scheme().compare(u"https"_qs, Qt::CaseInsensitive) != 0 || u.host().isEmpty()) {
@@ -173,14 +174,19 @@ bool TFrmUpdateForm::CheckNews() {
 bool TFrmUpdateForm::DownLoadFile() {
   CurrState = UsDownLoadFile;
   pb1->setValue(0);
-  QFile file(DownloadPath());
+  // The download reaches its name only when complete.
+  SafeFileWriter file(DownloadPath());
   QString error;
-  bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  bool ok = file.Open();
   if (!ok)
     error = file.errorString();
   else
     ok = Get(UpdateFile, &file, nullptr, error, true);
-  file.close();
+  if (ok && !file.Commit()) {
+    ok = false;
+    error = file.errorString();
+  }
+  if (!ok) file.Cancel();
   CurrState = UsNone;
   if (!ok) {
     QFile::remove(DownloadPath());

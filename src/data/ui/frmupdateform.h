@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <cstdint>
 
-class QFile;
+class QIODevice;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -44,7 +44,7 @@ class TFrmUpdateForm : public TFrmBase {
 
  private:
   // Runs one GET with the window responsive; the body goes to `sink` when given, else to `body`.
-  bool Get(const QString& url, QFile* sink, QByteArray* body, QString& error, bool progress);
+  bool Get(const QString& url, QIODevice* sink, QByteArray* body, QString& error, bool progress);
   void RunSteps();
   QString DownloadPath() const;
 

@@ -1,9 +1,9 @@
 #include "foundation/core/cols.h"
 
 #include "foundation/core/inifile.h"
+#include "lib/fileio/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -113,10 +113,7 @@ QString TCols_zv::LayoutText() const {
 }
 
 bool TCols_zv::SaveToFile(const QString& fileName) const {
-  QSaveFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(LayoutText().toUtf8());
-  return f.commit();
+  return SafeWriteFile(fileName, LayoutText().toUtf8());
 }
 
 void TCols_zv::SetFromFile(const QString& fileName) {

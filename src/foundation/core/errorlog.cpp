@@ -2,9 +2,9 @@
 
 #include "foundation/core/clock.h"
 #include "foundation/core/operatorui.h"
+#include "lib/fileio/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 void WriteErrorLog(const QString& detail, const QString& logFile, int64_t errorNo) {
@@ -25,10 +25,8 @@ void WriteErrorLog(const QString& detail, const QString& logFile, int64_t errorN
   const QString stamp = Clock().Now().toString(u"yyyy-MM-dd HH:mm:ss"_qs);
   lines.prepend(u"    错误内容："_qs + detail);
   lines.prepend(stamp + u" 错误号："_qs + QString::number(errorNo));
-  QSaveFile f(logFile);
-  if (!f.open(QIODevice::WriteOnly)) return;
-  f.write((lines.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
-  f.commit();
+  // The newest entry stands first, so every entry rewrites the whole file.
+  SafeWriteFile(logFile, (lines.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
 }
 
 void ShowErrorAndLog(const QString& message, const QString& detail, const QString& logFile, int64_t errorNo) {

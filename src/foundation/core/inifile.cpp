@@ -1,9 +1,9 @@
 #include "foundation/core/inifile.h"
 
 #include "foundation/core/routines.h"
+#include "lib/fileio/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <iconv.h>
 
@@ -177,10 +177,7 @@ QString IniFile::ToText() const {
 }
 
 bool IniFile::Save() const {
-  QSaveFile f(fileName_);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(ToText().toUtf8());
-  return f.commit();
+  return SafeWriteFile(fileName_, ToText().toUtf8());
 }
 
 QString IniReadString(const QString& key, const QString& section, const QString& fileName, const QString& def) {

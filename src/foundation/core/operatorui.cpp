@@ -2,9 +2,21 @@
 
 namespace {
 
-// Used until the program installs its Qt implementation: records nothing, cancels everything.
-ScriptedOperatorUi& SilentUi() {
-  static ScriptedOperatorUi ui;
+// Used until the program installs its Qt implementation: shows nothing, cancels everything.
+class SilentOperatorUi : public IOperatorUi {
+ public:
+  void ShowInfo(const QString&) override {}
+  int AskYesNo(const QString&) override { return kIdNo; }
+  int AskYesNoCancel(const QString&) override { return kIdCancel; }
+  bool InputText(const QString&, QString&, QChar, int) override { return false; }
+  void ShowError(const QString&) override {}
+  QString GetSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+  QString GetOpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
+  bool OpenUrl(const QString&) override { return false; }
+};
+
+IOperatorUi& SilentUi() {
+  static SilentOperatorUi ui;
   return ui;
 }
 
@@ -20,62 +32,4 @@ int AskYesNo(const QString& text) { return OperatorUi()->AskYesNo(text); }
 int AskYesNoCancel(const QString& text) { return OperatorUi()->AskYesNoCancel(text); }
 bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) {
   return OperatorUi()->InputText(prompt, value, passwordChar, maxLength);
-}
-
-void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_qs, text}); }
-
-int ScriptedOperatorUi::AskYesNo(const QString& text) {
-  shown.push_back({u"ask"_qs, text});
-  if (yesNoAnswers.empty()) return defaultYesNo;
-  const int a = yesNoAnswers.front();
-  yesNoAnswers.pop_front();
-  return a;
-}
-
-int ScriptedOperatorUi::AskYesNoCancel(const QString& text) {
-  shown.push_back({u"ask"_qs, text});
-  if (yesNoAnswers.empty()) return defaultYesNo;
-  const int a = yesNoAnswers.front();
-  yesNoAnswers.pop_front();
-  return a;
-}
-
-bool ScriptedOperatorUi::InputText(const QString& prompt, QString& value, QChar, int maxLength) {
-  shown.push_back({u"input"_qs, prompt});
-  if (inputAnswers.empty()) return false;
-  auto a = inputAnswers.front();
-  inputAnswers.pop_front();
-  if (!a) return false;
-  value = maxLength > 0 ? a->left(maxLength) : *a;
-  return true;
-}
-
-void ScriptedOperatorUi::ShowError(const QString& text) { shown.push_back({u"error"_qs, text}); }
-
-QString ScriptedOperatorUi::GetSaveFileName(const QString& title, const QString&, const QString&) {
-  shown.push_back({u"save"_qs, title});
-  if (fileAnswers.empty()) return QString();
-  QString f = fileAnswers.front();
-  fileAnswers.pop_front();
-  return f;
-}
-
-QString ScriptedOperatorUi::GetOpenFileName(const QString& title, const QString&, const QString&) {
-  shown.push_back({u"open"_qs, title});
-  if (fileAnswers.empty()) return QString();
-  QString f = fileAnswers.front();
-  fileAnswers.pop_front();
-  return f;
-}
-
-bool ScriptedOperatorUi::OpenUrl(const QString& url) {
-  shown.push_back({u"url"_qs, url});
-  return true;
-}
-
-QStringList ScriptedOperatorUi::Texts(const QString& kind) const {
-  QStringList out;
-  for (const auto& s : shown)
-    if (s.kind == kind) out << s.text;
-  return out;
 }

@@ -1,6 +1,5 @@
 #include "foundation/core/routines.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <filesystem>

@@ -715,9 +715,14 @@ class RowDecoder {
         } else {
           std::memcpy(&v, p, sizeof v);
         }
+        // The engine's scales lie in -18..0; other values come only from damaged metadata (a
+        // restored backup may carry any), and 10 to their power does not fit.
+        if (c.scale > 18 || c.scale < -18) throw Error(QStringLiteral("数值列的小数位数无效（数据库结构已损坏）"));
         if (c.scale >= 0) {
           if (c.scale == 0) return QVariant::fromValue<qint64>(v);
-          return QVariant::fromValue<qint64>(v * Pow10(c.scale));
+          const __int128 scaled = static_cast<__int128>(v) * Pow10(c.scale);
+          if (scaled > INT64_MAX || scaled < INT64_MIN) throw Error(QStringLiteral("数值超出整数的范围"));
+          return QVariant::fromValue<qint64>(static_cast<int64_t>(scaled));
         }
         const int shift = Decimal::kScale + c.scale;  // scale -2 gives ten-thousandths * 100
         if (shift >= 0) {

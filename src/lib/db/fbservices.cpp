@@ -1,255 +1,218 @@
 #include "lib/db/fbservices.h"
 
-#include "lib/db/fbinternal.h"
+#include "lib/db/fbdatabase.h"
 
-#include "foundation/core/routines.h"
+#include "lib/fileio/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
-using namespace Firebird;
+#include <QProcess>
+#include <mutex>
 
 namespace fb {
 namespace {
 
-using detail::Status;
+std::mutex& ConfigMutex() {
+  static std::mutex m;
+  return m;
+}
+QString& ToolOverride() {
+  static QString path;
+  return path;
+}
+ServiceLimits& Limits() {
+  static ServiceLimits limits;
+  return limits;
+}
 
-// A name next to `target` that does not exist yet and that the program recognises as its own.
-QString TempNameBeside(const QString& target) { return ProgramTempName(target); }
+// What the child said and how it ended.
+struct ChildRun {
+  bool started = false;
+  bool timedOut = false;
+  bool crashed = false;  // a signal, or an exit without its closing word
+  int exitCode = -1;
+  bool reportedOk = false;
+  bool reportedFail = false;
+  QString failedStep;  // "backup", "restore", "validate" as the child reported it
+  QStringList lines;
+  QStringList errorLines;
+  QByteArray stderrTail;
+};
 
-class ServiceRun {
- public:
-  explicit ServiceRun(const ServiceParams& params) {
-    Status s;
-    IXpbBuilder* spb = detail::Util()->getXpbBuilder(s.get(), IXpbBuilder::SPB_ATTACH, nullptr, 0);
-    s.Check();
-    spb->insertString(s.get(), isc_spb_user_name, params.user.toUtf8().constData());
-    if (!params.password.isEmpty()) spb->insertString(s.get(), isc_spb_password, params.password.toUtf8().constData());
-    spb->insertString(s.get(), isc_spb_config, "Providers=Engine12");
-    s.Check();
-    svc_ = detail::Provider()->attachServiceManager(s.get(), "service_mgr", spb->getBufferLength(s.get()),
-                                                    spb->getBuffer(s.get()));
-    spb->dispose();
-    if (s.Failed()) {
-      svc_ = nullptr;
-      s.Check();
+void TakeLine(const QByteArray& raw, ChildRun* run) {
+  QByteArray line = raw;
+  if (line.endsWith('\r')) line.chop(1);
+  const QString text = QString::fromUtf8(line);
+  if (text.startsWith(u"L "_qs)) run->lines << text.mid(2);
+  else if (text.startsWith(u"E "_qs)) run->errorLines << text.mid(2);
+  else if (text.startsWith(u"K "_qs)) run->failedStep = text.mid(2).trimmed();
+  else if (text == u"OK"_qs) run->reportedOk = true;
+  else if (text == u"FAIL"_qs) run->reportedFail = true;
+}
+
+// Runs the service tool with its arguments; user and password go through standard input, so that
+// they never show in the process list.
+ChildRun RunChild(const QStringList& args, const ServiceParams& params) {
+  EnsureLockFolder();  // the child inherits FIREBIRD_LOCK and so shares this process's lock folder
+  const ServiceLimits limits = CurrentServiceLimits();
+  ChildRun run;
+  QProcess p;
+  p.setProgram(ServiceToolPath());
+  p.setArguments(args);
+  p.start(QIODevice::ReadWrite);
+  if (!p.waitForStarted(30000)) {
+    run.errorLines << QStringLiteral("无法启动 %1：%2").arg(p.program(), p.errorString());
+    return run;
+  }
+  run.started = true;
+  p.write(params.user.toUtf8() + '\n' + params.password.toUtf8() + '\n');
+  p.closeWriteChannel();
+
+  QByteArray pending;
+  QElapsedTimer total, idle;
+  total.start();
+  idle.start();
+  auto drain = [&] {
+    const QByteArray chunk = p.readAllStandardOutput();
+    if (!chunk.isEmpty()) idle.restart();
+    pending += chunk;
+    qsizetype nl;
+    while ((nl = pending.indexOf('\n')) >= 0) {
+      TakeLine(pending.left(nl), &run);
+      pending.remove(0, nl + 1);
+    }
+    run.stderrTail += p.readAllStandardError();
+    if (run.stderrTail.size() > 8192) run.stderrTail = run.stderrTail.right(8192);
+  };
+  while (p.state() != QProcess::NotRunning) {
+    p.waitForReadyRead(200);
+    drain();
+    if (p.state() == QProcess::NotRunning) break;
+    if (idle.elapsed() > limits.idleMs || total.elapsed() > limits.totalMs) {
+      run.timedOut = true;
+      p.kill();
+      p.waitForFinished(30000);
+      break;
     }
   }
-
-  ~ServiceRun() {
-    if (!svc_) return;
-    Status s;
-    svc_->detach(s.get());
-    if (s.Failed()) svc_->release();
-  }
-
-  void Start(IXpbBuilder* spb) {
-    Status s;
-    svc_->start(s.get(), spb->getBufferLength(s.get()), spb->getBuffer(s.get()));
-    s.Check();
-  }
-
-  // Reads the verbose lines until the service ends; a failure of the service arrives as an error
-  // of the query and is thrown.
-  void ReadLines(QStringList* lines) {
-    const unsigned char items[] = {isc_info_svc_line};
-    std::vector<unsigned char> buf(32768);
-    for (;;) {
-      Status s;
-      svc_->query(s.get(), 0, nullptr, sizeof items, items, static_cast<unsigned>(buf.size()), buf.data());
-      s.Check();
-      const unsigned char* p = buf.data();
-      const unsigned char* end = p + buf.size();
-      bool finished = false;
-      while (p < end && *p != isc_info_end) {
-        const unsigned char item = *p++;
-        if (item == isc_info_svc_line) {
-          if (p + 2 > end) break;
-          const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
-          p += 2;
-          if (len == 0) {
-            finished = true;
-            break;
-          }
-          if (p + len > end) break;
-          *lines << QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<int>(len));
-          p += len;
-        } else if (item == isc_info_truncated || item == isc_info_data_not_ready) {
-          break;
-        } else {
-          // Unexpected item: stop reading rather than misparse.
-          finished = true;
-          break;
-        }
-      }
-      if (finished) return;
-    }
-  }
-
- private:
-  IService* svc_ = nullptr;
-};
-
-IXpbBuilder* StartBlock(Status& s) {
-  IXpbBuilder* spb = detail::Util()->getXpbBuilder(s.get(), IXpbBuilder::SPB_START, nullptr, 0);
-  s.Check();
-  return spb;
+  p.waitForFinished(30000);
+  drain();
+  if (!pending.isEmpty()) TakeLine(pending, &run);
+  run.exitCode = p.exitCode();
+  run.crashed = !run.timedOut && (p.exitStatus() == QProcess::CrashExit || (!run.reportedOk && !run.reportedFail));
+  return run;
 }
 
-struct BuilderGuard {
-  IXpbBuilder* b;
-  ~BuilderGuard() {
-    if (b) b->dispose();
+// The run's outcome in a result: ok only for exit 0 with the child's closing "OK".
+void Describe(const ChildRun& run, const QString& what, const QString& reportedReason, const QString& validationReason,
+              ServiceResult* result) {
+  result->lines = run.lines;
+  result->ok = run.started && !run.timedOut && !run.crashed && run.exitCode == 0 && run.reportedOk;
+  if (result->ok) return;
+  QStringList details = run.errorLines;
+  if (!run.started) {
+    result->reason = QStringLiteral("无法启动%1程序（%2）").arg(what, QFileInfo(ServiceToolPath()).fileName());
+  } else if (run.timedOut) {
+    result->reason = QStringLiteral("%1程序长时间没有响应，已被终止").arg(what);
+    details << QStringLiteral("%1程序超时，已被终止").arg(what);
+  } else if (run.crashed || !run.reportedFail) {
+    result->reason = QStringLiteral("%1程序异常终止（文件可能已损坏）").arg(what);
+    details << QStringLiteral("%1程序异常终止，退出码 %2").arg(what).arg(run.exitCode);
+  } else if (run.failedStep == u"validate"_qs) {
+    result->reason = validationReason;
+  } else {
+    result->reason = reportedReason;
   }
-};
-
-bool ReplaceFile(const QString& from, const QString& to, QString* error) {
-  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
-  *error = QStringLiteral("无法以新文件替换 %1：%2").arg(to, QString::fromLocal8Bit(std::strerror(errno)));
-  return false;
+  const QString err = QString::fromUtf8(run.stderrTail).trimmed();
+  if (!err.isEmpty()) details << err;
+  result->errorText = details.join(u'\n');
+  if (result->errorText.isEmpty()) result->errorText = result->reason;
 }
-
-// gbak inside the service does not report every failure to the service query: a backup file that
-// ends early is taken for the first of several volumes, the prompt for the next one goes to the
-// process console, and the service ends as if it had succeeded. So a run counts as complete only
-// when its verbose output has gbak's closing line.
-QString FailureInLines(const QStringList& lines, const QString& closingLine) {
-  for (const QString& raw : lines) {
-    QString line = raw.trimmed();
-    if (line.startsWith(u"gbak:"_qs)) line = line.mid(5).trimmed();
-    if (line.startsWith(u"ERROR"_qs, Qt::CaseInsensitive)) return raw.trimmed();
-  }
-  for (const QString& raw : lines)
-    if (raw.contains(closingLine)) return QString();
-  return QStringLiteral("备份或恢复没有完成（备份文件不完整或已损坏）") +
-         (lines.isEmpty() ? QString() : u"\n"_qs + lines.last().trimmed());
-}
-
-// While the service runs, standard input is /dev/null: the in-process gbak would otherwise wait on
-// a terminal for the name of a next volume.
-class StdinDetached {
- public:
-  StdinDetached() {
-    if (!isatty(STDIN_FILENO)) return;
-    saved_ = dup(STDIN_FILENO);
-    const int devnull = open("/dev/null", O_RDONLY);
-    if (saved_ >= 0 && devnull >= 0) dup2(devnull, STDIN_FILENO);
-    if (devnull >= 0) close(devnull);
-  }
-  ~StdinDetached() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDIN_FILENO);
-    close(saved_);
-  }
-  StdinDetached(const StdinDetached&) = delete;
-  StdinDetached& operator=(const StdinDetached&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 }  // namespace
 
+void SetServiceToolPath(const QString& path) {
+  std::lock_guard<std::mutex> lock(ConfigMutex());
+  ToolOverride() = path;
+}
+
+QString ServiceToolPath() {
+  {
+    std::lock_guard<std::mutex> lock(ConfigMutex());
+    if (!ToolOverride().isEmpty()) return ToolOverride();
+  }
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/ledger_dbsvc");
+}
+
+void SetServiceLimits(const ServiceLimits& limits) {
+  std::lock_guard<std::mutex> lock(ConfigMutex());
+  Limits() = limits;
+}
+
+ServiceLimits CurrentServiceLimits() {
+  std::lock_guard<std::mutex> lock(ConfigMutex());
+  return Limits();
+}
+
 ServiceResult Backup(const QString& dbPath, const QString& backupFile, const ServiceParams& params) {
   ServiceResult result;
-  EnsureLockFolder();
   if (!QFileInfo(dbPath).isFile()) {
     result.errorText = QStringLiteral("数据库文件不存在：") + dbPath;
+    result.reason = QStringLiteral("数据库文件不存在");
+    return result;
+  }
+  const QString db = QFileInfo(dbPath).absoluteFilePath();
+  if (IsAttachedInThisProcess(db)) {
+    result.errorText = QStringLiteral("数据库正在使用中，备份前须先断开：") + db;
+    result.reason = QStringLiteral("数据库正在使用中");
     return result;
   }
   const QString target = QFileInfo(backupFile).absoluteFilePath();
-  const QString temp = TempNameBeside(target);
-  try {
-    ServiceRun run(params);
-    Status s;
-    BuilderGuard spb{StartBlock(s)};
-    spb.b->insertTag(s.get(), isc_action_svc_backup);
-    spb.b->insertString(s.get(), isc_spb_dbname, QFile::encodeName(QFileInfo(dbPath).absoluteFilePath()).constData());
-    spb.b->insertString(s.get(), isc_spb_bkp_file, QFile::encodeName(temp).constData());
-    spb.b->insertTag(s.get(), isc_spb_verbose);
-    s.Check();
-    StdinDetached detached;
-    run.Start(spb.b);
-    run.ReadLines(&result.lines);
-  } catch (const Error& e) {
-    QFile::remove(temp);
-    result.errorText = e.Text();
-    return result;
+  const QString temp = ProgramTempName(target);
+  const ChildRun run = RunChild({QStringLiteral("backup"), db, temp}, params);
+  Describe(run, QStringLiteral("备份"), QStringLiteral("备份没有完成"), QString(), &result);
+  if (result.ok && (!QFileInfo(temp).isFile() || QFileInfo(temp).size() == 0)) {
+    result.ok = false;
+    result.errorText = result.reason = QStringLiteral("备份没有写出文件");
   }
-  result.errorText = FailureInLines(result.lines, QStringLiteral("closing file, committing, and finishing"));
-  if (!result.errorText.isEmpty()) {
-    QFile::remove(temp);
-    return result;
+  if (result.ok && !::ReplaceFile(temp, target, &result.errorText)) {
+    result.ok = false;
+    result.reason = QStringLiteral("无法写入备份文件");
   }
-  if (!QFileInfo(temp).isFile() || QFileInfo(temp).size() == 0) {
-    QFile::remove(temp);
-    result.errorText = QStringLiteral("备份没有写出文件");
-    return result;
-  }
-  if (!ReplaceFile(temp, target, &result.errorText)) {
-    QFile::remove(temp);
-    return result;
-  }
-  result.ok = true;
+  if (!result.ok) QFile::remove(temp);
   return result;
 }
 
 ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool replace, int pageSize,
                       const ServiceParams& params) {
   ServiceResult result;
-  EnsureLockFolder();
   if (!QFileInfo(backupFile).isFile()) {
     result.errorText = QStringLiteral("备份文件不存在：") + backupFile;
+    result.reason = QStringLiteral("备份文件不存在");
     return result;
   }
   const QString target = QFileInfo(dbPath).absoluteFilePath();
   if (QFileInfo::exists(target) && !replace) {
     result.errorText = QStringLiteral("数据库文件已存在：") + target;
+    result.reason = QStringLiteral("数据库文件已存在");
     return result;
   }
   if (IsAttachedInThisProcess(target)) {
     result.errorText = QStringLiteral("数据库正在使用中，不能被覆盖：") + target;
+    result.reason = QStringLiteral("数据库正在使用中");
     return result;
   }
-  const QString temp = TempNameBeside(target);
-  try {
-    ServiceRun run(params);
-    Status s;
-    BuilderGuard spb{StartBlock(s)};
-    spb.b->insertTag(s.get(), isc_action_svc_restore);
-    spb.b->insertString(s.get(), isc_spb_bkp_file, QFile::encodeName(QFileInfo(backupFile).absoluteFilePath()).constData());
-    spb.b->insertString(s.get(), isc_spb_dbname, QFile::encodeName(temp).constData());
-    spb.b->insertInt(s.get(), isc_spb_options, isc_spb_res_create);
-    if (pageSize > 0) spb.b->insertInt(s.get(), isc_spb_res_page_size, pageSize);
-    spb.b->insertTag(s.get(), isc_spb_verbose);
-    s.Check();
-    StdinDetached detached;
-    run.Start(spb.b);
-    run.ReadLines(&result.lines);
-  } catch (const Error& e) {
+  const QString temp = ProgramTempName(target);
+  const ChildRun run =
+      RunChild({QStringLiteral("restore"), QFileInfo(backupFile).absoluteFilePath(), temp, QString::number(pageSize)},
+               params);
+  Describe(run, QStringLiteral("恢复"), QStringLiteral("备份文件不完整、已损坏或不是数据库备份"),
+           QStringLiteral("恢复出的数据库未通过数据库引擎的校验（备份文件已损坏）"), &result);
+  if (!result.ok) {
     QFile::remove(temp);
-    result.errorText = e.Text();
-    return result;
-  }
-  result.errorText = FailureInLines(result.lines, QStringLiteral("finishing, closing, and going home"));
-  if (!result.errorText.isEmpty()) {
-    QFile::remove(temp);
-    return result;
-  }
-  // The new database must open before it replaces the old one.
-  try {
-    Connection check;
-    check.Attach(temp, ConnectParams{params.user, params.password, QStringLiteral("UTF8"), QString()});
-    check.Detach();
-  } catch (const Error& e) {
-    QFile::remove(temp);
-    result.errorText = e.Text();
     return result;
   }
   // Replacing a file that is open would leave its users writing to the replaced one. The probe
@@ -262,16 +225,32 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
       // In use by another process; a damaged file may still be replaced.
       if (e.Text().contains(u"already opened"_qs) || e.Text().contains(u"lock"_qs, Qt::CaseInsensitive)) {
         QFile::remove(temp);
+        result.ok = false;
         result.errorText = e.Text();
+        result.reason = QStringLiteral("数据库正在被其他程序使用");
         return result;
       }
     }
   }
-  if (!ReplaceFile(temp, target, &result.errorText)) {
+  if (!::ReplaceFile(temp, target, &result.errorText)) {
     QFile::remove(temp);
+    result.ok = false;
+    result.reason = QStringLiteral("无法替换数据库文件");
     return result;
   }
-  result.ok = true;
+  return result;
+}
+
+ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
+  ServiceResult result;
+  if (!QFileInfo(dbPath).isFile()) {
+    result.errorText = QStringLiteral("数据库文件不存在：") + dbPath;
+    result.reason = QStringLiteral("数据库文件不存在");
+    return result;
+  }
+  const ChildRun run = RunChild({QStringLiteral("validate"), QFileInfo(dbPath).absoluteFilePath()}, params);
+  const QString failed = QStringLiteral("数据库未通过数据库引擎的校验");
+  Describe(run, QStringLiteral("校验"), failed, failed, &result);
   return result;
 }
 

@@ -55,10 +55,7 @@ bool ExportGridToXls(const DataGrid& grid, const QString& fileName, QString* err
       } else if (v.metaType().id() == QMetaType::Bool) {
         sheet.SetInteger(row, c, v.toBool() ? 1 : 0);
       } else {
-        // An empty text stays an empty cell: a zero-length shared string makes the workbook unreadable
-        // to FreeXL.
-        const QString shown = text.isEmpty() ? v.toString() : text;
-        if (!shown.isEmpty()) sheet.SetText(row, c, shown);
+        sheet.SetText(row, c, text.isEmpty() ? v.toString() : text);
       }
     }
   }

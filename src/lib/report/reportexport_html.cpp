@@ -1,9 +1,9 @@
 #include "lib/report/reportexport.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportengine.h"
 #include "lib/report/reportexport_grid.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -116,10 +116,9 @@ bool ExportRptHtml(const TRptDocument& doc, const QString& path, QString* error,
   }
   html += u"</body>\n</html>\n"_qs;
 
-  QSaveFile file(path);
-  const QByteArray bytes = html.toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
+  QString why;
+  if (!SafeWriteFile(path, html.toUtf8(), &why)) {
+    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, why);
     return false;
   }
   return true;

@@ -1,12 +1,12 @@
 #include "lib/report/reportexport.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportpaint.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -103,13 +103,11 @@ bool ExportRptJpeg(const TRptDocument& doc, const QString& path, QString* error,
       if (error) *error = QStringLiteral("无法生成 JPEG 图像：%1").arg(QString::fromLocal8Bit(message));
       return false;
     }
-    QSaveFile file(names[i]);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(size)) == static_cast<qint64>(size) &&
-                    file.commit();
+    QString why;
+    const bool ok = SafeWriteFile(names[i], QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)), &why);
     std::free(bytes);
     if (!ok) {
-      if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(names[i], file.errorString());
+      if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(names[i], why);
       return false;
     }
     if (written) written->append(names[i]);

@@ -1,8 +1,8 @@
 #include "lib/report/reportexport.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportexport_grid.h"
 
-#include <QSaveFile>
 #include <map>
 
 namespace {
@@ -183,9 +183,9 @@ bool ExportRptRtf(const TRptDocument& doc, const QString& path, QString* error) 
   rtf += body;
   rtf += "\\pard\\plain\\par\n}\n";
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {
-    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
+  QString why;
+  if (!SafeWriteFile(path, rtf, &why)) {
+    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, why);
     return false;
   }
   return true;

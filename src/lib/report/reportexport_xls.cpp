@@ -65,7 +65,7 @@ bool ExportRptXls(const TRptDocument& doc, const QString& path, QString* error, 
       numberStyle.numberFormat = number->format;
       ok = sheet.SetDecimal(cell.row, cell.col, number->value, numberStyle);
     } else {
-      ok = cell.text.isEmpty() ? sheet.SetBlank(cell.row, cell.col, style) : sheet.SetText(cell.row, cell.col, cell.text, style);
+      ok = sheet.SetText(cell.row, cell.col, cell.text, style);  // an empty text is a blank cell with the style
     }
     if (!ok) {
       if (error) *error = QStringLiteral("无法写入单元格（第 %1 行第 %2 列）").arg(cell.row + 1).arg(cell.col + 1);

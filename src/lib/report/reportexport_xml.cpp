@@ -1,8 +1,8 @@
 #include "lib/report/reportexport.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportexport_grid.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <map>
 
@@ -193,9 +193,9 @@ bool ExportRptXml(const TRptDocument& doc, const QString& path, QString* error, 
   w.writeEndElement();  // Workbook
   w.writeEndDocument();
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
+  QString why;
+  if (!SafeWriteFile(path, bytes, &why)) {
+    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, why);
     return false;
   }
   return true;

@@ -1,10 +1,14 @@
 #include "lib/report/reportpaint.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportengine.h"
 
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
 
 QFont RptQFont(const TRptFont& font, double pointSize) {
   QFont f;
@@ -20,17 +24,147 @@ QFont RptQFont(const TRptFont& font, double pointSize) {
 
 namespace {
 
-void PaintFrame(QPainter& p, const QRectF& r, const TRptFrame& f, double pxPerMm) {
-  if (!f.Any()) return;
-  QPen pen(f.color);
-  pen.setWidthF(std::max(0.5, f.width * pxPerMm));
-  pen.setCapStyle(Qt::SquareCap);
-  p.setPen(pen);
-  if (f.left) p.drawLine(r.topLeft(), r.bottomLeft());
-  if (f.top) p.drawLine(r.topLeft(), r.topRight());
-  if (f.right) p.drawLine(r.topRight(), r.bottomRight());
-  if (f.bottom) p.drawLine(r.bottomLeft(), r.bottomRight());
-}
+// Frames of a page are collected and drawn together: coinciding or adjoining sides of the same pen
+// become one line, so a border that two cells share is stroked once and a grid is a few long lines;
+// a frame whose four sides touch no other is one rectangle. Square caps on the lines and mitred
+// corners on the rectangle cover exactly what four separately drawn sides covered; pens of about a
+// device pixel or less are drawn by the raster engine without joins, so there the four sides stay
+// lines (screen preview), while PDF and print get the rectangle. A fill or picture
+// that would cover a side still waiting is painted only after the waiting sides, so that it hides
+// them as before.
+class FrameBatch {
+ public:
+  FrameBatch(QPainter& p, double pxPerMm) : p_(p), pxPerMm_(pxPerMm) {}
+
+  void Add(const QRectF& r, const TRptFrame& f) {
+    if (!f.Any()) return;
+    const double w = std::max(0.5, f.width * pxPerMm_);
+    const int owner = static_cast<int>(owners_.size());
+    owners_.push_back({r, f.color, w, f.left && f.top && f.right && f.bottom && r.width() > 0 && r.height() > 0});
+    const QRgb c = f.color.rgba();
+    if (f.left) sides_.push_back({true, r.left(), r.top(), r.bottom(), c, w, owner});
+    if (f.top) sides_.push_back({false, r.top(), r.left(), r.right(), c, w, owner});
+    if (f.right) sides_.push_back({true, r.right(), r.top(), r.bottom(), c, w, owner});
+    if (f.bottom) sides_.push_back({false, r.bottom(), r.left(), r.right(), c, w, owner});
+  }
+
+  // Draws the waiting sides when `area` would paint over one of them.
+  void BeforeCovering(const QRectF& area) {
+    for (const Side& s : sides_) {
+      const double h = s.width / 2;
+      const QRectF stroke = s.vertical ? QRectF(s.pos - h, s.from - h, s.width, s.to - s.from + s.width)
+                                       : QRectF(s.from - h, s.pos - h, s.to - s.from + s.width, s.width);
+      if (stroke.intersects(area)) {
+        Flush();
+        return;
+      }
+    }
+  }
+
+  void Flush() {
+    if (sides_.empty()) return;
+    // Runs of sides on one line with one pen, touching or overlapping, merged.
+    std::vector<size_t> order(sides_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto key = [](double v) { return std::llround(v * 64); };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      const Side& x = sides_[a];
+      const Side& y = sides_[b];
+      return std::make_tuple(x.vertical, key(x.pos), x.color, key(x.width), x.from, a) <
+             std::make_tuple(y.vertical, key(y.pos), y.color, key(y.width), y.from, b);
+    });
+    struct Run {
+      Side line;
+      int contributors = 0;
+      int lastOwner = -1;
+    };
+    std::vector<Run> runs;
+    std::vector<int> runOf(sides_.size(), -1);
+    for (size_t i : order) {
+      const Side& s = sides_[i];
+      if (!runs.empty()) {
+        Run& last = runs.back();
+        const Side& l = last.line;
+        if (l.vertical == s.vertical && key(l.pos) == key(s.pos) && l.color == s.color && key(l.width) == key(s.width) &&
+            key(s.from) <= key(l.to)) {
+          last.line.to = std::max(l.to, s.to);
+          ++last.contributors;
+          last.lastOwner = std::max(last.lastOwner, s.owner);
+          runOf[i] = static_cast<int>(runs.size() - 1);
+          continue;
+        }
+      }
+      runs.push_back({s, 1, s.owner});
+      runOf[i] = static_cast<int>(runs.size() - 1);
+    }
+    // A full frame whose four runs are its own sides alone: one rectangle.
+    std::vector<int> soleSides(owners_.size(), 0);
+    for (size_t i = 0; i < sides_.size(); ++i) {
+      if (runs[static_cast<size_t>(runOf[i])].contributors == 1) ++soleSides[static_cast<size_t>(sides_[i].owner)];
+    }
+    struct Stroke {
+      int order;
+      int run;    // >= 0: a line
+      int owner;  // >= 0: a rectangle
+    };
+    std::vector<Stroke> strokes;
+    std::vector<bool> inRect(runs.size(), false);
+    const double scale = std::sqrt(std::abs(p_.deviceTransform().determinant()));
+    auto asRect = [&](size_t o) { return owners_[o].full && soleSides[o] == 4 && owners_[o].width * scale > 1.5; };
+    for (size_t o = 0; o < owners_.size(); ++o) {
+      if (asRect(o)) strokes.push_back({static_cast<int>(o), -1, static_cast<int>(o)});
+    }
+    for (size_t i = 0; i < sides_.size(); ++i) {
+      if (asRect(static_cast<size_t>(sides_[i].owner))) inRect[static_cast<size_t>(runOf[i])] = true;
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+      if (!inRect[r]) strokes.push_back({runs[r].lastOwner, static_cast<int>(r), -1});
+    }
+    // Where strokes of different pens meet, the later frame stays on top, as when drawn one by one.
+    std::stable_sort(strokes.begin(), strokes.end(), [](const Stroke& a, const Stroke& b) { return a.order < b.order; });
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    for (const Stroke& st : strokes) {
+      if (st.owner >= 0) {
+        const Owner& o = owners_[static_cast<size_t>(st.owner)];
+        QPen pen(o.color);
+        pen.setWidthF(o.width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p_.setPen(pen);
+        p_.drawRect(o.rect);
+      } else {
+        const Side& l = runs[static_cast<size_t>(st.run)].line;
+        QPen pen(QColor::fromRgba(l.color));
+        pen.setWidthF(l.width);
+        pen.setCapStyle(Qt::SquareCap);
+        p_.setPen(pen);
+        p_.drawLine(l.vertical ? QLineF(l.pos, l.from, l.pos, l.to) : QLineF(l.from, l.pos, l.to, l.pos));
+      }
+    }
+    p_.restore();
+    sides_.clear();
+    owners_.clear();
+  }
+
+ private:
+  struct Side {
+    bool vertical;
+    double pos, from, to;  // device pixels: x (vertical) or y, and the span along the line
+    QRgb color;
+    double width;
+    int owner;
+  };
+  struct Owner {
+    QRectF rect;
+    QColor color;
+    double width;
+    bool full;
+  };
+  QPainter& p_;
+  double pxPerMm_;
+  std::vector<Side> sides_;
+  std::vector<Owner> owners_;
+};
 
 int TextFlags(const TRptPrimitive& t) {
   int flags = 0;
@@ -58,6 +192,7 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
   auto toPx = [&](const QRectF& mm) {
     return QRectF(origin.x() + mm.x() * pxPerMm, origin.y() + mm.y() * pxPerMm, mm.width() * pxPerMm, mm.height() * pxPerMm);
   };
+  FrameBatch frames(p, pxPerMm);
   for (const TRptPrimitive& prim : page.primitives) {
     const QRectF r = toPx(prim.rect);
     switch (prim.kind) {
@@ -69,10 +204,14 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
         break;
       }
       case TRptPrimKind::Rect:
-        if (prim.fill.isValid()) p.fillRect(r, prim.fill);
-        PaintFrame(p, r, prim.frame, pxPerMm);
+        if (prim.fill.isValid()) {
+          frames.BeforeCovering(r);
+          p.fillRect(r, prim.fill);
+        }
+        frames.Add(r, prim.frame);
         break;
       case TRptPrimKind::Picture:
+        if (prim.fill.isValid() || !prim.image.isNull()) frames.BeforeCovering(r);
         if (prim.fill.isValid()) p.fillRect(r, prim.fill);
         if (!prim.image.isNull()) {
           QRectF target = r;
@@ -82,10 +221,13 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
           }
           p.drawImage(target, prim.image);
         }
-        PaintFrame(p, r, prim.frame, pxPerMm);
+        frames.Add(r, prim.frame);
         break;
       case TRptPrimKind::Text: {
-        if (prim.fill.isValid()) p.fillRect(r, prim.fill);
+        if (prim.fill.isValid()) {
+          frames.BeforeCovering(r);
+          p.fillRect(r, prim.fill);
+        }
         if (!prim.text.isEmpty()) {
           // Point size that gives the template's size in mm at this scale.
           const double px = prim.font.size / 72.0 * 25.4 * pxPerMm;
@@ -94,17 +236,18 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
           const double pad = kRptTextPadding * pxPerMm;
           p.drawText(r.adjusted(pad, 0, -pad, 0), TextFlags(prim), prim.text);
         }
-        PaintFrame(p, r, prim.frame, pxPerMm);
+        frames.Add(r, prim.frame);
         break;
       }
     }
   }
+  frames.Flush();
   p.restore();
 }
 
 bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, const QString& title) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  SafeFileWriter file(path);
+  if (!file.Open()) {
     if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
     return false;
   }
@@ -123,7 +266,7 @@ bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, 
       if (i == 0) {
         if (!painter.begin(&writer)) {
           if (error) *error = QStringLiteral("无法生成 PDF 文件 %1").arg(path);
-          file.cancelWriting();
+          file.Cancel();
           return false;
         }
       } else {
@@ -137,7 +280,7 @@ bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, 
     }
     painter.end();
   }
-  if (!file.commit()) {
+  if (!file.Commit()) {
     if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
     return false;
   }

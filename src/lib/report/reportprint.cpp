@@ -1,18 +1,14 @@
 #include "lib/report/reportprint.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportpaint.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -135,23 +131,19 @@ bool TRptQtPrinterSystem::PrintPages(const TRptDocument& doc, const TRptPrintJob
   }
 
   // To a PDF file: written beside the target and moved over it only when complete.
-  const QFileInfo target(job.outputFile);
-  QTemporaryFile temp(target.absoluteDir().filePath(u"."_qs + target.fileName() + u".XXXXXX"_qs));
-  if (!temp.open()) {
-    SetFail(error, QStringLiteral("无法写入文件 %1：%2").arg(job.outputFile, temp.errorString()));
-    return false;
-  }
-  temp.close();
+  const QString temp = ProgramTempName(job.outputFile);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(temp.fileName());
-  if (!PaintRptOnPrinter(doc, printer, from, to, error)) return false;
-  std::error_code ec;
-  std::filesystem::rename(temp.fileName().toStdString(), target.absoluteFilePath().toStdString(), ec);
-  if (ec) {
-    SetFail(error, QStringLiteral("无法写入文件 %1：%2").arg(job.outputFile, QString::fromStdString(ec.message())));
+  printer.setOutputFileName(temp);
+  QString why;
+  if (!PaintRptOnPrinter(doc, printer, from, to, error)) {
+    QFile::remove(temp);
     return false;
   }
-  temp.setAutoRemove(false);  // renamed away
+  if (!ReplaceFile(temp, job.outputFile, &why)) {
+    QFile::remove(temp);
+    SetFail(error, QStringLiteral("无法写入文件 %1：%2").arg(job.outputFile, why));
+    return false;
+  }
   return true;
 }
 

@@ -1,10 +1,10 @@
 #include "lib/report/reporttemplate.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportexpr.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -462,9 +462,9 @@ bool TRptTemplate::LoadFromFile(const QString& path, QString* error) {
 }
 
 bool TRptTemplate::SaveToFile(const QString& path, QString* error) const {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(SaveToBytes()) < 0 || !f.commit()) {
-    if (error) *error = QStringLiteral("无法保存模板文件 %1：%2").arg(path, f.errorString());
+  QString why;
+  if (!SafeWriteFile(path, SaveToBytes(), &why)) {
+    if (error) *error = QStringLiteral("无法保存模板文件 %1：%2").arg(path, why);
     return false;
   }
   return true;

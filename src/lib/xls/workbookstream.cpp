@@ -5,6 +5,9 @@
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -30,11 +34,11 @@ class Reader {
       : p_(reinterpret_cast<const uint8_t*>(stream.constData())), size_(static_cast<int>(stream.size())) {}
 
   std::optional<Record> At(int pos) const {
-    if (pos < 0 || pos + 4 > size_) return std::nullopt;
+    if (pos < 0 || int64_t{pos} + 4 > size_) return std::nullopt;
     Record r;
     r.type = static_cast<uint16_t>(p_[pos] | p_[pos + 1] << 8);
     r.size = p_[pos + 2] | p_[pos + 3] << 8;
-    if (pos + 4 + r.size > size_) return std::nullopt;
+    if (int64_t{pos} + 4 + r.size > size_) return std::nullopt;
     r.data = p_ + pos + 4;
     r.next = pos + 4 + r.size;
     return r;
@@ -141,7 +145,8 @@ XlsValue DateValue(double serial, bool date1904) {
 
 // Walks the shared-string table (SST body and its CONTINUE bodies) and returns the most records
 // one string's characters touch; stops at malformed data and sets `malformed`.
-int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts, bool* malformed) {
+int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts, bool* malformed,
+                        bool* emptyString = nullptr) {
   auto bad = [&] { *malformed = true; };
   if (parts.empty() || parts[0].second < 8) {
     bad();
@@ -176,6 +181,7 @@ int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts
     const uint8_t* p = parts[seg].first;
     const size_t firstSeg = seg;
     int chars = U16(p + off);
+    if (chars == 0 && emptyString) *emptyString = true;
     const uint8_t flags = p[off + 2];
     off += 3;
     int runs = 0;
@@ -219,7 +225,214 @@ int SharedStringRecords(const std::vector<std::pair<const uint8_t*, int>>& parts
   return most;
 }
 
+// Record-by-record checks of a whole stream against the lengths and counts FreeXL trusts.
+class StreamChecker {
+ public:
+  explicit StreamChecker(const QByteArray& stream)
+      : p_(reinterpret_cast<const uint8_t*>(stream.constData())), size_(stream.size()) {}
+
+  QString Run() {
+    if (size_ < 12 || U16(p_) != biff::kBof) return QStringLiteral("数据流不以BOF记录开始");
+    const int firstLen = U16(p_ + 2);
+    const uint16_t version = U16(p_ + 4);
+    if (firstLen < 8 || 4 + firstLen > size_ || (version != 0x0600 && version != 0x0500))
+      return QStringLiteral("BOF记录无效");
+    b8_ = version == 0x0600;
+    const int maxBody = b8_ ? 8224 : 2080;
+    for (int64_t pos = 0; pos < size_;) {
+      if (size_ - pos < 4) {
+        if (std::any_of(p_ + pos, p_ + size_, [](uint8_t b) { return b != 0; }))
+          return QStringLiteral("数据流末尾有残缺的记录头");
+        break;
+      }
+      const uint16_t type = U16(p_ + pos);
+      const int len = U16(p_ + pos + 2);
+      if (len > maxBody)
+        return QStringLiteral("第%1字节处的记录（0x%2）长度%3超过上限%4")
+            .arg(pos)
+            .arg(type, 4, 16, QChar(u'0'))
+            .arg(len)
+            .arg(maxBody);
+      if (pos + 4 + len > size_)
+        return QStringLiteral("第%1字节处的记录（0x%2）长度%3超出数据流")
+            .arg(pos)
+            .arg(type, 4, 16, QChar(u'0'))
+            .arg(len);
+      if (type != biff::kContinue && !sst_.empty()) {
+        if (QString why = EndSst(); !why.isEmpty()) return why;
+      }
+      QString why = Record(pos, type, p_ + pos + 4, len);
+      if (stop_) return why;
+      if (!why.isEmpty())
+        return QStringLiteral("第%1字节处的记录（0x%2）：").arg(pos).arg(type, 4, 16, QChar(u'0')) + why;
+      pos += 4 + len;
+    }
+    if (!sst_.empty()) {
+      if (QString why = EndSst(); !why.isEmpty()) return why;
+    }
+    if (inSheet_) {
+      if (QString why = EndSheet(); !why.isEmpty()) return why;
+    }
+    for (uint32_t at : sheetOffsets_)
+      if (!bofAt_.count(at)) return QStringLiteral("工作表位置%1不是BOF记录").arg(at);
+    return {};
+  }
+
+ private:
+  // Whether an XLUnicodeString (BIFF8) or byte string (BIFF5) of `chars` characters starting at
+  // `at` (BIFF8: at its option byte) lies within the record.
+  bool TextFits(int at, int chars, const uint8_t* d, int len) const {
+    if (!b8_) return at + chars <= len;
+    if (at + 1 > len) return false;
+    return at + 1 + chars * ((d[at] & 0x01) ? 2 : 1) <= len;
+  }
+
+  QString Cell(int64_t row, int64_t col) {
+    if (col >= 256) return QStringLiteral("列号%1超出范围").arg(col);
+    if (inSheet_ && depth_ == 1) {
+      maxRow_ = std::max(maxRow_, row);
+      maxCol_ = std::max(maxCol_, col);
+      ++records_;
+    }
+    return {};
+  }
+
+  QString Record(int64_t pos, uint16_t type, const uint8_t* d, int len) {
+    auto tooShort = [&] { return QStringLiteral("长度%1不足").arg(len); };
+    switch (type) {
+      case biff::kBof:
+        if (len < 8) return tooShort();
+        bofAt_.insert(static_cast<uint32_t>(std::min<int64_t>(pos, UINT32_MAX)));
+        if (++depth_ == 1) {
+          inSheet_ = U16(d + 2) == 0x0010;
+          dimSeen_ = false;
+          maxRow_ = maxCol_ = -1;
+          records_ = 0;
+        }
+        return {};
+      case biff::kEof:
+        if (depth_ == 1 && inSheet_) {
+          if (QString why = EndSheet(); !why.isEmpty()) return why;
+          inSheet_ = false;
+        }
+        depth_ = std::max(0, depth_ - 1);
+        return {};
+      case biff::kFilePass:
+        stop_ = true;  // the rest is encrypted
+        return {};
+      case biff::kSst:
+        if (!b8_) return {};
+        if (haveSst_) return QStringLiteral("第二个共享字符串表");
+        haveSst_ = true;
+        if (len < 8) return QStringLiteral("共享字符串表已损坏");
+        sstCount_ = U32(d + 4);
+        sst_.emplace_back(d, len);
+        return {};
+      case biff::kContinue:
+        if (!sst_.empty()) sst_.emplace_back(d, len);
+        return {};
+      case biff::kBoundSheet:
+        if (len < (b8_ ? 8 : 7) || !TextFits(7, d[6], d, len)) return QStringLiteral("工作表名称超出记录");
+        sheetOffsets_.push_back(U32(d));
+        return {};
+      case biff::kFormat:
+        if (b8_ ? (len < 5 || !TextFits(4, U16(d + 2), d, len)) : (len < 3 || !TextFits(3, d[2], d, len)))
+          return QStringLiteral("数字格式文本超出记录");
+        return {};
+      case biff::kXf: return len < (b8_ ? 20 : 16) ? tooShort() : QString();
+      case biff::kDimensions: {
+        if (len < (b8_ ? 14 : 10)) return tooShort();
+        const int64_t rMic = b8_ ? U32(d) : U16(d), rMac = b8_ ? U32(d + 4) : U16(d + 2);
+        const int at = b8_ ? 8 : 4;
+        const int64_t cMic = U16(d + at), cMac = U16(d + at + 2);
+        if (rMac > 65536 || cMac > 256 || rMic > rMac || cMic > cMac)
+          return QStringLiteral("工作表范围无效（%1行，%2列）").arg(rMac).arg(cMac);
+        if (inSheet_ && depth_ == 1) {
+          dimSeen_ = true;
+          dimRows_ = rMac;
+          dimCols_ = cMac;
+        }
+        return {};
+      }
+      case biff::kRow:
+        if (len < 16) return tooShort();
+        if (inSheet_ && depth_ == 1) {
+          maxRow_ = std::max<int64_t>(maxRow_, U16(d));
+          if (U16(d + 4) > 0) maxCol_ = std::max<int64_t>(maxCol_, std::min<int>(U16(d + 4), 256) - 1);
+          ++records_;
+        }
+        return {};
+      case biff::kLabel:
+      case biff::kRString:
+        if (len < (b8_ ? 9 : 8) || !TextFits(8, U16(d + 6), d, len)) return QStringLiteral("单元格文本超出记录");
+        return Cell(U16(d), U16(d + 2));
+      case biff::kLabelSst:
+        if (len < 10) return tooShort();
+        if (!haveSst_ || U32(d + 6) >= sstCount_)
+          return QStringLiteral("共享字符串索引%1超出共享字符串表（%2个）").arg(U32(d + 6)).arg(sstCount_);
+        return Cell(U16(d), U16(d + 2));
+      case biff::kNumber: return len < 14 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kRk: return len < 10 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kBlank: return len < 6 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kBoolErr: return len < 8 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kFormula: return len < 20 ? tooShort() : Cell(U16(d), U16(d + 2));
+      case biff::kMulRk:
+      case biff::kMulBlank: {
+        const int item = type == biff::kMulRk ? 6 : 2;
+        if (len < 6 + item || (len - 6) % item != 0) return tooShort();
+        const int first = U16(d + 2), last = U16(d + len - 2);
+        if (last < first || last - first + 1 != (len - 6) / item)
+          return QStringLiteral("列%1到%2与记录长度不符").arg(first).arg(last);
+        return Cell(U16(d), last);
+      }
+      default: return {};
+    }
+  }
+
+  QString EndSst() {
+    bool malformed = false, empty = false;
+    const int records = SharedStringRecords(sst_, &malformed, &empty);
+    sst_.clear();
+    if (malformed) return QStringLiteral("共享字符串表已损坏");
+    if (records > 2) return QStringLiteral("共享字符串跨越%1个记录").arg(records);
+    if (empty) return QStringLiteral("共享字符串表含有空文本");
+    return {};
+  }
+
+  // FreeXL allocates the declared area of a sheet: past a budget, the cells must reach it.
+  QString EndSheet() {
+    if (!dimSeen_) return {};
+    const int64_t declared = dimRows_ * dimCols_;
+    if (declared <= kXlsUnbackedCellBudget) return {};
+    if (dimRows_ > maxRow_ + 1 || dimCols_ > maxCol_ + 1 || records_ * 4096 < declared)
+      return QStringLiteral("工作表声明%1行%2列，单元格记录只到%3行%4列（%5个）")
+          .arg(dimRows_)
+          .arg(dimCols_)
+          .arg(maxRow_ + 1)
+          .arg(maxCol_ + 1)
+          .arg(records_);
+    return {};
+  }
+
+  const uint8_t* p_;
+  int64_t size_;
+  bool b8_ = true;
+  bool stop_ = false;
+  int depth_ = 0;
+  bool inSheet_ = false;
+  bool dimSeen_ = false;
+  int64_t dimRows_ = 0, dimCols_ = 0;
+  int64_t maxRow_ = -1, maxCol_ = -1, records_ = 0;
+  bool haveSst_ = false;
+  uint32_t sstCount_ = 0;
+  std::vector<std::pair<const uint8_t*, int>> sst_;
+  std::vector<uint32_t> sheetOffsets_;
+  std::set<uint32_t> bofAt_;
+};
+
 }  // namespace
+
+QString WorkbookStreamDamage(const QByteArray& stream) { return StreamChecker(stream).Run(); }
 
 const XlsStreamScan::Sheet* XlsStreamScan::FindSheet(const QString& name) const {
   for (const auto& s : sheets)
@@ -233,6 +446,7 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
   auto bof = reader.At(0);
   if (!bof || bof->type != biff::kBof || bof->size < 4 || U16(bof->data) != 0x0600) return scan;
   scan.hasWorkbook = true;
+  scan.damage = WorkbookStreamDamage(stream);
 
   std::map<int, QString> formats;
   std::vector<uint16_t> xfFormats;
@@ -394,7 +608,7 @@ void QuietMsoleCriticals() {
 
 }  // namespace
 
-XlsStreamScan ScanWorkbookFile(const QString& fileName) {
+XlsStreamScan ScanWorkbookFile(const QString& fileName, QByteArray* streamOut) {
   XlsStreamScan scan;
   gsf_init();
   QuietMsoleCriticals();
@@ -412,19 +626,53 @@ XlsStreamScan ScanWorkbookFile(const QString& fileName) {
     return scan;
   }
   scan.compoundFile = true;
+  bool biff5 = false;
   GsfInput* wb = gsf_infile_child_by_name(ole, "Workbook");
   if (!wb) wb = gsf_infile_child_by_name(ole, "WORKBOOK");
+  if (!wb) {
+    wb = gsf_infile_child_by_name(ole, "Book");
+    if (!wb) wb = gsf_infile_child_by_name(ole, "BOOK");
+    biff5 = wb != nullptr;
+  }
   if (wb) {
     const gsf_off_t size = gsf_input_size(wb);
     if (size > 0 && size <= kMaxStreamSize) {
       QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
       if (gsf_input_read(wb, static_cast<size_t>(size), reinterpret_cast<guint8*>(bytes.data()))) {
-        scan = ScanWorkbookStream(bytes);
+        if (biff5) {
+          scan.biff5 = true;
+          scan.damage = WorkbookStreamDamage(bytes);
+          if (bytes.size() >= 6 && U16(reinterpret_cast<const uint8_t*>(bytes.constData()) + 4) != 0x0500 &&
+              scan.damage.isEmpty())
+            scan.damage = QStringLiteral("BIFF版本与数据流名称不符");
+        } else {
+          scan = ScanWorkbookStream(bytes);
+        }
         scan.compoundFile = true;
+        if (streamOut) *streamOut = std::move(bytes);
       }
     }
     g_object_unref(wb);
   }
   g_object_unref(ole);
   return scan;
+}
+
+bool WriteWorkbookCompound(const QString& fileName, const char* streamName, QByteArray stream) {
+  if (stream.size() < 4096) stream.append(4096 - stream.size(), '\0');
+  gsf_init();
+  GsfOutput* sink = gsf_output_stdio_new(QFile::encodeName(fileName).constData(), nullptr);
+  if (!sink) return false;
+  GsfOutfile* ole = gsf_outfile_msole_new(sink);
+  g_object_unref(sink);
+  GsfOutput* child = gsf_outfile_new_child(ole, streamName, FALSE);
+  bool ok = child && gsf_output_write(child, static_cast<size_t>(stream.size()),
+                                      reinterpret_cast<const guint8*>(stream.constData()));
+  if (child) {
+    ok = gsf_output_close(child) && ok;
+    g_object_unref(child);
+  }
+  ok = gsf_output_close(GSF_OUTPUT(ole)) && ok;
+  g_object_unref(ole);
+  return ok;
 }

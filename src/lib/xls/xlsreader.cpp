@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 struct XlsReader::Scan {
   XlsStreamScan data;
+  // The checked workbook stream in a compound file of our own: what FreeXL opens.
+  std::unique_ptr<QTemporaryFile> copy;
 };
 
 namespace {
@@ -86,20 +89,33 @@ bool XlsReader::Open(const QString& fileName) {
   if (!info.isReadable()) return Fail(XlsReadError::Invalid, QStringLiteral("文件不可读"));
 
   scan_ = std::make_unique<Scan>();
-  scan_->data = ScanWorkbookFile(fileName);
-  if (scan_->data.encrypted) return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
+  QByteArray stream;
+  scan_->data = ScanWorkbookFile(fileName, &stream);
+  const XlsStreamScan& scan = scan_->data;
+  const QString invalid = QStringLiteral("不是有效的xls文件：");
+  if (!scan.compoundFile) return Fail(XlsReadError::Invalid, invalid + FreeXlErrorName(FREEXL_INVALID_CFBF_HEADER));
+  if (!scan.hasWorkbook && !scan.biff5)
+    return Fail(XlsReadError::Invalid, invalid + FreeXlErrorName(FREEXL_BIFF_WORKBOOK_NOT_FOUND));
+  if (scan.encrypted) return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
   // FreeXL misreads such a string, or reads past its buffer: refuse the file rather than crash.
-  if (scan_->data.sharedStringRecords > 2)
+  if (scan.sharedStringRecords > 2)
     return Fail(XlsReadError::Invalid, QStringLiteral("含有超长文本（单元格超过8000字），无法读取"));
-  if (scan_->data.sharedStringsMalformed) return Fail(XlsReadError::Invalid, QStringLiteral("共享字符串表已损坏"));
+  if (scan.sharedStringsMalformed) return Fail(XlsReadError::Invalid, QStringLiteral("共享字符串表已损坏"));
+  // FreeXL trusts the lengths and counts in the records: a file they do not fit is refused before it.
+  if (!scan.damage.isEmpty()) return Fail(XlsReadError::Invalid, invalid + scan.damage);
 
-  const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+  scan_->copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("ledger-xls-XXXXXX.xls")));
+  if (!scan_->copy->open())
+    return Fail(XlsReadError::Invalid, QStringLiteral("无法创建临时文件：") + scan_->copy->errorString());
+  scan_->copy->close();
+  if (!WriteWorkbookCompound(scan_->copy->fileName(), scan.biff5 ? "Book" : "Workbook", std::move(stream)))
+    return Fail(XlsReadError::Invalid, QStringLiteral("无法写入临时文件"));
+  const QByteArray path = QFile::encodeName(scan_->copy->fileName());
   const void* h = nullptr;
   const int rc = freexl_open(path.constData(), &h);
-  if (rc != FREEXL_OK) {
+  if (rc != FREEXL_OK || !h) {
     if (h) freexl_close(h);
-    if (rc == FREEXL_FILE_NOT_FOUND) return Fail(XlsReadError::FileNotFound, QStringLiteral("文件不存在"));
-    return Fail(XlsReadError::Invalid, QStringLiteral("不是有效的xls文件：") + FreeXlErrorName(rc));
+    return Fail(XlsReadError::Invalid, invalid + FreeXlErrorName(rc));
   }
   handle_ = h;
   unsigned int value = 0;

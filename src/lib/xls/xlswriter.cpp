@@ -1,5 +1,6 @@
 #include "lib/xls/xlswriter.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/xls/biffrecords.h"
 
 #include <gsf/gsf-outfile-msole.h>
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -238,6 +238,9 @@ bool XlsSheet::SetText(int row, int col, const QString& text, const XlsCellStyle
   c.kind = Kind::Text;
   QString t = text.left(kXlsMaxTextLength);
   if (t.size() == kXlsMaxTextLength && t.back().isHighSurrogate()) t.chop(1);
+  // A zero-length shared string is valid BIFF8, but FreeXL then returns no workbook at all; Excel
+  // itself stores an empty text as a blank cell.
+  if (t.isEmpty()) return SetBlank(row, col, style);
   c.text = book_->StringIndex(t);
   return Put(row, col, c, style);
 }
@@ -845,12 +848,7 @@ bool XlsWorkbook::Save(const QString& fileName, QString* error) const {
   g_object_unref(memory);  // closed with the compound file
   if (!ok || file.isEmpty()) return fail(QStringLiteral("生成xls文件内容失败"));
 
-  QSaveFile out(QFileInfo(fileName).absoluteFilePath());
-  if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
-  if (out.write(file) != file.size()) {
-    out.cancelWriting();
-    return fail(out.errorString());
-  }
-  if (!out.commit()) return fail(out.errorString());
+  QString why;
+  if (!SafeWriteFile(fileName, file, &why)) return fail(why);
   return true;
 }

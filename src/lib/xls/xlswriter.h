@@ -73,7 +73,8 @@ class XlsSheet {
   const QString& Name() const { return name_; }
 
   // Rows and columns count from 0. A cell written twice keeps the last value. Cells outside
-  // the BIFF8 grid are refused (false) and the workbook will not save.
+  // the BIFF8 grid are refused (false) and the workbook will not save. An empty text is written
+  // as an empty cell with the style.
   bool SetText(int row, int col, const QString& text, const XlsCellStyle& style = {});
   bool SetNumber(int row, int col, double value, const XlsCellStyle& style = {});
   bool SetDecimal(int row, int col, Decimal value, const XlsCellStyle& style = {});

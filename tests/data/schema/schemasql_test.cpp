@@ -39,20 +39,26 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 6);
+  ASSERT_EQ(steps.size(), 7);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_qs);
   EXPECT_EQ(steps[0].Field, u"cgsl"_qs);
-  ASSERT_EQ(steps[0].Sqls.size(), 4);
+  ASSERT_EQ(steps[0].Sqls.size(), 3);
   EXPECT_EQ(steps[0].Sqls[0], u"ALTER TABLE SPZL ADD cgsl Decimal(18,4)"_qs);
   EXPECT_EQ(steps[0].Sqls[1], u"ALTER TABLE SPZL ADD cgje Decimal(18,4)"_qs);
   EXPECT_EQ(steps[0].Sqls[2], u"ALTER TABLE SPZL ADD cgpjj Decimal(18,4)"_qs);
-  EXPECT_TRUE(steps[0].Sqls[3].startsWith(u"CREATE OR ALTER PROCEDURE YYLLBB"_qs));
-  EXPECT_TRUE(steps[0].Sqls[3].endsWith(u"END"_qs));
   EXPECT_EQ(steps[1].ProbeSql, u"SELECT * FROM SPCRKJL where 2>3 "_qs);
   EXPECT_EQ(steps[1].Field, u"aabb"_qs);
-  ASSERT_EQ(steps[1].Sqls.size(), 2);
+  ASSERT_EQ(steps[1].Sqls.size(), 1);
   EXPECT_EQ(steps[1].Sqls[0], u"ALTER TABLE SPCRKJL ADD aabb Char(1)"_qs);
-  EXPECT_TRUE(steps[1].Sqls[1].startsWith(u"CREATE OR ALTER PROCEDURE SPJCBB"_qs));
+  // The report procedures come with the ledger index that SPJCBB walks, after the columns they use,
+  // so that a database of any earlier state gets the current bodies.
+  EXPECT_TRUE(steps[5].RunWhenNoRow);
+  EXPECT_TRUE(steps[5].ProbeSql.contains(u"'IDX_SPCRKJL_SPRQ'"_qs));
+  ASSERT_EQ(steps[5].Sqls.size(), 3);
+  EXPECT_EQ(steps[5].Sqls[0], u"CREATE INDEX IDX_SPCRKJL_SPRQ ON SPCRKJL (spid, ywrq)"_qs);
+  EXPECT_TRUE(steps[5].Sqls[1].startsWith(u"CREATE OR ALTER PROCEDURE SPJCBB"_qs));
+  EXPECT_TRUE(steps[5].Sqls[2].startsWith(u"CREATE OR ALTER PROCEDURE YYLLBB"_qs));
+  EXPECT_TRUE(steps[5].Sqls[2].endsWith(u"END"_qs));
   EXPECT_FALSE(steps[0].RunWhenNoRow || steps[1].RunWhenNoRow);
   // The last-price indexes: probed by a row of the system table, not by a column.
   EXPECT_TRUE(steps[2].RunWhenNoRow);
@@ -69,11 +75,11 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   }
   EXPECT_EQ(steps[3].Sqls[0], u"CREATE TABLE DJJS (st VARCHAR(31) NOT NULL, d INTEGER NOT NULL)"_qs);
   EXPECT_EQ(steps[4].Sqls.filter(u"CREATE OR ALTER TRIGGER"_qs).size(), 8);
-  EXPECT_EQ(steps[5].Field, u"mm"_qs);
-  EXPECT_EQ(steps[5].MinSize, 128);
-  ASSERT_EQ(steps[5].Sqls.size(), 2);
-  EXPECT_TRUE(steps[5].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_qs));
-  EXPECT_EQ(steps[5].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_qs);
+  EXPECT_EQ(steps[6].Field, u"mm"_qs);
+  EXPECT_EQ(steps[6].MinSize, 128);
+  ASSERT_EQ(steps[6].Sqls.size(), 2);
+  EXPECT_TRUE(steps[6].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_qs));
+  EXPECT_EQ(steps[6].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_qs);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {

@@ -2,6 +2,7 @@
 
 #include "support/dmfixture.h"
 #include "lib/db/fbdatabase.h"
+#include "lib/db/fbservices.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,14 @@ class BackupTest : public DmFixture {
  protected:
   bool closed = false;
   void SetUp() override {
+    fb::SetServiceToolPath(QStringLiteral(LEDGER_DBSVC_EXE));
     DmFixture::SetUp();
     dm->CloseMainForm = [this] { closed = true; };
+  }
+  void TearDown() override {
+    DmFixture::TearDown();
+    fb::SetServiceToolPath(QString());
+    qunsetenv("FAKE_DBSVC_MODE");
   }
   QString Bak(const QString& name) { return root.File(name); }
   // Operators not marked as changed after the backup.
@@ -53,6 +60,7 @@ class BackupTest : public DmFixture {
 
 TEST_F(BackupTest, NameWithoutExtensionGetsIt) {
   ASSERT_TRUE(Backup(Bak(u"b1"_qs))) << ui.LastText().toStdString();
+  EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());  // let go of while the child ran, then opened again
   EXPECT_TRUE(QFileInfo(Bak(u"b1.ZvBak"_qs)).size() > 0);
   EXPECT_FALSE(QFileInfo::exists(Bak(u"b1"_qs)));
   ASSERT_FALSE(ui.Texts(u"save"_qs).isEmpty());
@@ -152,9 +160,19 @@ TEST_F(BackupTest, DamagedOrForeignBackupLeavesTheBooks) {
   Exec(u"update ygzl set bz = 'changed' where id = 'T0'"_qs);
   const QStringList filesBefore = FolderFiles();
 
-  for (const QString& f : {u"cut.ZvBak"_qs, u"junk.ZvBak"_qs, u"foreign.ZvBak"_qs}) {
+  const QString damaged = u"账套数据恢复失败！\n备份文件不完整、已损坏或不是数据库备份"_qs;
+  const std::pair<QString, QString> cases[] = {
+      {u"cut.ZvBak"_qs, damaged},
+      {u"junk.ZvBak"_qs, damaged},
+      {u"foreign.ZvBak"_qs, QString()},  // whatever the schema check says of it
+  };
+  for (const auto& [f, message] : cases) {
     Restore(Bak(f));
-    EXPECT_EQ(ui.LastText(), u"账套数据恢复失败！"_qs) << f.toStdString();
+    if (!message.isEmpty()) {
+      EXPECT_EQ(ui.LastText(), message) << f.toStdString();
+    }
+    EXPECT_TRUE(ui.LastText().startsWith(u"账套数据恢复失败！\n"_qs)) << f.toStdString();
+    EXPECT_GT(ui.LastText().size(), 10) << f.toStdString();
     EXPECT_FALSE(closed);
     EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected()) << f.toStdString();
     EXPECT_EQ(Rows(), rows - 1) << f.toStdString();
@@ -245,4 +263,33 @@ TEST_F(BackupTest, ADigestBesideTheBackupStopsADamagedRestore) {
   EXPECT_TRUE(ui.Texts(u"ask"_qs).last().startsWith(u"此备份文件没有校验文件"_qs));
   EXPECT_FALSE(closed);
   EXPECT_EQ(Rows(), rows - 1);
+}
+
+// The restore's child dies in the engine: the program goes on, the books keep every byte, no
+// partial file stays, and the operator reads why.
+TEST_F(BackupTest, CrashOfTheRestoreChildLeavesTheBooks) {
+  AddOperators(2);
+  ASSERT_TRUE(Backup(Bak(u"ok.ZvBak"_qs)));
+  fb::SetServiceToolPath(QStringLiteral(FAKE_DBSVC_EXE));
+  qputenv("FAKE_DBSVC_MODE", "crash");
+  TDm1TestAccess::SqlCon1(*dm).Detach();
+  const QString db = ZtInfo.Path + u"data.mdb"_qs;
+  const QByteArray before = ReadFileBytes(db);
+  const QStringList filesBefore = FolderFiles();
+  ui.yesNoAnswers = {kIdYes, kIdYes};
+  ui.fileAnswers.push_back(Bak(u"ok.ZvBak"_qs));
+  EXPECT_FALSE(dm->RestoreZt(ZtInfo.Name, ZtInfo.DirName));
+  EXPECT_EQ(dm->RestoreFailureReason, u"恢复程序异常终止（文件可能已损坏）"_qs);
+  EXPECT_EQ(ReadFileBytes(db), before);
+  EXPECT_EQ(FolderFiles(), filesBefore);
+  EXPECT_TRUE(Log().contains(u"201110280852"_qs));
+
+  ASSERT_TRUE(dm->dmConToZtDb());
+  const int rows = Rows();
+  Restore(Bak(u"ok.ZvBak"_qs));
+  EXPECT_EQ(ui.LastText(), u"账套数据恢复失败！\n恢复程序异常终止（文件可能已损坏）"_qs);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(TDm1TestAccess::SqlCon1(*dm).IsConnected());
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_EQ(FolderFiles(), filesBefore);
 }

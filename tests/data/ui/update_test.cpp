@@ -5,6 +5,7 @@
 #include "data/update.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QBuffer>

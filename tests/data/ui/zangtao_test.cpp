@@ -11,6 +11,7 @@
 #include "foundation/core/operatorui.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
 #include <QCoreApplication>

@@ -120,7 +120,7 @@ TEST_F(Lists, FilterFragmentsAndTheirRows) {
          w->ChkWldw->setChecked(true);
          w->EdtWldw->setText(u"O'Neil"_qs);
        },
-       u" where (wldw  like '%O''Neil%')"_qs, 2},
+       u" where (wldw  like '%O''Neil%' escape '\\')"_qs, 2},
       {[&] { w->CbbWldwGx->setCurrentText(u"不等于"_qs); }, u" where (wldw  <> 'O''Neil')"_qs, 3},
       {[&] {
          w->CbbWldwGx->setCurrentText(u"等于"_qs);
@@ -135,7 +135,7 @@ TEST_F(Lists, FilterFragmentsAndTheirRows) {
          w->CbbJsrGx->setCurrentText(u"不包含"_qs);
          w->EdtJsr->setText(u"无此人"_qs);
        },
-       u" where (jsr  not like '%无此人%') and  (ywrq between '2024-3-1' and '2024-3-5')"_qs, 2},
+       u" where (jsr  not like '%无此人%' escape '\\') and  (ywrq between '2024-3-1' and '2024-3-5')"_qs, 2},
   };
   for (const Case& c : cases) {
     c.set();
@@ -226,7 +226,7 @@ TEST_F(Lists, QuickFindTakesTheColumnByFieldAndChecksItsValue) {
   EXPECT_EQ(w->cbb2->currentText(), u"包含"_qs);
   w->Edt1->setText(u"O'Neil"_qs);
   w->DoFind();
-  EXPECT_EQ(w->fSqlTiaoJian, u" where  WLDW like '%O''Neil%'"_qs);
+  EXPECT_EQ(w->fSqlTiaoJian, u" where  WLDW like '%O''Neil%' escape '\\'"_qs);
   EXPECT_EQ(w->fRecordCount, 1);
   EXPECT_TRUE(w->btnCloseFind->isVisibleTo(w.get()));
 
@@ -237,7 +237,7 @@ TEST_F(Lists, QuickFindTakesTheColumnByFieldAndChecksItsValue) {
     w->Edt1->setText(bad);
     w->DoFind();
     EXPECT_EQ(ui.LastText(), u"请输入正确的“数字”"_qs) << bad.toStdString();
-    EXPECT_EQ(w->fSqlTiaoJian, u" where  WLDW like '%O''Neil%'"_qs);
+    EXPECT_EQ(w->fSqlTiaoJian, u" where  WLDW like '%O''Neil%' escape '\\'"_qs);
   }
   w->Edt1->setText(u" 10.50 "_qs);
   w->cbb2->setCurrentText(u"<"_qs);

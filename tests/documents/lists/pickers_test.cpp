@@ -81,7 +81,7 @@ TEST_F(Pickers, NoRowsFindAndSelection) {
   w->cbb1->setCurrentIndex(w->cbb1->findText(u"备注"_qs));
   w->Edt1->setText(u"x' or ''='"_qs);
   w->DoFind();
-  EXPECT_EQ(w->fSqlTiaoJian, u" where  BZ like '%x'' or ''''=''%' and "_qs + w->XianZhiTiaoJian);
+  EXPECT_EQ(w->fSqlTiaoJian, u" where  BZ like '%x'' or ''''=''%' escape '\\' and "_qs + w->XianZhiTiaoJian);
   EXPECT_EQ(w->fRecordCount, 0);
   EXPECT_TRUE(w->FIsFindEr());
   w->CloseFind();

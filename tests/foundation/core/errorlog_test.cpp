@@ -1,6 +1,8 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/errorlog.h"
 #include "foundation/core/operatorui.h"
+#include "support/fixedclock.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QFile>
 #include <QTemporaryDir>

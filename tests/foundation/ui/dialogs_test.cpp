@@ -2,6 +2,7 @@
 #include "foundation/ui/paixuseizhi.h"
 
 #include "foundation/core/operatorui.h"
+#include "support/scriptedoperatorui.h"
 
 #include <gtest/gtest.h>
 

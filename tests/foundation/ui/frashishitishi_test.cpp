@@ -5,6 +5,7 @@
 #include "foundation/core/queryservice.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QApplication>
 #include <QLineEdit>

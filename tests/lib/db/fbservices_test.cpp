@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace {
 class FbServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    fb::SetServiceToolPath(QStringLiteral(LEDGER_DBSVC_EXE));
     ASSERT_TRUE(dir_.isValid());
     db_ = dir_.filePath(u"data.mdb"_qs);
     fb::Connection con;
@@ -38,8 +40,15 @@ class FbServicesTest : public ::testing::Test {
     return con.QueryInOwnTransaction(u"select * from spzl order by id"_qs);
   }
 
+  void TearDown() override {
+    fb::SetServiceToolPath(QString());
+    fb::SetServiceLimits({});
+    qunsetenv("FAKE_DBSVC_MODE");
+  }
+
+  // Temporary files of a run (ProgramTempName) left in the folder.
   QStringList Leftovers() const {
-    return QDir(dir_.path()).entryList(QStringList{u"*.part"_qs}, QDir::Files | QDir::Hidden);
+    return QDir(dir_.path()).entryList(QStringList{u"*.ledger-tmp-*"_qs}, QDir::Files | QDir::Hidden);
   }
 
   QTemporaryDir dir_;
@@ -116,34 +125,129 @@ TEST_F(FbServicesTest, FailedRestoreLeavesTargetUntouched) {
   EXPECT_EQ(Rows(db_).RowCount(), 50);
 }
 
-// The data module keeps its connection open while it backs the account set up.
-TEST_F(FbServicesTest, BackupWhileThisProcessIsAttached) {
-  fb::Connection con;
-  con.Attach(db_);
-  fb::Transaction tr(con);
-  tr.Execute(u"insert into spzl values (51, '未提交', 0)"_qs);  // not committed: not in the backup
+// The service tool opens the database in its own process: a database attached here is neither
+// backed up nor replaced, nor is one that another process holds.
+TEST_F(FbServicesTest, DatabaseInUseIsRefused) {
   const QString bak = dir_.filePath(u"open.ZvBak"_qs);
-  const fb::ServiceResult b = fb::Backup(db_, bak);
-  ASSERT_TRUE(b.ok) << b.errorText.toStdString();
-  tr.Rollback();
-  // Not over a database in use.
-  const fb::ServiceResult busy = fb::Restore(bak, db_, true);
-  EXPECT_FALSE(busy.ok);
-  EXPECT_FALSE(busy.errorText.isEmpty());
-  EXPECT_TRUE(fb::IsAttachedInThisProcess(db_));
-  con.Detach();
+  {
+    fb::Connection con;
+    con.Attach(db_);
+    const fb::ServiceResult b = fb::Backup(db_, bak);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(b.reason, u"数据库正在使用中"_qs);
+    EXPECT_FALSE(QFileInfo::exists(bak));
+  }
+  ASSERT_TRUE(fb::Backup(db_, bak).ok);
+  {
+    fb::Connection con;
+    con.Attach(db_);
+    const fb::ServiceResult busy = fb::Restore(bak, db_, true);
+    EXPECT_FALSE(busy.ok);
+    EXPECT_FALSE(busy.errorText.isEmpty());
+    EXPECT_TRUE(fb::IsAttachedInThisProcess(db_));
+  }
   EXPECT_FALSE(fb::IsAttachedInThisProcess(db_));
   {
-    IsqlHolder holder(db_);  // nor over one another process has open
+    IsqlHolder holder(db_);  // another process has it open
     ASSERT_TRUE(holder.Ready());
     const QByteArray before = ReadFileBytes(db_);
     EXPECT_FALSE(fb::Restore(bak, db_, true).ok);
+    EXPECT_FALSE(fb::Backup(db_, dir_.filePath(u"held.ZvBak"_qs)).ok);
     EXPECT_EQ(ReadFileBytes(db_), before);
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath(u"held.ZvBak"_qs)));
   }
   EXPECT_TRUE(Leftovers().isEmpty());
   const QString restored = dir_.filePath(u"restored.mdb"_qs);
   ASSERT_TRUE(fb::Restore(bak, restored, false).ok);
   EXPECT_EQ(Rows(restored), Rows(db_));
+}
+
+// A child that dies, hangs, ends without its result or reports a failure: the run fails with a
+// reason, the target keeps its bytes and no partial file stays.
+TEST_F(FbServicesTest, MisbehavingChildFailsTheRunAndLeavesTheTarget) {
+  const QString bak = dir_.filePath(u"good.ZvBak"_qs);
+  ASSERT_TRUE(fb::Backup(db_, bak).ok);
+  const QByteArray before = ReadFileBytes(db_);
+  const QByteArray bakBefore = ReadFileBytes(bak);
+  fb::SetServiceToolPath(QStringLiteral(FAKE_DBSVC_EXE));
+  fb::SetServiceLimits({1500, 60000});
+  struct Case {
+    const char* mode;
+    QString reason;
+  } cases[] = {
+      {"crash", u"恢复程序异常终止（文件可能已损坏）"_qs},
+      {"mute", u"恢复程序异常终止（文件可能已损坏）"_qs},
+      {"hang", u"恢复程序长时间没有响应，已被终止"_qs},
+      {"fail", u"备份文件不完整、已损坏或不是数据库备份"_qs},
+      {"invalid", u"恢复出的数据库未通过数据库引擎的校验（备份文件已损坏）"_qs},
+  };
+  for (const Case& c : cases) {
+    qputenv("FAKE_DBSVC_MODE", c.mode);
+    QElapsedTimer t;
+    t.start();
+    const fb::ServiceResult r = fb::Restore(bak, db_, true, 16384);
+    EXPECT_FALSE(r.ok) << c.mode;
+    EXPECT_EQ(r.reason, c.reason) << c.mode;
+    EXPECT_FALSE(r.errorText.isEmpty()) << c.mode;
+    EXPECT_LT(t.elapsed(), 20000) << c.mode;  // the hanging child is killed after its idle limit
+    EXPECT_EQ(ReadFileBytes(db_), before) << c.mode;
+    EXPECT_TRUE(Leftovers().isEmpty()) << c.mode << " " << Leftovers().join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath(u"new.mdb"_qs))) << c.mode;
+    EXPECT_FALSE(fb::Restore(bak, dir_.filePath(u"new.mdb"_qs), false).ok) << c.mode;
+  }
+  // A backup by a dying child keeps the previous backup file.
+  qputenv("FAKE_DBSVC_MODE", "crash");
+  const fb::ServiceResult b = fb::Backup(db_, bak);
+  EXPECT_FALSE(b.ok);
+  EXPECT_EQ(b.reason, u"备份程序异常终止（文件可能已损坏）"_qs);
+  EXPECT_EQ(ReadFileBytes(bak), bakBefore);
+  EXPECT_TRUE(Leftovers().isEmpty());
+  // Without the tool nothing runs.
+  fb::SetServiceToolPath(dir_.filePath(u"no-such-tool"_qs));
+  const fb::ServiceResult missing = fb::Restore(bak, db_, true);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_TRUE(missing.reason.startsWith(u"无法启动恢复程序"_qs)) << missing.reason.toStdString();
+  EXPECT_EQ(ReadFileBytes(db_), before);
+}
+
+// A backup whose column metadata was damaged restores (the engine takes any scale), but reading the
+// column is an error instead of an overflowing power of ten (found by the restore campaign).
+TEST_F(FbServicesTest, DamagedColumnScaleReadsAsAnError) {
+  const QString bak = dir_.filePath(u"scale.ZvBak"_qs);
+  ASSERT_TRUE(fb::Backup(db_, bak).ok);
+  QByteArray bytes = ReadFileBytes(bak);
+  // The field attribute "scale" (11) of dj numeric(18,4): four bytes of -4.
+  const qsizetype at = bytes.indexOf(QByteArray::fromHex("0b04fcffffff"));
+  ASSERT_GE(at, 0);
+  bytes[at + 2] = char(20);
+  bytes[at + 3] = bytes[at + 4] = bytes[at + 5] = char(0);
+  WriteFileBytes(bak, bytes);
+  const QString restored = dir_.filePath(u"scale.fdb"_qs);
+  const fb::ServiceResult r = fb::Restore(bak, restored, false);
+  ASSERT_TRUE(r.ok) << r.errorText.toStdString();
+  fb::Connection con;
+  con.Attach(restored);
+  EXPECT_THROW(con.QueryInOwnTransaction(u"select dj from spzl"_qs), fb::Error);
+  EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from spzl"_qs).rows[0].value(0).toInt(), 50);
+}
+
+// The engine's validation passes a whole database and reports one with a damaged data page.
+TEST_F(FbServicesTest, ValidationFindsADamagedPage) {
+  const fb::ServiceResult good = fb::Validate(db_);
+  ASSERT_TRUE(good.ok) << good.errorText.toStdString();
+  // The row slots of the last data page overwritten (byte 0 of a page is its type; 5 is data).
+  QByteArray bytes = ReadFileBytes(db_);
+  const int pageSize = 16384;
+  qsizetype last = -1;
+  for (qsizetype p = 0; p + pageSize <= bytes.size(); p += pageSize)
+    if (bytes[p] == 5) last = p;
+  ASSERT_GE(last, 0);
+  for (int i = 24; i < 64; ++i) bytes[last + i] = char(0xff);
+  WriteFileBytes(db_, bytes);
+  const fb::ServiceResult bad = fb::Validate(db_);
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.reason, u"数据库未通过数据库引擎的校验"_qs);
+  EXPECT_TRUE(bad.errorText.contains(u"validation"_qs, Qt::CaseInsensitive)) << bad.errorText.toStdString();
 }
 
 TEST_F(FbServicesTest, FailedBackupKeepsOldFileAndReportsTheEngine) {

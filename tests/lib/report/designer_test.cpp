@@ -7,6 +7,7 @@
 #include "lib/report/designer.h"
 #include "lib/report/designerdialogs.h"
 #include "lib/report/reportpreview.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QAction>
 #include <QApplication>

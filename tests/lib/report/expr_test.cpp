@@ -4,6 +4,7 @@
 #include "foundation/core/decimal.h"
 #include "lib/report/reportexpr.h"
 #include "lib/report/reportformat.h"
+#include "support/fixedclock.h"
 #include "support/picturecases.h"
 
 #include <QDir>

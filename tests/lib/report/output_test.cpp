@@ -7,6 +7,7 @@
 #include "lib/report/reportexport.h"
 #include "lib/report/reportexport_grid.h"
 #include "lib/report/reportprint.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QDir>
 #include <QFile>

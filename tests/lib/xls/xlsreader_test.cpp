@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,6 +233,150 @@ TEST(XlsReader, DamagedSharedStringTableIsRefused) {
     EXPECT_FALSE(r.Open(file));
     EXPECT_EQ(r.Error(), XlsReadError::Invalid);
     EXPECT_TRUE(r.ErrorText().contains(QStringLiteral("共享字符串表"))) << r.ErrorText().toStdString();
+  }
+}
+
+// Offset of the header of the `nth` record of `type` in a stream (-1 when there is none).
+qsizetype RecordAt(const QByteArray& stream, uint16_t type, int nth = 0) {
+  for (qsizetype pos = 0; pos + 4 <= stream.size();) {
+    const int t = static_cast<uint8_t>(stream[pos]) | static_cast<uint8_t>(stream[pos + 1]) << 8;
+    const int size = static_cast<uint8_t>(stream[pos + 2]) | static_cast<uint8_t>(stream[pos + 3]) << 8;
+    if (t == type && nth-- == 0) return pos;
+    pos += 4 + size;
+  }
+  return -1;
+}
+void Put16(QByteArray& b, qsizetype at, uint16_t v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>(v >> 8);
+}
+void Put32(QByteArray& b, qsizetype at, uint32_t v) {
+  Put16(b, at, v & 0xFFFF);
+  Put16(b, at + 2, v >> 16);
+}
+
+// Lengths and counts FreeXL trusts, each made wrong in a stream our writer made: the file is refused
+// as invalid with the reason, before FreeXL reads it (FreeXL read past its buffers on most of them).
+TEST(XlsReader, RecordsWhoseLengthsOrCountsDoNotFitAreRefusedBeforeFreeXl) {
+  XlsWorkbook book;
+  XlsSheet& s = book.AddSheet(U("商品"));
+  s.SetText(0, 0, QStringLiteral("a"));
+  s.SetDecimal(1, 0, D("1.25"), 2);  // a FORMAT record of our own
+  for (int r = 2; r < 400; ++r) s.SetInteger(r, 1, r);
+  const QByteArray base = book.WorkbookStream();
+  ASSERT_TRUE(WorkbookStreamDamage(base).isEmpty()) << WorkbookStreamDamage(base).toStdString();
+  const qsizetype format = RecordAt(base, 0x041E), sheet = RecordAt(base, 0x0085), sst = RecordAt(base, 0x00FC);
+  const qsizetype label = RecordAt(base, 0x00FD), dims = RecordAt(base, 0x0200), font = RecordAt(base, 0x0031);
+  ASSERT_TRUE(format > 0 && sheet > 0 && sst > 0 && label > 0 && dims > 0 && font > 0);
+
+  struct Case {
+    const char* what;
+    std::function<void(QByteArray&)> damage;
+    const char* reason;
+  } cases[] = {
+      {"FORMAT length 0xFF07", [&](QByteArray& b) { Put16(b, format + 2, 0xFF07); }, "长度65287超过上限8224"},
+      {"last record past the stream", [&](QByteArray& b) { Put16(b, b.size() - 2, 100); }, "超出数据流"},
+      {"record over the BIFF8 maximum", [&](QByteArray& b) { Put16(b, font + 2, 8225); }, "超过上限"},
+      {"format text past its record", [&](QByteArray& b) { Put16(b, format + 6, 200); }, "数字格式文本超出记录"},
+      {"sheet name past its record", [&](QByteArray& b) { b[sheet + 4 + 6] = char(90); }, "工作表名称超出记录"},
+      {"sheet entry not at a BOF", [&](QByteArray& b) { Put32(b, sheet + 4, 20); }, "不是BOF记录"},
+      {"sheet entry far past the stream", [&](QByteArray& b) { Put32(b, sheet + 4, 0x7FFFFFFF); }, "不是BOF记录"},
+      {"shared-string index past the table", [&](QByteArray& b) { Put32(b, label + 4 + 6, 1); }, "共享字符串索引"},
+      {"shared-string count past its strings", [&](QByteArray& b) { Put32(b, sst + 8, 3); }, "共享字符串表"},
+      // The only string "a" made zero-length: valid BIFF8, but FreeXL returns no workbook.
+      {"zero-length shared string", [&](QByteArray& b) { Put16(b, sst + 12, 0); }, "空文本"},
+      {"65536 x 256 declared for 400 cells",
+       [&](QByteArray& b) {
+         Put32(b, dims + 8, 65536);
+         Put16(b, dims + 14, 256);
+       },
+       "工作表声明65536行256列"},
+      {"dimensions past the grid", [&](QByteArray& b) { Put16(b, dims + 14, 300); }, "工作表范围无效"},
+      {"header cut at the end", [&](QByteArray& b) { b.append("\x01\x02", 2); }, "残缺的记录头"},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    QByteArray stream = base;
+    c.damage(stream);
+    const QString file = dir.filePath(QStringLiteral("d.xls"));
+    ASSERT_TRUE(WriteCompoundFile(file, "Workbook", stream));
+    XlsReader r;
+    EXPECT_FALSE(r.Open(file)) << c.what;
+    EXPECT_EQ(r.Error(), XlsReadError::Invalid) << c.what;
+    EXPECT_TRUE(r.ErrorText().contains(U(c.reason))) << c.what << ": " << r.ErrorText().toStdString();
+  }
+}
+
+// The cell budget never refuses a large sheet whose records reach its declared area, however sparse
+// inside; the same area declared for two corner cells is refused.
+TEST(XlsReader, DeclaredDimensionsMustBeBackedByCellsPastTheBudget) {
+  XlsWorkbook wide;
+  XlsSheet& s = wide.AddSheet(QStringLiteral("W"));
+  for (int r = 0; r < 4200; ++r) {
+    s.SetInteger(r, 0, r);
+    s.SetInteger(r, 255, r);
+  }
+  ASSERT_GT(int64_t{4200} * 256, kXlsUnbackedCellBudget);
+  EXPECT_TRUE(WorkbookStreamDamage(wide.WorkbookStream()).isEmpty());
+  XlsWorkbook corners;
+  XlsSheet& c = corners.AddSheet(QStringLiteral("C"));
+  c.SetInteger(0, 0, 1);
+  c.SetInteger(4199, 255, 1);
+  EXPECT_TRUE(WorkbookStreamDamage(corners.WorkbookStream()).contains(U("工作表声明4200行256列")));
+  // Under the budget the declared area is not questioned.
+  XlsWorkbook small;
+  small.AddSheet(QStringLiteral("S")).SetInteger(999, 255, 1);
+  EXPECT_TRUE(WorkbookStreamDamage(small.WorkbookStream()).isEmpty());
+}
+
+// A BIFF5 workbook ("Book" stream, byte strings, 2080-byte records) goes through the same checks.
+TEST(XlsReader, Biff5WorkbooksAreCheckedAndRead) {
+  auto rec = [](QByteArray& out, uint16_t type, const QByteArray& body) {
+    QByteArray head(4, '\0');
+    Put16(head, 0, type);
+    Put16(head, 2, static_cast<uint16_t>(body.size()));
+    out += head + body;
+  };
+  auto u16 = [](int v) {
+    QByteArray b(2, '\0');
+    Put16(b, 0, static_cast<uint16_t>(v));
+    return b;
+  };
+  auto build = [&](const QByteArray& label) {
+    QByteArray s;
+    rec(s, 0x0809, u16(0x0500) + u16(0x0005) + u16(0) + u16(0));
+    rec(s, 0x0042, u16(1252));
+    const qsizetype entry = s.size();
+    rec(s, 0x0085, QByteArray(4, '\0') + QByteArray("\x00\x00\x02", 3) + "S1");
+    rec(s, 0x000A, {});
+    Put32(s, entry + 4, static_cast<uint32_t>(s.size()));
+    rec(s, 0x0809, u16(0x0500) + u16(0x0010) + u16(0) + u16(0));
+    rec(s, 0x0200, u16(0) + u16(2) + u16(0) + u16(2) + u16(0));
+    rec(s, 0x0204, u16(0) + u16(0) + u16(15) + u16(2) + "ab");
+    rec(s, 0x0204, label);
+    rec(s, 0x000A, {});
+    return s;
+  };
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("b5.xls"));
+  ASSERT_TRUE(WriteWorkbookCompound(file, "Book", build(u16(1) + u16(1) + u16(15) + u16(3) + "xyz")));
+  XlsReader r;
+  ASSERT_TRUE(r.Open(file)) << r.ErrorText().toStdString();
+  EXPECT_EQ(r.SheetNames(), QStringList{QStringLiteral("S1")});
+  EXPECT_EQ(r.Cell(0, 0).text, QStringLiteral("ab"));
+  EXPECT_EQ(r.Cell(1, 1).text, QStringLiteral("xyz"));
+
+  const struct {
+    QByteArray label;
+    const char* reason;
+  } cases[] = {
+      {u16(1) + u16(1) + u16(15) + u16(200) + "xyz", "单元格文本超出记录"},
+      {u16(1) + u16(1) + u16(15) + u16(2100) + QByteArray(2100, 'x'), "超过上限2080"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteWorkbookCompound(file, "Book", build(c.label)));
+    EXPECT_FALSE(r.Open(file));
+    EXPECT_TRUE(r.ErrorText().contains(U(c.reason))) << r.ErrorText().toStdString();
   }
 }
 

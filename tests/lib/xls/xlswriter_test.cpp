@@ -1,3 +1,4 @@
+#include "lib/xls/workbookstream.h"
 #include "lib/xls/xlsreader.h"
 #include "lib/xls/xlswriter.h"
 #include "support/temproot.h"
@@ -287,6 +288,41 @@ TEST(XlsWriter, ValuesByTypeDatesBefore1900AndBlanks) {
   ASSERT_EQ(xl.size(), 10);  // the styled blank is there, the null value is not
   EXPECT_EQ(xl[7].toObject()[QStringLiteral("t")].toInt(), 6);  // XL_CELL_BLANK
   EXPECT_TRUE(xl[7].toObject()[QStringLiteral("bold")].toBool());
+}
+
+// FreeXL returns no workbook at all when the string table holds a zero-length text: empty texts
+// are written as blank cells, styled or not, and the texts around them read back.
+TEST(XlsWriter, EmptyTextsAreBlankCellsThatBothReadersOpen) {
+  QTemporaryDir dir;
+  XlsWorkbook book;
+  XlsSheet& s = book.AddSheet(QStringLiteral("E"));
+  ASSERT_TRUE(s.SetText(0, 0, U("名称")));
+  ASSERT_TRUE(s.SetText(0, 1, QString()));
+  ASSERT_TRUE(s.SetText(0, 2, QString(), XlsCellStyle::Bold()));
+  ASSERT_TRUE(s.SetValue(1, 0, QVariant(QStringLiteral(""))));
+  ASSERT_TRUE(s.SetText(1, 1, U("茶杯")));
+  ASSERT_TRUE(s.SetText(1, 2, U("替换")));
+  ASSERT_TRUE(s.SetText(1, 2, QString()));  // a text written over keeps no string behind
+  const QString file = dir.filePath(QStringLiteral("e.xls"));
+  ASSERT_TRUE(book.Save(file));
+  EXPECT_TRUE(ScanWorkbookStream(book.WorkbookStream()).damage.isEmpty());
+
+  XlsReader reader;
+  ASSERT_TRUE(reader.Open(file)) << reader.ErrorText().toStdString();
+  EXPECT_EQ(reader.Cell(0, 0).text, U("名称"));
+  EXPECT_EQ(reader.Cell(1, 1).text, U("茶杯"));
+  for (auto [r, c] : {std::pair{0, 1}, {0, 2}, {1, 0}, {1, 2}}) EXPECT_TRUE(reader.Cell(r, c).IsEmpty()) << r << c;
+  QString error;
+  const QJsonObject xl = XlrdDump(file, &error);
+  ASSERT_FALSE(xl.isEmpty()) << error.toStdString();
+  const QJsonArray cells = XlrdSheet(xl, 0)[QStringLiteral("cells")].toArray();
+  std::map<std::pair<int, int>, QJsonObject> byCell;
+  for (const auto& v : cells) byCell[{v[QStringLiteral("r")].toInt(), v[QStringLiteral("c")].toInt()}] = v.toObject();
+  auto at = [&](int r, int c) { return byCell[std::pair{r, c}]; };
+  EXPECT_EQ(at(0, 0)[QStringLiteral("v")].toString(), U("名称"));
+  EXPECT_EQ(at(1, 1)[QStringLiteral("v")].toString(), U("茶杯"));
+  EXPECT_EQ(at(0, 2)[QStringLiteral("t")].toInt(), 6);  // XL_CELL_BLANK, with its style
+  EXPECT_TRUE(at(0, 2)[QStringLiteral("bold")].toBool());
 }
 
 TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {

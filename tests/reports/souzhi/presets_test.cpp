@@ -80,9 +80,9 @@ TEST(SouZhiPresets, PeriodListsAndDefaults) {
 
 TEST(SouZhiSql, RelationTextsUpperCaseAndQuote) {
   EXPECT_EQ(*SzRelationText(u"等于"_qs, u"ab'c公司"_qs), u"='AB''C公司'"_qs);
-  EXPECT_EQ(*SzRelationText(u"包含"_qs, u"x"_qs), u" like '%X%'"_qs);
+  EXPECT_EQ(*SzRelationText(u"包含"_qs, u"x"_qs), u" like '%X%' escape '\\'"_qs);
   EXPECT_EQ(*SzRelationText(u"不等于"_qs, u"x"_qs), u"<>'X'"_qs);
-  EXPECT_EQ(*SzRelationText(u"不包含"_qs, u"x"_qs), u" not like '%X%'"_qs);
+  EXPECT_EQ(*SzRelationText(u"不包含"_qs, u"x"_qs), u" not like '%X%' escape '\\'"_qs);
   EXPECT_FALSE(SzRelationText(u"大于"_qs, u"x"_qs));
 }
 

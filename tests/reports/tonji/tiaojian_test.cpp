@@ -2,6 +2,7 @@
 
 #include "foundation/core/operatorui.h"
 #include "reports/tiaojianpanels.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,9 +56,9 @@ TEST(DatePresets, RangesForAFixedToday) {
 
 TEST(GuanXi, RelationTextsQuoteTheTypedText) {
   EXPECT_EQ(*GuanXiText(u"等于"_qs, u" 甲'公司 "_qs), u"='甲''公司'"_qs);
-  EXPECT_EQ(*GuanXiText(u"包含"_qs, u"a"_qs), u" like '%a%'"_qs);
+  EXPECT_EQ(*GuanXiText(u"包含"_qs, u"a"_qs), u" like '%a%' escape '\\'"_qs);
   EXPECT_EQ(*GuanXiText(u"不等于"_qs, u"a"_qs), u"<>'a'"_qs);
-  EXPECT_EQ(*GuanXiText(u"不包含"_qs, u"x' or '1'='1"_qs), u" not like '%x'' or ''1''=''1%'"_qs);
+  EXPECT_EQ(*GuanXiText(u"不包含"_qs, u"x' or '1'='1"_qs), u" not like '%x'' or ''1''=''1%' escape '\\'"_qs);
   EXPECT_FALSE(GuanXiText(u"大于"_qs, u"a"_qs).has_value());
   EXPECT_EQ(SqlDate(QDate(2024, 3, 5)), u"'2024-3-5'"_qs);
 }
@@ -77,7 +78,7 @@ TEST(Panels, PartnerAndHandlerConditions) {
   EXPECT_EQ(*dw.SqlTiaoJian(), u" and wldw ='丙''店'"_qs);
   EXPECT_EQ(dw.NameOrBuXian(), u"丙'店"_qs);
   dw.CbbGuanXi->setCurrentText(u"包含"_qs);
-  EXPECT_EQ(*dw.SqlTiaoJian(), u" and wldw  like '%丙''店%'"_qs);
+  EXPECT_EQ(*dw.SqlTiaoJian(), u" and wldw  like '%丙''店%' escape '\\'"_qs);
   dw.RBtnFenLei->setChecked(true);
   EXPECT_EQ(dw.CheckText(), u"选择了按往来单位分类统计，则必须指定往来单位分类！"_qs);
   dw.SetFenLei(u"K1"_qs, u"(所有)\\华东"_qs, u"'K2','K1'"_qs);
@@ -126,7 +127,7 @@ TEST(Panels, GoodsConditionsAndEnabling) {
   p.EdtSangPinMin->setText(u"螺丝"_qs);
   p.CbbSangPinMinGx->setCurrentText(u"包含"_qs);
   p.EdtSangPinXinHao->setText(u"M3"_qs);
-  EXPECT_EQ(*p.SqlTiaoJian(), u" and spmc  like '%螺丝%' and xhgg ='M3'"_qs);
+  EXPECT_EQ(*p.SqlTiaoJian(), u" and spmc  like '%螺丝%' escape '\\' and xhgg ='M3'"_qs);
   EXPECT_EQ(p.PinMinOrBuXian(), u"螺丝"_qs);
   EXPECT_EQ(p.XinHaoOrBuXian(), u"M3"_qs);
   p.ChkSangPinZiLiao->setChecked(false);

@@ -1,0 +1,102 @@
+// Restore with validation in the service tool's child process beside the restore alone in this
+// process, on an account set with D sales documents of three lines each; also the validation alone.
+// Usage: backup_bench [--docs D] [--runs R] (defaults 100000, 3). Runs are interleaved; medians.
+
+#include "data/dm1.h"
+#include "support/dm1access.h"
+#include "foundation/core/globals.h"
+#include "lib/db/fbservicerun.h"
+#include "lib/db/fbservices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+double TimeMs(const std::function<bool()>& f) {
+  QElapsedTimer t;
+  t.start();
+  if (!f()) {
+    std::fprintf(stderr, "run failed\n");
+    std::exit(1);
+  }
+  return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int docs = 100000, runs = 3;
+  const QStringList args = app.arguments();
+  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == u"--docs") docs = args[i + 1].toInt();
+    else if (args[i] == u"--runs") runs = std::max(1, args[i + 1].toInt());
+  }
+  fb::SetServiceToolPath(QStringLiteral(LEDGER_ROOT_DIR "/ledger_dbsvc"));
+  QTemporaryDir tmp;
+  SetAppPaths(tmp.path(), u"bench"_qs, u"1"_qs);
+  QDir().mkpath(AppInfo.SetPath);
+  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
+  const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
+  for (const char* f : {"data.mdb", "dymb.mdb"})
+    QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
+  SetZtInfo(u"bench"_qs, u"zt1"_qs);
+  TDm1 dm;
+  dm.tmr1.stop();
+  QString err;
+  const QString db = ZtInfo.Path + u"data.mdb"_qs;
+  if (!dm.dmExcInitDataSqls(db, err) || !dm.dmDbCheck()) {
+    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
+    return 1;
+  }
+  {
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
+    for (int i = 0; i < 200; ++i)
+      tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 100, 10.5)"_qs,
+                 {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i)});
+    tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values ('P1', '客户甲', 1)"_qs);
+    for (int n = 0; n < docs; ++n) {
+      const QString lsh = u"L"_qs + QString::number(n);
+      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+                 "(?, ?, 'P1', '1', '1', 100, 0, '2024-3-5', 4, 1, 0)"_qs,
+                 {lsh, u"XS"_qs + QString::number(n)});
+      for (int l = 0; l < 3; ++l)
+        tr.Execute(u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (?, ?, ?, 10.5, 2, 21)"_qs,
+                   {lsh, l + 1, u"G"_qs + QString::number((n + l) % 200)});
+    }
+    tr.Commit();
+  }
+  TDm1TestAccess::SqlCon1(dm).Detach();
+  dm.CloseDm();
+  const fb::ServiceParams params{u"SYSDBA"_qs, QString()};
+  const QString bak = tmp.filePath(u"b.ZvBak"_qs);
+  if (!fb::Backup(db, bak, params).ok) return 1;
+  std::printf("documents %d: database %.1f MB, backup %.1f MB\n", docs, QFileInfo(db).size() / 1e6,
+              QFileInfo(bak).size() / 1e6);
+
+  std::vector<double> local, child, validate;
+  const QString out = tmp.filePath(u"r.fdb"_qs);
+  for (int r = 0; r < runs; ++r) {
+    QFile::remove(out);
+    local.push_back(TimeMs([&] { return fb::local::Restore(bak, out, 16384, params).ok; }));
+    validate.push_back(TimeMs([&] { return fb::Validate(out, params).ok; }));
+    QFile::remove(out);
+    child.push_back(TimeMs([&] { return fb::Restore(bak, out, false, 16384, params).ok; }));
+  }
+  const double base = Median(local);
+  std::printf("restore in this process (baseline)        %9.0f ms\n", base);
+  std::printf("restore + validation in the child process %9.0f ms  x%.2f\n", Median(child), Median(child) / base);
+  std::printf("validation alone in the child process     %9.0f ms  x%.2f\n", Median(validate), Median(validate) / base);
+  return 0;
+}

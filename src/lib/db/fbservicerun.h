@@ -1,0 +1,21 @@
+#pragma once
+// The engine's backup, restore and validation services run in this process. Only the service tool
+// (tool/dbsvc.cpp) calls these: the program runs them in that child process through fbservices.h,
+// so that a crash of the engine on a damaged file ends the child, not the program.
+
+#include "lib/db/fbservices.h"
+
+namespace fb::local {
+
+// Backs dbPath up into outFile, which must not exist; a failed run removes what it wrote.
+ServiceResult Backup(const QString& dbPath, const QString& outFile, const ServiceParams& params);
+
+// Restores backupFile into a new database outFile (must not exist); pageSize 0 keeps the backup's.
+// A run without gbak's closing line counts as failed; a failed run removes outFile.
+ServiceResult Restore(const QString& backupFile, const QString& outFile, int pageSize, const ServiceParams& params);
+
+// Full read-only validation of dbPath (records, pages, indexes); the database must not be in use.
+// Any error the engine's validation reports makes the result fail, with the engine's summary.
+ServiceResult Validate(const QString& dbPath, const ServiceParams& params);
+
+}  // namespace fb::local
