@@ -3,6 +3,7 @@
 // Usage: backup_bench [--docs D] [--runs R] (defaults 100000, 3). Runs are interleaved; medians.
 
 #include "data/dm1.h"
+#include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "foundation/core/globals.h"
 #include "lib/db/fbservicerun.h"
@@ -45,21 +46,11 @@ int main(int argc, char** argv) {
   }
   fb::SetServiceToolPath(QStringLiteral(LEDGER_ROOT_DIR "/ledger_dbsvc"));
   QTemporaryDir tmp;
-  SetAppPaths(tmp.path(), u"bench"_qs, u"1"_qs);
-  QDir().mkpath(AppInfo.SetPath);
-  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
-  const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
-  for (const char* f : {"data.mdb", "dymb.mdb"})
-    QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
-  SetZtInfo(u"bench"_qs, u"zt1"_qs);
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs)) return 1;
   TDm1 dm;
-  dm.tmr1.stop();
+  if (!OpenBenchDm(dm, false)) return 1;
   QString err;
   const QString db = ZtInfo.Path + u"data.mdb"_qs;
-  if (!dm.dmExcInitDataSqls(db, err) || !dm.dmDbCheck()) {
-    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
-    return 1;
-  }
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < 200; ++i)

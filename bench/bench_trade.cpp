@@ -5,6 +5,7 @@
 // (defaults 1000, 200000, 2000, 500, 200). Prints medians and 95th percentiles in milliseconds.
 
 #include "data/dm1.h"
+#include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
@@ -92,23 +93,12 @@ int main(int argc, char** argv) {
   lookups = std::max(lookups, 1);
 
   QTemporaryDir tmp;
-  SetAppPaths(tmp.path(), u"bench"_qs, u"1"_qs);
-  QDir().mkpath(AppInfo.SetPath);
-  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
-  const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
-  for (const char* f : {"data.mdb", "dymb.mdb"})
-    QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
-  QFile::copy(staged + u"data/main.mdb"_qs, AppInfo.DataPath + u"main.mdb"_qs);
-  SetZtInfo(u"bench"_qs, u"zt1"_qs);
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs, QStringLiteral(LEDGER_ROOT_DIR "/data/main.mdb")))
+    return 1;
 
   TDm1 dm;
-  dm.tmr1.stop();
+  if (!OpenBenchDm(dm)) return 1;
   QString err;
-  if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm.dmDbCheck() ||
-      !dm.dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
-    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
-    return 1;
-  }
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)

@@ -6,6 +6,7 @@
 // Usage: list_bench [--docs N] [--runs R]   (defaults 100000 and 15)
 
 #include "data/dm1.h"
+#include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
@@ -55,21 +56,10 @@ int main(int argc, char** argv) {
     else if (args[i] == u"--runs") runs = std::max(1, args[i + 1].toInt());
   }
   QTemporaryDir tmp;
-  SetAppPaths(tmp.path(), u"bench"_qs, u"1"_qs);
-  QDir().mkpath(AppInfo.SetPath);
-  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
-  const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
-  for (const char* f : {"data.mdb", "dymb.mdb"})
-    QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
-  SetZtInfo(u"bench"_qs, u"zt1"_qs);
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs)) return 1;
   auto dm = std::make_unique<TDm1>();
-  dm->tmr1.stop();
+  if (!OpenBenchDm(*dm)) return 1;
   QString err;
-  if (!dm->dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm->dmDbCheck() ||
-      !dm->dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
-    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
-    return 1;
-  }
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
     if (!dm->dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
       std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());

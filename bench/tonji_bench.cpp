@@ -4,6 +4,7 @@
 // (defaults 100000 documents, 1000000 stock-ledger rows, 5 runs).
 
 #include "data/dm1.h"
+#include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
@@ -209,13 +210,8 @@ int main(int argc, char** argv) {
   if (!CopyDir(QStringLiteral(LEDGER_ROOT_DIR "/defzt"), AppInfo.DataPath + u"zt1"_qs)) return 2;
   SetZtInfo(u"bench"_qs, u"zt1"_qs);
   TDm1 dm;
-  dm.tmr1.stop();
+  if (!OpenBenchDm(dm)) return 1;
   QString err;
-  if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm.dmDbCheck() ||
-      !dm.dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
-    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
-    return 1;
-  }
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
     if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) return 1;
   const double fillMs = TimeMs([&] { Fill(TDm1TestAccess::SqlCon1(dm), docs, ledger); });

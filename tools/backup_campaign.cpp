@@ -12,6 +12,7 @@
 // program (a success with the digest file, a file left behind, a run slower than the child's limit).
 
 #include "data/dm1.h"
+#include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "support/scriptedoperatorui.h"
 #include "foundation/core/clock.h"
@@ -153,24 +154,14 @@ int main(int argc, char** argv) {
   if (!keep.isEmpty()) QDir().mkpath(keep);
 
   QTemporaryDir tmp;
-  SetAppPaths(tmp.path(), u"campaign"_qs, u"1"_qs);
-  QDir().mkpath(AppInfo.SetPath);
-  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
-  const QString staged = QStringLiteral(LEDGER_ROOT_DIR) + u"/"_qs;
-  for (const char* f : {"data.mdb", "dymb.mdb"})
-    QFile::copy(staged + u"defzt/"_qs + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
-  SetZtInfo(u"campaign"_qs, u"zt1"_qs);
+  if (!StageBenchAccountSet(tmp.path(), u"campaign"_qs, u"campaign"_qs)) return 1;
   ScriptedOperatorUi ui;
   ScopedOperatorUi uiGuard(&ui);
 
   TDm1 dm;
-  dm.tmr1.stop();
+  if (!OpenBenchDm(dm, false)) return 1;
   QString err;
   const QString db = ZtInfo.Path + u"data.mdb"_qs;
-  if (!dm.dmExcInitDataSqls(db, err) || !dm.dmDbCheck()) {
-    std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
-    return 1;
-  }
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < 20; ++i)
