@@ -1,5 +1,6 @@
 #include "lib/xls/workbookstream.h"
 
+#include "lib/fileio/safefile.h"
 #include "lib/xls/biffrecords.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -7,7 +8,7 @@
 #include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 
 #include <QFile>
@@ -658,13 +659,10 @@ XlsStreamScan ScanWorkbookFile(const QString& fileName, QByteArray* streamOut) {
   return scan;
 }
 
-bool WriteWorkbookCompound(const QString& fileName, const char* streamName, QByteArray stream) {
-  if (stream.size() < 4096) stream.append(4096 - stream.size(), '\0');
+QByteArray CompoundFileBytes(const char* streamName, const QByteArray& stream) {
   gsf_init();
-  GsfOutput* sink = gsf_output_stdio_new(QFile::encodeName(fileName).constData(), nullptr);
-  if (!sink) return false;
-  GsfOutfile* ole = gsf_outfile_msole_new(sink);
-  g_object_unref(sink);
+  GsfOutput* memory = gsf_output_memory_new();
+  GsfOutfile* ole = gsf_outfile_msole_new(memory);
   GsfOutput* child = gsf_outfile_new_child(ole, streamName, FALSE);
   bool ok = child && gsf_output_write(child, static_cast<size_t>(stream.size()),
                                       reinterpret_cast<const guint8*>(stream.constData()));
@@ -674,5 +672,17 @@ bool WriteWorkbookCompound(const QString& fileName, const char* streamName, QByt
   }
   ok = gsf_output_close(GSF_OUTPUT(ole)) && ok;
   g_object_unref(ole);
-  return ok;
+  QByteArray file;
+  if (ok) {
+    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
+    file = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(gsf_output_size(memory)));
+  }
+  g_object_unref(memory);  // closed with the compound file
+  return file;
+}
+
+bool WriteWorkbookCompound(const QString& fileName, const char* streamName, QByteArray stream) {
+  if (stream.size() < 4096) stream.append(4096 - stream.size(), '\0');
+  const QByteArray file = CompoundFileBytes(streamName, stream);
+  return !file.isEmpty() && SafeWriteFile(fileName, file, nullptr);
 }

@@ -44,6 +44,8 @@ XlsStreamScan ScanWorkbookFile(const QString& fileName, QByteArray* stream = nul
 // Scans a workbook stream already in memory. Truncated or malformed records end the scan of
 // their part; nothing is read past the data.
 XlsStreamScan ScanWorkbookStream(const QByteArray& stream);
+// A compound file holding `stream` as its only stream; empty when libgsf fails.
+QByteArray CompoundFileBytes(const char* streamName, const QByteArray& stream);
 // Writes `stream` as the only stream of a new compound file (for FreeXL, which then never sees the
 // original file's own compound structure). Streams under 4096 bytes are padded with zeros.
 bool WriteWorkbookCompound(const QString& fileName, const char* streamName, QByteArray stream);

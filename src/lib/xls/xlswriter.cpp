@@ -2,11 +2,7 @@
 
 #include "lib/fileio/safefile.h"
 #include "lib/xls/biffrecords.h"
-
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-memory.h>
-#include <gsf/gsf-utils.h>
+#include "lib/xls/workbookstream.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -827,26 +823,8 @@ bool XlsWorkbook::Save(const QString& fileName, QString* error) const {
                       .arg(kXlsMaxCols));
   const QByteArray stream = WorkbookStream();
 
-  // The compound document is built in memory, then written through a save-file.
-  gsf_init();
-  GsfOutput* memory = gsf_output_memory_new();
-  GsfOutfile* ole = gsf_outfile_msole_new(memory);
-  GsfOutput* child = gsf_outfile_new_child(ole, "Workbook", FALSE);
-  bool ok = child && gsf_output_write(child, static_cast<size_t>(stream.size()),
-                                      reinterpret_cast<const guint8*>(stream.constData()));
-  if (child) {
-    ok = gsf_output_close(child) && ok;
-    g_object_unref(child);
-  }
-  ok = gsf_output_close(GSF_OUTPUT(ole)) && ok;
-  g_object_unref(ole);
-  QByteArray file;
-  if (ok) {
-    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
-    file = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(gsf_output_size(memory)));
-  }
-  g_object_unref(memory);  // closed with the compound file
-  if (!ok || file.isEmpty()) return fail(QStringLiteral("生成xls文件内容失败"));
+  const QByteArray file = CompoundFileBytes("Workbook", stream);
+  if (file.isEmpty()) return fail(QStringLiteral("生成xls文件内容失败"));
 
   QString why;
   if (!SafeWriteFile(fileName, file, &why)) return fail(why);
