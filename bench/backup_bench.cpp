@@ -3,6 +3,7 @@
 // Usage: backup_bench [--docs D] [--runs R] (defaults 100000, 3). Runs are interleaved; medians.
 
 #include "data/dm1.h"
+#include "benchtiming.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "foundation/core/globals.h"
@@ -21,11 +22,7 @@
 #include <vector>
 
 namespace {
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-double TimeMs(const std::function<bool()>& f) {
+double TimeOkMs(const std::function<bool()>& f) {
   QElapsedTimer t;
   t.start();
   if (!f()) {
@@ -80,10 +77,10 @@ int main(int argc, char** argv) {
   const QString out = tmp.filePath(u"r.fdb"_qs);
   for (int r = 0; r < runs; ++r) {
     QFile::remove(out);
-    local.push_back(TimeMs([&] { return fb::local::Restore(bak, out, 16384, params).ok; }));
-    validate.push_back(TimeMs([&] { return fb::Validate(out, params).ok; }));
+    local.push_back(TimeOkMs([&] { return fb::local::Restore(bak, out, 16384, params).ok; }));
+    validate.push_back(TimeOkMs([&] { return fb::Validate(out, params).ok; }));
     QFile::remove(out);
-    child.push_back(TimeMs([&] { return fb::Restore(bak, out, false, 16384, params).ok; }));
+    child.push_back(TimeOkMs([&] { return fb::Restore(bak, out, false, 16384, params).ok; }));
   }
   const double base = Median(local);
   std::printf("restore in this process (baseline)        %9.0f ms\n", base);

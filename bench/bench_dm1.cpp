@@ -5,6 +5,7 @@
 // Prints medians and 95th percentiles in milliseconds.
 
 #include "data/dm1.h"
+#include "benchtiming.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "data/bianhao.h"
@@ -35,13 +36,6 @@ Stats Summarise(std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * (ms.size() - 1) + 0.5))]; };
   return {at(0.5), at(0.95)};
-}
-
-double TimeMs(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
 void Print(const char* what, const Stats& s) { std::printf("%-44s median %8.2f ms   p95 %8.2f ms\n", what, s.median, s.p95); }

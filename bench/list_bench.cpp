@@ -6,6 +6,7 @@
 // Usage: list_bench [--docs N] [--runs R]   (defaults 100000 and 15)
 
 #include "data/dm1.h"
+#include "benchtiming.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "data/md5.h"
@@ -29,17 +30,6 @@
 #include <vector>
 
 namespace {
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-double TimeMs(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
 void Row(const char* what, const std::vector<double>& ours, const std::vector<double>& base) {
   const double o = Median(ours), b = Median(base);
   std::printf("%-46s %9.2f ms   plain %9.2f ms   ratio %6.3f\n", what, o, b, b > 0 ? o / b : 0.0);

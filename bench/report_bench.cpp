@@ -5,6 +5,7 @@
 //   report_bench [--rows N] [--out file.pdf] [--repeat K]
 
 #include "foundation/core/decimal.h"
+#include "benchtiming.h"
 #include "lib/report/reportengine.h"
 #include "lib/report/reportpaint.h"
 
@@ -125,11 +126,6 @@ bool DirectPdf(const TRptDocument& doc, const QString& path) {
     }
   }
   return painter.end();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }  // namespace

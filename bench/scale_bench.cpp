@@ -12,6 +12,7 @@
 // Usage: scale_bench [--sizes 10000,100000,1000000] [--runs R]   (default runs 5)
 
 #include "data/dm1.h"
+#include "benchtiming.h"
 #include "support/dm1access.h"
 #include "data/sql/schemasql.h"
 #include "documents/listcount.h"
@@ -32,25 +33,6 @@
 #include <vector>
 
 namespace {
-
-double TimeMs(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-QString LoadAverage() {
-  QFile f(u"/proc/loadavg"_qs);
-  if (!f.open(QIODevice::ReadOnly)) return u"?"_qs;
-  return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
-}
 
 constexpr int kGoods = 1000;
 constexpr int kPartners = 500;

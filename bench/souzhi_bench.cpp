@@ -4,6 +4,7 @@
 // Prints medians in milliseconds; window and statement runs alternate.
 
 #include "data/dm1.h"
+#include "benchtiming.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "data/md5.h"
@@ -26,19 +27,6 @@
 #include <vector>
 
 namespace {
-double Median(std::vector<double> ms) {
-  if (ms.empty()) return 0;
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
-
-double TimeMs(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
 template <typename T>
 void Measure(TDm1& dm, const char* what, int runs) {
   T f;

@@ -4,6 +4,7 @@
 // (defaults 100000 documents, 1000000 stock-ledger rows, 5 runs).
 
 #include "data/dm1.h"
+#include "benchtiming.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "data/md5.h"
@@ -33,18 +34,6 @@
 using namespace Firebird;
 
 namespace {
-
-double TimeMs(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 bool CopyDir(const QString& from, const QString& to) {
   QDir().mkpath(to);
