@@ -162,23 +162,7 @@ int main(int argc, char** argv) {
   if (!OpenBenchDm(dm, false)) return 1;
   QString err;
   const QString db = ZtInfo.Path + u"data.mdb"_qs;
-  {
-    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
-    for (int i = 0; i < 20; ++i)
-      tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 100, 10.5)"_qs,
-                 {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i)});
-    tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values ('P1', '客户甲', 1)"_qs);
-    for (int n = 0; n < docs; ++n) {
-      const QString lsh = u"L"_qs + QString::number(n);
-      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, 'P1', '1', '1', 100, 0, '2024-3-5', 4, 1, 0)"_qs,
-                 {lsh, u"XS"_qs + QString::number(n)});
-      for (int l = 0; l < 3; ++l)
-        tr.Execute(u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (?, ?, ?, 10.5, 2, 21)"_qs,
-                   {lsh, l + 1, u"G"_qs + QString::number((n + l) % 20)});
-    }
-    tr.Commit();
-  }
+  FillSalesDocuments(TDm1TestAccess::SqlCon1(dm), 20, docs);
   TDm1TestAccess::SqlCon1(dm).Detach();
   const QByteArray original = RowsDigest(db);
   const QString bakPath = tmp.filePath(u"orig.ZvBak"_qs);

@@ -4,6 +4,7 @@
 
 #include "data/dm1.h"
 #include "foundation/core/globals.h"
+#include "lib/db/fbdatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,4 +36,24 @@ inline bool OpenBenchDm(TDm1& dm, bool login = true) {
     return false;
   }
   return true;
+}
+
+// Fills the open account set with `goods` goods items, one customer and `docs` unaudited sales
+// documents of three lines each, in one transaction.
+inline void FillSalesDocuments(fb::Connection& con, int goods, int docs) {
+  fb::Transaction tr(con);
+  for (int i = 0; i < goods; ++i)
+    tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 100, 10.5)"_qs,
+               {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i)});
+  tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values ('P1', '客户甲', 1)"_qs);
+  for (int n = 0; n < docs; ++n) {
+    const QString lsh = u"L"_qs + QString::number(n);
+    tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+               "(?, ?, 'P1', '1', '1', 100, 0, '2024-3-5', 4, 1, 0)"_qs,
+               {lsh, u"XS"_qs + QString::number(n)});
+    for (int l = 0; l < 3; ++l)
+      tr.Execute(u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (?, ?, ?, 10.5, 2, 21)"_qs,
+                 {lsh, l + 1, u"G"_qs + QString::number((n + l) % goods)});
+  }
+  tr.Commit();
 }
