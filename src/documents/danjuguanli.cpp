@@ -310,8 +310,8 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
     delete f;
   };
   connect(btnWldw, &QPushButton::clicked, this,
-          [=] { pick(u"TFrmWangLaiDanWeiGuanLi"_qs, u"dwmc"_qs, EdtWldw); });
-  connect(btnJsr, &QPushButton::clicked, this, [=] { pick(u"TFrmYuanGonZiLiaoGuanLi"_qs, u"ygxm"_qs, EdtJsr); });
+          [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_qs, u"dwmc"_qs, EdtWldw); });
+  connect(btnJsr, &QPushButton::clicked, this, [=, this] { pick(u"TFrmYuanGonZiLiaoGuanLi"_qs, u"ygxm"_qs, EdtJsr); });
   return panel;
 }
 
