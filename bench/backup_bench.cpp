@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 double TimeOkMs(const std::function<bool()>& f) {
   QElapsedTimer t;
@@ -43,22 +45,22 @@ int main(int argc, char** argv) {
   }
   fb::SetServiceToolPath(QStringLiteral(LEDGER_ROOT_DIR "/ledger_dbsvc"));
   QTemporaryDir tmp;
-  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs)) return 1;
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_s, u"bench"_s)) return 1;
   TDm1 dm;
   if (!OpenBenchDm(dm, false)) return 1;
   QString err;
-  const QString db = ZtInfo.Path + u"data.mdb"_qs;
+  const QString db = ZtInfo.Path + u"data.mdb"_s;
   FillSalesDocuments(TDm1TestAccess::SqlCon1(dm), 200, docs);
   TDm1TestAccess::SqlCon1(dm).Detach();
   dm.CloseDm();
-  const fb::ServiceParams params{u"SYSDBA"_qs, QString()};
-  const QString bak = tmp.filePath(u"b.ZvBak"_qs);
+  const fb::ServiceParams params{u"SYSDBA"_s, QString()};
+  const QString bak = tmp.filePath(u"b.ZvBak"_s);
   if (!fb::Backup(db, bak, params).ok) return 1;
   std::printf("documents %d: database %.1f MB, backup %.1f MB\n", docs, QFileInfo(db).size() / 1e6,
               QFileInfo(bak).size() / 1e6);
 
   std::vector<double> local, child, validate;
-  const QString out = tmp.filePath(u"r.fdb"_qs);
+  const QString out = tmp.filePath(u"r.fdb"_s);
   for (int r = 0; r < runs; ++r) {
     QFile::remove(out);
     local.push_back(TimeOkMs([&] { return fb::local::Restore(bak, out, 16384, params).ok; }));

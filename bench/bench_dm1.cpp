@@ -26,6 +26,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 struct Stats {
   double median = 0, p95 = 0;
@@ -40,8 +42,8 @@ Stats Summarise(std::vector<double> ms) {
 
 void Print(const char* what, const Stats& s) { std::printf("%-44s median %8.2f ms   p95 %8.2f ms\n", what, s.median, s.p95); }
 
-QString Goods(int i) { return u"G"_qs + QString::number(i); }
-QString Partner(int i) { return u"P"_qs + QString::number(i); }
+QString Goods(int i) { return u"G"_s + QString::number(i); }
+QString Partner(int i) { return u"P"_s + QString::number(i); }
 
 // Master and ten lines of a sales-out document, with the placeholders of a new document.
 QStringList SaleSqls(int n, int goods, int partners) {
@@ -53,20 +55,20 @@ QStringList SaleSqls(int n, int goods, int partners) {
     const Decimal dj = Decimal::FromRaw(100000 + 2500 * l);
     const Decimal je = sl * dj;
     total += je;
-    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_qs + QString::number(l + 1) +
-                 u", "_qs + QuotedStr(Goods((n * 10 + l) % goods)) + u", "_qs + SqlNumber(dj) + u", "_qs +
-                 SqlNumber(sl) + u", "_qs + SqlNumber(je) + u")"_qs;
+    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_s + QString::number(l + 1) +
+                 u", "_s + QuotedStr(Goods((n * 10 + l) % goods)) + u", "_s + SqlNumber(dj) + u", "_s +
+                 SqlNumber(sl) + u", "_s + SqlNumber(je) + u")"_s;
   }
   sqls << u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
-          "('||L|S|H||', '||D|J|B|H||', "_qs +
-              QuotedStr(Partner(n % partners)) + u", '1', '1', "_qs + SqlNumber(total) +
-              u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_qs;
+          "('||L|S|H||', '||D|J|B|H||', "_s +
+              QuotedStr(Partner(n % partners)) + u", '1', '1', "_s + SqlNumber(total) +
+              u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_s;
   sqls += lines;
   return sqls;
 }
 
 const QString kListCols =
-    u"lsh, djbh, ddh, wldw, jsr, djje, yjje, yjq, ywrq, lrsj, lry, bz, ysh, shr, shsj"_qs;
+    u"lsh, djbh, ddh, wldw, jsr, djje, yjje, yjq, ywrq, lrsj, lry, bz, ysh, shr, shsj"_s;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
   partners = std::max(partners, 1);
 
   QTemporaryDir tmp;
-  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs, QStringLiteral(LEDGER_MAIN_TEMPLATE))) return 1;
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_s, u"bench"_s, QStringLiteral(LEDGER_MAIN_TEMPLATE))) return 1;
 
   TDm1 dm;
   if (!OpenBenchDm(dm)) return 1;
@@ -95,10 +97,10 @@ int main(int argc, char** argv) {
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)
-      tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 1000000, 10)"_qs,
-                 {Goods(i), u"商品"_qs + QString::number(i)});
+      tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 1000000, 10)"_s,
+                 {Goods(i), u"商品"_s + QString::number(i)});
     for (int i = 0; i < partners; ++i)
-      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_qs, {Partner(i), u"单位"_qs + QString::number(i)});
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s, {Partner(i), u"单位"_s + QString::number(i)});
     tr.Commit();
   }
   // The start-up structure upgrade, as every account set gets it after the login.
@@ -111,15 +113,15 @@ int main(int argc, char** argv) {
 
   // The numbering rule of the runs below: prefix, year, month, four digits; June 2024 already holds
   // `monthDocs` numbered documents (past 9,999 by default, so its numbers need the walk).
-  TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(u"delete from bhgz where lower(stm) = 'xsdzbst'"_qs);
+  TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(u"delete from bhgz where lower(stm) = 'xsdzbst'"_s);
   TDm1TestAccess::SqlCon1(dm).ExecuteInOwnTransaction(
-      u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'NB-', '4204')"_qs);
+      u"insert into bhgz(stm, qz, bhw) values ('xsdzbst', 'NB-', '4204')"_s);
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 1; i <= monthDocs; ++i)
       tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', 100, 0, '2024-06-15', 4, 1, 0)"_qs,
-                 {u"M"_qs + QString::number(i), u"NB-202406"_qs + QString::number(i).rightJustified(4, u'0'),
+                 "(?, ?, ?, '1', '1', 100, 0, '2024-06-15', 4, 1, 0)"_s,
+                 {u"M"_s + QString::number(i), u"NB-202406"_s + QString::number(i).rightJustified(4, u'0'),
                   Partner(i % partners)});
     tr.Commit();
   }
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
   // the two is the data module's own cost (rights logic, placeholders, the re-read's XML, the notice).
   fb::Connection& con = TDm1TestAccess::SqlCon1(dm);
   const QString userSql =
-      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(CurrentUser.Name);
+      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s + QuotedStr(CurrentUser.Name);
   std::vector<double> save, rawSave, saveFull, rawSaveFull, audit, rawAudit;
   QStringList saved, rawSaved;
   FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(9, 0)));
@@ -143,8 +145,8 @@ int main(int argc, char** argv) {
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
     const double ms = TimeMs([&] {
-      if (!dm.dmDjbcA(sqls, {u"select "_qs + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_qs}, 16, cmd,
-                      u"xsdzbst"_qs, err, lsh))
+      if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, 16, cmd,
+                      u"xsdzbst"_s, err, lsh))
         std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
     });
     saved << lsh;
@@ -152,20 +154,20 @@ int main(int argc, char** argv) {
     return ms;
   };
   auto rawSaveOne = [&](int n) {
-    const QString lsh = u"R"_qs + QString::number(n);
+    const QString lsh = u"R"_s + QString::number(n);
     const QStringList sqls = SaleSqls(n, goods, partners);
     const double ms = TimeMs([&] {
       fb::Transaction tr(con);
       tr.Query(userSql);
-      const DataPacket rule = tr.Query(BianHaoGuiZeSql(u"xsdzbst"_qs));
+      const DataPacket rule = tr.Query(BianHaoGuiZeSql(u"xsdzbst"_s));
       const TBianHaoGuiZeInfo r =
-          BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_qs)].toString(),
-                              rule.rows[0][rule.FieldIndex(u"qz"_qs)].toString(),
-                              rule.rows[0][rule.FieldIndex(u"bhw"_qs)].toString());
-      const QString djbh = MakeNewBianHao(tr, r, u"xsdzbst"_qs, Clock().Now().date());
+          BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_s)].toString(),
+                              rule.rows[0][rule.FieldIndex(u"qz"_s)].toString(),
+                              rule.rows[0][rule.FieldIndex(u"bhw"_s)].toString());
+      const QString djbh = MakeNewBianHao(tr, r, u"xsdzbst"_s, Clock().Now().date());
       for (const QString& s : sqls) tr.Execute(FillDocumentPlaceholders(s, djbh, lsh));
       tr.Commit();
-      con.QueryInOwnTransaction(u"select "_qs + kListCols + u" from xsdzbst where lsh = "_qs + QuotedStr(lsh));
+      con.QueryInOwnTransaction(u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh));
     });
     rawSaved << lsh;
     return ms;
@@ -193,8 +195,8 @@ int main(int argc, char** argv) {
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordModified;
     const double ms = TimeMs([&] {
-      if (!dm.dmDjsh(19, err, lsh, u"xsdzb"_qs, cmd, 1,
-                     {u"select "_qs + kListCols + u" from xsdzbst where lsh = "_qs + QuotedStr(lsh)}))
+      if (!dm.dmDjsh(19, err, lsh, u"xsdzb"_s, cmd, 1,
+                     {u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh)}))
         std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
     });
     dm.fCmdList.DelFirstCommand();
@@ -205,28 +207,28 @@ int main(int argc, char** argv) {
     return TimeMs([&] {
       fb::Transaction tr(con);
       tr.Query(userSql);
-      tr.Query(u"select yx, ysh from xsdzb where lsh = "_qs + QuotedStr(lsh));
-      tr.Execute(u"update xsdzb set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_qs,
+      tr.Query(u"select yx, ysh from xsdzb where lsh = "_s + QuotedStr(lsh));
+      tr.Execute(u"update xsdzb set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_s,
                  {CurrentUser.ID, lsh});
-      const DataPacket m = tr.Query(u"select * from xsdzb where lsh = ?"_qs, {lsh});
+      const DataPacket m = tr.Query(u"select * from xsdzb where lsh = ?"_s, {lsh});
       auto mv = [&](const char16_t* f) { return m.rows[0][m.FieldIndex(QString::fromUtf16(f))]; };
       const QString wldwid = mv(u"wldwid").toString();
-      tr.Execute(u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_qs,
+      tr.Execute(u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_s,
                  {mv(u"djje"), QVariant::fromValue(Decimal()), wldwid});
-      const DataPacket rows = tr.Query(u"select * from xsdcb where lsh = ? order by xh"_qs, {lsh});
-      const int fs = rows.FieldIndex(u"spid"_qs), fq = rows.FieldIndex(u"sl"_qs), fd = rows.FieldIndex(u"dj"_qs);
+      const DataPacket rows = tr.Query(u"select * from xsdcb where lsh = ? order by xh"_s, {lsh});
+      const int fs = rows.FieldIndex(u"spid"_s), fq = rows.FieldIndex(u"sl"_s), fd = rows.FieldIndex(u"dj"_s);
       for (const DataRow& row : rows.rows) {
         const Decimal q = -row[fq].value<Decimal>();
         const Decimal dj = row[fd].value<Decimal>();
-        tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_qs, {QVariant::fromValue(q), row[fs]});
+        tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_s, {QVariant::fromValue(q), row[fs]});
         tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
-                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-                   {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_qs), qint64(4),
+                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                   {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_s), qint64(4),
                     QVariant::fromValue(q), QVariant::fromValue(dj), QVariant::fromValue(q.Mul(dj, RoundMode::HalfEven)),
                     mv(u"jsrid"), wldwid});
       }
       tr.Commit();
-      con.QueryInOwnTransaction(u"select "_qs + kListCols + u" from xsdzbst where lsh = "_qs + QuotedStr(lsh));
+      con.QueryInOwnTransaction(u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh));
     });
   };
   for (qsizetype n = 0; n < saved.size() && n < rawSaved.size(); ++n) {
@@ -253,8 +255,8 @@ int main(int argc, char** argv) {
       cmd.MessageID = Cmd::RecordAdded;
       const QStringList sqls = SaleSqls(n, goods, partners);
       into.push_back(TimeMs([&] {
-        if (!dm.dmDjbcA(sqls, {u"select "_qs + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_qs}, 16, cmd,
-                        u"xsdzbst"_qs, err, lsh))
+        if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, 16, cmd,
+                        u"xsdzbst"_s, err, lsh))
           std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
       }));
       dm.fCmdList.DelFirstCommand();
@@ -274,17 +276,17 @@ int main(int argc, char** argv) {
     // The number alone (the preview service: rule, probe and exists check in one transaction).
     for (int r = 0; r < 100; ++r) {
       clock.Set(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
-      fullNumber.push_back(TimeMs([&] { dm.dmGetNewBianHao(u"xsdzbst"_qs); }));
+      fullNumber.push_back(TimeMs([&] { dm.dmGetNewBianHao(u"xsdzbst"_s); }));
       clock.Set(QDateTime(QDate(2040, 1, 1), QTime(12, 0)));
-      emptyNumber.push_back(TimeMs([&] { dm.dmGetNewBianHao(u"xsdzbst"_qs); }));
+      emptyNumber.push_back(TimeMs([&] { dm.dmGetNewBianHao(u"xsdzbst"_s); }));
     }
     SetClock(nullptr);
     // The probe statement alone on the full month: through the document view as before, and on the
     // master table with its type filter through the descending index.
     const QString byView =
         u"select djbh from xsdzbst where djbh starting with 'NB-202406' and CHAR_LENGTH(djbh) = 13 "
-        "order by djbh desc rows 1 to 1"_qs;
-    const QString byTable = BianHaoProbeSql(u"xsdzb"_qs, u"NB-202406"_qs, 4, u"djlx = 4"_qs);
+        "order by djbh desc rows 1 to 1"_s;
+    const QString byTable = BianHaoProbeSql(u"xsdzb"_s, u"NB-202406"_s, 4, u"djlx = 4"_s);
     for (int r = 0; r < 30; ++r) {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       viewProbe.push_back(TimeMs([&] { tr.Query(byView); }));
@@ -293,7 +295,7 @@ int main(int argc, char** argv) {
       oldLoop.push_back(TimeMs([&] {
         tr.Query(byView);
         for (int n = 10000;; ++n)
-          if (tr.Query(u"select djbh from xsdzbst where djbh = 'NB-202406"_qs + QString::number(n) + u"'"_qs)
+          if (tr.Query(u"select djbh from xsdzbst where djbh = 'NB-202406"_s + QString::number(n) + u"'"_s)
                   .RowCount() == 0)
             break;
       }));
@@ -319,8 +321,8 @@ int main(int argc, char** argv) {
       TCommandInfo cmd;
       cmd.MessageID = Cmd::RecordAdded;
       const double ms = TimeMs([&] {
-        if (!dm.dmDjbcA(sqls, {u"select "_qs + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_qs}, 16, cmd,
-                        u"xsdzbst"_qs, err, lsh))
+        if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, 16, cmd,
+                        u"xsdzbst"_s, err, lsh))
           std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
       });
       if (counted) (on ? cachedSave : uncachedSave).push_back(ms);
@@ -341,8 +343,8 @@ int main(int argc, char** argv) {
     int next = 0;
     auto rowSql = [&] {
       ++next;
-      return u"insert into spzl(id, spmc, xhgg, dw, jj, sj, bz, jm) values ('IMP"_qs + QString::number(next) +
-             u"', '导入商品"_qs + QString::number(next) + u"', '型号', '个', 12.50, 18.75, '2024-3-1', 'dr')"_qs;
+      return u"insert into spzl(id, spmc, xhgg, dw, jj, sj, bz, jm) values ('IMP"_s + QString::number(next) +
+             u"', '导入商品"_s + QString::number(next) + u"', '型号', '个', 12.50, 18.75, '2024-3-1', 'dr')"_s;
     };
     auto each = [&] {
       importEach.push_back(TimeMs([&] {
@@ -379,14 +381,14 @@ int main(int argc, char** argv) {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int n = have; n < list; ++n)
       tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', 100, 0, ?, 4, 1, 0)"_qs,
-                 {u"L"_qs + QString::number(n), u"LIST-"_qs + QString::number(n), Partner(n % partners),
+                 "(?, ?, ?, '1', '1', 100, 0, ?, 4, 1, 0)"_s,
+                 {u"L"_s + QString::number(n), u"LIST-"_s + QString::number(n), Partner(n % partners),
                   QDate(2020, 1, 1).addDays(n % 1500)});
     tr.Commit();
   }
-  const QStringList page{u"select "_qs + kListCols +
-                             u" from xsdzbst where yx = 1 order by ywrq desc, djbh desc rows 1 to 50"_qs,
-                         u"select count(*) from xsdzbst where yx = 1"_qs};
+  const QStringList page{u"select "_s + kListCols +
+                             u" from xsdzbst where yx = 1 order by ywrq desc, djbh desc rows 1 to 50"_s,
+                         u"select count(*) from xsdzbst where yx = 1"_s};
   // The page and its count: as packets (what the list windows load), as XML texts, and the two
   // SELECTs on the connection; three arms in rotating order.
   std::vector<double> listMs, listXmlMs, rawListMs;

@@ -24,6 +24,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 struct Stats {
   double median = 0, p95 = 0;
@@ -43,20 +45,20 @@ void Ratio(const char* what, const Stats& a, const Stats& b) {
   std::printf("%-48s ratio of medians %.2f\n", what, b.median > 0 ? a.median / b.median : 0.0);
 }
 
-QString Goods(int i) { return u"G"_qs + QString::number(i); }
-QString Partner(int i) { return u"P"_qs + QString::number(i); }
+QString Goods(int i) { return u"G"_s + QString::number(i); }
+QString Partner(int i) { return u"P"_s + QString::number(i); }
 
 // A sales-out of ten lines as the sales window stores it.
 TGouXiaoDoc Sale(int n, int goods, int partners) {
   TGouXiaoDoc d;
-  d.zTbName = u"Xsdzb"_qs;
-  d.cTbName = u"Xsdcb"_qs;
-  d.ddh = u"DD"_qs + QString::number(n);
+  d.zTbName = u"Xsdzb"_s;
+  d.cTbName = u"Xsdcb"_s;
+  d.ddh = u"DD"_s + QString::number(n);
   d.wldwid = Partner(n % partners);
   d.jsrid = d.lryid = CurrentUser.ID;
   d.ywrq = QDate(2024, 3, 5);
   d.djlx = 4;
-  d.bz = u"备注'"_qs;
+  d.bz = u"备注'"_s;
   for (int l = 0; l < 10; ++l) {
     TGouXiaoRow r;
     r.spid = Goods((n * 10 + l) % goods);
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
   lookups = std::max(lookups, 1);
 
   QTemporaryDir tmp;
-  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs, QStringLiteral(LEDGER_ROOT_DIR "/data/main.mdb")))
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_s, u"bench"_s, QStringLiteral(LEDGER_ROOT_DIR "/data/main.mdb")))
     return 1;
 
   TDm1 dm;
@@ -96,10 +98,10 @@ int main(int argc, char** argv) {
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)
-      tr.Execute(u"insert into spzl(id, spmc, xhgg, dw, kcs, jj, sj) values (?, ?, ?, '个', 1000000, 10, 12)"_qs,
-                 {Goods(i), u"商品"_qs + QString::number(i), u"M"_qs + QString::number(i % 7)});
+      tr.Execute(u"insert into spzl(id, spmc, xhgg, dw, kcs, jj, sj) values (?, ?, ?, '个', 1000000, 10, 12)"_s,
+                 {Goods(i), u"商品"_s + QString::number(i), u"M"_s + QString::number(i % 7)});
     for (int i = 0; i < partners; ++i)
-      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_qs, {Partner(i), u"单位"_qs + QString::number(i)});
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s, {Partner(i), u"单位"_s + QString::number(i)});
     tr.Commit();
   }
   // The start-up upgrade: its last step adds the last-price indexes.
@@ -118,26 +120,26 @@ int main(int argc, char** argv) {
     QString lsh;
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
-    cmd.Par1 = u"Xsdzbst"_qs;
-    const QString reread = u"select lsh, djbh, wldw, jsr, djje, ywrq, ysh from Xsdzbst where lsh = '||L|S|H||'"_qs;
+    cmd.Par1 = u"Xsdzbst"_s;
+    const QString reread = u"select lsh, djbh, wldw, jsr, djje, ywrq, ysh from Xsdzbst where lsh = '||L|S|H||'"_s;
     save.push_back(TimeMs([&] {
-      if (!dm.dmDjbcA(GouXiaoSaveSql(doc), {reread}, 16, cmd, u"Xsdzbst"_qs, err, lsh))
+      if (!dm.dmDjbcA(GouXiaoSaveSql(doc), {reread}, 16, cmd, u"Xsdzbst"_s, err, lsh))
         std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
     }));
     dm.fCmdList.DelFirstCommand();
     cmd.MessageID = Cmd::RecordModified;
     audit.push_back(TimeMs([&] {
-      if (!dm.dmDjsh(19, err, lsh, u"Xsdzb"_qs, cmd, 1, {QString(reread).replace(u"'||L|S|H||'"_qs, QuotedStr(lsh))}))
+      if (!dm.dmDjsh(19, err, lsh, u"Xsdzb"_s, cmd, 1, {QString(reread).replace(u"'||L|S|H||'"_s, QuotedStr(lsh))}))
         std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
     }));
     dm.fCmdList.DelFirstCommand();
 
     // Firebird alone: the same inserts with the placeholders filled, one transaction; then the
     // audit's updates and ledger rows, one transaction.
-    const QString rawLsh = u"R"_qs + QString::number(n);
+    const QString rawLsh = u"R"_s + QString::number(n);
     QStringList sqls;
     for (const QString& s : GouXiaoSaveSql(doc))
-      sqls << QString(s).replace(u"||L|S|H||"_qs, rawLsh).replace(u"||D|J|B|H||"_qs, u"RAW-"_qs + QString::number(n));
+      sqls << QString(s).replace(u"||L|S|H||"_s, rawLsh).replace(u"||D|J|B|H||"_s, u"RAW-"_s + QString::number(n));
     rawSave.push_back(TimeMs([&] {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       for (const QString& s : sqls) tr.Execute(s);
@@ -145,14 +147,14 @@ int main(int argc, char** argv) {
     }));
     rawAudit.push_back(TimeMs([&] {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
-      tr.Execute(u"update xsdzb set shrid = "_qs + QuotedStr(CurrentUser.ID) +
-                 u", shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(rawLsh));
-      tr.Execute(u"update wldwzl set ysye = ysye + "_qs + SqlNumber(doc.djje) + u", yfye = yfye + 0 where id = "_qs +
+      tr.Execute(u"update xsdzb set shrid = "_s + QuotedStr(CurrentUser.ID) +
+                 u", shsj = current_timestamp, ysh = 1 where lsh = "_s + QuotedStr(rawLsh));
+      tr.Execute(u"update wldwzl set ysye = ysye + "_s + SqlNumber(doc.djje) + u", yfye = yfye + 0 where id = "_s +
                  QuotedStr(doc.wldwid));
       for (const TGouXiaoRow& r : doc.rows) {
-        tr.Execute(u"update spzl set kcs = kcs + "_qs + SqlNumber(-r.sl) + u" where id = "_qs + QuotedStr(r.spid));
-        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_qs +
-                   QStringList{QuotedStr(r.spid), QuotedStr(rawLsh), u"'RAW'"_qs, u"'2024-3-5'"_qs, u"4"_qs,
+        tr.Execute(u"update spzl set kcs = kcs + "_s + SqlNumber(-r.sl) + u" where id = "_s + QuotedStr(r.spid));
+        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_s +
+                   QStringList{QuotedStr(r.spid), QuotedStr(rawLsh), u"'RAW'"_s, u"'2024-3-5'"_s, u"4"_s,
                                SqlNumber(-r.sl), SqlNumber(r.dj), SqlNumber(-r.je), QuotedStr(CurrentUser.ID),
                                QuotedStr(doc.wldwid)}
                        .join(u',') +
@@ -166,14 +168,14 @@ int main(int argc, char** argv) {
   const int have = docs * 20;
   if (ledger > have) {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
-    tr.Execute(u"execute block as declare i integer = "_qs + QString::number(have) +
-               u"; begin while (i < "_qs + QString::number(ledger) +
+    tr.Execute(u"execute block as declare i integer = "_s + QString::number(have) +
+               u"; begin while (i < "_s + QString::number(ledger) +
                u") do begin insert into spcrkjl(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
-               "('G' || mod(:i, "_qs + QString::number(goods) +
+               "('G' || mod(:i, "_s + QString::number(goods) +
                u"), 'B' || (:i / 10), 'B' || (:i / 10), dateadd(mod(:i / 10, 730) day to date '2022-1-1'), "
-               "iif(mod(:i, 3) = 0, 1, 4), 1, 1 + mod(:i, 17), 1, "_qs +
-               QuotedStr(CurrentUser.ID) + u", 'P' || mod(:i / 10, "_qs + QString::number(partners) +
-               u")); i = i + 1; end end"_qs);
+               "iif(mod(:i, 3) = 0, 1, 4), 1, 1 + mod(:i, 17), 1, "_s +
+               QuotedStr(CurrentUser.ID) + u", 'P' || mod(:i / 10, "_s + QString::number(partners) +
+               u")); i = i + 1; end end"_s);
     tr.Commit();
   }
 
@@ -181,11 +183,11 @@ int main(int argc, char** argv) {
   std::vector<double> byName, byPartner, byId, rawById, viewLookup;
   for (int k = 0; k < lookups; ++k) {
     const int g = (k * 37) % goods;
-    const QString spmc = u"商品"_qs + QString::number(g), xhgg = u"M"_qs + QString::number(g % 7);
+    const QString spmc = u"商品"_s + QString::number(g), xhgg = u"M"_s + QString::number(g % 7);
     QStringList r;
     byName.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg)}, r, 2); }));
     byPartner.push_back(
-        TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg, u"单位"_qs + QString::number(k % partners))}, r, 2); }));
+        TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg, u"单位"_s + QString::number(k % partners))}, r, 2); }));
     byId.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByIdSql(1, Goods(g))}, r, 2); }));
     rawById.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(LastPriceByIdSql(1, Goods(g))); }));
   }
@@ -193,10 +195,10 @@ int main(int argc, char** argv) {
   for (int k = 0; k < std::min(lookups, 5); ++k) {
     const int g = (k * 37) % goods;
     viewLookup.push_back(TimeMs([&] {
-      TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(u"select first 1 dj from ysdjmxst where spmc = "_qs +
-                                       QuotedStr(u"商品"_qs + QString::number(g)) + u" and xhgg = "_qs +
-                                       QuotedStr(u"M"_qs + QString::number(g % 7)) +
-                                       u" and djlx = 4 order by ywrq desc, lsh desc"_qs);
+      TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(u"select first 1 dj from ysdjmxst where spmc = "_s +
+                                       QuotedStr(u"商品"_s + QString::number(g)) + u" and xhgg = "_s +
+                                       QuotedStr(u"M"_s + QString::number(g % 7)) +
+                                       u" and djlx = 4 order by ywrq desc, lsh desc"_s);
     }));
   }
 

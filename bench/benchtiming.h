@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 inline double TimeMs(const std::function<void()>& f) {
   QElapsedTimer t;
   t.start();
@@ -24,7 +26,7 @@ inline double Median(std::vector<double> v) {
 
 // The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
 inline QString LoadAverage() {
-  QFile f(QStringLiteral("/proc/loadavg"));
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+  QFile f(u"/proc/loadavg"_s);
+  if (!f.open(QIODevice::ReadOnly)) return u"?"_s;
   return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
 }

@@ -22,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace Firebird;
 
 namespace {
@@ -44,19 +46,17 @@ double MedianMs(int runs, const std::function<void()>& body) {
 void Fill(fb::Connection& con, int rows) {
   {
     fb::Transaction tr(con);
-    tr.Execute(QStringLiteral(
-        "create table bench (id integer not null primary key, spmc varchar(40), xhgg varchar(40), dw varchar(10), "
-        "dj numeric(18,4), sl numeric(18,4), je numeric(18,4), rq date, jzrq date, kc integer)"));
+    tr.Execute(u"create table bench (id integer not null primary key, spmc varchar(40), xhgg varchar(40), dw varchar(10), "
+        "dj numeric(18,4), sl numeric(18,4), je numeric(18,4), rq date, jzrq date, kc integer)"_s);
     tr.Commit();
   }
   fb::Transaction tr(con);
-  tr.Execute(QStringLiteral(
-                 "execute block (n integer = ?) as declare i integer = 0; begin "
+  tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; begin "
                  "while (i < n) do begin "
                  "insert into bench values (:i, '商品名称' || :i, 'XH-' || mod(:i, 977), '个', "
                  "mod(:i, 1000) + 0.1234, mod(:i, 37) * 1.5, mod(:i, 1000) * 12.3456, "
                  "dateadd(mod(:i, 3650) day to date '2010-01-01'), dateadd(mod(:i, 365) day to date '2020-01-01'), "
-                 "mod(:i, 5000)); i = i + 1; end end"),
+                 "mod(:i, 5000)); i = i + 1; end end"_s,
              QVariantList{QVariant::fromValue<qint64>(rows)});
   tr.Commit();
 }
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   if (!dir.isValid()) return 2;
   try {
     fb::Connection con;
-    con.Create(dir.filePath(QStringLiteral("bench.fdb")));
+    con.Create(dir.filePath(u"bench.fdb"_s));
     Fill(con, rows);
 
     BareLoop(con, true);  // warm the page cache
@@ -182,10 +182,10 @@ int main(int argc, char** argv) {
     }
     ClientDataSet ds;
     ds.SetData(packet);
-    ds.AddIndex(QStringLiteral("sortedna"), QStringLiteral("xhgg;dj"), QStringLiteral("dj"));
+    ds.AddIndex(u"sortedna"_s, u"xhgg;dj"_s, u"dj"_s);
     const double sort = MedianMs(runs, [&] {
       ds.SetIndexName(QString());
-      ds.SetIndexName(QStringLiteral("sortedna"));
+      ds.SetIndexName(u"sortedna"_s);
     });
     std::printf("rows %d, columns 10, median of %d runs (checksum %lld)\n", rows, runs, static_cast<long long>(check));
     std::printf("bare fetch, no decode %8.1f ms\n", raw);

@@ -29,6 +29,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 void Row(const char* what, const std::vector<double>& ours, const std::vector<double>& base) {
   const double o = Median(ours), b = Median(base);
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     else if (args[i] == u"--runs") runs = std::max(1, args[i + 1].toInt());
   }
   QTemporaryDir tmp;
-  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs)) return 1;
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_s, u"bench"_s)) return 1;
   auto dm = std::make_unique<TDm1>();
   if (!OpenBenchDm(*dm)) return 1;
   QString err;
@@ -59,8 +61,8 @@ int main(int argc, char** argv) {
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
     for (int i = 0; i < partners; ++i)
-      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_qs,
-                 {u"P"_qs + QString::number(i), u"单位"_qs + QString::number(i)});
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s,
+                 {u"P"_s + QString::number(i), u"单位"_s + QString::number(i)});
     tr.Commit();
   }
   // The documents, with the counter's triggers running; half of the time sales returns between them.
@@ -71,9 +73,9 @@ int main(int argc, char** argv) {
     t.start();
     for (int n = 0; n < docs; ++n)
       tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', 100, 0, ?, ?, 1, ?)"_qs,
-                 {u"L"_qs + QString::number(n).rightJustified(8, u'0'), u"XS-"_qs + QString::number(n).rightJustified(8, u'0'),
-                  u"P"_qs + QString::number(n % partners), QDate(2020, 1, 1).addDays(n % 1500), n % 10 == 9 ? 5 : 4,
+                 "(?, ?, ?, '1', '1', 100, 0, ?, ?, 1, ?)"_s,
+                 {u"L"_s + QString::number(n).rightJustified(8, u'0'), u"XS-"_s + QString::number(n).rightJustified(8, u'0'),
+                  u"P"_s + QString::number(n % partners), QDate(2020, 1, 1).addDays(n % 1500), n % 10 == 9 ? 5 : 4,
                   n % 3 == 0 ? 1 : 0});
     tr.Commit();
     insertMs.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6 / docs);
@@ -89,22 +91,22 @@ int main(int argc, char** argv) {
       t.start();
       for (int n = 0; n < block; ++n)
         tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                   "(?, ?, 'P1', '1', '1', 100, 0, '2024-1-1', 4, 1, 0)"_qs,
-                   {u"T"_qs + QString::number(base + n), u"T-"_qs + QString::number(base + n)});
+                   "(?, ?, 'P1', '1', '1', 100, 0, '2024-1-1', 4, 1, 0)"_s,
+                   {u"T"_s + QString::number(base + n), u"T-"_s + QString::number(base + n)});
       const double us = static_cast<double>(t.nsecsElapsed()) / 1e3 / block;
       tr.Rollback();
       return us;
     };
     for (int r = 0; r < 5; ++r) {
       on.push_back(insertBlock(r * block));
-      TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS INACTIVE"_qs);
+      TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS INACTIVE"_s);
       off.push_back(insertBlock(r * block));
-      TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS ACTIVE"_qs);
+      TDm1TestAccess::SqlCon1(*dm).ExecuteInOwnTransaction(u"ALTER TRIGGER TRG_XSDZB_DJJS ACTIVE"_s);
     }
     std::printf("%-46s %9.1f us   without %9.1f us   extra %6.1f us\n", "insert of a document master, counter on",
                 Median(on), Median(off), Median(on) - Median(off));
   }
-  const int sales = static_cast<int>(TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_qs)
+  const int sales = static_cast<int>(TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_s)
                                          .rows[0].value(0).toLongLong());
   std::printf("documents %d (sales-out %d), runs %d; insert with the counter trigger %.1f us each\n", docs, sales,
               runs, Median(insertMs) * 1000);
@@ -112,10 +114,10 @@ int main(int argc, char** argv) {
   TCols_zv cols;
   DefColsXiaoSouDanZb(cols);
   auto pageSql = [&](const QString& cond) {
-    return cols.GetSql() + u" from xsdzbst "_qs + cond + u" order by DJBH DESC rows 1 to 50"_qs;
+    return cols.GetSql() + u" from xsdzbst "_s + cond + u" order by DJBH DESC rows 1 to 50"_s;
   };
   const QString none;
-  const QString filtered = u" where (wldw  like '%单位2%') and  (ywrq between '2022-1-1' and '2022-6-30')"_qs;
+  const QString filtered = u" where (wldw  like '%单位2%') and  (ywrq between '2022-1-1' and '2022-6-30')"_s;
   struct Case {
     const char* name;
     QString cond;
@@ -125,8 +127,8 @@ int main(int argc, char** argv) {
   for (const Case& c : cases) {
     if (&c == &cases[1]) dm->dmCompactListCounts();
     std::vector<double> ours, base, oursCount, baseCount;
-    const QString plainCount = u"select count(*) as jls from xsdzbst "_qs + c.cond;
-    const QString fastCount = ListCountSql(u"xsdzbst"_qs, c.cond, true);
+    const QString plainCount = u"select count(*) as jls from xsdzbst "_s + c.cond;
+    const QString fastCount = ListCountSql(u"xsdzbst"_s, c.cond, true);
     QStringList r1, r2;
     for (int r = 0; r < runs; ++r) {
       ours.push_back(TimeMs([&] { dm->dmGetSjSnapshot({fastCount, pageSql(c.cond)}, r1, 2); }));
@@ -145,8 +147,8 @@ int main(int argc, char** argv) {
   {
     std::vector<double> m, v;
     for (int r = 0; r < runs; ++r) {
-      m.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzb where djlx = 4"_qs); }));
-      v.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_qs); }));
+      m.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzb where djlx = 4"_s); }));
+      v.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_s); }));
     }
     Row("count over xsdzb with djlx = 4 (vs the view)", m, v);
   }
@@ -167,17 +169,17 @@ int main(int argc, char** argv) {
   }
   // Plans, by an independent client.
   dm.reset();
-  const QString script = u"SET PLANONLY ON;\n"_qs + pageSql(none) + u";\n"_qs +
-                         ListCountSql(u"xsdzbst"_qs, none, true) + u";\n"_qs + pageSql(filtered) + u";\n"_qs +
-                         ListCountSql(u"xsdzbst"_qs, filtered, true) + u";\n"_qs +
-                         ListCountSql(u"xsdzbst"_qs, u" where  (ysh = 1)"_qs, true) + u";\n"_qs;
-  QFile f(tmp.filePath(u"plan.sql"_qs));
+  const QString script = u"SET PLANONLY ON;\n"_s + pageSql(none) + u";\n"_s +
+                         ListCountSql(u"xsdzbst"_s, none, true) + u";\n"_s + pageSql(filtered) + u";\n"_s +
+                         ListCountSql(u"xsdzbst"_s, filtered, true) + u";\n"_s +
+                         ListCountSql(u"xsdzbst"_s, u" where  (ysh = 1)"_s, true) + u";\n"_s;
+  QFile f(tmp.filePath(u"plan.sql"_s));
   if (f.open(QIODevice::WriteOnly)) {
-    f.write((u"SET NAMES UTF8;\n"_qs + script).toUtf8());
+    f.write((u"SET NAMES UTF8;\n"_s + script).toUtf8());
     f.close();
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(u"isql-fb"_qs, {u"-q"_qs, u"-user"_qs, u"SYSDBA"_qs, ZtInfo.Path + u"data.mdb"_qs, u"-i"_qs, f.fileName()});
+    p.start(u"isql-fb"_s, {u"-q"_s, u"-user"_s, u"SYSDBA"_s, ZtInfo.Path + u"data.mdb"_s, u"-i"_s, f.fileName()});
     if (p.waitForFinished(60000)) std::printf("plans:\n%s\n", p.readAll().constData());
   }
   return 0;

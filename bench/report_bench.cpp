@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TRptText* Cell(TRptBand& band, const QString& name, const QString& text, double left, double width, bool frame = true) {
@@ -33,60 +35,60 @@ TRptText* Cell(TRptBand& band, const QString& name, const QString& text, double 
 
 TRptTemplate MakeTemplate() {
   TRptTemplate t;
-  TRptBand& title = t.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_qs, 16);
-  TRptText* head = Cell(title, u"Title"_qs, u"[系统设置.\"公司名称\"] 销售出库单"_qs, 0, 190, false);
+  TRptBand& title = t.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_s, 16);
+  TRptText* head = Cell(title, u"Title"_s, u"[系统设置.\"公司名称\"] 销售出库单"_s, 0, 190, false);
   TRptFont big;
   big.size = 16;
   big.bold = true;
   head->SetFont(big);
   head->SetHAlign(TRptHAlign::Center);
-  TRptBand& ph = t.AddBand(TRptBandType::PageHeader, u"PageHeader1"_qs, 8);
-  Cell(ph, u"No"_qs, u"单号：[主表.\"单据编号\"]"_qs, 0, 95, false);
-  Cell(ph, u"Date"_qs, u"日期：[主表.\"业务日期\"]"_qs, 95, 95, false);
-  TRptBand& ch = t.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_qs, 7);
+  TRptBand& ph = t.AddBand(TRptBandType::PageHeader, u"PageHeader1"_s, 8);
+  Cell(ph, u"No"_s, u"单号：[主表.\"单据编号\"]"_s, 0, 95, false);
+  Cell(ph, u"Date"_s, u"日期：[主表.\"业务日期\"]"_s, 95, 95, false);
+  TRptBand& ch = t.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_s, 7);
   const struct { const char* caption; const char* field; double width; bool money; } cols[] = {
       {"序号", nullptr, 12, false}, {"商品编号", "商品编号", 25, false}, {"商品名称", "商品名称", 50, false},
       {"型号规格", "型号规格", 30, false}, {"单位", "单位", 13, false}, {"数量", "数量", 18, true},
       {"单价", "单价", 20, true}, {"金额", "金额", 22, true}};
-  TRptBand& det = t.AddBand(TRptBandType::MasterData, u"DetailData1"_qs, 6.5);
-  det.SetDataSet(u"从表"_qs);
+  TRptBand& det = t.AddBand(TRptBandType::MasterData, u"DetailData1"_s, 6.5);
+  det.SetDataSet(u"从表"_s);
   double x = 0;
   for (const auto& c : cols) {
-    Cell(ch, u"H"_qs + QString::fromUtf8(c.caption), QString::fromUtf8(c.caption), x, c.width)->SetHAlign(TRptHAlign::Center);
-    TRptText* cell = Cell(det, u"D"_qs + QString::fromUtf8(c.caption),
-                          c.field ? u"[从表.\"%1\"]"_qs.arg(QString::fromUtf8(c.field)) : u"[Line#]"_qs, x, c.width);
+    Cell(ch, u"H"_s + QString::fromUtf8(c.caption), QString::fromUtf8(c.caption), x, c.width)->SetHAlign(TRptHAlign::Center);
+    TRptText* cell = Cell(det, u"D"_s + QString::fromUtf8(c.caption),
+                          c.field ? u"[从表.\"%1\"]"_s.arg(QString::fromUtf8(c.field)) : u"[Line#]"_s, x, c.width);
     if (c.money) {
       cell->SetHAlign(TRptHAlign::Right);
-      cell->SetDisplayFormat(TRptFormatKind::Number, u"#,##0.00"_qs);
+      cell->SetDisplayFormat(TRptFormatKind::Number, u"#,##0.00"_s);
     }
     x += c.width;
   }
-  TRptBand& sum = t.AddBand(TRptBandType::Summary, u"Summary1"_qs, 8);
-  Cell(sum, u"Total"_qs, u"合计：[SUM(从表.\"金额\")]"_qs, 0, 95)->SetDisplayFormat(TRptFormatKind::Number, u"#,##0.00"_qs);
-  Cell(sum, u"TotalDaXie"_qs, u"大写：[f数字转大写金额(SUM(从表.\"金额\"))]"_qs, 95, 95);
-  TRptBand& pf = t.AddBand(TRptBandType::PageFooter, u"PageFooter1"_qs, 8);
-  Cell(pf, u"PageNo"_qs, u"第[Page#]页 共[TotalPages#]页"_qs, 0, 190, false)->SetHAlign(TRptHAlign::Center);
+  TRptBand& sum = t.AddBand(TRptBandType::Summary, u"Summary1"_s, 8);
+  Cell(sum, u"Total"_s, u"合计：[SUM(从表.\"金额\")]"_s, 0, 95)->SetDisplayFormat(TRptFormatKind::Number, u"#,##0.00"_s);
+  Cell(sum, u"TotalDaXie"_s, u"大写：[f数字转大写金额(SUM(从表.\"金额\"))]"_s, 95, 95);
+  TRptBand& pf = t.AddBand(TRptBandType::PageFooter, u"PageFooter1"_s, 8);
+  Cell(pf, u"PageNo"_s, u"第[Page#]页 共[TotalPages#]页"_s, 0, 190, false)->SetHAlign(TRptHAlign::Center);
   return t;
 }
 
 void FillData(TRptEngine& engine, int rows) {
-  auto sys = std::make_shared<TMemoryDataSource>(QStringList{u"GSM"_qs});
-  sys->AppendRow({u"示例商贸有限公司"_qs});
-  engine.DataSets().Add(u"系统设置"_qs, sys).SetAliases({u"GSM=公司名称"_qs});
-  auto zb = std::make_shared<TMemoryDataSource>(QStringList{u"DJBH"_qs, u"YWRQ"_qs});
-  zb->AppendRow({u"XS2017031600001"_qs, QDate(2017, 3, 16)});
-  engine.DataSets().Add(u"主表"_qs, zb).SetAliases({u"DJBH=单据编号"_qs, u"YWRQ=业务日期"_qs});
+  auto sys = std::make_shared<TMemoryDataSource>(QStringList{u"GSM"_s});
+  sys->AppendRow({u"示例商贸有限公司"_s});
+  engine.DataSets().Add(u"系统设置"_s, sys).SetAliases({u"GSM=公司名称"_s});
+  auto zb = std::make_shared<TMemoryDataSource>(QStringList{u"DJBH"_s, u"YWRQ"_s});
+  zb->AppendRow({u"XS2017031600001"_s, QDate(2017, 3, 16)});
+  engine.DataSets().Add(u"主表"_s, zb).SetAliases({u"DJBH=单据编号"_s, u"YWRQ=业务日期"_s});
   auto cb = std::make_shared<TMemoryDataSource>(
-      QStringList{u"SPBH"_qs, u"SPMC"_qs, u"XHGG"_qs, u"DW"_qs, u"SL"_qs, u"DJ"_qs, u"JE"_qs});
+      QStringList{u"SPBH"_s, u"SPMC"_s, u"XHGG"_s, u"DW"_s, u"SL"_s, u"DJ"_s, u"JE"_s});
   for (int i = 1; i <= rows; ++i) {
     const Decimal qty = Decimal::FromInt(i % 17 + 1);
     const Decimal price = Decimal::FromRaw(125000 + i * 37);
-    cb->AppendRow({u"SP%1"_qs.arg(i, 5, 10, QLatin1Char('0')), u"商品名称%1号"_qs.arg(i), u"规格-%1"_qs.arg(i % 9),
-                   u"个"_qs, QVariant::fromValue(qty), QVariant::fromValue(price),
+    cb->AppendRow({u"SP%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"商品名称%1号"_s.arg(i), u"规格-%1"_s.arg(i % 9),
+                   u"个"_s, QVariant::fromValue(qty), QVariant::fromValue(price),
                    QVariant::fromValue((qty * price).Round(2, RoundMode::HalfEven))});
   }
-  engine.DataSets().Add(u"从表"_qs, cb).SetAliases({u"SPBH=商品编号"_qs, u"SPMC=商品名称"_qs, u"XHGG=型号规格"_qs,
-                                                    u"DW=单位"_qs, u"SL=数量"_qs, u"DJ=单价"_qs, u"JE=金额"_qs});
+  engine.DataSets().Add(u"从表"_s, cb).SetAliases({u"SPBH=商品编号"_s, u"SPMC=商品名称"_s, u"XHGG=型号规格"_s,
+                                                    u"DW=单位"_s, u"SL=数量"_s, u"DJ=单价"_s, u"JE=金额"_s});
   RegisterStandardRptFunctions(engine.Functions());
 }
 
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   int rows = 1000, repeat = 1;
-  QString out = QDir::temp().filePath(u"report_bench.pdf"_qs);
+  QString out = QDir::temp().filePath(u"report_bench.pdf"_s);
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == u"--rows") rows = args[i + 1].toInt();
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
   }
   QTextStream cout(stdout);
   const TRptTemplate tpl = MakeTemplate();
-  const QString direct = out + u".direct.pdf"_qs;
+  const QString direct = out + u".direct.pdf"_s;
   std::vector<double> paginate, pdf, base;
   qint64 pdfBytes = 0, baseBytes = 0;
   int pages = 0;

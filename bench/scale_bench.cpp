@@ -32,19 +32,21 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kGoods = 1000;
 constexpr int kPartners = 500;
 
-QString Goods(int i) { return u"G"_qs + QString::number(i); }
-QString Partner(int i) { return u"P"_qs + QString::number(i); }
+QString Goods(int i) { return u"G"_s + QString::number(i); }
+QString Partner(int i) { return u"P"_s + QString::number(i); }
 
 // Forced writes off while the rows are generated, back on for the measurements (as shipped).
 bool SetForcedWrites(const QString& db, bool on) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(u"gfix"_qs, {u"-write"_qs, on ? u"sync"_qs : u"async"_qs, u"-user"_qs, u"SYSDBA"_qs, db});
+  p.start(u"gfix"_s, {u"-write"_s, on ? u"sync"_s : u"async"_s, u"-user"_s, u"SYSDBA"_s, db});
   return p.waitForFinished(120000) && p.exitCode() == 0;
 }
 
@@ -55,7 +57,7 @@ void Fill(fb::Connection& con, int docs, int ledger) {
              "insert into spzl(id, spmc, xhgg, dw, jj, kcs) values ('G' || :i, '商品' || :i, 'XH' || mod(:i, 97), '个', "
              "2 + mod(:i, 7), 1000000); i = i + 1; end i = 0; "
              "while (i < p) do begin "
-             "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_qs,
+             "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_s,
              QVariantList{kGoods, kPartners});
   tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; declare t integer; declare d date; "
              "declare k varchar(30); begin while (i < n) do begin "
@@ -73,12 +75,12 @@ void Fill(fb::Connection& con, int docs, int ledger) {
              "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 3 + mod(:i, 5), 7, "
              "7 * (3 + mod(:i, 5))); "
              "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 3, 31); end "
-             "end i = i + 1; end end"_qs,
+             "end i = i + 1; end end"_s,
              QVariantList{QVariant::fromValue<qint64>(docs)});
   tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
              "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
              "('G' || mod(:i, 1000), 'D' || :i, 'B' || :i, dateadd(mod(:i, 1095) day to date '2022-01-01'), "
-             "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_qs,
+             "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_s,
              QVariantList{QVariant::fromValue<qint64>(ledger)});
   tr.Commit();
 }
@@ -92,18 +94,18 @@ QStringList SaleSqls(int n) {
     const Decimal dj = Decimal::FromRaw(100000 + 2500 * l);
     const Decimal je = sl * dj;
     total += je;
-    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_qs + QString::number(l + 1) +
-                 u", "_qs + QuotedStr(Goods((n * 10 + l) % kGoods)) + u", "_qs + SqlNumber(dj) + u", "_qs +
-                 SqlNumber(sl) + u", "_qs + SqlNumber(je) + u")"_qs;
+    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_s + QString::number(l + 1) +
+                 u", "_s + QuotedStr(Goods((n * 10 + l) % kGoods)) + u", "_s + SqlNumber(dj) + u", "_s +
+                 SqlNumber(sl) + u", "_s + SqlNumber(je) + u")"_s;
   }
   QStringList sqls{u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
-                   "('||L|S|H||', '||D|J|B|H||', "_qs +
-                   QuotedStr(Partner(n % kPartners)) + u", '1', '1', "_qs + SqlNumber(total) +
-                   u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_qs};
+                   "('||L|S|H||', '||D|J|B|H||', "_s +
+                   QuotedStr(Partner(n % kPartners)) + u", '1', '1', "_s + SqlNumber(total) +
+                   u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_s};
   return sqls + lines;
 }
 
-const QString kReRead = u"select lsh, djbh, wldw, jsr, djje, yjje, ywrq, ysh from xsdzbst where lsh = "_qs;
+const QString kReRead = u"select lsh, djbh, wldw, jsr, djje, yjje, ywrq, ysh from xsdzbst where lsh = "_s;
 
 // Opens the account set and logs in; a new one first gets its initial data and, after the login,
 // the start-up upgrade.
@@ -111,8 +113,8 @@ std::unique_ptr<TDm1> Open(bool fresh) {
   auto dm = std::make_unique<TDm1>();
   dm->tmr1.stop();
   QString err;
-  if ((fresh && !dm->dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err)) || !dm->dmDbCheck() ||
-      !dm->dmDenLuYanZen(u"默认员工"_qs, QString(), err)) {
+  if ((fresh && !dm->dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_s, err)) || !dm->dmDbCheck() ||
+      !dm->dmDenLuYanZen(u"默认员工"_s, QString(), err)) {
     std::fprintf(stderr, "open failed: %s\n", err.toUtf8().constData());
     return nullptr;
   }
@@ -136,62 +138,62 @@ void Print(int n, const Row& r) {
 }
 
 // The quarter's stock balance in plain SQL, three forms; the fastest is the baseline.
-const QString kQr = u"2023-1-1"_qs, kZr = u"2023-3-31"_qs;
+const QString kQr = u"2023-1-1"_s, kZr = u"2023-3-31"_s;
 QString PlainSpjcbbJoin() {
-  return u"select s.id, s.spmc, s.xhgg, s.dw, coalesce(sum(iif(j.ywrq < '"_qs + kQr + u"', j.bds, null)), 0), "
-         "coalesce(sum(iif(j.bds > 0 and j.ywrq >= '"_qs + kQr + u"', j.bds, null)), 0), "
-         "coalesce(-sum(iif(j.bds < 0 and j.ywrq >= '"_qs + kQr + u"', j.bds, null)), 0) "
-         "from spzl s left join SPCRKJL j on j.spid = s.id and j.ywrq <= '"_qs + kZr + u"' "
-         "group by s.id, s.spmc, s.xhgg, s.dw"_qs;
+  return u"select s.id, s.spmc, s.xhgg, s.dw, coalesce(sum(iif(j.ywrq < '"_s + kQr + u"', j.bds, null)), 0), "
+         "coalesce(sum(iif(j.bds > 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)), 0), "
+         "coalesce(-sum(iif(j.bds < 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)), 0) "
+         "from spzl s left join SPCRKJL j on j.spid = s.id and j.ywrq <= '"_s + kZr + u"' "
+         "group by s.id, s.spmc, s.xhgg, s.dw"_s;
 }
 QString PlainSpjcbbCorrelated() {
-  const QString from = u" from SPCRKJL j where j.spid = s.id and j.ywrq "_qs;
+  const QString from = u" from SPCRKJL j where j.spid = s.id and j.ywrq "_s;
   return u"select s.id, s.spmc, s.xhgg, s.dw, "
-         "coalesce((select sum(j.bds)"_qs + from + u"< '"_qs + kQr + u"'), 0), "
-         "coalesce((select sum(j.bds)"_qs + from + u"between '"_qs + kQr + u"' and '"_qs + kZr + u"' and j.bds > 0), 0), "
-         "coalesce((select -sum(j.bds)"_qs + from + u"between '"_qs + kQr + u"' and '"_qs + kZr + u"' and j.bds < 0), 0) "
-         "from spzl s"_qs;
+         "coalesce((select sum(j.bds)"_s + from + u"< '"_s + kQr + u"'), 0), "
+         "coalesce((select sum(j.bds)"_s + from + u"between '"_s + kQr + u"' and '"_s + kZr + u"' and j.bds > 0), 0), "
+         "coalesce((select -sum(j.bds)"_s + from + u"between '"_s + kQr + u"' and '"_s + kZr + u"' and j.bds < 0), 0) "
+         "from spzl s"_s;
 }
 QString PlainSpjcbbGrouped() {
-  return u"select j.spid, sum(iif(j.ywrq < '"_qs + kQr + u"', j.bds, null)), "
-         "sum(iif(j.bds > 0 and j.ywrq >= '"_qs + kQr + u"', j.bds, null)), "
-         "-sum(iif(j.bds < 0 and j.ywrq >= '"_qs + kQr + u"', j.bds, null)) "
-         "from SPCRKJL j where j.ywrq <= '"_qs + kZr + u"' group by j.spid"_qs;
+  return u"select j.spid, sum(iif(j.ywrq < '"_s + kQr + u"', j.bds, null)), "
+         "sum(iif(j.bds > 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)), "
+         "-sum(iif(j.bds < 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)) "
+         "from SPCRKJL j where j.ywrq <= '"_s + kZr + u"' group by j.spid"_s;
 }
 
 // The operating profit's work as plain statements in one transaction: goods prices as of the last
 // day, then the sums of the quarter.
 void PlainYyllbb(fb::Connection& con) {
   fb::Transaction tr(con);
-  tr.Execute(u"update spzl set cgpjj = jj, cgsl = null, cgje = null"_qs);
+  tr.Execute(u"update spzl set cgpjj = jj, cgsl = null, cgje = null"_s);
   tr.Execute(u"merge into spzl s using (select b.spid, sum(b.sl) sl, sum(b.je) je from cgdzb a "
-             "join cgdcb b on b.lsh = a.lsh where a.djlx = 1 and a.ysh = 1 and a.ywrq <= '"_qs + kZr +
+             "join cgdcb b on b.lsh = a.lsh where a.djlx = 1 and a.ysh = 1 and a.ywrq <= '"_s + kZr +
              u"' and b.sl > 0 group by b.spid "
              // Without the plan the engine reads the purchase rows in goods order through the goods
              // index, a random read per row.
              "plan sort (join (a index (IDX_CGDZB_YWRQ), b index (FK_CGDCB_CGDZB)))) p on s.id = p.spid "
-             "when matched then update set cgsl = p.sl, cgje = p.je"_qs);
-  tr.Execute(u"update spzl set cgpjj = cgje / cgsl where cgsl is not null and cgsl <> 0"_qs);
+             "when matched then update set cgsl = p.sl, cgje = p.je"_s);
+  tr.Execute(u"update spzl set cgpjj = cgje / cgsl where cgsl is not null and cgsl <> 0"_s);
   tr.Query(u"select sum(iif(a.djlx = 4, b.je, null)), sum(iif(a.djlx = 4, b.sl * s.cgpjj, null)), "
            "sum(iif(a.djlx = 5, b.je, null)), sum(iif(a.djlx = 5, b.sl * s.cgpjj, null)) "
            "from xsdzb a join xsdcb b on b.lsh = a.lsh left join spzl s on s.id = b.spid "
-           "where a.djlx in (4, 5) and a.ysh = 1 and a.ywrq between '"_qs + kQr + u"' and '"_qs + kZr + u"'"_qs);
-  tr.Query(u"select sum(djje) from xsdzb where djlx = 6 and ysh = 1 and ywrq between '"_qs + kQr + u"' and '"_qs +
-           kZr + u"'"_qs);
-  tr.Query(u"select sum(djje) from cgdzb where djlx = 3 and ysh = 1 and ywrq between '"_qs + kQr + u"' and '"_qs +
-           kZr + u"'"_qs);
+           "where a.djlx in (4, 5) and a.ysh = 1 and a.ywrq between '"_s + kQr + u"' and '"_s + kZr + u"'"_s);
+  tr.Query(u"select sum(djje) from xsdzb where djlx = 6 and ysh = 1 and ywrq between '"_s + kQr + u"' and '"_s +
+           kZr + u"'"_s);
+  tr.Query(u"select sum(djje) from cgdzb where djlx = 3 and ysh = 1 and ywrq between '"_s + kQr + u"' and '"_s +
+           kZr + u"'"_s);
   tr.Commit();
 }
 
 bool RunSize(int n, int runs, const QString& templateDir) {
   QTemporaryDir tmp;
-  SetAppPaths(tmp.path() + u'/', u"bench"_qs, u"1"_qs);
+  SetAppPaths(tmp.path() + u'/', u"bench"_s, u"1"_s);
   QDir().mkpath(AppInfo.SetPath);
-  QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
+  QDir().mkpath(AppInfo.DataPath + u"zt1"_s);
   for (const char* f : {"data.mdb", "dymb.mdb"})
-    QFile::copy(templateDir + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_qs + QString::fromLatin1(f));
-  SetZtInfo(u"bench"_qs, u"zt1"_qs);
-  const QString db = ZtInfo.Path + u"data.mdb"_qs;
+    QFile::copy(templateDir + QString::fromLatin1(f), AppInfo.DataPath + u"zt1/"_s + QString::fromLatin1(f));
+  SetZtInfo(u"bench"_s, u"zt1"_s);
+  const QString db = ZtInfo.Path + u"data.mdb"_s;
   std::printf("-- %d documents and ledger rows; load before %s\n", n, LoadAverage().toUtf8().constData());
   double fillMs = 0;
   {
@@ -213,25 +215,25 @@ bool RunSize(int n, int runs, const QString& templateDir) {
   std::vector<double> spjcbbJoin, spjcbbGrouped, spjcbbCorrelated;
   TCols_zv cols;
   DefColsXiaoSouDanZb(cols);
-  const QString page = cols.GetSql() + u" from xsdzbst order by DJBH DESC rows 1 to 50"_qs;
-  const QString fastCount = ListCountSql(u"xsdzbst"_qs, QString(), true);
-  const QString plainCount = u"select count(*) as jls from xsdzbst"_qs;
+  const QString page = cols.GetSql() + u" from xsdzbst order by DJBH DESC rows 1 to 50"_s;
+  const QString fastCount = ListCountSql(u"xsdzbst"_s, QString(), true);
+  const QString plainCount = u"select count(*) as jls from xsdzbst"_s;
   QString err;
   // Warm the cache for the reads.
-  TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"')"_qs);
+  TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s);
   for (int r = 0; r < runs; ++r) {
     QString lsh;
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
     save.ours.push_back(TimeMs([&] {
-      if (!dm->dmDjbcA(SaleSqls(r), {kReRead + u"'||L|S|H||'"_qs}, 16, cmd, u"xsdzbst"_qs, err, lsh))
+      if (!dm->dmDjbcA(SaleSqls(r), {kReRead + u"'||L|S|H||'"_s}, 16, cmd, u"xsdzbst"_s, err, lsh))
         std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
     }));
     dm->fCmdList.DelFirstCommand();
-    const QString rawLsh = u"RAW"_qs + QString::number(r);
+    const QString rawLsh = u"RAW"_s + QString::number(r);
     QStringList raw;
     for (const QString& s : SaleSqls(r))
-      raw << QString(s).replace(u"||L|S|H||"_qs, rawLsh).replace(u"||D|J|B|H||"_qs, u"RAW-"_qs + QString::number(r));
+      raw << QString(s).replace(u"||L|S|H||"_s, rawLsh).replace(u"||D|J|B|H||"_s, u"RAW-"_s + QString::number(r));
     save.base.push_back(TimeMs([&] {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
       for (const QString& s : raw) tr.Execute(s);
@@ -239,20 +241,20 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     }));
     cmd.MessageID = Cmd::RecordModified;
     audit.ours.push_back(TimeMs([&] {
-      if (!dm->dmDjsh(19, err, lsh, u"xsdzb"_qs, cmd, 1, {kReRead + QuotedStr(lsh)}))
+      if (!dm->dmDjsh(19, err, lsh, u"xsdzb"_s, cmd, 1, {kReRead + QuotedStr(lsh)}))
         std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
     }));
     dm->fCmdList.DelFirstCommand();
     audit.base.push_back(TimeMs([&] {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
-      tr.Execute(u"update xsdzb set shrid = '1', shsj = current_timestamp, ysh = 1 where lsh = "_qs + QuotedStr(rawLsh));
-      tr.Execute(u"update wldwzl set ysye = ysye + 100 where id = "_qs + QuotedStr(Partner(r % kPartners)));
+      tr.Execute(u"update xsdzb set shrid = '1', shsj = current_timestamp, ysh = 1 where lsh = "_s + QuotedStr(rawLsh));
+      tr.Execute(u"update wldwzl set ysye = ysye + 100 where id = "_s + QuotedStr(Partner(r % kPartners)));
       for (int l = 0; l < 10; ++l) {
         const QString g = QuotedStr(Goods((r * 10 + l) % kGoods));
-        tr.Execute(u"update spzl set kcs = kcs - 1 where id = "_qs + g);
-        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_qs + g +
-                   u", "_qs + QuotedStr(rawLsh) + u", 'RAW', '2024-3-5', 4, -1, 10, -10, '1', "_qs +
-                   QuotedStr(Partner(r % kPartners)) + u")"_qs);
+        tr.Execute(u"update spzl set kcs = kcs - 1 where id = "_s + g);
+        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_s + g +
+                   u", "_s + QuotedStr(rawLsh) + u", 'RAW', '2024-3-5', 4, -1, 10, -10, '1', "_s +
+                   QuotedStr(Partner(r % kPartners)) + u")"_s);
       }
       tr.Commit();
     }));
@@ -262,13 +264,13 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, 2); }));
     count.base.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(plainCount); }));
     spjcbb.ours.push_back(TimeMs(
-        [&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"')"_qs); }));
+        [&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s); }));
     spjcbbJoin.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbJoin()); }));
     spjcbbGrouped.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbGrouped()); }));
     spjcbbCorrelated.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbCorrelated()); }));
     yyllbb.ours.push_back(TimeMs([&] {
-      TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from YYLLBB('"_qs + kQr + u"', '"_qs + kZr +
-                                        u"', 'non2e', 'non2e')"_qs);
+      TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from YYLLBB('"_s + kQr + u"', '"_s + kZr +
+                                        u"', 'non2e', 'non2e')"_s);
     }));
     yyllbb.base.push_back(TimeMs([&] { PlainYyllbb(TDm1TestAccess::SqlCon1(*dm)); }));
   }
@@ -284,9 +286,9 @@ bool RunSize(int n, int runs, const QString& templateDir) {
   spjcbb.base = *best->times;
   // The figures agree with the plain SQL, goods by goods.
   const DataPacket diff = TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(
-      u"select count(*) from SPJCBB('"_qs + kQr + u"', '"_qs + kZr + u"') p left join ("_qs + PlainSpjcbbJoin() +
+      u"select count(*) from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"') p left join ("_s + PlainSpjcbbJoin() +
       u") t (f1, f2, f3, f4, f5, f6, f7) on t.f1 = p.spid "
-      "where t.f1 is null or p.qcs <> t.f5 or p.rks <> t.f6 or p.cks <> t.f7"_qs);
+      "where t.f1 is null or p.qcs <> t.f5 or p.rks <> t.f6 or p.cks <> t.f7"_s);
   if (diff.rows.value(0).value(0).toLongLong() != 0) {
     std::fprintf(stderr, "SPJCBB differs from the plain SQL\n");
     return false;

@@ -26,6 +26,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 template <typename T>
 void Measure(TDm1& dm, const char* what, int runs) {
@@ -43,7 +45,7 @@ void Measure(TDm1& dm, const char* what, int runs) {
   for (int r = 0; r < runs; ++r) {
     win.push_back(TimeMs([&] { f.btn5->click(); }));
     raw.push_back(TimeMs([&] { (void)TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(sql); }));
-    chart.push_back(TimeMs([&] { f.Chart1->Bind(*f.ClientDataSetZb, u"rq"_qs); }));
+    chart.push_back(TimeMs([&] { f.Chart1->Bind(*f.ClientDataSetZb, u"rq"_s); }));
   }
   const double w = Median(win), s = Median(raw);
   std::printf("%-28s rows %d  window %8.1f ms  statement %8.1f ms  ratio %.2f (goal <= 1.10)  chart %.1f ms\n", what,
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
   }
 
   QTemporaryDir tmp;
-  if (!StageBenchAccountSet(tmp.path(), u"bench"_qs, u"bench"_qs, QStringLiteral(LEDGER_ROOT_DIR "/data/main.mdb")))
+  if (!StageBenchAccountSet(tmp.path(), u"bench"_s, u"bench"_s, QStringLiteral(LEDGER_ROOT_DIR "/data/main.mdb")))
     return 1;
 
   TDm1 dm;
@@ -76,22 +78,22 @@ int main(int argc, char** argv) {
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 0; i < goods; ++i)
-      tr.Execute(u"insert into spzl(id, spmc, xhgg, kcs) values (?, ?, ?, 0)"_qs,
-                 {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i), u"X"_qs + QString::number(i)});
+      tr.Execute(u"insert into spzl(id, spmc, xhgg, kcs) values (?, ?, ?, 0)"_s,
+                 {u"G"_s + QString::number(i), u"商品"_s + QString::number(i), u"X"_s + QString::number(i)});
     for (int i = 0; i < partners; ++i)
-      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_qs,
-                 {u"P"_qs + QString::number(i), u"单位"_qs + QString::number(i)});
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s,
+                 {u"P"_s + QString::number(i), u"单位"_s + QString::number(i)});
     // Audited sales (and every fifth a return) spread over 2024, masters and lines straight in.
     for (int n = 0; n < docs; ++n) {
-      const QString lsh = u"S"_qs + QString::number(n);
+      const QString lsh = u"S"_s + QString::number(n);
       const int djlx = n % 5 == 4 ? 5 : 4;
       tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', ?, 0, ?, ?, 1, 1)"_qs,
-                 {lsh, lsh, u"P"_qs + QString::number(n % partners), QVariant::fromValue(Decimal::FromInt(10 * lines)),
+                 "(?, ?, ?, '1', '1', ?, 0, ?, ?, 1, 1)"_s,
+                 {lsh, lsh, u"P"_s + QString::number(n % partners), QVariant::fromValue(Decimal::FromInt(10 * lines)),
                   QDate(2024, 1, 1).addDays(n % 366), djlx});
       for (int l = 0; l < lines; ++l)
-        tr.Execute(u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (?, ?, ?, 1, 10, 10)"_qs,
-                   {lsh, l + 1, u"G"_qs + QString::number((n + l) % goods)});
+        tr.Execute(u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (?, ?, ?, 1, 10, 10)"_s,
+                   {lsh, l + 1, u"G"_s + QString::number((n + l) % goods)});
     }
     tr.Commit();
   }

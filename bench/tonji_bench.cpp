@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace Firebird;
 
 namespace {
@@ -119,7 +121,7 @@ void Fill(fb::Connection& con, int docs, int ledger) {
              "insert into spzl(id, spmc, xhgg, dw, jj) values ('G' || :i, '商品' || :i, 'XH' || mod(:i, 97), '个', 2); "
              "i = i + 1; end i = 0; "
              "while (i < 500) do begin "
-             "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_qs);
+             "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_s);
   // Half sales side (types 4, 5, 6), half purchase side (1, 2, 3), two goods rows each but the other
   // income and expense documents; dates over three years; nine in ten audited.
   tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; declare t integer; declare d date; "
@@ -137,7 +139,7 @@ void Fill(fb::Connection& con, int docs, int ledger) {
              "if (t < 3) then begin "
              "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 10, 10, 100); "
              "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 10, 100); end "
-             "end i = i + 1; end end"_qs,
+             "end i = i + 1; end end"_s,
              QVariantList{QVariant::fromValue<qint64>(docs)});
   // Settlements of the settled parts: one receipt or payment row per partly settled document.
   tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; declare d date; begin "
@@ -150,12 +152,12 @@ void Fill(fb::Connection& con, int docs, int ledger) {
              "insert into fkdzb(lsh, djbh, wldwid, jsrid, lryid, sfje, dzje, ywrq, yx, ysh) values "
              "('F' || :i, 'FK' || :i, 'P' || mod(:i, 500), '1', '1', mod(:i, 3) * 50, mod(:i, 3) * 50, :d, 1, 1); "
              "insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('F' || :i, 1, 'D' || :i, mod(:i, 3) * 50); end "
-             "end i = i + 1; end end"_qs,
+             "end i = i + 1; end end"_s,
              QVariantList{QVariant::fromValue<qint64>(docs)});
   tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
              "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
              "('G' || mod(:i, 1000), 'D' || mod(:i, 100000), 'B' || :i, dateadd(mod(:i, 1095) day to date '2022-01-01'), "
-             "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_qs,
+             "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_s,
              QVariantList{QVariant::fromValue<qint64>(ledger)});
   tr.Commit();
 }
@@ -194,10 +196,10 @@ int main(int argc, char** argv) {
   }
   QTemporaryDir dir;
   if (!dir.isValid()) return 2;
-  SetAppPaths(dir.path() + u'/', u"bench"_qs, u"1"_qs);
+  SetAppPaths(dir.path() + u'/', u"bench"_s, u"1"_s);
   QDir().mkpath(AppInfo.SetPath);
-  if (!CopyDir(QStringLiteral(LEDGER_ROOT_DIR "/defzt"), AppInfo.DataPath + u"zt1"_qs)) return 2;
-  SetZtInfo(u"bench"_qs, u"zt1"_qs);
+  if (!CopyDir(QStringLiteral(LEDGER_ROOT_DIR "/defzt"), AppInfo.DataPath + u"zt1"_s)) return 2;
+  SetZtInfo(u"bench"_s, u"zt1"_s);
   TDm1 dm;
   if (!OpenBenchDm(dm)) return 1;
   QString err;

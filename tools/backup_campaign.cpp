@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -49,14 +51,14 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 // The rows of every table of the database, independent of their order.
 QByteArray RowsDigest(const QString& db) {
   fb::Connection con;
-  con.Attach(db, fb::ConnectParams{u"SYSDBA"_qs, QStringLiteral(LEDGER_DB_PASSWORD), u"UTF8"_qs, {}});
+  con.Attach(db, fb::ConnectParams{u"SYSDBA"_s, QStringLiteral(LEDGER_DB_PASSWORD), u"UTF8"_s, {}});
   const DataPacket tables = con.QueryInOwnTransaction(
       u"select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
-      "and rdb$view_blr is null order by 1"_qs);
+      "and rdb$view_blr is null order by 1"_s);
   QCryptographicHash all(QCryptographicHash::Sha256);
   for (const DataRow& t : tables.rows) {
     const QString name = t.value(0).toString();
-    DataPacket rows = con.QueryInOwnTransaction(u"select * from \""_qs + name + u"\""_qs);
+    DataPacket rows = con.QueryInOwnTransaction(u"select * from \""_s + name + u"\""_s);
     QList<QByteArray> hashes;
     for (const DataRow& r : rows.rows) {
       DataPacket one;
@@ -85,26 +87,26 @@ QByteArray Mutate(const QByteArray& in, QRandomGenerator& rng, QString* what) {
         const int p = pos();
         b[p] = char(b[p] ^ char(1 + rng.bounded(255)));
       }
-      *what = QStringLiteral("flip %1 bytes").arg(k);
+      *what = u"flip %1 bytes"_s.arg(k);
       break;
     }
     case 1: {
       const int p = pos();
       b[p] = char(b[p] ^ char(1 << rng.bounded(8)));
-      *what = QStringLiteral("flip bit at %1").arg(p);
+      *what = u"flip bit at %1"_s.arg(p);
       break;
     }
     case 2: {
       const int p = static_cast<int>(rng.bounded(n));
       b.truncate(p);
-      *what = QStringLiteral("cut at %1").arg(p);
+      *what = u"cut at %1"_s.arg(p);
       break;
     }
     case 3: {
       const int p = pos();
       const int len = 1 + static_cast<int>(rng.bounded(std::min(256, n - p)));
       b.remove(p, len);
-      *what = QStringLiteral("remove %1 at %2").arg(len).arg(p);
+      *what = u"remove %1 at %2"_s.arg(len).arg(p);
       break;
     }
     case 4: {
@@ -114,7 +116,7 @@ QByteArray Mutate(const QByteArray& in, QRandomGenerator& rng, QString* what) {
       const int fill = static_cast<int>(rng.bounded(3));
       for (int i = 0; i < len; ++i) run[i] = fill == 0 ? char(0) : fill == 1 ? char(0xff) : char(rng.bounded(256));
       b.insert(p, run);
-      *what = QStringLiteral("insert %1 at %2").arg(len).arg(p);
+      *what = u"insert %1 at %2"_s.arg(len).arg(p);
       break;
     }
     default: {
@@ -122,7 +124,7 @@ QByteArray Mutate(const QByteArray& in, QRandomGenerator& rng, QString* what) {
       const int len = 1 + static_cast<int>(rng.bounded(std::min(32, n - p)));
       const char v = rng.bounded(2) ? char(0xff) : char(0x7f);
       for (int i = 0; i < len; ++i) b[p + i] = v;
-      *what = QStringLiteral("overwrite %1 at %2").arg(len).arg(p);
+      *what = u"overwrite %1 at %2"_s.arg(len).arg(p);
       break;
     }
   }
@@ -154,30 +156,30 @@ int main(int argc, char** argv) {
   if (!keep.isEmpty()) QDir().mkpath(keep);
 
   QTemporaryDir tmp;
-  if (!StageBenchAccountSet(tmp.path(), u"campaign"_qs, u"campaign"_qs)) return 1;
+  if (!StageBenchAccountSet(tmp.path(), u"campaign"_s, u"campaign"_s)) return 1;
   ScriptedOperatorUi ui;
   ScopedOperatorUi uiGuard(&ui);
 
   TDm1 dm;
   if (!OpenBenchDm(dm, false)) return 1;
   QString err;
-  const QString db = ZtInfo.Path + u"data.mdb"_qs;
+  const QString db = ZtInfo.Path + u"data.mdb"_s;
   FillSalesDocuments(TDm1TestAccess::SqlCon1(dm), 20, docs);
   TDm1TestAccess::SqlCon1(dm).Detach();
   const QByteArray original = RowsDigest(db);
-  const QString bakPath = tmp.filePath(u"orig.ZvBak"_qs);
-  const fb::ServiceResult made = fb::Backup(db, bakPath, fb::ServiceParams{u"SYSDBA"_qs, QStringLiteral(LEDGER_DB_PASSWORD)});
+  const QString bakPath = tmp.filePath(u"orig.ZvBak"_s);
+  const fb::ServiceResult made = fb::Backup(db, bakPath, fb::ServiceParams{u"SYSDBA"_s, QStringLiteral(LEDGER_DB_PASSWORD)});
   if (!made.ok) {
     std::fprintf(stderr, "backup failed: %s\n", made.errorText.toUtf8().constData());
     return 1;
   }
   const QByteArray backup = ReadAll(bakPath);
   const QByteArray goodDigest = QCryptographicHash::hash(backup, QCryptographicHash::Sha256).toHex();
-  const QString mutated = tmp.filePath(u"m.ZvBak"_qs);
+  const QString mutated = tmp.filePath(u"m.ZvBak"_s);
 
   auto restore = [&](bool withDigest) {
-    QFile::remove(mutated + u".sha256"_qs);
-    if (withDigest) WriteAll(mutated + u".sha256"_qs, goodDigest + "  m.ZvBak\n");
+    QFile::remove(mutated + u".sha256"_s);
+    if (withDigest) WriteAll(mutated + u".sha256"_s, goodDigest + "  m.ZvBak\n");
     ui.Clear();
     ui.yesNoAnswers = {kIdYes, kIdYes, kIdYes};
     ui.fileAnswers = {mutated};
@@ -213,7 +215,7 @@ int main(int argc, char** argv) {
     QString outcome;
     bool save = false;
     if (ok && withDigest) {
-      outcome = u"FAULT: restored despite the digest"_qs;
+      outcome = u"FAULT: restored despite the digest"_s;
       ++faults;
       save = true;
     } else if (ok) {
@@ -222,20 +224,20 @@ int main(int argc, char** argv) {
         same = RowsDigest(db) == original;
       } catch (const std::exception&) {
       }
-      outcome = same ? u"restored, rows unchanged"_qs : u"restored, rows changed (no digest file)"_qs;
+      outcome = same ? u"restored, rows unchanged"_s : u"restored, rows changed (no digest file)"_s;
       save = !same;
-    } else if (ui.Texts(u"info"_qs).join(u' ').contains(u"校验值不符"_qs)) {
-      outcome = u"refused: digest mismatch"_qs;
+    } else if (ui.Texts(u"info"_s).join(u' ').contains(u"校验值不符"_s)) {
+      outcome = u"refused: digest mismatch"_s;
     } else {
-      outcome = u"refused: "_qs + dm.RestoreFailureReason;
-      save = dm.RestoreFailureReason.contains(u"没有响应"_qs);
+      outcome = u"refused: "_s + dm.RestoreFailureReason;
+      save = dm.RestoreFailureReason.contains(u"没有响应"_s);
     }
     if (ms > idleMs * 6 + 30000) {
       std::printf("FAULT: iteration %d took %.0f ms (%s)\n", it, ms, what.toUtf8().constData());
       ++faults;
     }
     const QStringList left =
-        QDir(ZtInfo.Path).entryList(QDir::Files | QDir::Hidden).filter(u".ledger-tmp-"_qs);
+        QDir(ZtInfo.Path).entryList(QDir::Files | QDir::Hidden).filter(u".ledger-tmp-"_s);
     if (!left.isEmpty()) {
       std::printf("FAULT: iteration %d left %s\n", it, left.join(u' ').toUtf8().constData());
       for (const QString& f : left) QFile::remove(ZtInfo.Path + f);
@@ -243,8 +245,8 @@ int main(int argc, char** argv) {
     }
     ++outcomes[outcome];
     if (save && !keep.isEmpty())
-      WriteAll(QStringLiteral("%1/seed%2-it%3.ZvBak").arg(keep).arg(seed).arg(it), m);
-    if (outcome.startsWith(u"FAULT"_qs) || outcome.contains(u"没有响应"_qs))
+      WriteAll(u"%1/seed%2-it%3.ZvBak"_s.arg(keep).arg(seed).arg(it), m);
+    if (outcome.startsWith(u"FAULT"_s) || outcome.contains(u"没有响应"_s))
       std::printf("iteration %d (%s): %s\n", it, what.toUtf8().constData(), outcome.toUtf8().constData());
     if ((it + 1) % 100 == 0) {
       std::printf("... %d iterations, %.1f s\n", it + 1, static_cast<double>(all.elapsed()) / 1000);

@@ -44,6 +44,8 @@
 #include <random>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Rng = std::mt19937_64;
@@ -162,11 +164,11 @@ std::vector<QByteArray> WriterStreams() {
   std::vector<QByteArray> out;
   {
     XlsWorkbook book;
-    XlsSheet& s = book.AddSheet(QStringLiteral("商品资料"));
+    XlsSheet& s = book.AddSheet(u"商品资料"_s);
     const char* head[] = {"名称", "单价", "数量", "日期", "启用"};
     for (int c = 0; c < 5; ++c) s.SetText(0, c, QString::fromUtf8(head[c]), XlsCellStyle::Bold());
     for (int r = 1; r < 60; ++r) {
-      s.SetText(r, 0, QStringLiteral("商品%1 O'Brien").arg(r));
+      s.SetText(r, 0, u"商品%1 O'Brien"_s.arg(r));
       s.SetDecimal(r, 1, Decimal::FromRaw(int64_t{r} * 12345), 2);
       s.SetInteger(r, 2, r - 30);
       s.SetDate(r, 3, QDate(2024, 1, 1).addDays(r));
@@ -174,12 +176,12 @@ std::vector<QByteArray> WriterStreams() {
     }
     s.MergeCells(70, 0, 70, 3);
     s.SetColumnWidth(0, 20);
-    book.AddSheet(QStringLiteral("空")).SetText(0, 0, QString());
+    book.AddSheet(u"空"_s).SetText(0, 0, QString());
     out.push_back(book.WorkbookStream());
   }
   {
     XlsWorkbook book;
-    XlsSheet& s = book.AddSheet(QStringLiteral("S"));
+    XlsSheet& s = book.AddSheet(u"S"_s);
     for (int i = 0; i < 700; ++i)
       s.SetText(i, i % 3, QString(i % 50 + 1, QChar(i % 2 ? u'中' : u'a')) + QString::number(i));
     out.push_back(book.WorkbookStream());
@@ -196,7 +198,7 @@ std::vector<XlsSeed> XlsSeeds(const QString& dir) {
   std::vector<XlsSeed> seeds;
   for (const QByteArray& s : WriterStreams()) seeds.push_back({s, "Workbook"});
   if (!dir.isEmpty()) {
-    for (const QFileInfo& f : QDir(dir).entryInfoList({QStringLiteral("*.xls")}, QDir::Files)) {
+    for (const QFileInfo& f : QDir(dir).entryInfoList({u"*.xls"_s}, QDir::Files)) {
       QByteArray stream;
       const XlsStreamScan scan = ScanWorkbookFile(f.absoluteFilePath(), &stream);
       if (!stream.isEmpty()) seeds.push_back({stream, scan.biff5 ? "Book" : "Workbook"});
@@ -334,9 +336,9 @@ int RunTemplate(const QByteArray& bytes) {
   for (int i = 0; i < t.BandCount(); ++i) {
     const QString ds = t.Band(i).DataSet();
     if (!ds.isEmpty() && !engine.DataSets().Find(ds)) {
-      auto src = std::make_shared<TMemoryDataSource>(QStringList{QStringLiteral("名称"), QStringLiteral("金额")});
+      auto src = std::make_shared<TMemoryDataSource>(QStringList{u"名称"_s, u"金额"_s});
       for (int r = 0; r < 3; ++r)
-        src->AppendRow({QStringLiteral("行%1").arg(r), QVariant::fromValue(Decimal::FromRaw(r * 10000))});
+        src->AppendRow({u"行%1"_s.arg(r), QVariant::fromValue(Decimal::FromRaw(r * 10000))});
       engine.DataSets().Add(ds, src);
     }
   }
@@ -387,8 +389,8 @@ const char* const kIniTokens[] = {"[",
 QByteArray LayoutSeed() {
   TCols_zv cols;
   DefColsXiaoSouDanZb(cols);
-  cols.SortFields = {QStringLiteral("DJBH"), QStringLiteral("YWRQ")};
-  cols.SortValues = {QStringLiteral("asc"), QStringLiteral("desc")};
+  cols.SortFields = {u"DJBH"_s, u"YWRQ"_s};
+  cols.SortValues = {u"asc"_s, u"desc"_s};
   cols.SortType = MuiltFieldSort;
   cols.SetSuoDinLieSu(2);
   return cols.LayoutText().toUtf8();
@@ -432,14 +434,14 @@ int RunIni(const QString& file) {
     std::fprintf(stderr, "ini text does not read back the same\n");
     return 3;
   }
-  ini.WriteString(QStringLiteral("XsdGlSname"), QStringLiteral("key"), QStringLiteral("v\nalue"));
-  ini.EraseSection(QStringLiteral("Empty"));
+  ini.WriteString(u"XsdGlSname"_s, u"key"_s, u"v\nalue"_s);
+  ini.EraseSection(u"Empty"_s);
   const IniFile after = IniFile::FromText(ini.ToText());
-  if (after.ReadString(QStringLiteral("XsdGlSname"), QStringLiteral("key"), {}) != QStringLiteral("v alue")) {
+  if (after.ReadString(u"XsdGlSname"_s, u"key"_s, {}) != u"v alue"_s) {
     std::fprintf(stderr, "a written value does not read back\n");
     return 3;
   }
-  (void)IniReadStrArr(QStringLiteral("key"), QStringLiteral("XsdGlSname"), file, {});
+  (void)IniReadStrArr(u"key"_s, u"XsdGlSname"_s, file, {});
   return ini.Save() ? kAccepted : 4;
 }
 
@@ -491,7 +493,7 @@ void Record(Tally& t, int rc, const QString& kind, int i, const QByteArray& inpu
   else
     ++t.crashes;
   const QString name =
-      QStringLiteral("%1/%2-%3-%4.%5").arg(o.out, kind, QString::fromLatin1(what)).arg(i).arg(QString::fromLatin1(ext));
+      u"%1/%2-%3-%4.%5"_s.arg(o.out, kind, QString::fromLatin1(what)).arg(i).arg(QString::fromLatin1(ext));
   WriteBytes(name, input);
   std::fprintf(stderr, "finding: %s (exit %d) kept as %s\n", what, rc, qPrintable(name));
 }
@@ -502,7 +504,7 @@ Tally Campaign(const QString& kind, const Options& o, const QString& work) {
   if (kind == u"xls" || kind == u"xls-direct") {
     const bool direct = kind == u"xls-direct";
     const std::vector<XlsSeed> seeds = XlsSeeds(o.xlsSeeds);
-    const QString file = work + QStringLiteral("/m.xls");
+    const QString file = work + u"/m.xls"_s;
     for (int i = 0; i < o.iterations; ++i) {
       Rng rng(o.seed * 1000003 + static_cast<uint64_t>(i));
       const XlsSeed& seed = seeds[Pick(rng, seeds.size())];
@@ -531,7 +533,7 @@ Tally Campaign(const QString& kind, const Options& o, const QString& work) {
   } else {
     const bool layout = kind == u"layout";
     const QByteArray seed = layout ? LayoutSeed() : IniSeed();
-    const QString file = work + QStringLiteral("/m.ini");
+    const QString file = work + u"/m.ini"_s;
     for (int i = 0; i < o.iterations; ++i) {
       Rng rng(o.seed * 1000003 + static_cast<uint64_t>(i));
       QByteArray b = seed;
@@ -571,7 +573,7 @@ int main(int argc, char** argv) {
     else if (a == u"--xls-seeds")
       o.xlsSeeds = next();
     else if (a == u"all")
-      kinds << QStringLiteral("xls") << QStringLiteral("template") << QStringLiteral("layout") << QStringLiteral("ini");
+      kinds << u"xls"_s << u"template"_s << u"layout"_s << u"ini"_s;
     else if (a == u"xls" || a == u"xls-direct" || a == u"template" || a == u"layout" || a == u"ini")
       kinds << a;
     else {
@@ -581,12 +583,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (kinds.isEmpty()) kinds << QStringLiteral("all");
+  if (kinds.isEmpty()) kinds << u"all"_s;
   QTemporaryDir work;
   if (o.out.isEmpty()) o.out = work.path();
   QDir().mkpath(o.out);
   // Text measuring and the font database are set up once, before the children are forked.
-  (void)RptMeasureTextHeight(QStringLiteral("字"), TRptFont{}, 10, true);
+  (void)RptMeasureTextHeight(u"字"_s, TRptFont{}, 10, true);
   int findings = 0;
   for (const QString& k : kinds) {
     const Tally t = Campaign(k, o, work.path());

@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QTextStream>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QTextStream& Err() {
@@ -40,8 +42,8 @@ bool ReadText(const QString& path, QString& text) {
 // Runs `body` on a new database `target` (replacing it only on success).
 bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& target,
                    const QString& body) {
-  const QString tmpDb = target + QStringLiteral(".new");
-  const QString script = target + QStringLiteral(".sql");
+  const QString tmpDb = target + u".new"_s;
+  const QString script = target + u".sql"_s;
   QFile::remove(tmpDb);
   QDir().mkpath(QFileInfo(target).absolutePath());
   {
@@ -50,17 +52,17 @@ bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& t
       Err() << "cannot write " << script << "\n";
       return false;
     }
-    QString text = QStringLiteral("SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE ") + QuotedStr(tmpDb) +
-                   QStringLiteral(" USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n") + body +
-                   QStringLiteral("\nCOMMIT;\n");
+    QString text = u"SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE "_s + QuotedStr(tmpDb) +
+                   u" USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n"_s + body +
+                   u"\nCOMMIT;\n"_s;
     f.write(text.toUtf8());
   }
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("FIREBIRD_LOCK"), lockDir);
+  env.insert(u"FIREBIRD_LOCK"_s, lockDir);
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(isql, {QStringLiteral("-q"), QStringLiteral("-bail"), QStringLiteral("-i"), script});
+  p.start(isql, {u"-q"_s, u"-bail"_s, u"-i"_s, script});
   if (!p.waitForStarted() || !p.waitForFinished(120000)) {
     Err() << "isql did not run: " << isql << "\n";
     return false;
@@ -68,7 +70,7 @@ bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& t
   const QString output = QString::fromUtf8(p.readAll());
   QFile::remove(script);
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
-      output.contains(QStringLiteral("Statement failed"))) {
+      output.contains(u"Statement failed"_s)) {
     Err() << "building " << target << " failed:\n" << output << "\n";
     QFile::remove(tmpDb);
     return false;
@@ -91,11 +93,11 @@ QString TemplateInsert(const TDefaultTemplateRow& r) {
   for (qsizetype at = 0; at == 0 || at < r.mb.size(); at += kChunk) {
     const QString hex = QString::fromLatin1(r.mb.mid(at, kChunk).toHex());
     if (at == 0) {
-      out += QStringLiteral("INSERT INTO dymb (bh, mblx, mbm, xgsj, mb) VALUES (") + key + u',' + QuotedStr(r.mblx) +
-             u',' + QuotedStr(r.mbm) + u',' + QuotedStr(r.xgsj) + QStringLiteral(", x'") + hex + QStringLiteral("');\n");
+      out += u"INSERT INTO dymb (bh, mblx, mbm, xgsj, mb) VALUES ("_s + key + u',' + QuotedStr(r.mblx) +
+             u',' + QuotedStr(r.mbm) + u',' + QuotedStr(r.xgsj) + u", x'"_s + hex + u"');\n"_s;
     } else {
-      out += QStringLiteral("UPDATE dymb SET mb = mb || x'") + hex + QStringLiteral("' WHERE bh = ") + key +
-             QStringLiteral(";\n");
+      out += u"UPDATE dymb SET mb = mb || x'"_s + hex + u"' WHERE bh = "_s + key +
+             u";\n"_s;
     }
   }
   return out;
@@ -140,27 +142,27 @@ int main(int argc, char** argv) {
   auto wanted = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
   if (wanted("data")) {
     QString data;
-    if (!ReadText(sql.filePath(QStringLiteral("data.sql")), data)) return 1;
+    if (!ReadText(sql.filePath(u"data.sql"_s), data)) return 1;
     // The template already holds the initial data, so that a plain copy is a usable account set;
     // the program runs the same list again on every new one.
-    data += QStringLiteral("\n");
-    for (const QString& stmt : GetInitDataSqls()) data += stmt + QStringLiteral(";\n");
-    if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/data.mdb")), data)) return 1;
+    data += u"\n"_s;
+    for (const QString& stmt : GetInitDataSqls()) data += stmt + u";\n"_s;
+    if (!BuildDatabase(isql, lockDir, out.filePath(u"defzt/data.mdb"_s), data)) return 1;
   }
   if (wanted("dymb")) {
     QString dymb;
-    if (!ReadText(sql.filePath(QStringLiteral("dymb.sql")), dymb)) return 1;
+    if (!ReadText(sql.filePath(u"dymb.sql"_s), dymb)) return 1;
     const std::vector<TDefaultTemplateRow> rows = DefaultTemplateRows();
-    dymb += QStringLiteral("\n");
+    dymb += u"\n"_s;
     for (const TDefaultTemplateRow& r : rows) dymb += TemplateInsert(r);
-    if (!WriteTemplateFiles(QDir(out.filePath(QStringLiteral("defzt"))), rows)) return 1;
-    if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("defzt/dymb.mdb")), dymb)) return 1;
+    if (!WriteTemplateFiles(QDir(out.filePath(u"defzt"_s)), rows)) return 1;
+    if (!BuildDatabase(isql, lockDir, out.filePath(u"defzt/dymb.mdb"_s), dymb)) return 1;
   }
   if (wanted("main")) {
     QString mainDb;
-    if (!ReadText(sql.filePath(QStringLiteral("main.sql")), mainDb)) return 1;
-    mainDb.replace(QStringLiteral("@ADMIN_DIGEST@"), QuotedStr(AdminPasswordDigest(DefaultAdminPassword())));
-    if (!BuildDatabase(isql, lockDir, out.filePath(QStringLiteral("data/main.mdb")), mainDb)) return 1;
+    if (!ReadText(sql.filePath(u"main.sql"_s), mainDb)) return 1;
+    mainDb.replace(u"@ADMIN_DIGEST@"_s, QuotedStr(AdminPasswordDigest(DefaultAdminPassword())));
+    if (!BuildDatabase(isql, lockDir, out.filePath(u"data/main.mdb"_s), mainDb)) return 1;
   }
   return 0;
 }

@@ -21,6 +21,8 @@
 #include <pthread.h>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // SIGTERM and SIGINT end the program through the event loop, so that everything closes cleanly. They
@@ -54,7 +56,7 @@ void QuitOnTerminationSignal(QApplication& app, const sigset_t& set) {
 QString ProgramRootProblem(const QString& root) {
   const QDir dir(root);
   const QString shown = QDir::toNativeSeparators(dir.absolutePath());
-  if (!dir.exists()) return u"程序目录“"_qs + shown + u"”不存在，请用 --root 指定程序目录。"_qs;
+  if (!dir.exists()) return u"程序目录“"_s + shown + u"”不存在，请用 --root 指定程序目录。"_s;
   struct Need {
     const char16_t* path;
     const char16_t* what;
@@ -65,10 +67,10 @@ QString ProgramRootProblem(const QString& root) {
   QStringList missing;
   for (const Need& n : needs)
     if (!QFileInfo(dir.filePath(QString::fromUtf16(n.path))).isFile())
-      missing << QString::fromUtf16(n.path) + u"（"_qs + QString::fromUtf16(n.what) + u"）"_qs;
+      missing << QString::fromUtf16(n.path) + u"（"_s + QString::fromUtf16(n.what) + u"）"_s;
   if (missing.isEmpty()) return {};
-  return u"程序目录“"_qs + shown + u"”不完整，缺少："_qs + missing.join(u"、"_qs) +
-         u"。请用 --root 指定含 data、defzt 文件夹的程序目录，或从安装目录复制这些文件夹。"_qs;
+  return u"程序目录“"_s + shown + u"”不完整，缺少："_s + missing.join(u"、"_s) +
+         u"。请用 --root 指定含 data、defzt 文件夹的程序目录，或从安装目录复制这些文件夹。"_s;
 }
 
 }  // namespace
@@ -77,18 +79,18 @@ int main(int argc, char* argv[]) {
   sigset_t terminationSignals;
   BlockTerminationSignals(terminationSignals);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(u"ledger"_qs);
+  QApplication::setApplicationName(u"ledger"_s);
   InstallChineseQtTranslation();
 
   QCommandLineParser parser;
   parser.addHelpOption();
-  QCommandLineOption rootOption(u"root"_qs, u"Program root folder (default: the executable's folder)."_qs,
-                                u"DIR"_qs);
+  QCommandLineOption rootOption(u"root"_s, u"Program root folder (default: the executable's folder)."_s,
+                                u"DIR"_s);
   parser.addOption(rootOption);
   parser.process(app);
   const QString root = parser.isSet(rootOption) ? parser.value(rootOption) : QApplication::applicationDirPath();
 
-  SetAppPaths(root, u"进销存"_qs, u"2017.03.16"_qs);
+  SetAppPaths(root, u"进销存"_s, u"2017.03.16"_s);
   QtOperatorUi ui;
   SetOperatorUi(&ui);
   QuitOnTerminationSignal(app, terminationSignals);

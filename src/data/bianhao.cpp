@@ -4,8 +4,10 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
 
+using namespace Qt::StringLiterals;
+
 TBianHaoGuiZeInfo BianHaoGuiZeFromRow(const QString& stm, const QString& qz, const QString& bhw) {
-  const QString d = bhw.size() < 4 ? u"4223"_qs : bhw;
+  const QString d = bhw.size() < 4 ? u"4223"_s : bhw;
   auto digit = [&](int i) { return d[i].isDigit() ? d[i].digitValue() : -1; };
   TBianHaoGuiZeInfo rule;
   rule.MinCen = stm;
@@ -21,7 +23,7 @@ TBianHaoGuiZeInfo BianHaoGuiZeFromRow(const QString& stm, const QString& qz, con
 TBianHaoGuiZeInfo DefaultBianHaoGuiZe(const QString& viewName) {
   TBianHaoGuiZeInfo rule;
   rule.MinCen = viewName;
-  rule.QianZui = u"No."_qs;
+  rule.QianZui = u"No."_s;
   rule.Nian = 4;
   rule.Yue = 2;
   rule.Ri = 2;
@@ -30,15 +32,15 @@ TBianHaoGuiZeInfo DefaultBianHaoGuiZe(const QString& viewName) {
 }
 
 QString BianHaoGuiZeSql(const QString& viewName) {
-  return u"select * from bhgz where lower(stm) = lower("_qs + QuotedStr(viewName) + u')';
+  return u"select * from bhgz where lower(stm) = lower("_s + QuotedStr(viewName) + u')';
 }
 
 QString BianHaoHead(const TBianHaoGuiZeInfo& rule, const QDate& date) {
   QString head = rule.QianZui;
   if (rule.Nian != 0) {
-    head += date.toString(rule.Nian == 2 ? u"yy"_qs : u"yyyy"_qs);
-    if (rule.Yue == 2) head += date.toString(u"MM"_qs);
-    if (rule.Ri == 2) head += date.toString(u"dd"_qs);
+    head += date.toString(rule.Nian == 2 ? u"yy"_s : u"yyyy"_s);
+    if (rule.Yue == 2) head += date.toString(u"MM"_s);
+    if (rule.Ri == 2) head += date.toString(u"dd"_s);
   }
   return head;
 }
@@ -66,24 +68,24 @@ TBianHaoSource BianHaoSourceOf(const QString& viewName) {
 }
 
 namespace {
-QString Where(const QString& filter) { return filter.isEmpty() ? u" where "_qs : u" where "_qs + filter + u" and "_qs; }
+QString Where(const QString& filter) { return filter.isEmpty() ? u" where "_s : u" where "_s + filter + u" and "_s; }
 }  // namespace
 
 QString BianHaoProbeSql(const QString& table, const QString& head, int sun, const QString& filter) {
-  return u"select djbh from "_qs + table + Where(filter) + u"djbh starting with "_qs + QuotedStr(head) +
-         u" and CHAR_LENGTH(djbh) = "_qs + QString::number(head.size() + sun) +
-         u" order by djbh desc rows 1 to 1"_qs;
+  return u"select djbh from "_s + table + Where(filter) + u"djbh starting with "_s + QuotedStr(head) +
+         u" and CHAR_LENGTH(djbh) = "_s + QString::number(head.size() + sun) +
+         u" order by djbh desc rows 1 to 1"_s;
 }
 
 QString BianHaoExistsSql(const QString& table, const QString& candidate, const QString& filter) {
-  return u"select djbh from "_qs + table + Where(filter) + u"djbh = "_qs + QuotedStr(candidate);
+  return u"select djbh from "_s + table + Where(filter) + u"djbh = "_s + QuotedStr(candidate);
 }
 
 QString BianHaoWalkSql(const QString& table, const QString& head, const QString& from, const QString& to,
                        const QString& filter) {
-  return u"select djbh from "_qs + table + Where(filter) + u"djbh starting with "_qs + QuotedStr(head) +
-         u" and CHAR_LENGTH(djbh) = "_qs + QString::number(from.size()) + u" and djbh between "_qs +
-         QuotedStr(from) + u" and "_qs + QuotedStr(to) + u" order by djbh"_qs;
+  return u"select djbh from "_s + table + Where(filter) + u"djbh starting with "_s + QuotedStr(head) +
+         u" and CHAR_LENGTH(djbh) = "_s + QString::number(from.size()) + u" and djbh between "_s +
+         QuotedStr(from) + u" and "_s + QuotedStr(to) + u" order by djbh"_s;
 }
 
 qint64 NextBianHaoSequence(const QString& found, const QString& head) {
@@ -102,7 +104,7 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
   QStringList rows;
   QString error;
   if (!query(probe, rows, error)) {
-    WriteErrorLog(error + u" sql:"_qs + probe, AppInfo.LogFile, 20100316);
+    WriteErrorLog(error + u" sql:"_s + probe, AppInfo.LogFile, 20100316);
     return {};
   }
   qint64 sequence = NextBianHaoSequence(rows.value(0), head);
@@ -110,7 +112,7 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
     QString candidate = BianHaoCandidate(head, sequence, rule.Sun);
     const QString exists = BianHaoExistsSql(src.Table, candidate, src.Filter);
     if (!query(exists, rows, error)) {
-      WriteErrorLog(error + u" sql:"_qs + exists, AppInfo.LogFile, 201312071423);
+      WriteErrorLog(error + u" sql:"_s + exists, AppInfo.LogFile, 201312071423);
       return {};
     }
     if (rows.isEmpty()) return candidate;
@@ -126,7 +128,7 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
       const QString to = BianHaoCandidate(head, qMin(sequence + kWalkNumbers - 1, lastOfLength), rule.Sun);
       const QString walk = BianHaoWalkSql(src.Table, head, candidate, to, src.Filter);
       if (!query(walk, rows, error)) {
-        WriteErrorLog(error + u" sql:"_qs + walk, AppInfo.LogFile, 201312071423);
+        WriteErrorLog(error + u" sql:"_s + walk, AppInfo.LogFile, 201312071423);
         return {};
       }
       for (const QString& taken : rows) {
@@ -144,7 +146,7 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
 QString FillDocumentPlaceholders(const QString& sql, const QString& djbh, const QString& lsh) {
   QString s = sql.trimmed();
   QString quotedInner = djbh;
-  quotedInner.replace(u'\'', u"''"_qs);
+  quotedInner.replace(u'\'', u"''"_s);
   s.replace(kDjbhPlaceholder, quotedInner);
   s.replace(kLshPlaceholder, lsh);
   return s;

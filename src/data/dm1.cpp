@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 TDm1* Dm1 = nullptr;
 
 using namespace dmutil;
@@ -26,9 +28,9 @@ constexpr int kBroadcastMs = 300;
 
 fb::ConnectParams DbParams() {
   fb::ConnectParams p;
-  p.user = u"SYSDBA"_qs;
+  p.user = u"SYSDBA"_s;
   p.password = QStringLiteral(LEDGER_DB_PASSWORD);
-  p.charset = u"UTF8"_qs;
+  p.charset = u"UTF8"_s;
   return p;
 }
 
@@ -46,18 +48,18 @@ bool Reconnect(fb::Connection& con, const QString& file, QString& error) {
 }  // namespace
 
 QString MaskSecrets(const QString& text) {
-  static const QRegularExpression assign(u"(\\bmm\\s*=\\s*)'(?:[^']|'')*'"_qs,
+  static const QRegularExpression assign(u"(\\bmm\\s*=\\s*)'(?:[^']|'')*'"_s,
                                          QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression digest(u"'[0-9a-fA-F]{32}'"_qs);
-  static const QRegularExpression salted(u"'pbkdf2-sha256\\$[^']*'"_qs);
+  static const QRegularExpression digest(u"'[0-9a-fA-F]{32}'"_s);
+  static const QRegularExpression salted(u"'pbkdf2-sha256\\$[^']*'"_s);
   QString s = text;
-  s.replace(assign, u"\\1'******'"_qs);
-  s.replace(digest, u"'******'"_qs);
-  s.replace(salted, u"'******'"_qs);
+  s.replace(assign, u"\\1'******'"_s);
+  s.replace(digest, u"'******'"_s);
+  s.replace(salted, u"'******'"_s);
   return s;
 }
 
-QString NewLsh() { return Clock().Now().toString(u"yyyyMMddHHmmsszzz"_qs); }
+QString NewLsh() { return Clock().Now().toString(u"yyyyMMddHHmmsszzz"_s); }
 
 TDm1::TDm1(QObject* parent) : QObject(parent) {
   fClientID.clear();
@@ -89,22 +91,22 @@ namespace {
 // The engine's reason for a file that would not open, said in Chinese; the engine's own text goes to
 // the log.
 bool OpenedElsewhere(const QString& error) {
-  return error.contains(u"already opened"_qs, Qt::CaseInsensitive) ||
-         error.contains(u"lock"_qs, Qt::CaseInsensitive);
+  return error.contains(u"already opened"_s, Qt::CaseInsensitive) ||
+         error.contains(u"lock"_s, Qt::CaseInsensitive);
 }
 QString OpenFailureReason(const QString& error, const QString& file) {
-  if (OpenedElsewhere(error)) return u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_qs;
-  if (!QFileInfo(file).isFile()) return u"找不到数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”。"_qs;
-  return u"数据库文件“"_qs + QDir::toNativeSeparators(file) + u"”无法打开，可能已损坏。"_qs;
+  if (OpenedElsewhere(error)) return u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_s;
+  if (!QFileInfo(file).isFile()) return u"找不到数据库文件“"_s + QDir::toNativeSeparators(file) + u"”。"_s;
+  return u"数据库文件“"_s + QDir::toNativeSeparators(file) + u"”无法打开，可能已损坏。"_s;
 }
 }  // namespace
 
 bool TDm1::dmConToZtDb() {
   QString error;
-  const QString file = ZtInfo.Path + u"data.mdb"_qs;
+  const QString file = ZtInfo.Path + u"data.mdb"_s;
   if (!Reconnect(SqlCon1, file, error)) {
     DmLog(error, 201012241606);
-    ShowInfo(OpenedElsewhere(error) ? OpenFailureReason(error, file) : u"连接到账套数据库失败！"_qs);
+    ShowInfo(OpenedElsewhere(error) ? OpenFailureReason(error, file) : u"连接到账套数据库失败！"_s);
     return false;
   }
   return true;
@@ -112,10 +114,10 @@ bool TDm1::dmConToZtDb() {
 
 bool TDm1::ConToZangTaoLieBiao() {
   QString error;
-  const QString file = AppInfo.DataPath + u"main.mdb"_qs;
+  const QString file = AppInfo.DataPath + u"main.mdb"_s;
   if (!Reconnect(SqlConZangTaoLieBiao, file, error)) {
     DmLog(error, 201012241607);
-    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_qs + OpenFailureReason(error, file));
+    ShowInfo(u"连接账套数据库失败!错误信息如下:\r\n"_s + OpenFailureReason(error, file));
     return false;
   }
   return true;
@@ -123,8 +125,8 @@ bool TDm1::ConToZangTaoLieBiao() {
 
 bool TDm1::ConToDyMbDb() {
   QString error;
-  if (!Reconnect(SqlConXiangGuanSeZhi, ZtInfo.Path + u"dymb.mdb"_qs, error)) {
-    ShowErrorAndLog(u"读取系统设置库失败!请注意, 同一时刻只能运行本程序的一个实例, 不可运行多个！"_qs, error,
+  if (!Reconnect(SqlConXiangGuanSeZhi, ZtInfo.Path + u"dymb.mdb"_s, error)) {
+    ShowErrorAndLog(u"读取系统设置库失败!请注意, 同一时刻只能运行本程序的一个实例, 不可运行多个！"_s, error,
                     AppInfo.LogFile, 201104140944);
     return false;
   }
@@ -146,12 +148,12 @@ bool TDm1::dmCompactListCounts() {
   try {
     fb::Transaction tr(SqlCon1);
     const DataPacket p =
-        tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_qs);
+        tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_s);
     if (p.RowCount() != 1 || p.rows[0].value(0).toLongLong() != 1) return true;
     // One row per list view instead of one per document added or deleted since the last start.
     tr.Execute(u"EXECUTE BLOCK AS DECLARE v VARCHAR(31); DECLARE n INTEGER; BEGIN "
                "FOR SELECT st, SUM(d) FROM DJJS GROUP BY st HAVING COUNT(*) > 1 INTO :v, :n DO BEGIN "
-               "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_qs);
+               "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_s);
     tr.Commit();
     return true;
   } catch (const std::exception& e) {
@@ -224,7 +226,7 @@ bool TDm1::ReadEach(const QStringList& Sqls, int Pos, const std::function<void(q
       }
     } catch (const std::exception& e) {
       first.reset();
-      ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls[i]), AppInfo.LogFile,
+      ShowErrorAndLog(u"数据库查询失败！"_s, MaskSecrets(ErrorText(e) + u" ML:"_s + Sqls[i]), AppInfo.LogFile,
                       201101261431);
       return false;
     }
@@ -263,7 +265,7 @@ bool TDm1::dmGetSjSnapshot(const QStringList& Sqls, QList<DataPacket>& Results, 
     for (; i < Sqls.size(); ++i) Results[i] = tr.Query(Sqls[i]);
     tr.Commit();
   } catch (const std::exception& e) {
-    ShowErrorAndLog(u"数据库查询失败！"_qs, MaskSecrets(ErrorText(e) + u" ML:"_qs + Sqls.value(i)), AppInfo.LogFile,
+    ShowErrorAndLog(u"数据库查询失败！"_s, MaskSecrets(ErrorText(e) + u" ML:"_s + Sqls.value(i)), AppInfo.LogFile,
                     201101261431);
     return false;
   }
@@ -288,7 +290,7 @@ bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
     try {
       neiRon[i] = SqlCon1.QueryInOwnTransaction(CmdSqls[i]).ToXml();
     } catch (const std::exception& e) {
-      DmLog(ErrorText(e) + u" sql:"_qs + CmdSqls[i], 201101272257);
+      DmLog(ErrorText(e) + u" sql:"_s + CmdSqls[i], 201101272257);
       Cmd.MessageID = -1;
       ok = false;
       break;
@@ -309,18 +311,18 @@ bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos
       try {
         tr.Execute(sql);
       } catch (const std::exception& e) {
-        ErrText = u"201101261431"_qs + ErrorText(e);
-        DmLog(ErrorText(e) + u" ML:"_qs + sql, 201101261431);
+        ErrText = u"201101261431"_s + ErrorText(e);
+        DmLog(ErrorText(e) + u" ML:"_s + sql, 201101261431);
         return false;
       }
     }
     tr.Commit();
   } catch (const std::exception& e) {
-    ErrText = u"201101261431"_qs + ErrorText(e);
+    ErrText = u"201101261431"_s + ErrorText(e);
     DmLog(ErrorText(e), 201101261431);
     return false;
   }
-  if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = u"命令执行成功，但数据同步发生错误，不影响正常使用。"_qs;
+  if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = u"命令执行成功，但数据同步发生错误，不影响正常使用。"_s;
   if (QueueCmd) fCmdList.AddCommand(Cmd);
   return true;
 }
@@ -329,23 +331,23 @@ TDmRowBatch::TDmRowBatch(fb::Connection& con) : tr_(con) {}
 TDmRowBatch::~TDmRowBatch() = default;
 
 bool TDmRowBatch::Row(const QStringList& Sqls, QString& ErrText) {
-  QString sql = u"SAVEPOINT ROW_BATCH"_qs;
+  QString sql = u"SAVEPOINT ROW_BATCH"_s;
   try {
     tr_.Execute(sql);
     for (const QString& s : Sqls) {
       sql = s;
       tr_.Execute(sql);
     }
-    sql = u"RELEASE SAVEPOINT ROW_BATCH"_qs;
+    sql = u"RELEASE SAVEPOINT ROW_BATCH"_s;
     tr_.Execute(sql);
     return true;
   } catch (const std::exception& e) {
-    ErrText = u"201101261431"_qs + ErrorText(e);
-    DmLog(ErrorText(e) + u" ML:"_qs + sql, 201101261431);
+    ErrText = u"201101261431"_s + ErrorText(e);
+    DmLog(ErrorText(e) + u" ML:"_s + sql, 201101261431);
   }
   try {
-    tr_.Execute(u"ROLLBACK TO SAVEPOINT ROW_BATCH"_qs);
-    tr_.Execute(u"RELEASE SAVEPOINT ROW_BATCH"_qs);
+    tr_.Execute(u"ROLLBACK TO SAVEPOINT ROW_BATCH"_s);
+    tr_.Execute(u"RELEASE SAVEPOINT ROW_BATCH"_s);
   } catch (const std::exception& e) {
     DmLog(ErrorText(e), 201101261431);
   }
@@ -357,7 +359,7 @@ bool TDmRowBatch::Commit(QString& ErrText) {
     tr_.Commit();
     return true;
   } catch (const std::exception& e) {
-    ErrText = u"201101261431"_qs + ErrorText(e);
+    ErrText = u"201101261431"_s + ErrorText(e);
     DmLog(ErrorText(e), 201101261431);
     return false;
   }
@@ -368,7 +370,7 @@ std::unique_ptr<TDmRowBatch> TDm1::dmBeginRowBatch(int Pos, QString& ErrText) {
   try {
     return std::make_unique<TDmRowBatch>(SqlCon1);
   } catch (const std::exception& e) {
-    ErrText = u"201101261431"_qs + ErrorText(e);
+    ErrText = u"201101261431"_s + ErrorText(e);
     DmLog(ErrorText(e), 201101261431);
     return nullptr;
   }
@@ -383,8 +385,8 @@ bool TDm1::dmExcInitDataSqls(const QString& dbFile, QString& ErrText) {
       try {
         tr.Execute(sql);
       } catch (const std::exception& e) {
-        ErrText = u"201101261431"_qs + ErrorText(e);
-        DmLog(ErrorText(e) + u" ML:"_qs + sql, 201101261431);
+        ErrText = u"201101261431"_s + ErrorText(e);
+        DmLog(ErrorText(e) + u" ML:"_s + sql, 201101261431);
         return false;
       }
     }
@@ -392,31 +394,31 @@ bool TDm1::dmExcInitDataSqls(const QString& dbFile, QString& ErrText) {
     return true;
   } catch (const std::exception& e) {
     ErrText = ErrorText(e);
-    DmLog(ErrorText(e) + u" ML:"_qs + dbFile, 201101261431);
+    DmLog(ErrorText(e) + u" ML:"_s + dbFile, 201101261431);
     return false;
   }
 }
 
 bool TDm1::dmGetUserNameList(QString& XmlData) {
   if (!dmConToZtDb()) return false;
-  const QString sql = u"Select ygxm from ygzl where kdl = 1 order by ygxm asc"_qs;
+  const QString sql = u"Select ygxm from ygzl where kdl = 1 order by ygxm asc"_s;
   try {
     XmlData = SqlCon1.QueryInOwnTransaction(sql).ToXml();
     return true;
   } catch (const std::exception& e) {
-    DmLog(ErrorText(e) + u" sql:"_qs + sql, 201101231816);
+    DmLog(ErrorText(e) + u" sql:"_s + sql, 201101231816);
     return false;
   }
 }
 
 bool TDm1::dmGetZtList(QString& XmlData) {
   if (!ConToZangTaoLieBiao()) return false;
-  const QString sql = u"select * from ZTLB order by jlrq asc"_qs;
+  const QString sql = u"select * from ZTLB order by jlrq asc"_s;
   try {
     XmlData = SqlConZangTaoLieBiao.QueryInOwnTransaction(sql).ToXml();
     return true;
   } catch (const std::exception& e) {
-    DmLog(ErrorText(e) + u" sql:"_qs + sql, 201101201346);
+    DmLog(ErrorText(e) + u" sql:"_s + sql, 201101201346);
     return false;
   }
 }
@@ -431,28 +433,28 @@ bool CheckUserLoginBy(const UserQuery& query, QVariant& PackedUser, QString& ReS
   while (user.size() < 4) user << QString();
   // The engine pads the shorter text in "=": the typed name is trimmed and the row's own name taken.
   const QString sql =
-      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(user[1].trimmed());
+      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s + QuotedStr(user[1].trimmed());
   DataPacket p;
   try {
     p = query(sql);
   } catch (const std::exception& e) {
-    ReStr = u"用户验证失败！"_qs;
-    DmLog(ErrorText(e) + u" Sql:"_qs + sql, 201101241450);
+    ReStr = u"用户验证失败！"_s;
+    DmLog(ErrorText(e) + u" Sql:"_s + sql, 201101241450);
     return false;
   }
   if (p.RowCount() != 1) {
-    ReStr = u"此用户不存在！"_qs;
+    ReStr = u"此用户不存在！"_s;
     return false;
   }
-  QString mm = Text(p, 0, u"mm"_qs);
+  QString mm = Text(p, 0, u"mm"_s);
   if (mm.isEmpty()) mm = StrToMd5Hex(QString());
   if (mm != user[2]) {
-    ReStr = u"用户密码错误！"_qs;
+    ReStr = u"用户密码错误！"_s;
     return false;
   }
-  user[0] = Text(p, 0, u"ID"_qs);
-  user[1] = Text(p, 0, u"ygxm"_qs);
-  user[3] = Text(p, 0, u"Qx"_qs);
+  user[0] = Text(p, 0, u"ID"_s);
+  user[1] = Text(p, 0, u"ygxm"_s);
+  user[3] = Text(p, 0, u"Qx"_s);
   PackedUser = user;
   return true;
 }
@@ -469,30 +471,30 @@ bool CheckUserLogin(fb::Transaction& tr, QVariant& PackedUser, QString& ReStr) {
 bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QString& ReStr) {
   if (!dmConToZtDb()) return false;
   const QString name = UserName.trimmed();
-  const QString sql = u"select ID, ygxm, mm from ygzl where kdl = 1 and ygxm = "_qs + QuotedStr(name);
+  const QString sql = u"select ID, ygxm, mm from ygzl where kdl = 1 and ygxm = "_s + QuotedStr(name);
   DataPacket p;
   try {
     p = SqlCon1.QueryInOwnTransaction(sql);
   } catch (const std::exception& e) {
-    ReStr = u"用户验证失败！"_qs;
-    DmLog(ErrorText(e) + u" Sql:"_qs + sql, 201101241450);
+    ReStr = u"用户验证失败！"_s;
+    DmLog(ErrorText(e) + u" Sql:"_s + sql, 201101241450);
     return false;
   }
   if (p.RowCount() != 1) {
-    ReStr = u"此用户不存在！"_qs;
+    ReStr = u"此用户不存在！"_s;
     return false;
   }
-  QString stored = Text(p, 0, u"mm"_qs);
+  QString stored = Text(p, 0, u"mm"_s);
   bool legacy = false;
   if (!VerifyOperatorPassword(stored, UserPass, &legacy)) {
-    ReStr = u"用户密码错误！"_qs;
+    ReStr = u"用户密码错误！"_s;
     return false;
   }
   if (legacy) {
     // An MD5 digest of older books gives way to the salted form.
     const QString digest = OperatorPasswordDigest(UserPass);
     try {
-      SqlCon1.ExecuteInOwnTransaction(u"update ygzl set mm = ? where id = ?"_qs, {digest, Text(p, 0, u"ID"_qs)});
+      SqlCon1.ExecuteInOwnTransaction(u"update ygzl set mm = ? where id = ?"_s, {digest, Text(p, 0, u"ID"_s)});
       stored = digest;
     } catch (const std::exception& e) {
       DmLog(MaskSecrets(ErrorText(e)), 201101241450);
@@ -500,7 +502,7 @@ bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QStri
   }
   // Every later service re-checks the operator against the stored value.
   TUser probe;
-  probe.Name = Text(p, 0, u"ygxm"_qs);
+  probe.Name = Text(p, 0, u"ygxm"_s);
   probe.Pass = stored.isEmpty() ? StrToMd5Hex(QString()) : stored;
   QVariant packed = probe.ToOle();
   if (!CheckUserLogin(SqlCon1, packed, ReStr)) return false;
@@ -528,17 +530,17 @@ bool XtszFromRow(const DataPacket& p, TXtszInfo& x) {
   auto places = [&](const QString& field) {
     return Value(p, 0, field).isValid() ? static_cast<int>(Int(p, 0, field)) : 2;
   };
-  x.DanJiaXiaoSu = places(u"djxsw"_qs);
-  x.SuLiangXiaoSu = places(u"slxsw"_qs);
-  x.JinEXiaoSu = places(u"jexsw"_qs);
-  x.GonSiMin = Text(p, 0, u"gsm"_qs);
-  x.GonSiDiZhi = Text(p, 0, u"gsdz"_qs);
-  x.LianXiRen = Text(p, 0, u"lxr"_qs);
-  x.DianHua = Text(p, 0, u"dh"_qs);
-  x.CuanZen = Text(p, 0, u"cz"_qs);
-  x.YouBian = Text(p, 0, u"yb"_qs);
-  x.WangZan = Text(p, 0, u"wz"_qs);
-  x.YouJian = Text(p, 0, u"yj"_qs);
+  x.DanJiaXiaoSu = places(u"djxsw"_s);
+  x.SuLiangXiaoSu = places(u"slxsw"_s);
+  x.JinEXiaoSu = places(u"jexsw"_s);
+  x.GonSiMin = Text(p, 0, u"gsm"_s);
+  x.GonSiDiZhi = Text(p, 0, u"gsdz"_s);
+  x.LianXiRen = Text(p, 0, u"lxr"_s);
+  x.DianHua = Text(p, 0, u"dh"_s);
+  x.CuanZen = Text(p, 0, u"cz"_s);
+  x.YouBian = Text(p, 0, u"yb"_s);
+  x.WangZan = Text(p, 0, u"wz"_s);
+  x.YouJian = Text(p, 0, u"yj"_s);
   return true;
 }
 
@@ -571,7 +573,7 @@ void TDm1::tmr1Timer() {
       } catch (const std::exception& e) {
         DmLog(ErrorText(e), 201103041323);
       } catch (...) {
-        DmLog(u"未知错误"_qs, 201103041323);
+        DmLog(u"未知错误"_s, 201103041323);
       }
     }
     fCmdList.DelFirstCommand();

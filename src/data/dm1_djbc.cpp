@@ -7,21 +7,23 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace dmutil;
 
 namespace {
-const QString kSyncFailed = u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_qs;
+const QString kSyncFailed = u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_s;
 
 // Reads yx and ysh of one document: 0 no row, 1 one row, 2 more rows, -1 query error (logged).
 int ReadDocState(fb::Transaction& tr, const QString& table, const QString& lsh, int64_t& ysh, int64_t logNo) {
-  const QString sql = u"select yx, ysh from "_qs + table + u" where lsh = "_qs + QuotedStr(lsh);
+  const QString sql = u"select yx, ysh from "_s + table + u" where lsh = "_s + QuotedStr(lsh);
   try {
     const DataPacket p = tr.Query(sql);
     if (p.RowCount() != 1) return p.RowCount() == 0 ? 0 : 2;
-    ysh = Int(p, 0, u"ysh"_qs);
+    ysh = Int(p, 0, u"ysh"_s);
     return 1;
   } catch (const std::exception& e) {
-    DmLog(ErrorText(e) + u" sql:"_qs + sql, logNo);
+    DmLog(ErrorText(e) + u" sql:"_s + sql, logNo);
     return -1;
   }
 }
@@ -34,7 +36,7 @@ bool ExecAll(fb::Transaction& tr, const QStringList& sqls, QString& ErrText) {
       tr.Execute(sql);
     } catch (const std::exception& e) {
       ErrText = ErrorText(e);
-      DmLog(ErrorText(e) + u" sql:"_qs + sql, 201102131138);
+      DmLog(ErrorText(e) + u" sql:"_s + sql, 201102131138);
       return false;
     }
   }
@@ -48,11 +50,11 @@ bool ReadBianHaoGuiZe(fb::Transaction& tr, const QString& StName, TBianHaoGuiZeI
   try {
     p = tr.Query(sql);
   } catch (const std::exception& e) {
-    DmLog(ErrorText(e) + u" sql:"_qs + sql, 201003162138);
+    DmLog(ErrorText(e) + u" sql:"_s + sql, 201003162138);
     return false;
   }
   if (p.RowCount() == 1)
-    rule = BianHaoGuiZeFromRow(Text(p, 0, u"stm"_qs), Text(p, 0, u"qz"_qs), Text(p, 0, u"bhw"_qs));
+    rule = BianHaoGuiZeFromRow(Text(p, 0, u"stm"_s), Text(p, 0, u"qz"_s), Text(p, 0, u"bhw"_s));
   else
     rule = DefaultBianHaoGuiZe(StName);
   return true;
@@ -64,7 +66,7 @@ QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const
       const DataPacket p = tr.Query(sql);
       values.clear();
       values.reserve(p.RowCount());
-      for (int r = 0; r < p.RowCount(); ++r) values << Text(p, r, u"djbh"_qs);
+      for (int r = 0; r < p.RowCount(); ++r) values << Text(p, r, u"djbh"_s);
       return true;
     } catch (const std::exception& e) {
       error = ErrorText(e);
@@ -80,16 +82,16 @@ bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TComma
     if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     TBianHaoGuiZeInfo rule;
     if (!ReadBianHaoGuiZe(tr, StName, rule)) {
-      ErrText = u"取得编号规则失败！"_qs;
+      ErrText = u"取得编号规则失败！"_s;
       return false;
     }
     const QDateTime now = Clock().Now();
     const QString djbh = MakeNewBianHao(tr, rule, StName, now.date());
     if (djbh.isEmpty()) {
-      ErrText = u"取得新编号失败！"_qs;
+      ErrText = u"取得新编号失败！"_s;
       return false;
     }
-    const QString lsh = now.toString(u"yyyyMMddHHmmsszzz"_qs);
+    const QString lsh = now.toString(u"yyyyMMddHHmmsszzz"_s);
     QStringList filled;
     filled.reserve(Sqls.size());
     for (const QString& s : Sqls) filled << FillDocumentPlaceholders(s, djbh, lsh);
@@ -115,16 +117,16 @@ bool TDm1::dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos,
     int64_t ysh = 0;
     switch (ReadDocState(tr, StName, Lsh, ysh, 201102131527)) {
       case -1:
-        ErrText = u"在查询这张单据时失败！"_qs;
+        ErrText = u"在查询这张单据时失败！"_s;
         return false;
       case 1:
         break;
       default:
-        ErrText = u"此单据不存在！"_qs;
+        ErrText = u"此单据不存在！"_s;
         return false;
     }
     if (ysh == 1) {
-      ErrText = u"此单据已审核，如需修改请先反审本单！"_qs;
+      ErrText = u"此单据已审核，如需修改请先反审本单！"_s;
       return false;
     }
     if (!ExecAll(tr, Sqls, ErrText)) return false;
@@ -146,20 +148,20 @@ bool TDm1::dmDjSc(int Pos, QString& ErrText, const QString& Lsh, const QString& 
     int64_t ysh = 0;
     const int state = ReadDocState(tr, TbName, Lsh, ysh, 201102131527);
     if (state == -1) {
-      ErrText = u"在查询这张单据时失败！"_qs;
+      ErrText = u"在查询这张单据时失败！"_s;
       return false;
     }
     // No row: another operator deleted it already; the delete below then removes nothing.
     if (state != 0 && ysh == 1) {
-      ErrText = u"此单据已审核，如需删除请先反审本单！"_qs;
+      ErrText = u"此单据已审核，如需删除请先反审本单！"_s;
       return false;
     }
-    const QString sql = u"delete from "_qs + TbName + u" where lsh = "_qs + QuotedStr(Lsh);
+    const QString sql = u"delete from "_s + TbName + u" where lsh = "_s + QuotedStr(Lsh);
     try {
       tr.Execute(sql);
     } catch (const std::exception& e) {
-      ErrText = u"数据库操作失败！"_qs;
-      DmLog(ErrorText(e) + u" sql: "_qs + sql, 201102151218);
+      ErrText = u"数据库操作失败！"_s;
+      DmLog(ErrorText(e) + u" sql: "_s + sql, 201102151218);
       return false;
     }
     tr.Commit();

@@ -6,6 +6,8 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace dmutil;
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 // connection (its statement cache) and reused for every row and every later audit. A failing one
 // is logged written out with its values; the caller turns it into its refusal.
 bool Exec(fb::Transaction& tr, const QString& sql, const QVariantList& values, int64_t logNo,
-          const QString& sep = u" sql:"_qs) {
+          const QString& sep = u" sql:"_s) {
   try {
     tr.Execute(sql, values);
     return true;
@@ -28,7 +30,7 @@ bool Query(fb::Transaction& tr, const QString& sql, const QVariantList& values, 
     p = tr.Query(sql, values);
     return true;
   } catch (const std::exception& e) {
-    DmLog(ErrorText(e) + u" sql:"_qs + SqlWithValues(sql, values), logNo);
+    DmLog(ErrorText(e) + u" sql:"_s + SqlWithValues(sql, values), logNo);
     return false;
   }
 }
@@ -72,12 +74,12 @@ int StockSign(bool sales, int djlx) {
 // The master row of document `Lsh`; false with ErrText set when the read fails or the row is not there.
 bool ReadMaster(fb::Transaction& tr, const QString& table, const QString& Lsh, int64_t log, const QString& failText,
                 DataPacket& m, QString& ErrText) {
-  if (!Query(tr, u"select * from "_qs + table + u" where lsh = ?"_qs, {Lsh}, m, log)) {
+  if (!Query(tr, u"select * from "_s + table + u" where lsh = ?"_s, {Lsh}, m, log)) {
     ErrText = failText;
     return false;
   }
   if (m.RowCount() != 1) {
-    ErrText = u"此单据不存在！"_qs;
+    ErrText = u"此单据不存在！"_s;
     return false;
   }
   return true;
@@ -86,7 +88,7 @@ bool ReadMaster(fb::Transaction& tr, const QString& table, const QString& Lsh, i
 // The detail rows of document `Lsh` in their order; false with ErrText set when the read fails.
 bool ReadDetail(fb::Transaction& tr, const QString& table, const QString& Lsh, int64_t log, const QString& failText,
                 DataPacket& rows, QString& ErrText) {
-  if (!Query(tr, u"select * from "_qs + table + u" where lsh = ? order by xh"_qs, {Lsh}, rows, log)) {
+  if (!Query(tr, u"select * from "_s + table + u" where lsh = ? order by xh"_s, {Lsh}, rows, log)) {
     ErrText = failText;
     return false;
   }
@@ -96,11 +98,11 @@ bool ReadDetail(fb::Transaction& tr, const QString& table, const QString& Lsh, i
 bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
   const bool sales = t.receivable;
   DataPacket m;
-  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！"_qs, m, ErrText))
+  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！"_s, m, ErrText))
     return false;
   if (ShenHe != 1) {
-    const int n = QueryRecordCount(tr, u"select xh from "_qs + QString::fromUtf16(t.settleDetail) + u" where "_qs +
-                                           QString::fromUtf16(t.settleKey) + u" = ?"_qs,
+    const int n = QueryRecordCount(tr, u"select xh from "_s + QString::fromUtf16(t.settleDetail) + u" where "_s +
+                                           QString::fromUtf16(t.settleKey) + u" = ?"_s,
                                    {Lsh});
     if (n < 0) {
       ErrText = QString::fromUtf16(t.settleQueryFailed);
@@ -111,28 +113,28 @@ bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int
       return false;
     }
   }
-  const int djlx = static_cast<int>(Int(m, 0, u"djlx"_qs));
+  const int djlx = static_cast<int>(Int(m, 0, u"djlx"_s));
   const int dir = ShenHe == 1 ? 1 : -1;
-  const Decimal change = Decimal::FromInt(BalanceSign(sales, djlx) * dir) * Dec(m, 0, u"djje"_qs);
-  const QString wldwid = Text(m, 0, u"wldwid"_qs);
+  const Decimal change = Decimal::FromInt(BalanceSign(sales, djlx) * dir) * Dec(m, 0, u"djje"_s);
+  const QString wldwid = Text(m, 0, u"wldwid"_s);
   if (!UpdateWldwBalance(tr, wldwid, sales ? change : Decimal(), sales ? Decimal() : change)) {
     ErrText = QString::fromUtf16(t.balanceFailed);
     return false;
   }
   DataPacket rows;
-  if (!ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询本单据明细时失败！"_qs, rows, ErrText))
+  if (!ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询本单据明细时失败！"_s, rows, ErrText))
     return false;
   const int sign = StockSign(sales, djlx) * dir;
   if (sign == 0) return true;  // other income and expense carry no goods
-  const QString djbh = Text(m, 0, u"djbh"_qs);
-  const QString jsrid = Text(m, 0, u"jsrid"_qs);
-  const QDate ywrq = Date(m, 0, u"ywrq"_qs);
+  const QString djbh = Text(m, 0, u"djbh"_s);
+  const QString jsrid = Text(m, 0, u"jsrid"_s);
+  const QDate ywrq = Date(m, 0, u"ywrq"_s);
   for (int r = 0; r < rows.RowCount(); ++r) {
-    const Decimal q = Decimal::FromInt(sign) * Dec(rows, r, u"sl"_qs);
-    const Decimal dj = Dec(rows, r, u"dj"_qs);
+    const Decimal q = Decimal::FromInt(sign) * Dec(rows, r, u"sl"_s);
+    const Decimal dj = Dec(rows, r, u"dj"_s);
     const Decimal je = q.Mul(dj, RoundMode::HalfEven);
-    if (!ChangeStock(tr, Text(rows, r, u"spid"_qs), Lsh, djbh, jsrid, wldwid, q, dj, je, ShenHe, djlx, ywrq)) {
-      ErrText = u"在更改库存变动时失败！"_qs;
+    if (!ChangeStock(tr, Text(rows, r, u"spid"_s), Lsh, djbh, jsrid, wldwid, q, dj, je, ShenHe, djlx, ywrq)) {
+      ErrText = u"在更改库存变动时失败！"_s;
       return false;
     }
   }
@@ -164,54 +166,54 @@ const SettleTable kFkd{u"fkdzb", u"fkdcb", u"fkje", u"cgdlsh", u"cgdzb", false, 
 bool PostSettle(fb::Transaction& tr, const SettleTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
   const bool sales = t.receivable;
   DataPacket m, rows;
-  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！1"_qs, m, ErrText) ||
-      !ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询这张单据时失败！2"_qs, rows, ErrText))
+  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！1"_s, m, ErrText) ||
+      !ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询这张单据时失败！2"_s, rows, ErrText))
     return false;
   if (rows.RowCount() == 0) {
-    ErrText = u"此单据没有详单！"_qs;
+    ErrText = u"此单据没有详单！"_s;
     return false;
   }
-  const QString wldwid = Text(m, 0, u"wldwid"_qs);
+  const QString wldwid = Text(m, 0, u"wldwid"_s);
   const int dir = ShenHe == 1 ? 1 : -1;
   for (int r = 0; r < rows.RowCount(); ++r) {
     const Decimal a = Dec(rows, r, QString::fromUtf16(t.amount));
     const QString docLsh = Text(rows, r, QString::fromUtf16(t.docKey));
     DataPacket d;
-    if (!Query(tr, u"select djbh, wldwid, djje, yjje, ysh, djlx from "_qs + QString::fromUtf16(t.docTable) +
-                       u" where lsh = ?"_qs,
+    if (!Query(tr, u"select djbh, wldwid, djje, yjje, ysh, djlx from "_s + QString::fromUtf16(t.docTable) +
+                       u" where lsh = ?"_s,
                {docLsh}, d, 201104250931)) {
       ErrText = QString::fromUtf16(t.docQueryFailed);
       return false;
     }
-    const QString djbh = Text(d, 0, u"djbh"_qs);
-    if (d.RowCount() != 1 || Int(d, 0, u"ysh"_qs) != 1) {
-      ErrText = u"单据：“"_qs + djbh + u"”尚未审核！"_qs;
+    const QString djbh = Text(d, 0, u"djbh"_s);
+    if (d.RowCount() != 1 || Int(d, 0, u"ysh"_s) != 1) {
+      ErrText = u"单据：“"_s + djbh + u"”尚未审核！"_s;
       return false;
     }
-    if (Text(d, 0, u"wldwid"_qs) != wldwid) {
-      ErrText = u"单据："_qs + djbh + QString::fromUtf16(t.otherPartner);
+    if (Text(d, 0, u"wldwid"_s) != wldwid) {
+      ErrText = u"单据："_s + djbh + QString::fromUtf16(t.otherPartner);
       return false;
     }
-    const int djlx = static_cast<int>(Int(d, 0, u"djlx"_qs));
+    const int djlx = static_cast<int>(Int(d, 0, u"djlx"_s));
     const int sign = BalanceSign(sales, djlx);
     if (ShenHe == 1) {
-      const Decimal remaining = Dec(d, 0, u"djje"_qs) - Dec(d, 0, u"yjje"_qs);
+      const Decimal remaining = Dec(d, 0, u"djje"_s) - Dec(d, 0, u"yjje"_s);
       if (sign > 0 && a > remaining) {
-        ErrText = u"单据："_qs + djbh + QString::fromUtf16(t.overPaid);
+        ErrText = u"单据："_s + djbh + QString::fromUtf16(t.overPaid);
         return false;
       }
       if (sign < 0 && -a > remaining) {
-        ErrText = u"单据："_qs + djbh + u" 退款金额应该小于应退余额！"_qs;
+        ErrText = u"单据："_s + djbh + u" 退款金额应该小于应退余额！"_s;
         return false;
       }
     }
     const Decimal change = Decimal::FromInt(sign * dir) * a;
     if (!(sales ? AddXsdPaid(tr, docLsh, change) : AddCgdPaid(tr, docLsh, change))) {
-      ErrText = u"在更改业务单据已结账款时失败！"_qs;
+      ErrText = u"在更改业务单据已结账款时失败！"_s;
       return false;
     }
   }
-  const Decimal change = Decimal::FromInt(-dir) * Dec(m, 0, u"dzje"_qs);
+  const Decimal change = Decimal::FromInt(-dir) * Dec(m, 0, u"dzje"_s);
   if (!UpdateWldwBalance(tr, wldwid, sales ? change : Decimal(), sales ? Decimal() : change)) {
     ErrText = QString::fromUtf16(t.balanceFailed);
     return false;
@@ -235,21 +237,21 @@ const StockTable kSpczd{u"spczdzb", u"spczdcb", u"sl", 10, 201105181058, 2011051
 
 bool PostStock(fb::Transaction& tr, const StockTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
   DataPacket m, rows;
-  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！"_qs, m, ErrText) ||
-      !ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询本单据明细时失败！"_qs, rows, ErrText))
+  if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！"_s, m, ErrText) ||
+      !ReadDetail(tr, QString::fromUtf16(t.detail), Lsh, t.logDetail, u"查询本单据明细时失败！"_s, rows, ErrText))
     return false;
-  const QString djbh = Text(m, 0, u"djbh"_qs);
-  const QString jsrid = Text(m, 0, u"jsrid"_qs);
-  const QDate ywrq = Date(m, 0, u"ywrq"_qs);
+  const QString djbh = Text(m, 0, u"djbh"_s);
+  const QString jsrid = Text(m, 0, u"jsrid"_s);
+  const QDate ywrq = Date(m, 0, u"ywrq"_s);
   const int dir = ShenHe == 1 ? 1 : -1;
   for (int r = 0; r < rows.RowCount(); ++r) {
     int sign = t.djlx == 8 ? -1 : 1;
     // Assembly: lx 2 takes goods out; un-audit is the exact negation of the audit.
-    if (t.djlx == 10 && Int(rows, r, u"lx"_qs) == 2) sign = -1;
+    if (t.djlx == 10 && Int(rows, r, u"lx"_s) == 2) sign = -1;
     const Decimal q = Decimal::FromInt(sign * dir) * Dec(rows, r, QString::fromUtf16(t.quantity));
-    if (!ChangeStock(tr, Text(rows, r, u"spid"_qs), Lsh, djbh, jsrid, QString(), q, Decimal(), Decimal(), ShenHe,
+    if (!ChangeStock(tr, Text(rows, r, u"spid"_s), Lsh, djbh, jsrid, QString(), q, Decimal(), Decimal(), ShenHe,
                      t.djlx, ywrq)) {
-      ErrText = u"在更改库存变动时失败！"_qs;
+      ErrText = u"在更改库存变动时失败！"_s;
       return false;
     }
   }
@@ -258,16 +260,16 @@ bool PostStock(fb::Transaction& tr, const StockTable& t, const QString& Lsh, int
 }  // namespace
 
 bool UpdateWldwBalance(fb::Transaction& tr, const QString& wldwid, Decimal ysChange, Decimal yfChange) {
-  return Exec(tr, u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_qs,
+  return Exec(tr, u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_s,
               {Dv(ysChange), Dv(yfChange), wldwid}, 201105151460);
 }
 
 bool AddXsdPaid(fb::Transaction& tr, const QString& lsh, Decimal change) {
-  return Exec(tr, u"update xsdzb set yjje = yjje + ? where lsh = ?"_qs, {Dv(change), lsh}, 201105161613, u" Sql:"_qs);
+  return Exec(tr, u"update xsdzb set yjje = yjje + ? where lsh = ?"_s, {Dv(change), lsh}, 201105161613, u" Sql:"_s);
 }
 
 bool AddCgdPaid(fb::Transaction& tr, const QString& lsh, Decimal change) {
-  return Exec(tr, u"update cgdzb set yjje = yjje + ? where lsh = ?"_qs, {Dv(change), lsh}, 201105161614, u" Sql:"_qs);
+  return Exec(tr, u"update cgdzb set yjje = yjje + ? where lsh = ?"_s, {Dv(change), lsh}, 201105161614, u" Sql:"_s);
 }
 
 int QueryRecordCount(fb::Transaction& tr, const QString& sql, const QVariantList& values) {
@@ -279,18 +281,18 @@ int QueryRecordCount(fb::Transaction& tr, const QString& sql, const QVariantList
 bool ChangeStock(fb::Transaction& tr, const QString& spid, const QString& lsh, const QString& djbh,
                  const QString& jsrid, const QString& wldwid, Decimal quantity, Decimal price, Decimal amount,
                  int ShenHe, int djlx, const QDate& ywrq) {
-  if (!Exec(tr, u"update spzl set kcs = kcs + ? where id = ?"_qs, {Dv(quantity), spid}, 201105131409, u" Sql:"_qs))
+  if (!Exec(tr, u"update spzl set kcs = kcs + ? where id = ?"_s, {Dv(quantity), spid}, 201105131409, u" Sql:"_s))
     return false;
   if (ShenHe == 1)
     // The date goes as the text a literal would carry: the engine converts it the same way.
     return Exec(tr,
                 u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
-                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-                {spid, lsh, djbh, ywrq.toString(u"yyyy-M-d"_qs), qint64(djlx), Dv(quantity), Dv(price), Dv(amount),
+                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {spid, lsh, djbh, ywrq.toString(u"yyyy-M-d"_s), qint64(djlx), Dv(quantity), Dv(price), Dv(amount),
                  jsrid, Nullable(wldwid)},
-                201105221824, u" Sql:"_qs);
-  return Exec(tr, u"delete from spcrkjl where djlsh = ? and spid = ? and djlx = ?"_qs, {lsh, spid, qint64(djlx)},
-              201105221824, u" Sql:"_qs);
+                201105221824, u" Sql:"_s);
+  return Exec(tr, u"delete from spcrkjl where djlsh = ? and spid = ? and djlx = ?"_s, {lsh, spid, qint64(djlx)},
+              201105221824, u" Sql:"_s);
 }
 
 bool TDm1::PostXsdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, QString& ErrText) {
@@ -323,33 +325,33 @@ bool TDm1::dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& 
   try {
     fb::Transaction tr(SqlCon1);
     if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
-    const QString probe = u"select yx, ysh from "_qs + TbName + u" where lsh = "_qs + QuotedStr(Lsh);
+    const QString probe = u"select yx, ysh from "_s + TbName + u" where lsh = "_s + QuotedStr(Lsh);
     DataPacket p;
     try {
       p = tr.Query(probe);
     } catch (const std::exception& e) {
-      ErrText = u"在查询这张单据时失败！"_qs;
-      DmLog(ErrorText(e) + u" sql:"_qs + probe, 201102131527);
+      ErrText = u"在查询这张单据时失败！"_s;
+      DmLog(ErrorText(e) + u" sql:"_s + probe, 201102131527);
       return false;
     }
     if (p.RowCount() != 1) {
-      ErrText = u"此单据不存在！"_qs;
+      ErrText = u"此单据不存在！"_s;
       return false;
     }
-    const bool audited = Int(p, 0, u"ysh"_qs) == 1;
+    const bool audited = Int(p, 0, u"ysh"_s) == 1;
     // The row exists (found just now), so its key fits the column and goes as a parameter.
     QString sql;
     QVariantList values;
     if (ShenHe == 1 && !audited) {
-      sql = u"update "_qs + TbName + u" set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_qs;
+      sql = u"update "_s + TbName + u" set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_s;
       values = {CurrentUser.ID, Lsh};
     } else if (ShenHe != 1 && audited) {
-      sql = u"update "_qs + TbName + u" set shrid = null, shsj = null, ysh = 0 where lsh = ?"_qs;
+      sql = u"update "_s + TbName + u" set shrid = null, shsj = null, ysh = 0 where lsh = ?"_s;
       values = {Lsh};
     }
     if (!sql.isEmpty()) {
-      if (!Exec(tr, sql, values, 201102151218, u" sql: "_qs)) {
-        ErrText = u"数据库操作失败！"_qs;
+      if (!Exec(tr, sql, values, 201102151218, u" sql: "_s)) {
+        ErrText = u"数据库操作失败！"_s;
         return false;
       }
       const QString t = TbName.toLower();
@@ -375,13 +377,13 @@ bool TDm1::dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& 
     }
     tr.Commit();
   } catch (const std::exception& e) {
-    ErrText = u"数据库操作失败！"_qs;
+    ErrText = u"数据库操作失败！"_s;
     DmLog(ErrorText(e), 201102151218);
     return false;
   }
   if (!RunSyncQueries(Cmd, CmdSqls)) {
-    DmLog(u"数据同步失败"_qs, 201102131429);
-    ErrText = u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_qs;
+    DmLog(u"数据同步失败"_s, 201102131429);
+    ErrText = u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_s;
   }
   fCmdList.AddCommand(Cmd);
   return true;

@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+using namespace Qt::StringLiterals;
+
 namespace dmutil {
 
 QString ErrorText(const std::exception& e) {
@@ -30,7 +32,7 @@ QString SqlWithValues(const QString& sql, const QVariantList& values) {
     }
     const QVariant& v = values[next++];
     if (!v.isValid())
-      out += u"null"_qs;
+      out += u"null"_s;
     else if (v.metaType() == QMetaType::fromType<Decimal>())
       out += SqlNumber(v.value<Decimal>());
     else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)

@@ -7,16 +7,18 @@
 #include <unistd.h>
 #include <zlib.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString kSection = QStringLiteral("Update");
-const QString kConfigPath = QStringLiteral("/Soft/uptatedfile/kvp/pc/vertxt.html");
-const QString kFilePath = QStringLiteral("/Soft/uptatedfile/kvp/pc/app.zip");
+const QString kSection = u"Update"_s;
+const QString kConfigPath = u"/Soft/uptatedfile/kvp/pc/vertxt.html"_s;
+const QString kFilePath = u"/Soft/uptatedfile/kvp/pc/app.zip"_s;
 
 QUrl OnServer(const TUpdateSettings& s, const QString& path) {
   QString base = s.Server.trimmed();
   while (base.endsWith(u'/')) base.chop(1);
   const QUrl url(base + path, QUrl::StrictMode);
-  if (!url.isValid() || url.scheme().compare(u"https"_qs, Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+  if (!url.isValid() || url.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0 || url.host().isEmpty())
     return QUrl();
   return url;
 }
@@ -30,9 +32,9 @@ bool Fail(QString* error, const QString& text) {
 TUpdateSettings ReadUpdateSettings(const QString& iniFile) {
   const IniFile ini(iniFile);
   TUpdateSettings s;
-  s.Server = ini.ReadString(kSection, u"Server"_qs, QString());
-  s.CaCertFile = ini.ReadString(kSection, u"CaCertFile"_qs, QString());
-  s.TimeoutMs = ini.ReadInteger(kSection, u"TimeoutMs"_qs, s.TimeoutMs);
+  s.Server = ini.ReadString(kSection, u"Server"_s, QString());
+  s.CaCertFile = ini.ReadString(kSection, u"CaCertFile"_s, QString());
+  s.TimeoutMs = ini.ReadInteger(kSection, u"TimeoutMs"_s, s.TimeoutMs);
   if (s.TimeoutMs <= 0) s.TimeoutMs = 30000;
   return s;
 }
@@ -42,12 +44,12 @@ QUrl UpdateFileUrl(const TUpdateSettings& s) { return OnServer(s, kFilePath); }
 
 bool UnzipStream(QIODevice& source, QIODevice& target, QString* error) {
   const QByteArray header = source.read(8);
-  if (header.size() != 8) return Fail(error, u"文件头不完整"_qs);
+  if (header.size() != 8) return Fail(error, u"文件头不完整"_s);
   uint64_t n = 0;
   for (int i = 7; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(header[i]);
 
   z_stream z{};
-  if (inflateInit(&z) != Z_OK) return Fail(error, u"zlib 初始化失败"_qs);
+  if (inflateInit(&z) != Z_OK) return Fail(error, u"zlib 初始化失败"_s);
   uint64_t produced = 0;
   int rc = Z_OK;
   QByteArray out(64 * 1024, Qt::Uninitialized);
@@ -62,23 +64,23 @@ bool UnzipStream(QIODevice& source, QIODevice& target, QString* error) {
       rc = inflate(&z, Z_NO_FLUSH);
       if (rc != Z_OK && rc != Z_STREAM_END) {
         inflateEnd(&z);
-        return Fail(error, u"压缩数据已损坏"_qs);
+        return Fail(error, u"压缩数据已损坏"_s);
       }
       const qint64 got = out.size() - z.avail_out;
       produced += static_cast<uint64_t>(got);
       if (produced > n) {
         inflateEnd(&z);
-        return Fail(error, u"解压长度超过文件头"_qs);
+        return Fail(error, u"解压长度超过文件头"_s);
       }
       if (got > 0 && target.write(out.constData(), got) != got) {
         inflateEnd(&z);
-        return Fail(error, u"写入失败"_qs);
+        return Fail(error, u"写入失败"_s);
       }
     }
   }
   inflateEnd(&z);
-  if (rc != Z_STREAM_END) return Fail(error, u"压缩数据不完整"_qs);
-  if (produced != n) return Fail(error, u"解压长度与文件头不符"_qs);
+  if (rc != Z_STREAM_END) return Fail(error, u"压缩数据不完整"_s);
+  if (produced != n) return Fail(error, u"解压长度与文件头不符"_s);
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 bool IsZtDirName(const QString& name) {
   if (name.isEmpty()) return false;
   for (const QChar c : name) {
@@ -20,7 +22,7 @@ namespace {
 bool HoldsDataMdb(const QString& folder) {
   const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& f : files)
-    if (f.compare(u"data.mdb"_qs, Qt::CaseInsensitive) == 0) return true;
+    if (f.compare(u"data.mdb"_s, Qt::CaseInsensitive) == 0) return true;
   return false;
 }
 
@@ -28,9 +30,9 @@ bool HoldsDataMdb(const QString& folder) {
 // folder, the settings, a layout file, or a temporary file of the program.
 bool IsProgramFile(const QString& name, const QStringList& templateFiles) {
   if (templateFiles.contains(name, Qt::CaseInsensitive)) return true;
-  if (name.compare(u"Set.Ini"_qs, Qt::CaseInsensitive) == 0) return true;
-  if (name.endsWith(u".db"_qs, Qt::CaseInsensitive)) return true;
-  if (name == u".ledger-creating"_qs) return true;
+  if (name.compare(u"Set.Ini"_s, Qt::CaseInsensitive) == 0) return true;
+  if (name.endsWith(u".db"_s, Qt::CaseInsensitive)) return true;
+  if (name == u".ledger-creating"_s) return true;
   return IsProgramTempFile(name);
 }
 
@@ -84,8 +86,8 @@ QStringList RecoverZtFolders(const QString& dataPath) {
     // is in place: without a data.mdb that file is put back.
     if (!HoldsDataMdb(folder)) {
       for (const QFileInfo& f : files) {
-        if (f.fileName().startsWith(u".data.mdb.old.ledger-tmp-"_qs) && IsStaleProgramTempFile(f.filePath()) &&
-            QFile::rename(f.filePath(), dir.filePath(u"data.mdb"_qs)))
+        if (f.fileName().startsWith(u".data.mdb.old.ledger-tmp-"_s) && IsStaleProgramTempFile(f.filePath()) &&
+            QFile::rename(f.filePath(), dir.filePath(u"data.mdb"_s)))
           break;
       }
     }
@@ -99,12 +101,12 @@ QStringList RecoverZtFolders(const QString& dataPath) {
 }
 
 QString DefaultBackupFileName(const QString& dirName, const QDate& date) {
-  return dirName + u' ' + date.toString(u"yyyy-MM-dd"_qs) + u' ' + u"备份.ZvBak"_qs;
+  return dirName + u' ' + date.toString(u"yyyy-MM-dd"_s) + u' ' + u"备份.ZvBak"_s;
 }
 
 QString WithBackupExtension(const QString& fileName) {
   const qsizetype slash = std::max(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\'));
   const qsizetype dot = fileName.lastIndexOf(u'.');
   const QString stem = dot > slash + 1 ? fileName.left(dot) : fileName;
-  return stem + u".ZvBak"_qs;
+  return stem + u".ZvBak"_s;
 }

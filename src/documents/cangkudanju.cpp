@@ -21,27 +21,29 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 
 TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
   TCangKuHeader h;
-  h.EdtDjbh = NamedEdit(parent, u"EdtDjbh"_qs, 21);
+  h.EdtDjbh = NamedEdit(parent, u"EdtDjbh"_s, 21);
   h.DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), parent);
-  h.DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
+  h.DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_s);
   h.DtpYeWuRiQi->setCalendarPopup(true);
-  h.DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  h.EdtJinSouRen = NamedEdit(parent, u"EdtJinSouRen"_qs, 20);
+  h.DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_s);
+  h.EdtJinSouRen = NamedEdit(parent, u"EdtJinSouRen"_s, 20);
   SetTag(h.EdtJinSouRen, kTagOwnEnter);
   h.btnJinSouRen = new QToolButton(parent);
-  h.btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
-  h.btnJinSouRen->setText(u">>"_qs);
-  h.EdtJinSouRenID = NamedEdit(parent, u"EdtJinSouRenID"_qs);
+  h.btnJinSouRen->setObjectName(u"btnJinSouRen"_s);
+  h.btnJinSouRen->setText(u">>"_s);
+  h.EdtJinSouRenID = NamedEdit(parent, u"EdtJinSouRenID"_s);
   h.EdtJinSouRenID->hide();
-  h.EdtBeiZu = NamedEdit(parent, u"EdtBeiZu"_qs, 100);
-  layout->addWidget(new QLabel(u"单据编号"_qs, parent), 0, 0);
+  h.EdtBeiZu = NamedEdit(parent, u"EdtBeiZu"_s, 100);
+  layout->addWidget(new QLabel(u"单据编号"_s, parent), 0, 0);
   layout->addWidget(h.EdtDjbh, 0, 1);
-  layout->addWidget(new QLabel(u"业务日期"_qs, parent), 0, 2);
+  layout->addWidget(new QLabel(u"业务日期"_s, parent), 0, 2);
   layout->addWidget(h.DtpYeWuRiQi, 0, 3);
-  layout->addWidget(new QLabel(u"经手人"_qs, parent), 0, 4);
+  layout->addWidget(new QLabel(u"经手人"_s, parent), 0, 4);
   auto* jsr = new QHBoxLayout;
   jsr->setSpacing(0);
   jsr->addWidget(h.EdtJinSouRen, 1);
@@ -65,7 +67,7 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGrid
 
 void FillGridRows(TMyStringGrid2* grid, const TCols_zv& cols, const DataPacket& cb, const QString& lxFilter) {
   QList<int> rows;
-  const int lx = cb.FieldIndex(u"lx"_qs);
+  const int lx = cb.FieldIndex(u"lx"_s);
   for (int r = 0; r < cb.RowCount(); ++r)
     if (lxFilter.isEmpty() || (lx >= 0 && cb.rows[r].value(lx).toString() == lxFilter)) rows << r;
   if (grid->RowCount() < rows.size() + 1) grid->SetRowCount(rows.size() + 1);
@@ -95,20 +97,20 @@ bool GridRowSqls(TMyStringGrid2* grid, const QString& slCaption, const TStrArr_z
                  const QString& key, const QString& extra, QStringList& sqls, QString& ErrStr) {
   int xh = 0;
   for (int row = 1; row < grid->RowCount(); ++row) {
-    if (grid->GetCellValue(u"商品名称"_qs, row).isEmpty()) continue;
+    if (grid->GetCellValue(u"商品名称"_s, row).isEmpty()) continue;
     ++xh;
     if (xh > ids.size()) {
-      ErrStr = u"设置sql语句失败！"_qs + u"第"_qs + QString::number(row) + u"行商品没有对应的商品资料"_qs;
+      ErrStr = u"设置sql语句失败！"_s + u"第"_s + QString::number(row) + u"行商品没有对应的商品资料"_s;
       return false;
     }
     // Quantities go in only as parsed and re-formatted numbers.
     const std::optional<Decimal> sl = CellNumber(grid->GetCellValue(slCaption, row));
     if (!sl) {
-      ErrStr = u"设置sql语句失败！"_qs + u"第"_qs + QString::number(row) + u"行"_qs + slCaption + u"不是有效的数字"_qs;
+      ErrStr = u"设置sql语句失败！"_s + u"第"_s + QString::number(row) + u"行"_s + slCaption + u"不是有效的数字"_s;
       return false;
     }
     sqls << head + QuotedStr(key) + u',' + QString::number(xh) + u',' + QuotedStr(ids[xh - 1]) + extra + u',' +
-                SqlNumber(*sl) + u',' + QuotedStr(grid->GetCellValue(u"备注"_qs, row)) + u')';
+                SqlNumber(*sl) + u',' + QuotedStr(grid->GetCellValue(u"备注"_s, row)) + u')';
   }
   return true;
 }
@@ -116,10 +118,10 @@ bool GridRowSqls(TMyStringGrid2* grid, const QString& slCaption, const TStrArr_z
 // ---- warehouse base ----
 
 TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuXinXiBase(parent) {
-  setWindowTitle(u"仓库单据信息基础窗口"_qs);
+  setWindowTitle(u"仓库单据信息基础窗口"_s);
   lbl5 = new QLabel(pnl1);
-  lbl5->setObjectName(u"lbl5"_qs);
-  lbl5->setStyleSheet(u"color: blue"_qs);
+  lbl5->setObjectName(u"lbl5"_s);
+  lbl5->setStyleSheet(u"color: blue"_s);
   pnl1->layout()->addWidget(lbl5);
 
   auto* body = new QVBoxLayout(pnl3);
@@ -133,11 +135,11 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   EdtJinSouRenID = h.EdtJinSouRenID;
   EdtBeiZu = h.EdtBeiZu;
   lblShuoMin = new QLabel(pnl3);
-  lblShuoMin->setObjectName(u"lblShuoMin"_qs);
-  EdtShuoMin = NamedEdit(pnl3, u"EdtShuoMin"_qs, 100);
+  lblShuoMin->setObjectName(u"lblShuoMin"_s);
+  EdtShuoMin = NamedEdit(pnl3, u"EdtShuoMin"_s, 100);
   head->addWidget(lblShuoMin, 1, 0);
   head->addWidget(EdtShuoMin, 1, 1, 1, 3);
-  head->addWidget(new QLabel(u"备        注"_qs, pnl3), 1, 4);
+  head->addWidget(new QLabel(u"备        注"_s, pnl3), 1, 4);
   head->addWidget(EdtBeiZu, 1, 5);
   head->setColumnStretch(1, 1);
   head->setColumnStretch(3, 1);
@@ -146,7 +148,7 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   auto* gridRow = new QHBoxLayout;
   body->addLayout(gridRow, 1);
   StrGrd1 = new TMyStringGrid2(pnl3);
-  StrGrd1->setObjectName(u"StrGrd1"_qs);
+  StrGrd1->setObjectName(u"StrGrd1"_s);
   gridRow->addWidget(StrGrd1, 1);
   auto* buttons = new QVBoxLayout;
   gridRow->addLayout(buttons);
@@ -164,10 +166,10 @@ void TFrmCangKuDanJuXinXiBase::SetDanJu(const QString& caption, const QString& h
   setWindowTitle(caption);
   lbl5->setText(hint);
   sName = name;
-  zTbName = table + u"zb"_qs;
-  zStName = table + u"zbst"_qs;
-  cTbName = table + u"cb"_qs;
-  cStName = table + u"cbst"_qs;
+  zTbName = table + u"zb"_s;
+  zStName = table + u"zbst"_s;
+  cTbName = table + u"cb"_s;
+  cStName = table + u"cbst"_s;
   lblShuoMin->setText(shuoMinLabel);
   DjTjQx = addQx;
   DjXgQx = addQx + 1;
@@ -184,7 +186,7 @@ void TFrmCangKuDanJuXinXiBase::SetDanJu(const QString& caption, const QString& h
 bool TFrmCangKuDanJuXinXiBase::ChuShiUi() {
   TFrmDanJuXinXiBase::ChuShiUi();
   SpGrid1->SlCaption = SlCaption();
-  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_qs);
+  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_s);
   SpGrid1->FillColumns();
   DtpYeWuRiQi->setDate(Clock().Now().date());
   EdtJinSouRen->setText(CurrentUser.Name);
@@ -195,13 +197,13 @@ bool TFrmCangKuDanJuXinXiBase::ChuShiUi() {
 bool TFrmCangKuDanJuXinXiBase::FillCtrls() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_s));
   EdtShuoMin->setText(dmutil::Text(zb, 0, ShuoMinZd));
-  const QVariant d = zb.rows[0].value(zb.FieldIndex(u"ywrq"_qs));
+  const QVariant d = zb.rows[0].value(zb.FieldIndex(u"ywrq"_s));
   if (d.isValid()) DtpYeWuRiQi->setDate(d.toDate());
-  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
-  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
-  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_s));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_s));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_s));
   FillGridRows(StrGrd1, Cbzd, cb);
   return true;
 }
@@ -214,11 +216,11 @@ bool TFrmCangKuDanJuXinXiBase::BeforeSaveCheck() {
   EdtDjbh->setText(RemoveBlanks(EdtDjbh->text()));
   StrGrd1->TrimContent();
   if (EdtDjbh->text().isEmpty()) {
-    ShowInfo(u"单据编号不能为空！"_qs);
+    ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
   if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_qs);
+    ShowInfo(u"经手人不能为空！"_s);
     return false;
   }
   if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
@@ -234,25 +236,25 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;
   if (IsAddMode()) {
-    key = u"||L|S|H||"_qs;
-    const QString cols = ShuoMinFirst ? u"(LSH,DJBH,"_qs + ShuoMinZd + u",JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_qs
-                                      : u"(LSH,DJBH,JSRID,"_qs + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_qs;
+    key = u"||L|S|H||"_s;
+    const QString cols = ShuoMinFirst ? u"(LSH,DJBH,"_s + ShuoMinZd + u",JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s
+                                      : u"(LSH,DJBH,JSRID,"_s + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_s;
     const QString pair = ShuoMinFirst ? sm + u',' + jsrid : jsrid + u',' + sm;
-    Sqls << u"insert into "_qs + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(u"||D|J|B|H||"_qs) + u',' +
-                pair + u',' + date + u",current_timestamp,"_qs + lry + u',' + bz + u",1)"_qs;
+    Sqls << u"insert into "_s + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(u"||D|J|B|H||"_s) + u',' +
+                pair + u',' + date + u",current_timestamp,"_s + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = fLSH;
-    const QString smSet = u", "_qs + ShuoMinZd + u" = "_qs + sm;
-    QString set = u"  djbh = "_qs + QuotedStr(EdtDjbh->text());
-    set += ShuoMinFirst ? smSet + u", jsrid = "_qs + jsrid : u", jsrid = "_qs + jsrid + smSet;
-    Sqls << u"update "_qs + zTbName + u" set"_qs + set + u", ywrq = "_qs + date + u", lrsj = current_timestamp"_qs +
-                u", lryid = "_qs + lry + u", bz = "_qs + bz + u" where lsh = "_qs + QuotedStr(fLSH);
-    Sqls << u"delete from "_qs + cTbName + u" where lsh = "_qs + QuotedStr(fLSH);
+    const QString smSet = u", "_s + ShuoMinZd + u" = "_s + sm;
+    QString set = u"  djbh = "_s + QuotedStr(EdtDjbh->text());
+    set += ShuoMinFirst ? smSet + u", jsrid = "_s + jsrid : u", jsrid = "_s + jsrid + smSet;
+    Sqls << u"update "_s + zTbName + u" set"_s + set + u", ywrq = "_s + date + u", lrsj = current_timestamp"_s +
+                u", lryid = "_s + lry + u", bz = "_s + bz + u" where lsh = "_s + QuotedStr(fLSH);
+    Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   } else {
-    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    ErrStr = u"传入参数错误，无法获得sql！"_s;
     return false;
   }
-  const QString head = u"insert into "_qs + cTbName + u"(lsh, xh, spid, "_qs + SlZd + u", bz) values ("_qs;
+  const QString head = u"insert into "_s + cTbName + u"(lsh, xh, spid, "_s + SlZd + u", bz) values ("_s;
   if (!GridRowSqls(StrGrd1, SlCaption(), SpIds, head, key, QString(), Sqls, ErrStr)) {
     Sqls.clear();
     return false;
@@ -261,8 +263,8 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
 }
 
 QStringList TFrmCangKuDanJuXinXiBase::SetCmdSql() {
-  const QString key = IsAddMode() ? u"||L|S|H||"_qs : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+  const QString key = IsAddMode() ? u"||L|S|H||"_s : fLSH;
+  return {Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(key)};
 }
 
 void TFrmCangKuDanJuXinXiBase::SetSelfReadOnly() {
@@ -282,32 +284,32 @@ void TFrmCangKuDanJuXinXiBase::FormClose() {
   SpGrid1->CommitEditor();
   SpGrid1->ReadBackLayout();
   TFrmDanJuXinXiBase::FormClose();
-  if (!sName.isEmpty()) SpGrid1->WriteRowCount(u"StrGrd1RowCount"_qs);
+  if (!sName.isEmpty()) SpGrid1->WriteRowCount(u"StrGrd1RowCount"_s);
 }
 
 // ---- the three windows ----
 
 void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
-  SetDanJu(u"其他出库单信息"_qs, u"本单审核后，商品库存减少"_qs, u"SpCkdXxSname"_qs, u"spckd"_qs, u"出库说明"_qs,
-           QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_qs,
-           u"SpCkdSpSsts"_qs, u"TFrmSangPinCuKuDanDaYin"_qs);
-  ShuoMinZd = u"cksm"_qs;
+  SetDanJu(u"其他出库单信息"_s, u"本单审核后，商品库存减少"_s, u"SpCkdXxSname"_s, u"spckd"_s, u"出库说明"_s,
+           QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_s,
+           u"SpCkdSpSsts"_s, u"TFrmSangPinCuKuDanDaYin"_s);
+  ShuoMinZd = u"cksm"_s;
   ShuoMinFirst = false;
 }
 
 void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
-  SetDanJu(u"其他入库单信息"_qs, u"本单审核后，库存增加。"_qs, u"SpRkdXxSname"_qs, u"sprkd"_qs, u"入库说明"_qs,
-           QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_qs,
-           u"SpRkdSpSsts"_qs, u"TFrmSangPinRuKuDanDaYin"_qs);
-  ShuoMinZd = u"rksm"_qs;
+  SetDanJu(u"其他入库单信息"_s, u"本单审核后，库存增加。"_s, u"SpRkdXxSname"_s, u"sprkd"_s, u"入库说明"_s,
+           QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_s,
+           u"SpRkdSpSsts"_s, u"TFrmSangPinRuKuDanDaYin"_s);
+  ShuoMinZd = u"rksm"_s;
   ShuoMinFirst = true;
 }
 
 void TFrmCangKuPanDianDanXinXi::ChuShiZhi() {
-  SetDanJu(u"仓库盘点单信息"_qs, u"此单审核后，损溢数量为正数则库存增加，反之库存减少。"_qs, u"CkPddXxSname"_qs,
-           u"ckpdd"_qs, u"盘点说明"_qs, QxPos::Document(QxPos::CangKuPanDianDan, QxPos::Add), DefColsCangKuPanDianDanZb,
-           DefColsCangKuPanDianDanCb, u"CkPddMb"_qs, u"CkPddSpSsts"_qs, u"TFrmCangKuPanDianDanDaYin"_qs);
-  ShuoMinZd = u"pdsm"_qs;
-  SlZd = u"sysl"_qs;
+  SetDanJu(u"仓库盘点单信息"_s, u"此单审核后，损溢数量为正数则库存增加，反之库存减少。"_s, u"CkPddXxSname"_s,
+           u"ckpdd"_s, u"盘点说明"_s, QxPos::Document(QxPos::CangKuPanDianDan, QxPos::Add), DefColsCangKuPanDianDanZb,
+           DefColsCangKuPanDianDanCb, u"CkPddMb"_s, u"CkPddSpSsts"_s, u"TFrmCangKuPanDianDanDaYin"_s);
+  ShuoMinZd = u"pdsm"_s;
+  SlZd = u"sysl"_s;
   ShuoMinFirst = true;
 }

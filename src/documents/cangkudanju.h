@@ -3,6 +3,8 @@
 
 #include "documents/frmdanjuxinxibase.h"
 
+using namespace Qt::StringLiterals;
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -54,7 +56,7 @@ class TFrmCangKuDanJuXinXiBase : public TFrmDanJuXinXiBase {
   // Set by each window's ChuShiZhi: the description column, the quantity column, and whether the
   // description stands before the handler id in the insert.
   QString ShuoMinZd;
-  QString SlZd = u"sl"_qs;
+  QString SlZd = u"sl"_s;
   bool ShuoMinFirst = false;
   // The constants shared by the three windows.
   void SetDanJu(const QString& caption, const QString& hint, const QString& name, const QString& table,

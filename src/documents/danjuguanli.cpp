@@ -39,12 +39,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList kGuanXi{u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs};
-const QStringList kRiQiDuan{u"今天"_qs,  u"昨天"_qs,  u"前天"_qs,  u"本月"_qs,  u"前1月"_qs,
-                            u"前2月"_qs, u"前3月"_qs, u"本周"_qs,  u"前1周"_qs, u"前2周"_qs,
-                            u"前3周"_qs, u"今年"_qs,  u"前1年"_qs, u"前2年"_qs, u"前3年"_qs};
+const QStringList kGuanXi{u"包含"_s, u"不包含"_s, u"等于"_s, u"不等于"_s};
+const QStringList kRiQiDuan{u"今天"_s,  u"昨天"_s,  u"前天"_s,  u"本月"_s,  u"前1月"_s,
+                            u"前2月"_s, u"前3月"_s, u"本周"_s,  u"前1周"_s, u"前2周"_s,
+                            u"前3周"_s, u"今年"_s,  u"前1年"_s, u"前2年"_s, u"前3年"_s};
 constexpr int kPanelMinWidth = 187;
 
 QDate SundayOf(const QDate& d) { return d.addDays(-(d.dayOfWeek() % 7)); }
@@ -106,7 +108,7 @@ const TDanJuGuanLiInfo* FindDanJuGuanLi(const QString& className) {
 // ---- window ----
 
 TFrmDanJuGuanLiBase::TFrmDanJuGuanLiBase(QWidget* parent) : TFrmBase(parent) {
-  setWindowTitle(u"单据管理基础窗口"_qs);
+  setWindowTitle(u"单据管理基础窗口"_s);
   setMinimumSize(980, 550);
   resize(1100, 640);
   BuildUi();
@@ -141,16 +143,16 @@ void TFrmDanJuGuanLiBase::ApplyInfo(const TDanJuGuanLiInfo& info) {
 void TFrmDanJuGuanLiBase::BuildUi() {
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
-  btnView = NamedButton(this, u"btnView"_qs, u"查看"_qs);
-  btnAdd = NamedButton(this, u"btnAdd"_qs, u"添加"_qs);
-  btnModify = NamedButton(this, u"btnModify"_qs, u"修改"_qs);
-  btnRefresh = NamedButton(this, u"btnRefresh"_qs, u"刷新"_qs);
-  btnDelete = NamedButton(this, u"btnDelete"_qs, u"删除"_qs);
-  btnAudit = NamedButton(this, u"btnAudit"_qs, u"审核"_qs);
-  btnUnAudit = NamedButton(this, u"btnUnAudit"_qs, u"反审"_qs);
-  btnPrint = NamedButton(this, u"btnPrint"_qs, u"打印"_qs);
-  btnSet = NamedButton(this, u"btnSet"_qs, u"设置"_qs);
-  btnExport = NamedButton(this, u"btnExport"_qs, u"导出Excel"_qs);
+  btnView = NamedButton(this, u"btnView"_s, u"查看"_s);
+  btnAdd = NamedButton(this, u"btnAdd"_s, u"添加"_s);
+  btnModify = NamedButton(this, u"btnModify"_s, u"修改"_s);
+  btnRefresh = NamedButton(this, u"btnRefresh"_s, u"刷新"_s);
+  btnDelete = NamedButton(this, u"btnDelete"_s, u"删除"_s);
+  btnAudit = NamedButton(this, u"btnAudit"_s, u"审核"_s);
+  btnUnAudit = NamedButton(this, u"btnUnAudit"_s, u"反审"_s);
+  btnPrint = NamedButton(this, u"btnPrint"_s, u"打印"_s);
+  btnSet = NamedButton(this, u"btnSet"_s, u"设置"_s);
+  btnExport = NamedButton(this, u"btnExport"_s, u"导出Excel"_s);
   for (QPushButton* b : {btnView, btnAdd, btnModify, btnRefresh, btnDelete, btnAudit, btnUnAudit, btnPrint, btnSet,
                          btnExport})
     bar->addWidget(b);
@@ -167,7 +169,7 @@ void TFrmDanJuGuanLiBase::BuildUi() {
   auto* rl = new QVBoxLayout(right);
   rl->setContentsMargins(0, 0, 0, 0);
   auto* pages = new QHBoxLayout;
-  btnPanel = NamedButton(right, u"btnPanel"_qs, u"<"_qs);
+  btnPanel = NamedButton(right, u"btnPanel"_s, u"<"_s);
   btnPanel->setFixedWidth(24);
   pages->addWidget(btnPanel);
   pages->addLayout(BuildPageBar(right));
@@ -180,14 +182,14 @@ void TFrmDanJuGuanLiBase::BuildUi() {
   layout->addWidget(splitter_, 1);
 
   PopupGrid = new QMenu(this);
-  PopupGrid->setObjectName(u"PopupGrid"_qs);
-  PopupGrid->addAction(u"查看单据"_qs, this, &TFrmDanJuGuanLiBase::ViewDanJu);
-  PopupGrid->addAction(u"打印单据"_qs, this, &TFrmDanJuGuanLiBase::PrintDanJu);
-  PopupGrid->addAction(u"添加单据"_qs, this, &TFrmDanJuGuanLiBase::AddDanJu);
-  PopupGrid->addAction(u"修改单据"_qs, this, &TFrmDanJuGuanLiBase::ModifyDanJu);
-  PopupGrid->addAction(u"删除单据"_qs, this, &TFrmDanJuGuanLiBase::DeleteDanJu);
-  PopupGrid->addAction(u"审核单据"_qs, this, [this] { AuditDanJu(true); });
-  PopupGrid->addAction(u"反审单据"_qs, this, [this] { AuditDanJu(false); });
+  PopupGrid->setObjectName(u"PopupGrid"_s);
+  PopupGrid->addAction(u"查看单据"_s, this, &TFrmDanJuGuanLiBase::ViewDanJu);
+  PopupGrid->addAction(u"打印单据"_s, this, &TFrmDanJuGuanLiBase::PrintDanJu);
+  PopupGrid->addAction(u"添加单据"_s, this, &TFrmDanJuGuanLiBase::AddDanJu);
+  PopupGrid->addAction(u"修改单据"_s, this, &TFrmDanJuGuanLiBase::ModifyDanJu);
+  PopupGrid->addAction(u"删除单据"_s, this, &TFrmDanJuGuanLiBase::DeleteDanJu);
+  PopupGrid->addAction(u"审核单据"_s, this, [this] { AuditDanJu(true); });
+  PopupGrid->addAction(u"反审单据"_s, this, [this] { AuditDanJu(false); });
   DbGrdEhZb->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(DbGrdEhZb, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupGrid->popup(DbGrdEhZb->mapToGlobal(p)); });
@@ -215,7 +217,7 @@ void TFrmDanJuGuanLiBase::BuildUi() {
 
 QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
   auto* panel = new QWidget(this);
-  panel->setObjectName(u"PnlLeft"_qs);
+  panel->setObjectName(u"PnlLeft"_s);
   panel->setMinimumWidth(kPanelMinWidth);
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(2, 2, 2, 2);
@@ -249,44 +251,44 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
     g->addWidget(a, 0, 0);
     g->addWidget(b, 0, 1);
   };
-  radio(block(ChkShZt, u"ChkShZt"_qs, u"审核状态"_qs), RbYsh, RbWsh, u"RbYsh"_qs, u"已审核"_qs, u"RbWsh"_qs,
-        u"未审核"_qs, true);
-  radio(block(ChkJkZt, u"ChkJkZt"_qs, u"结款状态"_qs), RbYjq, RbWjq, u"RbYjq"_qs, u"已结清"_qs, u"RbWjq"_qs,
-        u"未结清"_qs, false);
+  radio(block(ChkShZt, u"ChkShZt"_s, u"审核状态"_s), RbYsh, RbWsh, u"RbYsh"_s, u"已审核"_s, u"RbWsh"_s,
+        u"未审核"_s, true);
+  radio(block(ChkJkZt, u"ChkJkZt"_s, u"结款状态"_s), RbYjq, RbWjq, u"RbYjq"_s, u"已结清"_s, u"RbWjq"_s,
+        u"未结清"_s, false);
   auto text = [&](QGridLayout* g, QComboBox*& rel, QLineEdit*& edt, QPushButton*& pick, const QString& prefix) {
     rel = new QComboBox;
-    rel->setObjectName(u"Cbb"_qs + prefix + u"Gx"_qs);
+    rel->setObjectName(u"Cbb"_s + prefix + u"Gx"_s);
     rel->addItems(kGuanXi);
     edt = new QLineEdit;
-    edt->setObjectName(u"Edt"_qs + prefix);
-    pick = new QPushButton(u"》"_qs);
-    pick->setObjectName(u"btn"_qs + prefix);
+    edt->setObjectName(u"Edt"_s + prefix);
+    pick = new QPushButton(u"》"_s);
+    pick->setObjectName(u"btn"_s + prefix);
     pick->setFixedWidth(28);
     g->addWidget(rel, 0, 0, 1, 2);
     g->addWidget(edt, 1, 0);
     g->addWidget(pick, 1, 1);
   };
-  text(block(ChkWldw, u"ChkWldw"_qs, u"往来单位"_qs), CbbWldwGx, EdtWldw, btnWldw, u"Wldw"_qs);
-  text(block(ChkJsr, u"ChkJsr"_qs, u"经手人"_qs), CbbJsrGx, EdtJsr, btnJsr, u"Jsr"_qs);
-  QGridLayout* g = block(ChkYwrq, u"ChkYwrq"_qs, u"业务日期"_qs);
+  text(block(ChkWldw, u"ChkWldw"_s, u"往来单位"_s), CbbWldwGx, EdtWldw, btnWldw, u"Wldw"_s);
+  text(block(ChkJsr, u"ChkJsr"_s, u"经手人"_s), CbbJsrGx, EdtJsr, btnJsr, u"Jsr"_s);
+  QGridLayout* g = block(ChkYwrq, u"ChkYwrq"_s, u"业务日期"_s);
   CbbRiQiDuan = new QComboBox;
-  CbbRiQiDuan->setObjectName(u"CbbRiQiDuan"_qs);
+  CbbRiQiDuan->setObjectName(u"CbbRiQiDuan"_s);
   CbbRiQiDuan->addItems(kRiQiDuan);
-  CbbRiQiDuan->setCurrentText(u"本月"_qs);
+  CbbRiQiDuan->setCurrentText(u"本月"_s);
   DtpQr = new QDateEdit;
-  DtpQr->setObjectName(u"DtpQr"_qs);
+  DtpQr->setObjectName(u"DtpQr"_s);
   DtpZr = new QDateEdit;
-  DtpZr->setObjectName(u"DtpZr"_qs);
+  DtpZr->setObjectName(u"DtpZr"_s);
   for (QDateEdit* d : {DtpQr, DtpZr}) {
-    d->setDisplayFormat(u"yyyy-MM-dd"_qs);
+    d->setDisplayFormat(u"yyyy-MM-dd"_s);
     d->setCalendarPopup(true);
   }
   g->addWidget(CbbRiQiDuan, 0, 0, 1, 2);
-  g->addWidget(new QLabel(u"起日"_qs), 1, 0);
+  g->addWidget(new QLabel(u"起日"_s), 1, 0);
   g->addWidget(DtpQr, 1, 1);
-  g->addWidget(new QLabel(u"止日"_qs), 2, 0);
+  g->addWidget(new QLabel(u"止日"_s), 2, 0);
   g->addWidget(DtpZr, 2, 1);
-  btnFilter = NamedButton(panel, u"btnFilter"_qs, u"查找"_qs);
+  btnFilter = NamedButton(panel, u"btnFilter"_s, u"查找"_s);
   v->addWidget(btnFilter);
   v->addStretch();
 
@@ -310,12 +312,12 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
     delete f;
   };
   connect(btnWldw, &QPushButton::clicked, this,
-          [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_qs, u"dwmc"_qs, EdtWldw); });
-  connect(btnJsr, &QPushButton::clicked, this, [=, this] { pick(u"TFrmYuanGonZiLiaoGuanLi"_qs, u"ygxm"_qs, EdtJsr); });
+          [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_s, u"dwmc"_s, EdtWldw); });
+  connect(btnJsr, &QPushButton::clicked, this, [=, this] { pick(u"TFrmYuanGonZiLiaoGuanLi"_s, u"ygxm"_s, EdtJsr); });
   return panel;
 }
 
-QString TFrmDanJuGuanLiBase::LayoutFile() const { return fConfigPath + sName + u"_db1.db"_qs; }
+QString TFrmDanJuGuanLiBase::LayoutFile() const { return fConfigPath + sName + u"_db1.db"_s; }
 
 void TFrmDanJuGuanLiBase::FormShow() {
   fIniFile = ZtInfo.IniFile;
@@ -333,9 +335,9 @@ void TFrmDanJuGuanLiBase::FormShow() {
     CbzdSetPro(Cbzd);
   }
   const IniFile ini(fIniFile);
-  fRecordInAPage = PageSizeFromIni(ini.ReadInteger(sName, u"fRecordInAPage"_qs, 50));
+  fRecordInAPage = PageSizeFromIni(ini.ReadInteger(sName, u"fRecordInAPage"_s, 50));
   const QString first = Zbzd.ColInfos.empty() ? QString() : Zbzd.ColInfos.front().CxXsm;
-  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_qs, first));
+  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_s, first));
   if (Edt1->isVisible()) Edt1->setFocus();
   else dtp1->setFocus();
   QTimer::singleShot(1, this, &TFrmDanJuGuanLiBase::tmr1Timer);
@@ -398,28 +400,28 @@ void TFrmDanJuGuanLiBase::CloseFind() {
 }
 
 QString TFrmDanJuGuanLiBase::GetGuanXiTiaoJian(const QString& relation, const QString& text) {
-  if (relation == u"包含"_qs) return u" like "_qs + LikeContains(text);
-  if (relation == u"不包含"_qs) return u" not like "_qs + LikeContains(text);
-  if (relation == u"等于"_qs) return u" = "_qs + QuotedStr(text);
-  if (relation == u"不等于"_qs) return u" <> "_qs + QuotedStr(text);
-  ShowInfo(u"条件有问题！"_qs);
+  if (relation == u"包含"_s) return u" like "_s + LikeContains(text);
+  if (relation == u"不包含"_s) return u" not like "_s + LikeContains(text);
+  if (relation == u"等于"_s) return u" = "_s + QuotedStr(text);
+  if (relation == u"不等于"_s) return u" <> "_s + QuotedStr(text);
+  ShowInfo(u"条件有问题！"_s);
   return {};
 }
 
 std::optional<QString> TFrmDanJuGuanLiBase::FilterCondition() const {
   QStringList parts;
   auto shown = [](const QCheckBox* c) { return c->isChecked() && !c->parentWidget()->isHidden(); };
-  if (shown(ChkShZt)) parts << u" (ysh = "_qs + (RbYsh->isChecked() ? u"1"_qs : u"0"_qs) + u")"_qs;
-  if (shown(ChkJkZt)) parts << u" (yjq ="_qs + (RbYjq->isChecked() ? u"1"_qs : u"0"_qs) + u")"_qs;
-  if (shown(ChkWldw)) parts << u"(wldw "_qs + GetGuanXiTiaoJian(CbbWldwGx->currentText(), EdtWldw->text()) + u")"_qs;
-  if (shown(ChkJsr)) parts << u"(jsr "_qs + GetGuanXiTiaoJian(CbbJsrGx->currentText(), EdtJsr->text()) + u")"_qs;
+  if (shown(ChkShZt)) parts << u" (ysh = "_s + (RbYsh->isChecked() ? u"1"_s : u"0"_s) + u")"_s;
+  if (shown(ChkJkZt)) parts << u" (yjq ="_s + (RbYjq->isChecked() ? u"1"_s : u"0"_s) + u")"_s;
+  if (shown(ChkWldw)) parts << u"(wldw "_s + GetGuanXiTiaoJian(CbbWldwGx->currentText(), EdtWldw->text()) + u")"_s;
+  if (shown(ChkJsr)) parts << u"(jsr "_s + GetGuanXiTiaoJian(CbbJsrGx->currentText(), EdtJsr->text()) + u")"_s;
   if (shown(ChkYwrq))
-    parts << u" (ywrq between "_qs + DateLiteral(DtpQr->date()) + u" and "_qs + DateLiteral(DtpZr->date()) + u")"_qs;
+    parts << u" (ywrq between "_s + DateLiteral(DtpQr->date()) + u" and "_s + DateLiteral(DtpZr->date()) + u")"_s;
   if (parts.isEmpty()) {
-    ShowInfo(u"至少有一个查找条件！"_qs);
+    ShowInfo(u"至少有一个查找条件！"_s);
     return std::nullopt;
   }
-  return u" where "_qs + parts.join(u" and "_qs);
+  return u" where "_s + parts.join(u" and "_s);
 }
 
 void TFrmDanJuGuanLiBase::DoFilter() {
@@ -447,21 +449,21 @@ std::pair<QDate, QDate> TFrmDanJuGuanLiBase::RiQiDuan(const QString& preset, con
     const int y = today.addMonths(-12 * n).year();
     return std::pair{QDate(y, 1, 1), QDate(y, 12, 31)};
   };
-  if (preset == u"今天"_qs) return {today, today};
-  if (preset == u"昨天"_qs) return {today.addDays(-1), today.addDays(-1)};
-  if (preset == u"前天"_qs) return {today.addDays(-2), today.addDays(-2)};
-  if (preset == u"本周"_qs) return {SundayOf(today), today};
-  if (preset == u"前1周"_qs) return weekBack(1);
-  if (preset == u"前2周"_qs) return weekBack(2);
-  if (preset == u"前3周"_qs) return weekBack(3);
-  if (preset == u"本月"_qs) return {QDate(today.year(), today.month(), 1), today};
-  if (preset == u"前1月"_qs) return monthBack(1);
-  if (preset == u"前2月"_qs) return monthBack(2);
-  if (preset == u"前3月"_qs) return monthBack(3);
-  if (preset == u"今年"_qs) return {QDate(today.year(), 1, 1), today};
-  if (preset == u"前1年"_qs) return yearBack(1);
-  if (preset == u"前2年"_qs) return yearBack(2);
-  if (preset == u"前3年"_qs) return yearBack(3);
+  if (preset == u"今天"_s) return {today, today};
+  if (preset == u"昨天"_s) return {today.addDays(-1), today.addDays(-1)};
+  if (preset == u"前天"_s) return {today.addDays(-2), today.addDays(-2)};
+  if (preset == u"本周"_s) return {SundayOf(today), today};
+  if (preset == u"前1周"_s) return weekBack(1);
+  if (preset == u"前2周"_s) return weekBack(2);
+  if (preset == u"前3周"_s) return weekBack(3);
+  if (preset == u"本月"_s) return {QDate(today.year(), today.month(), 1), today};
+  if (preset == u"前1月"_s) return monthBack(1);
+  if (preset == u"前2月"_s) return monthBack(2);
+  if (preset == u"前3月"_s) return monthBack(3);
+  if (preset == u"今年"_s) return {QDate(today.year(), 1, 1), today};
+  if (preset == u"前1年"_s) return yearBack(1);
+  if (preset == u"前2年"_s) return yearBack(2);
+  if (preset == u"前3年"_s) return yearBack(3);
   return {today, today};
 }
 
@@ -476,7 +478,7 @@ void TFrmDanJuGuanLiBase::CbbRiQiDuanChange() {
 bool TFrmDanJuGuanLiBase::RequireRows() {
   SyncCursorToGrid();
   if (HasRows()) return true;
-  ShowInfo(u"当前没有可供操作的记录！"_qs);
+  ShowInfo(u"当前没有可供操作的记录！"_s);
   return false;
 }
 
@@ -487,14 +489,14 @@ bool TFrmDanJuGuanLiBase::RequireRight(int pos) {
 }
 
 QString TFrmDanJuGuanLiBase::MasterSql(const QString& lsh) const {
-  return Zbzd.GetSql() + u" from "_qs + ZSt + u" where lsh = "_qs + QuotedStr(lsh);
+  return Zbzd.GetSql() + u" from "_s + ZSt + u" where lsh = "_s + QuotedStr(lsh);
 }
 
 void TFrmDanJuGuanLiBase::OpenXinXi(int mode) {
-  const bool modal = CSt.isEmpty() || IniReadBool(u"IsShowModal"_qs, DanJuXinXiSname, ZtInfo.IniFile, true);
+  const bool modal = CSt.isEmpty() || IniReadBool(u"IsShowModal"_s, DanJuXinXiSname, ZtInfo.IniFile, true);
   TFormArgs args;
   args.DanJuXianShiFangShi = mode;
-  if (mode != XsMode::Add) args.fLSH = CurrentValue(u"lsh"_qs).toString();
+  if (mode != XsMode::Add) args.fLSH = CurrentValue(u"lsh"_s).toString();
   args.CmdFormHwnd = Handle();
   if (!modal && FormHost()) {
     args.fIsShowModal = false;
@@ -527,8 +529,8 @@ void TFrmDanJuGuanLiBase::AddDanJu() {
 
 void TFrmDanJuGuanLiBase::ModifyDanJu() {
   if (!RequireRows() || !RequireRight(DjXgQx)) return;
-  if (CurrentValue(u"ysh"_qs).toString() == u"1"_qs) {
-    ShowInfo(u"单据已审核，如需修改请先反审本单！"_qs);
+  if (CurrentValue(u"ysh"_s).toString() == u"1"_s) {
+    ShowInfo(u"单据已审核，如需修改请先反审本单！"_s);
     return;
   }
   OpenXinXi(XsMode::Modify);
@@ -539,55 +541,55 @@ void TFrmDanJuGuanLiBase::Refresh() { LoadPage(fCurrentPage); }
 void TFrmDanJuGuanLiBase::DeleteDanJu() {
   if (!RequireRows() || !RequireRight(DjScQx)) return;
   // Only an explicit Yes deletes.
-  if (AskYesNo(u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_qs) != kIdYes) return;
-  const QString lsh = CurrentValue(u"lsh"_qs).toString();
+  if (AskYesNo(u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_s) != kIdYes) return;
+  const QString lsh = CurrentValue(u"lsh"_s).toString();
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordDeleted;
   cmd.Par1 = ZSt;
   cmd.Par2 = lsh;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (Dm1->dmDjSc(DjScQx, err, lsh, ZTb, cmd)) ShowInfo(u"单据删除成功！"_qs);
-  else ShowInfo(u"单据删除失败！"_qs + err);
+  if (Dm1->dmDjSc(DjScQx, err, lsh, ZTb, cmd)) ShowInfo(u"单据删除成功！"_s);
+  else ShowInfo(u"单据删除失败！"_s + err);
 }
 
 void TFrmDanJuGuanLiBase::AuditDanJu(bool shenHe) {
   if (!RequireRows() || !RequireRight(shenHe ? DjShQx : DjFsQx)) return;
-  const QString lsh = CurrentValue(u"lsh"_qs).toString();
+  const QString lsh = CurrentValue(u"lsh"_s).toString();
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordModified;
   cmd.Par1 = ZSt;
   cmd.CtrlFormHandle = Handle();
   QString err;
   const bool ok = Dm1->dmDjsh(shenHe ? DjShQx : DjFsQx, err, lsh, ZTb, cmd, shenHe ? 1 : 0, {MasterSql(lsh)});
-  if (shenHe) ShowInfo(ok ? u"单据审核成功！"_qs : u"单据审核失败！"_qs + err);
-  else ShowInfo(ok ? u"单据反审成功！"_qs : u"单据反审失败！"_qs + err);
+  if (shenHe) ShowInfo(ok ? u"单据审核成功！"_s : u"单据审核失败！"_s + err);
+  else ShowInfo(ok ? u"单据反审成功！"_s : u"单据反审失败！"_s + err);
 }
 
 void TFrmDanJuGuanLiBase::PrintDanJu() {
   if (!RequireRows()) return;
-  const QString lsh = CurrentValue(u"lsh"_qs).toString();
+  const QString lsh = CurrentValue(u"lsh"_s).toString();
   const TMuBanXuanZe choice = ChooseDanJuMuBan(this, DanJuMuBanName);
   if (choice.JieGuo == MbXzQx) return;
   if (!RequireRight(DjDyQx)) return;
   QStringList sqls{MasterSql(lsh)};
-  if (!CSt.isEmpty()) sqls << Cbzd.GetSql() + u" from "_qs + CSt + u" where lsh = "_qs + QuotedStr(lsh);
+  if (!CSt.isEmpty()) sqls << Cbzd.GetSql() + u" from "_s + CSt + u" where lsh = "_s + QuotedStr(lsh);
   QStringList results;
   if (!Dm1->dmGetSj2(sqls, results, DjDyQx)) return;
   DataPacket zb;
   try {
     zb = DataPacket::FromXml(results.value(0));
   } catch (const std::exception&) {
-    ShowInfo(u"此单据不存在！"_qs);
+    ShowInfo(u"此单据不存在！"_s);
     return;
   }
   if (zb.RowCount() != 1) {
-    ShowInfo(u"此单据不存在！"_qs);
+    ShowInfo(u"此单据不存在！"_s);
     return;
   }
-  const int ysh = zb.FieldIndex(u"ysh"_qs);
-  if (ysh < 0 || zb.rows[0].value(ysh).toString() != u"1"_qs) {
-    ShowInfo(u"此单据未审核，不能打印！"_qs);
+  const int ysh = zb.FieldIndex(u"ysh"_s);
+  if (ysh < 0 || zb.rows[0].value(ysh).toString() != u"1"_s) {
+    ShowInfo(u"此单据未审核，不能打印！"_s);
     return;
   }
   RunDanJuDaYin(this, DanJuDaYinClass, DanJuMuBanName, choice, results.value(0),
@@ -616,23 +618,23 @@ void TFrmDanJuGuanLiBase::SortSettings() {
 void TFrmDanJuGuanLiBase::TogglePanel() {
   const bool show = PnlLeft->isHidden();
   PnlLeft->setVisible(show);
-  btnPanel->setText(show ? u"<"_qs : u">"_qs);
+  btnPanel->setText(show ? u"<"_s : u">"_s);
 }
 
 void TFrmDanJuGuanLiBase::ExportExcel() {
   if (!RequireRows()) return;
-  QString file = OperatorUi()->GetSaveFileName(btnExport->text(), QString(), u"Excel文件(*.xls)|*.xls"_qs);
+  QString file = OperatorUi()->GetSaveFileName(btnExport->text(), QString(), u"Excel文件(*.xls)|*.xls"_s);
   if (file.isEmpty()) return;
-  if (QFileInfo(file).suffix().isEmpty()) file += u".xls"_qs;
-  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += u".xls"_s;
+  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_s) != kIdYes) return;
   QString error;
-  if (!ExportGridToXls(*DbGrdEhZb, file, &error)) ShowInfo(u"导出Excel失败！"_qs + error);
+  if (!ExportGridToXls(*DbGrdEhZb, file, &error)) ShowInfo(u"导出Excel失败！"_s + error);
 }
 
 // ---- change notices ----
 
 void TFrmDanJuGuanLiBase::RestoreRow(const QVariant& lsh) {
-  if (HasRows() && lsh.isValid()) CdsZb->Locate(u"lsh"_qs, lsh);
+  if (HasRows() && lsh.isValid()) CdsZb->Locate(u"lsh"_s, lsh);
   SyncGridToCursor();
 }
 
@@ -666,7 +668,7 @@ void TFrmDanJuGuanLiBase::ApplyAddedRecord(const TCommandInfo& cmd) {
     return;
   }
   if (p.RowCount() < 1 || !CdsZb->Active()) return;
-  const QVariant current = CurrentValue(u"lsh"_qs);
+  const QVariant current = CurrentValue(u"lsh"_s);
   try {
     CdsZb->Append();
     for (int f = 0; f < p.FieldCount(); ++f)
@@ -693,10 +695,10 @@ void TFrmDanJuGuanLiBase::ApplyChangedRecord(const TCommandInfo& cmd) {
     WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 201010052128);
     return;
   }
-  const int lshField = p.FieldIndex(u"lsh"_qs);
+  const int lshField = p.FieldIndex(u"lsh"_s);
   if (p.RowCount() < 1 || lshField < 0) return;
-  const QVariant current = CurrentValue(u"lsh"_qs);
-  if (!CdsZb->Locate(u"lsh"_qs, p.rows[0].value(lshField))) return;
+  const QVariant current = CurrentValue(u"lsh"_s);
+  if (!CdsZb->Locate(u"lsh"_s, p.rows[0].value(lshField))) return;
   try {
     CdsZb->Edit();
     for (int f = 0; f < p.FieldCount(); ++f)
@@ -713,8 +715,8 @@ void TFrmDanJuGuanLiBase::ApplyChangedRecord(const TCommandInfo& cmd) {
 
 void TFrmDanJuGuanLiBase::RemoveDeletedRecord(const TCommandInfo& cmd) {
   if (!HasRows()) return;
-  const QVariant current = CurrentValue(u"lsh"_qs);
-  if (!CdsZb->Locate(u"lsh"_qs, cmd.Par2)) return;
+  const QVariant current = CurrentValue(u"lsh"_s);
+  if (!CdsZb->Locate(u"lsh"_s, cmd.Par2)) return;
   CdsZb->Delete();
   fRecordCount = qMax(0, fRecordCount - 1);
   fPagesCount = PagesFor(fRecordCount, fRecordInAPage);
@@ -724,7 +726,7 @@ void TFrmDanJuGuanLiBase::RemoveDeletedRecord(const TCommandInfo& cmd) {
 }
 
 void TFrmDanJuGuanLiBase::ReloadKeepPosition() {
-  const QVariant current = CurrentValue(u"lsh"_qs);
+  const QVariant current = CurrentValue(u"lsh"_s);
   if (LoadPage(fCurrentPage)) RestoreRow(current);
 }
 
@@ -748,10 +750,10 @@ void TFrmDanJuGuanLiBase::FormClose() {
   if (loaded_) {
     SetColSortandWidthFromDbGrd(Zbzd, DbGrdEhZb);
     if (!Zbzd.SaveToFile(LayoutFile()))
-      ShowInfo(u"窗口关闭时出错，请将此错误报告给我们。错误号：201010140742"_qs);
+      ShowInfo(u"窗口关闭时出错，请将此错误报告给我们。错误号：201010140742"_s);
     IniFile ini(fIniFile);
-    ini.WriteString(sName, u"fRecordInAPage"_qs, QString::number(fRecordInAPage));
-    ini.WriteString(sName, u"Cbb1Text"_qs, cbb1->currentText());
+    ini.WriteString(sName, u"fRecordInAPage"_s, QString::number(fRecordInAPage));
+    ini.WriteString(sName, u"Cbb1Text"_s, cbb1->currentText());
     ini.Save();
   }
   TFrmBase::FormClose();

@@ -4,6 +4,8 @@
 #include "documents/sangpincaizhuangdan.h"
 #include "foundation/ui/formregistry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <typename T>
@@ -20,8 +22,8 @@ void RegisterEntry(const QString& name) {
 }  // namespace
 
 void RegisterEntryForms() {
-  RegisterEntry<TFrmSangPinCuKuDanXinXi>(u"TFrmSangPinCuKuDanXinXi"_qs);
-  RegisterEntry<TFrmSangPinRuKuDanXinXi>(u"TFrmSangPinRuKuDanXinXi"_qs);
-  RegisterEntry<TFrmCangKuPanDianDanXinXi>(u"TFrmCangKuPanDianDanXinXi"_qs);
-  RegisterEntry<TFrmSangPinCaiZhuangDanXinXi>(u"TFrmSangPinCaiZhuangDanXinXi"_qs);
+  RegisterEntry<TFrmSangPinCuKuDanXinXi>(u"TFrmSangPinCuKuDanXinXi"_s);
+  RegisterEntry<TFrmSangPinRuKuDanXinXi>(u"TFrmSangPinRuKuDanXinXi"_s);
+  RegisterEntry<TFrmCangKuPanDianDanXinXi>(u"TFrmCangKuPanDianDanXinXi"_s);
+  RegisterEntry<TFrmSangPinCaiZhuangDanXinXi>(u"TFrmSangPinCaiZhuangDanXinXi"_s);
 }

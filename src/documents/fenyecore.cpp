@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The value a failed number conversion falls back to; typed in, it counts as not a number too.
 const Decimal kNotANumber = Decimal::FromInt(-9987567899LL);
@@ -36,17 +38,17 @@ QString TFenYeCore::SortText() const {
 }
 
 QString TFenYeCore::PageSql(int page) const {
-  const QString base = Zbzd.GetSql() + u" from "_qs + ZSt + u' ' + fSqlTiaoJian + u" order by "_qs + SortText();
+  const QString base = Zbzd.GetSql() + u" from "_s + ZSt + u' ' + fSqlTiaoJian + u" order by "_s + SortText();
   if (FirstPageBySkip && page < 2) {
     // "select ..." becomes "select first n skip 0 ...".
-    return u"select first "_qs + QString::number(fRecordInAPage) + u" skip 0"_qs + base.mid(6);
+    return u"select first "_s + QString::number(fRecordInAPage) + u" skip 0"_s + base.mid(6);
   }
   const qint64 from = static_cast<qint64>(page - 1) * fRecordInAPage + 1;
   const qint64 to = static_cast<qint64>(page) * fRecordInAPage;
-  return base + u" rows "_qs + QString::number(from) + u" to "_qs + QString::number(to);
+  return base + u" rows "_s + QString::number(from) + u" to "_s + QString::number(to);
 }
 
-QString TFenYeCore::CountSqlPlain() const { return u"select count(*) as jls from "_qs + ZSt + u' ' + fSqlTiaoJian; }
+QString TFenYeCore::CountSqlPlain() const { return u"select count(*) as jls from "_s + ZSt + u' ' + fSqlTiaoJian; }
 
 QString TFenYeCore::CountSql() const {
   if (CountSqlBuilder) {
@@ -62,7 +64,7 @@ int TFenYeCore::PagesFor(int count, int pageSize) {
 }
 
 QString TFenYeCore::StatusText(int rowsOnPage) const {
-  return u"共%1条. %2条/页.共%3页第%4页.当前页：%5条"_qs.arg(fRecordCount)
+  return u"共%1条. %2条/页.共%3页第%4页.当前页：%5条"_s.arg(fRecordCount)
       .arg(fRecordInAPage)
       .arg(fPagesCount)
       .arg(fCurrentPage)
@@ -80,7 +82,7 @@ QString TFenYeCore::StatusHtml(int rowsOnPage) const {
   for (const QString& n : numbers) {
     const qsizetype at = text.indexOf(n, from);
     if (at < 0) continue;
-    html += text.mid(from, at - from).toHtmlEscaped() + u"<b>"_qs + n + u"</b>"_qs;
+    html += text.mid(from, at - from).toHtmlEscaped() + u"<b>"_s + n + u"</b>"_s;
     from = at + n.size();
   }
   html += text.mid(from).toHtmlEscaped();
@@ -94,9 +96,9 @@ QStringList TFenYeCore::RelationsFor(TSuJuLeiXin_zv type) {
     case sjlxZs:
     case sjlxXs:
     case sjlxRq:
-    case sjlxRqsj: return {u">"_qs, u"<"_qs, u"="_qs};
-    case sjlxWb: return {u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs};
-    case sjlxLj: return {u"=真"_qs, u"=假"_qs};
+    case sjlxRqsj: return {u">"_s, u"<"_s, u"="_s};
+    case sjlxWb: return {u"包含"_s, u"不包含"_s, u"等于"_s, u"不等于"_s};
+    case sjlxLj: return {u"=真"_s, u"=假"_s};
   }
   return {};
 }
@@ -110,23 +112,23 @@ std::optional<QString> TFenYeCore::FindPart(const TColInfo_zv& col, const QStrin
       // The value goes in only parsed in full and written again by Decimal.
       const auto d = Decimal::Parse(value.trimmed());
       if (!d || *d == kNotANumber) {
-        ShowInfo(u"请输入正确的“数字”"_qs);
+        ShowInfo(u"请输入正确的“数字”"_s);
         return std::nullopt;
       }
-      return u" "_qs + field + u' ' + relation + u' ' + SqlNumber(*d);
+      return u" "_s + field + u' ' + relation + u' ' + SqlNumber(*d);
     }
-    case sjlxRq: return u" "_qs + field + u' ' + relation + u' ' + QuotedStr(when.date().toString(u"yyyy-MM-dd"_qs));
+    case sjlxRq: return u" "_s + field + u' ' + relation + u' ' + QuotedStr(when.date().toString(u"yyyy-MM-dd"_s));
     case sjlxRqsj:
-      return u" "_qs + field + u' ' + relation + u' ' + QuotedStr(when.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+      return u" "_s + field + u' ' + relation + u' ' + QuotedStr(when.toString(u"yyyy-MM-dd HH:mm:ss"_s));
     case sjlxWb:
-      if (relation == u"包含"_qs) return u" "_qs + field + u" like "_qs + LikeContains(value);
-      if (relation == u"不包含"_qs) return u" "_qs + field + u" not like "_qs + LikeContains(value);
-      if (relation == u"等于"_qs) return u" "_qs + field + u" = "_qs + QuotedStr(value);
-      if (relation == u"不等于"_qs) return u" "_qs + field + u" <> "_qs + QuotedStr(value);
+      if (relation == u"包含"_s) return u" "_s + field + u" like "_s + LikeContains(value);
+      if (relation == u"不包含"_s) return u" "_s + field + u" not like "_s + LikeContains(value);
+      if (relation == u"等于"_s) return u" "_s + field + u" = "_s + QuotedStr(value);
+      if (relation == u"不等于"_s) return u" "_s + field + u" <> "_s + QuotedStr(value);
       break;
-    case sjlxLj: return field + (relation == u"=假"_qs ? u" = 0"_qs : u" = 1"_qs);
+    case sjlxLj: return field + (relation == u"=假"_s ? u" = 0"_s : u" = 1"_s);
   }
-  ShowInfo(u"出现未经认证的数据类型，请将此错误报告给我们。编号：200911121618"_qs);
+  ShowInfo(u"出现未经认证的数据类型，请将此错误报告给我们。编号：200911121618"_s);
   return std::nullopt;
 }
 
@@ -142,7 +144,7 @@ std::optional<QString> TFenYeCore::FindCondition() const {
   if (col->Sjlx == sjlxZs || col->Sjlx == sjlxXs) Edt1->setText(Edt1->text().trimmed());
   const auto part = FindPart(*col, cbb2->currentText(), Edt1->text(), dtp1->dateTime());
   if (!part) return std::nullopt;
-  return u" where "_qs + *part;
+  return u" where "_s + *part;
 }
 
 // ---- loading and paging ----
@@ -175,7 +177,7 @@ bool TFenYeCore::LoadPage(int page) {
 
 void TFenYeCore::PriorPage() {
   if (fCurrentPage <= 1) {
-    ShowInfo(u"当前已是第一页!"_qs);
+    ShowInfo(u"当前已是第一页!"_s);
     return;
   }
   LoadPage(fCurrentPage - 1);
@@ -183,7 +185,7 @@ void TFenYeCore::PriorPage() {
 
 void TFenYeCore::FirstPage() {
   if (fCurrentPage <= 1) {
-    ShowInfo(u"当前已是第一页!"_qs);
+    ShowInfo(u"当前已是第一页!"_s);
     return;
   }
   LoadPage(1);
@@ -192,7 +194,7 @@ void TFenYeCore::FirstPage() {
 // With no rows there are 0 pages: page 1 counts as the last, so rows before the first are never asked for.
 void TFenYeCore::NextPage() {
   if (fCurrentPage >= fPagesCount) {
-    ShowInfo(u"当前已是最后一页!"_qs);
+    ShowInfo(u"当前已是最后一页!"_s);
     return;
   }
   LoadPage(fCurrentPage + 1);
@@ -200,7 +202,7 @@ void TFenYeCore::NextPage() {
 
 void TFenYeCore::LastPage() {
   if (fCurrentPage >= fPagesCount) {
-    ShowInfo(u"当前已是最后一页!"_qs);
+    ShowInfo(u"当前已是最后一页!"_s);
     return;
   }
   LoadPage(fPagesCount);
@@ -208,16 +210,16 @@ void TFenYeCore::LastPage() {
 
 void TFenYeCore::GotoPage() {
   if (fPagesCount == 1) {
-    ShowInfo(u"共计仅有一页!"_qs);
+    ShowInfo(u"共计仅有一页!"_s);
     return;
   }
   QString value;
-  if (!InputText(u"请输入欲跳转的页"_qs, value)) return;
+  if (!InputText(u"请输入欲跳转的页"_s, value)) return;
   bool ok = false;
   int page = value.trimmed().toInt(&ok);
   if (!ok) page = 0;
   if (page < 1 || page > fPagesCount) {
-    ShowInfo(u"输入的值应该为1到总页数之间!"_qs);
+    ShowInfo(u"输入的值应该为1到总页数之间!"_s);
     return;
   }
   LoadPage(page);
@@ -225,9 +227,9 @@ void TFenYeCore::GotoPage() {
 
 QString TFenYeCore::PageSizeAdvice() const {
   if (Dm1 && Dm1->IsWangLuo)
-    return u"视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"_qs;
+    return u"视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"_s;
   if (!PageSizeAdviceText.isEmpty()) return PageSizeAdviceText;
-  return u"视电脑配置情况，建议取值1000以下。此值不宜过大，以免造成载入缓慢。"_qs;
+  return u"视电脑配置情况，建议取值1000以下。此值不宜过大，以免造成载入缓慢。"_s;
 }
 
 // Largest page size: page x size stays far inside the range of the statement's row numbers.
@@ -235,11 +237,11 @@ constexpr int kMaxPageSize = 100000;
 
 void TFenYeCore::ChangePageSize() {
   QString value = QString::number(fRecordInAPage);
-  if (!InputText(u"请输入每页欲显示记录数。"_qs + PageSizeAdvice(), value)) return;
+  if (!InputText(u"请输入每页欲显示记录数。"_s + PageSizeAdvice(), value)) return;
   bool ok = false;
   const int size = value.trimmed().toInt(&ok);
   if (!ok || size <= 0) {
-    ShowInfo(u"输入的值应该为大于0的整数!"_qs);
+    ShowInfo(u"输入的值应该为大于0的整数!"_s);
     return;
   }
   const int old = fRecordInAPage;
@@ -273,20 +275,20 @@ QVariant TFenYeCore::CurrentValue(const QString& field) const {
 QHBoxLayout* TFenYeCore::BuildFindPanel(QWidget* owner) {
   auto* row = new QHBoxLayout;
   cbb1 = new QComboBox(owner);
-  cbb1->setObjectName(u"cbb1"_qs);
+  cbb1->setObjectName(u"cbb1"_s);
   cbb1->setMinimumWidth(90);
   cbb2 = new QComboBox(owner);
-  cbb2->setObjectName(u"cbb2"_qs);
+  cbb2->setObjectName(u"cbb2"_s);
   cbb2->setMinimumWidth(70);
   Edt1 = new QLineEdit(owner);
-  Edt1->setObjectName(u"Edt1"_qs);
+  Edt1->setObjectName(u"Edt1"_s);
   Edt1->setMinimumWidth(110);
   dtp1 = new QDateTimeEdit(owner);
-  dtp1->setObjectName(u"dtp1"_qs);
+  dtp1->setObjectName(u"dtp1"_s);
   dtp1->setCalendarPopup(true);
   dtp1->hide();
-  btnFind = NamedButton(owner, u"btnFind"_qs, u"查找"_qs);
-  btnCloseFind = NamedButton(owner, u"btnCloseFind"_qs, u"关闭查找"_qs);
+  btnFind = NamedButton(owner, u"btnFind"_s, u"查找"_s);
+  btnCloseFind = NamedButton(owner, u"btnCloseFind"_s, u"关闭查找"_s);
   btnCloseFind->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{cbb1, cbb2, Edt1, dtp1, btnFind, btnCloseFind}) row->addWidget(w);
   QObject::connect(cbb1, &QComboBox::currentIndexChanged, owner, [this] { FindFieldChanged(); });
@@ -296,22 +298,22 @@ QHBoxLayout* TFenYeCore::BuildFindPanel(QWidget* owner) {
 QHBoxLayout* TFenYeCore::BuildPageBar(QWidget* owner) {
   auto* row = new QHBoxLayout;
   RichEdit1 = new QTextEdit(owner);
-  RichEdit1->setObjectName(u"RichEdit1"_qs);
+  RichEdit1->setObjectName(u"RichEdit1"_s);
   RichEdit1->setReadOnly(true);
   RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setFixedHeight(RichEdit1->fontMetrics().height() + 12);
   RichEdit1->setMinimumWidth(
-      RichEdit1->fontMetrics().horizontalAdvance(u"共000000条. 0000条/页.共00000页第00000页.当前页：0000条"_qs) + 24);
-  btnPrior = NamedButton(owner, u"btnPrior"_qs, u"上一页"_qs);
-  btnNext = NamedButton(owner, u"btnNext"_qs, u"下一页"_qs);
-  btnFirst = NamedButton(owner, u"btnFirst"_qs, u"到首页"_qs);
-  btnLast = NamedButton(owner, u"btnLast"_qs, u"到尾页"_qs);
-  btnGoto = NamedButton(owner, u"btnGoto"_qs, u"到指定页"_qs);
-  btnPageSize = NamedButton(owner, u"btnPageSize"_qs, u"修改每页记录数"_qs);
-  btnSort = NamedButton(owner, u"btnSort"_qs, u"单列排序"_qs);
-  btnSort->setToolTip(u"排序方式设置"_qs);
+      RichEdit1->fontMetrics().horizontalAdvance(u"共000000条. 0000条/页.共00000页第00000页.当前页：0000条"_s) + 24);
+  btnPrior = NamedButton(owner, u"btnPrior"_s, u"上一页"_s);
+  btnNext = NamedButton(owner, u"btnNext"_s, u"下一页"_s);
+  btnFirst = NamedButton(owner, u"btnFirst"_s, u"到首页"_s);
+  btnLast = NamedButton(owner, u"btnLast"_s, u"到尾页"_s);
+  btnGoto = NamedButton(owner, u"btnGoto"_s, u"到指定页"_s);
+  btnPageSize = NamedButton(owner, u"btnPageSize"_s, u"修改每页记录数"_s);
+  btnSort = NamedButton(owner, u"btnSort"_s, u"单列排序"_s);
+  btnSort->setToolTip(u"排序方式设置"_s);
   for (QPushButton* b : {btnPrior, btnNext, btnFirst, btnLast, btnGoto, btnPageSize}) row->addWidget(b);
   row->addWidget(RichEdit1, 1);
   row->addWidget(btnSort);
@@ -326,7 +328,7 @@ QHBoxLayout* TFenYeCore::BuildPageBar(QWidget* owner) {
 
 void TFenYeCore::BuildGrid(QWidget* owner, bool multiSelect) {
   DbGrdEhZb = new DataGrid(owner);
-  DbGrdEhZb->setObjectName(u"DbGrdEhZb"_qs);
+  DbGrdEhZb->setObjectName(u"DbGrdEhZb"_s);
   DbGrdEhZb->SetReadOnly(true);
   DbGrdEhZb->SetMultiSelect(multiSelect);
   CdsZb = new ClientDataSet(owner);
@@ -364,12 +366,12 @@ void TFenYeCore::FindFieldChanged() {
   cbb2->setCurrentIndex(rel.size() == 3 ? 2 : 0);  // numbers and dates: "="
   switch (col->Sjlx) {
     case sjlxRq:
-      dtp1->setDisplayFormat(u"yyyy-MM-dd"_qs);
+      dtp1->setDisplayFormat(u"yyyy-MM-dd"_s);
       Edt1->hide();
       dtp1->show();
       break;
     case sjlxRqsj:
-      dtp1->setDisplayFormat(u"yyyy-MM-dd HH:mm:ss"_qs);
+      dtp1->setDisplayFormat(u"yyyy-MM-dd HH:mm:ss"_s);
       Edt1->hide();
       dtp1->show();
       break;
@@ -379,7 +381,7 @@ void TFenYeCore::FindFieldChanged() {
 }
 
 void TFenYeCore::ApplySortCaption() {
-  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_s : u"单列排序"_s);
 }
 
 void TFenYeCore::UpdateStatus() {

@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 void SetTag(QWidget* w, int tag) { w->setProperty("Tag", tag); }
 int TagOf(const QWidget* w) { return w ? w->property("Tag").toInt() : 0; }
 
@@ -50,7 +52,7 @@ QString RemoveBlanks(const QString& text) {
   return s;
 }
 
-QString DateSqlText(const QDate& date) { return QuotedStr(date.toString(u"yyyy-M-d"_qs)); }
+QString DateSqlText(const QDate& date) { return QuotedStr(date.toString(u"yyyy-M-d"_s)); }
 
 namespace {
 
@@ -69,7 +71,7 @@ bool ParsePacket(const QString& xml, DataPacket& p) {
     p = DataPacket::FromXml(xml);
     return true;
   } catch (const std::exception& e) {
-    ShowInfo(u"数据读取错误!"_qs);
+    ShowInfo(u"数据读取错误!"_s);
     WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, 202001011201);
     return false;
   }
@@ -80,23 +82,23 @@ QString TimeId(const QString& pattern) { return Clock().Now().toString(pattern);
 }  // namespace
 
 TFrmDanJuXinXiBase::TFrmDanJuXinXiBase(QWidget* parent) : TFrmBase(parent) {
-  setWindowTitle(u"单据信息基础窗口"_qs);
+  setWindowTitle(u"单据信息基础窗口"_s);
   resize(960, 600);
   BuildUi();
   Timer1 = new QTimer(this);
-  Timer1->setObjectName(u"Timer1"_qs);
+  Timer1->setObjectName(u"Timer1"_s);
   Timer1->setSingleShot(true);
   Timer1->setInterval(0);
   connect(Timer1, &QTimer::timeout, this, &TFrmDanJuXinXiBase::Timer1Timer);
   ClientDataSet1 = new ClientDataSet(this);
-  ClientDataSet1->setObjectName(u"ClientDataSet1"_qs);
+  ClientDataSet1->setObjectName(u"ClientDataSet1"_s);
   fIniFile = ZtInfo.IniFile;
   fConfigPath = ZtInfo.Path;
   WldwSsTs = new TFrmWangLaiDanWeiShiShiTiShi(this);
-  WldwSsTs->setObjectName(u"WldwSsTs"_qs);
+  WldwSsTs->setObjectName(u"WldwSsTs"_s);
   WldwSsTs->hide();
   SpSsTs = new TFrmSangPinShiShiTiShi(this);
-  SpSsTs->setObjectName(u"SpSsTs"_qs);
+  SpSsTs->setObjectName(u"SpSsTs"_s);
   SpSsTs->hide();
   connect(SpSsTs, &TFraShiShiTiShiBase::EnterPressed, this, &TFrmDanJuXinXiBase::SangPinTiShiSelected);
   connect(WldwSsTs, &TFraShiShiTiShiBase::EnterPressed, this, &TFrmDanJuXinXiBase::WangLaiDanWeiTiShiSelected);
@@ -113,10 +115,10 @@ void TFrmDanJuXinXiBase::BuildUi() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   pnl1 = new QWidget(this);
-  pnl1->setObjectName(u"pnl1"_qs);
+  pnl1->setObjectName(u"pnl1"_s);
   auto* l1 = new QHBoxLayout(pnl1);
   lbl1 = new QLabel(pnl1);
-  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1->setObjectName(u"lbl1"_s);
   QFont f = lbl1->font();
   f.setBold(true);
   f.setPointSize(f.pointSize() + 6);
@@ -126,28 +128,28 @@ void TFrmDanJuXinXiBase::BuildUi() {
   layout->addWidget(pnl1);
 
   pnl3 = new QWidget(this);
-  pnl3->setObjectName(u"pnl3"_qs);
+  pnl3->setObjectName(u"pnl3"_s);
   layout->addWidget(pnl3, 1);
 
   pnl2 = new QWidget(this);
-  pnl2->setObjectName(u"pnl2"_qs);
+  pnl2->setObjectName(u"pnl2"_s);
   auto* l2 = new QHBoxLayout(pnl2);
-  chkAfterSaveAdd = new QCheckBox(u"保存后不关闭继续添加新记录"_qs, pnl2);
-  chkAfterSaveAdd->setObjectName(u"chkAfterSaveAdd"_qs);
-  grp1 = new QGroupBox(u"下次启动方式"_qs, pnl2);
-  grp1->setObjectName(u"grp1"_qs);
+  chkAfterSaveAdd = new QCheckBox(u"保存后不关闭继续添加新记录"_s, pnl2);
+  chkAfterSaveAdd->setObjectName(u"chkAfterSaveAdd"_s);
+  grp1 = new QGroupBox(u"下次启动方式"_s, pnl2);
+  grp1->setObjectName(u"grp1"_s);
   auto* lg = new QHBoxLayout(grp1);
   lg->setContentsMargins(6, 2, 6, 2);
-  RBtnBqck = new QRadioButton(u"标签窗口"_qs, grp1);
-  RBtnBqck->setObjectName(u"RBtnBqck"_qs);
-  RBtnDhkck = new QRadioButton(u"对话窗口"_qs, grp1);
-  RBtnDhkck->setObjectName(u"RBtnDhkck"_qs);
+  RBtnBqck = new QRadioButton(u"标签窗口"_s, grp1);
+  RBtnBqck->setObjectName(u"RBtnBqck"_s);
+  RBtnDhkck = new QRadioButton(u"对话窗口"_s, grp1);
+  RBtnDhkck->setObjectName(u"RBtnDhkck"_s);
   lg->addWidget(RBtnBqck);
   lg->addWidget(RBtnDhkck);
-  btn1 = FlatButton(pnl2, u"btn1"_qs, u"保存"_qs);
-  btn3 = FlatButton(pnl2, u"btn3"_qs, u"保存/审核"_qs);
-  btn4 = FlatButton(pnl2, u"btn4"_qs, u"保存/审核/打印"_qs);
-  btn2 = FlatButton(pnl2, u"btn2"_qs, u"取消"_qs);
+  btn1 = FlatButton(pnl2, u"btn1"_s, u"保存"_s);
+  btn3 = FlatButton(pnl2, u"btn3"_s, u"保存/审核"_s);
+  btn4 = FlatButton(pnl2, u"btn4"_s, u"保存/审核/打印"_s);
+  btn2 = FlatButton(pnl2, u"btn2"_s, u"取消"_s);
   l2->addWidget(chkAfterSaveAdd);
   l2->addWidget(grp1);
   l2->addStretch();
@@ -185,26 +187,26 @@ void TFrmDanJuXinXiBase::FormShow() {
   Zbzd = TCols_zv();
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
   ChuShiUi();
-  chkAfterSaveAdd->setChecked(IniReadBool(u"chkAfterSaveAdd"_qs, sName, fIniFile, true));
+  chkAfterSaveAdd->setChecked(IniReadBool(u"chkAfterSaveAdd"_s, sName, fIniFile, true));
 
   QString caption = windowTitle();
   switch (DanJuXianShiFangShi) {
     case XsMode::Add:
-    case XsMode::AddCopy: caption += u" @ 添加"_qs; break;
+    case XsMode::AddCopy: caption += u" @ 添加"_s; break;
     case XsMode::View:
-      caption += u" @ 查看"_qs;
+      caption += u" @ 查看"_s;
       btn1->hide();
       btn3->hide();
       chkAfterSaveAdd->hide();
-      btn4->setText(u"打印"_qs);
+      btn4->setText(u"打印"_s);
       SetSelfReadOnly();
       break;
     case XsMode::Modify:
-      caption += u" @ 修改"_qs;
+      caption += u" @ 修改"_s;
       chkAfterSaveAdd->hide();
       break;
     default:
-      ShowInfo(u"载入参数选项错误！"_qs);
+      ShowInfo(u"载入参数选项错误！"_s);
       RequestClose();
       return;
   }
@@ -239,7 +241,7 @@ void TFrmDanJuXinXiBase::Timer1Timer() {
 bool TFrmDanJuXinXiBase::SetNewBianHao() {
   const QString bh = Dm1 ? Dm1->dmGetNewBianHao(zStName) : QString();
   if (bh.isEmpty()) {
-    ShowInfo(u"取得新单据编号失败！"_qs);
+    ShowInfo(u"取得新单据编号失败！"_s);
     RequestClose();
     return false;
   }
@@ -254,24 +256,24 @@ void TFrmDanJuXinXiBase::RequestClose() {
 
 bool TFrmDanJuXinXiBase::ReadDanJu(DataPacket& zb, DataPacket* cb) {
   const bool byLsh = !fLSH.isEmpty();
-  const QString zWhere = byLsh ? u" where lsh = "_qs + QuotedStr(fLSH) : u" where djbh = "_qs + QuotedStr(fDjbh);
-  QStringList sqls{Zbzd.GetSql() + u" from "_qs + zStName + zWhere};
+  const QString zWhere = byLsh ? u" where lsh = "_s + QuotedStr(fLSH) : u" where djbh = "_s + QuotedStr(fDjbh);
+  QStringList sqls{Zbzd.GetSql() + u" from "_s + zStName + zWhere};
   if (cb && !cStName.isEmpty()) {
-    const QString cWhere = byLsh ? u" where lsh = "_qs + QuotedStr(fLSH)
-                                 : u" where lsh = (select lsh from "_qs + zStName + u" where djbh = "_qs +
+    const QString cWhere = byLsh ? u" where lsh = "_s + QuotedStr(fLSH)
+                                 : u" where lsh = (select lsh from "_s + zStName + u" where djbh = "_s +
                                        QuotedStr(fDjbh) + u')';
-    sqls << Cbzd.GetSql() + u" from "_qs + cStName + cWhere + u" order by xh"_qs;
+    sqls << Cbzd.GetSql() + u" from "_s + cStName + cWhere + u" order by xh"_s;
   }
   QList<DataPacket> results;
   if (!Dm1 || !Dm1->dmGetSj1(sqls, results, kQxWuXu) || results.size() != sqls.size()) return false;
   zb = std::move(results[0]);
   if (zb.RowCount() != 1) {
-    ShowInfo(u"此记录在数据库中不存在！"_qs);
+    ShowInfo(u"此记录在数据库中不存在！"_s);
     return false;
   }
   if (sqls.size() > 1) *cb = std::move(results[1]);
   // Opened by number: audit and print need the serial key of the row read.
-  const QString lsh = dmutil::Text(zb, 0, u"lsh"_qs);
+  const QString lsh = dmutil::Text(zb, 0, u"lsh"_s);
   if (!lsh.isEmpty()) fLSH = lsh;
   return true;
 }
@@ -405,27 +407,27 @@ void TFrmDanJuXinXiBase::keyPressEvent(QKeyEvent* event) {
 
 bool TFrmDanJuXinXiBase::JianCaJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId) {
   const QString name = EdtJinSouRen->text();
-  const QString select = u"select id, ygxm from ygzl where ygxm = "_qs + QuotedStr(name);
+  const QString select = u"select id, ygxm from ygzl where ygxm = "_s + QuotedStr(name);
   QStringList results;
   DataPacket p;
   if (!Dm1 || !Dm1->dmGetSj2({select}, results, kQxWuXu) || results.isEmpty() || !ParsePacket(results[0], p)) {
-    ShowInfo(u"检查经手人资料情况失败！"_qs);
+    ShowInfo(u"检查经手人资料情况失败！"_s);
     return false;
   }
   if (p.RowCount() == 1) {
-    EdtJinSouRenId->setText(dmutil::Text(p, 0, u"id"_qs));
+    EdtJinSouRenId->setText(dmutil::Text(p, 0, u"id"_s));
     return true;
   }
-  if (AskYesNo(u"经手人在员工资料中并不存在，需要加入吗？"_qs) != kIdYes) return false;
-  const QString id = TimeId(u"yyMMddHHmmsszzz"_qs);
+  if (AskYesNo(u"经手人在员工资料中并不存在，需要加入吗？"_s) != kIdYes) return false;
+  const QString id = TimeId(u"yyMMddHHmmsszzz"_s);
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordAdded;
-  cmd.Par1 = u"ygzl"_qs;
+  cmd.Par1 = u"ygzl"_s;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (!Dm1->dmExcSql({u"insert into ygzl(id, ygxm) values ("_qs + QuotedStr(id) + u',' + QuotedStr(name) + u')'},
+  if (!Dm1->dmExcSql({u"insert into ygzl(id, ygxm) values ("_s + QuotedStr(id) + u',' + QuotedStr(name) + u')'},
                      {select}, QxPos::MasterData(QxPos::YuanGong, QxPos::RecordAdd), cmd, err)) {
-    ShowInfo(u"添加员工资料失败！"_qs + err);
+    ShowInfo(u"添加员工资料失败！"_s + err);
     return false;
   }
   EdtJinSouRenId->setText(id);
@@ -433,95 +435,95 @@ bool TFrmDanJuXinXiBase::JianCaJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* Edt
 }
 
 bool TFrmDanJuXinXiBase::JianCaWangLaiDanWei(TWldwInfo& Wldw, const QString& LeiXin) {
-  const QString select = u"select id, dwmc from wldwzl where dwmc = "_qs + QuotedStr(Wldw.dwmc);
+  const QString select = u"select id, dwmc from wldwzl where dwmc = "_s + QuotedStr(Wldw.dwmc);
   QStringList results;
   DataPacket p;
   if (!Dm1 || !Dm1->dmGetSj2({select}, results, kQxWuXu) || results.isEmpty() || !ParsePacket(results[0], p)) {
-    ShowInfo(u"检查"_qs + LeiXin + u"资料情况失败！"_qs);
+    ShowInfo(u"检查"_s + LeiXin + u"资料情况失败！"_s);
     return false;
   }
   if (p.RowCount() == 1) {
-    Wldw.id = dmutil::Text(p, 0, u"id"_qs);
+    Wldw.id = dmutil::Text(p, 0, u"id"_s);
     return true;
   }
-  if (AskYesNo(u"当前"_qs + LeiXin + u"在资料中并不存在，需要加入吗？"_qs) != kIdYes) return false;
-  Wldw.id = TimeId(u"yyMMddHHmmsszzz"_qs);
-  auto flag = [](bool b) { return b ? u"1"_qs : u"0"_qs; };
-  const QString insert = u"insert into wldwzl(id, dwmc, lxr, lxdh, lxdz, iskh, isgys, iswlgs) values ("_qs +
+  if (AskYesNo(u"当前"_s + LeiXin + u"在资料中并不存在，需要加入吗？"_s) != kIdYes) return false;
+  Wldw.id = TimeId(u"yyMMddHHmmsszzz"_s);
+  auto flag = [](bool b) { return b ? u"1"_s : u"0"_s; };
+  const QString insert = u"insert into wldwzl(id, dwmc, lxr, lxdh, lxdz, iskh, isgys, iswlgs) values ("_s +
                          QuotedStr(Wldw.id) + u',' + QuotedStr(Wldw.dwmc) + u',' + QuotedStr(Wldw.lxr) + u',' +
                          QuotedStr(Wldw.lxdh) + u',' + QuotedStr(Wldw.lxdz) + u',' + flag(Wldw.iskh) + u',' +
                          flag(Wldw.isgys) + u',' + flag(Wldw.iswlgs) + u')';
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordAdded;
-  cmd.Par1 = u"wldwzl"_qs;
+  cmd.Par1 = u"wldwzl"_s;
   cmd.CtrlFormHandle = Handle();
   QString err;
   if (!Dm1->dmExcSql({insert}, {select}, QxPos::MasterData(QxPos::WangLaiDanWei, QxPos::RecordAdd), cmd, err)) {
-    ShowInfo(u"添加"_qs + LeiXin + u"资料失败！"_qs + err);
+    ShowInfo(u"添加"_s + LeiXin + u"资料失败！"_s + err);
     return false;
   }
   return true;
 }
 
 QString TFrmDanJuXinXiBase::SlCaption() const {
-  return sName == u"CkPddXxSname"_qs ? u"损溢数量"_qs : u"数量"_qs;
+  return sName == u"CkPddXxSname"_s ? u"损溢数量"_s : u"数量"_s;
 }
 
 bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
   ids.clear();
-  const bool pd = sName == u"CkPddXxSname"_qs;
+  const bool pd = sName == u"CkPddXxSname"_s;
   const QString sl = SlCaption();
   for (int row = 1; row < grid->RowCount(); ++row) {
-    const QString spmc = grid->GetCellValue(u"商品名称"_qs, row);
+    const QString spmc = grid->GetCellValue(u"商品名称"_s, row);
     if (spmc.isEmpty()) continue;
-    const QString xhgg = grid->GetCellValue(u"型号规格"_qs, row);
-    const QString dw = grid->GetCellValue(u"单位"_qs, row);
+    const QString xhgg = grid->GetCellValue(u"型号规格"_s, row);
+    const QString dw = grid->GetCellValue(u"单位"_s, row);
     if (Decimal::ParseOr(grid->GetCellValue(sl, row), Decimal()).IsZero()) {
-      ShowInfo(pd ? u"第"_qs + QString::number(row) + u"行商品损溢数量为0，不需要加入盘点!"_qs
-                  : u"第"_qs + QString::number(row) + u"行商品数量不能为0!"_qs);
+      ShowInfo(pd ? u"第"_s + QString::number(row) + u"行商品损溢数量为0，不需要加入盘点!"_s
+                  : u"第"_s + QString::number(row) + u"行商品数量不能为0!"_s);
       return false;
     }
     QStringList results;
     DataPacket p, mx;
     if (!Dm1 ||
-        !Dm1->dmGetSj2({u"select id, spmc, xhgg, dw from spzl where spmc = "_qs + QuotedStr(spmc) +
-                            u" and xhgg = "_qs + QuotedStr(xhgg),
-                        u"select max(id) from spzl"_qs},
+        !Dm1->dmGetSj2({u"select id, spmc, xhgg, dw from spzl where spmc = "_s + QuotedStr(spmc) +
+                            u" and xhgg = "_s + QuotedStr(xhgg),
+                        u"select max(id) from spzl"_s},
                        results, kQxWuXu) ||
         results.size() != 2 || !ParsePacket(results[0], p) || !ParsePacket(results[1], mx)) {
-      ShowInfo(u"检查商品资料情况时失败！"_qs);
+      ShowInfo(u"检查商品资料情况时失败！"_s);
       return false;
     }
-    const QString tag = u"商品：\r\n"_qs + spmc + u'/' + xhgg + u"\r\n"_qs;
+    const QString tag = u"商品：\r\n"_s + spmc + u'/' + xhgg + u"\r\n"_s;
     if (p.RowCount() == 1) {
-      if (dmutil::Text(p, 0, u"dw"_qs) != dw) ShowInfo(tag + u"计量单位错误，将自动使用正确的计量单位！"_qs);
-      ids << dmutil::Text(p, 0, u"id"_qs);
+      if (dmutil::Text(p, 0, u"dw"_s) != dw) ShowInfo(tag + u"计量单位错误，将自动使用正确的计量单位！"_s);
+      ids << dmutil::Text(p, 0, u"id"_s);
       continue;
     }
-    if (AskYesNo(tag + u"在商品资料中不存在，要增加该商品吗？"_qs) != kIdYes) return false;
+    if (AskYesNo(tag + u"在商品资料中不存在，要增加该商品吗？"_s) != kIdYes) return false;
     QString id;
     bool ok = false;
     const qlonglong maxId = mx.RowCount() && mx.FieldCount() ? mx.rows[0].value(0).toString().toLongLong(&ok) : 0;
     if (ok && maxId < std::numeric_limits<qlonglong>::max())
       id = QString::number(maxId + 1);
     else
-      id = TimeId(u"yyyyMMddHHmmsszzz"_qs);
-    const QString select = u"select * from spzl where id = "_qs + QuotedStr(id);
+      id = TimeId(u"yyyyMMddHHmmsszzz"_s);
+    const QString select = u"select * from spzl where id = "_s + QuotedStr(id);
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
-    cmd.Par1 = u"spzl"_qs;
+    cmd.Par1 = u"spzl"_s;
     cmd.CtrlFormHandle = Handle();
     QString err;
-    if (!Dm1->dmExcSql({u"insert into spzl(id, spmc, xhgg, dw) values ("_qs + QuotedStr(id) + u',' +
+    if (!Dm1->dmExcSql({u"insert into spzl(id, spmc, xhgg, dw) values ("_s + QuotedStr(id) + u',' +
                         QuotedStr(spmc) + u',' + QuotedStr(xhgg) + u',' + QuotedStr(dw) + u')'},
                        {select}, QxPos::MasterData(QxPos::SangPin, QxPos::RecordAdd), cmd, err)) {
-      ShowInfo(u"添加商品资料失败！"_qs + err);
+      ShowInfo(u"添加商品资料失败！"_s + err);
       return false;
     }
     ids << id;
   }
   if (ids.isEmpty()) {
-    ShowInfo(u"至少有一个商品条目！"_qs);
+    ShowInfo(u"至少有一个商品条目！"_s);
     return false;
   }
   return true;
@@ -533,11 +535,11 @@ bool TFrmDanJuXinXiBase::SaveToDb() {
   QStringList sqls;
   QString buildErr;
   if (!SetSaveSql(sqls, buildErr)) {
-    ShowInfo(buildErr.isEmpty() ? u"传入参数错误，无法获得sql！"_qs : buildErr);
+    ShowInfo(buildErr.isEmpty() ? u"传入参数错误，无法获得sql！"_s : buildErr);
     return false;
   }
   if (sqls.isEmpty()) {
-    ShowInfo(u"传入参数错误，无法获得sql！"_qs);
+    ShowInfo(u"传入参数错误，无法获得sql！"_s);
     return false;
   }
   const QStringList cmdSqls = SetCmdSql();
@@ -558,21 +560,21 @@ bool TFrmDanJuXinXiBase::SaveToDb() {
   }
   if (ok) {
     // Committed: a failed re-read is only a warning, the document is saved.
-    ShowInfo(err.isEmpty() ? u"保存成功！"_qs : err);
+    ShowInfo(err.isEmpty() ? u"保存成功！"_s : err);
     return true;
   }
   const QString low = err.toLower();
-  if (low.contains(u"foreign key"_qs)) {
-    if (low.contains(u"ygzl"_qs))
-      ShowInfo(u"经手人不存在！"_qs);
-    else if (low.contains(u"wldw"_qs))
-      ShowInfo(u"往来单位不存在！请检查客户名称或者承运单位是否在往来单位资料中存在！"_qs);
+  if (low.contains(u"foreign key"_s)) {
+    if (low.contains(u"ygzl"_s))
+      ShowInfo(u"经手人不存在！"_s);
+    else if (low.contains(u"wldw"_s))
+      ShowInfo(u"往来单位不存在！请检查客户名称或者承运单位是否在往来单位资料中存在！"_s);
     else
-      ShowInfo(u"保存到数据库失败！"_qs + low);
-  } else if (low.contains(u"primary or unique key"_qs)) {
-    ShowInfo(u"单据编号重复！"_qs);
+      ShowInfo(u"保存到数据库失败！"_s + low);
+  } else if (low.contains(u"primary or unique key"_s)) {
+    ShowInfo(u"单据编号重复！"_s);
   } else {
-    ShowInfo(u"保存到数据库失败！"_qs + low);
+    ShowInfo(u"保存到数据库失败！"_s + low);
   }
   return false;
 }
@@ -587,7 +589,7 @@ bool TFrmDanJuXinXiBase::DanJuSenHe(QString& ErStr) {
   cmd.MessageID = Cmd::RecordModified;
   cmd.Par1 = zStName;
   cmd.CtrlFormHandle = CmdFormHwnd;
-  const QStringList cmdSqls{Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(fLSH)};
+  const QStringList cmdSqls{Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(fLSH)};
   QString err;
   if (Dm1 && Dm1->dmDjsh(DjShQx, err, fLSH, zTbName, cmd, 1, cmdSqls)) return true;
   ErStr = err;
@@ -598,20 +600,20 @@ bool TFrmDanJuXinXiBase::DanJuDaYin(const QString&) {
   const TMuBanXuanZe muBan = ChooseDanJuMuBan(this, DanJuMuBanName);
   if (muBan.JieGuo == MbXzQx) return false;
   if (!HasQuanXianOrSay(DjDyQx)) return false;
-  QStringList sqls{Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(fLSH)};
+  QStringList sqls{Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(fLSH)};
   if (!cStName.isEmpty())
-    sqls << Cbzd.GetSql() + u" from "_qs + cStName + u" where lsh = "_qs + QuotedStr(fLSH) + u" order by xh"_qs;
+    sqls << Cbzd.GetSql() + u" from "_s + cStName + u" where lsh = "_s + QuotedStr(fLSH) + u" order by xh"_s;
   QStringList results;
   if (!Dm1 || !Dm1->dmGetSj2(sqls, results, DjDyQx) || results.size() != sqls.size()) return false;
   DataPacket zb;
   if (!ParsePacket(results[0], zb)) return false;
   if (zb.RowCount() != 1) {
-    ShowInfo(u"此单据不存在！"_qs);
+    ShowInfo(u"此单据不存在！"_s);
     return false;
   }
-  const QVariant ysh = zb.rows[0].value(zb.FieldIndex(u"ysh"_qs));
+  const QVariant ysh = zb.rows[0].value(zb.FieldIndex(u"ysh"_s));
   if (ysh.toInt() != 1) {
-    ShowInfo(u"此单据未审核，不能打印！"_qs);
+    ShowInfo(u"此单据未审核，不能打印！"_s);
     return false;
   }
   RunDanJuDaYin(this, DanJuDaYinClass, DanJuMuBanName, muBan, results[0], sqls.size() > 1 ? results[1] : QString());
@@ -638,7 +640,7 @@ void TFrmDanJuXinXiBase::SaveCommand(bool audit, bool print) {
   if (audit) {
     QString er;
     if (!DanJuSenHe(er)) {
-      ShowInfo(u"单据已保存成功，但审核时失败！如需审核请到单据管理窗口找到本单据进行审核。错误："_qs + er);
+      ShowInfo(u"单据已保存成功，但审核时失败！如需审核请到单据管理窗口找到本单据进行审核。错误："_s + er);
     } else if (print) {
       DanJuDaYin();
     }
@@ -677,11 +679,11 @@ void TFrmDanJuXinXiBase::AfterSave() {
 }
 
 void TFrmDanJuXinXiBase::RBtnBqckClick() {
-  IniWriteBool(u"IsShowModal"_qs, sName, RBtnDhkck->isChecked(), fIniFile);
+  IniWriteBool(u"IsShowModal"_s, sName, RBtnDhkck->isChecked(), fIniFile);
 }
 
 void TFrmDanJuXinXiBase::RBtnDhkckClick() {
-  IniWriteBool(u"IsShowModal"_qs, sName, RBtnDhkck->isChecked(), fIniFile);
+  IniWriteBool(u"IsShowModal"_s, sName, RBtnDhkck->isChecked(), fIniFile);
 }
 
 bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
@@ -702,32 +704,32 @@ bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
 
 QStringList TFrmDanJuXinXiBase::MasterReReadSql() const {
   const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+  return {Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(key)};
 }
 
 bool TFrmDanJuXinXiBase::CheckJinSouRenAndWangLaiDanWei(QLineEdit* jsr, QLineEdit* jsrId, QLineEdit* wldw,
                                                          QLineEdit* wldwId, TWldwInfo partner) {
   if (jsr->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_qs);
+    ShowInfo(u"经手人不能为空！"_s);
     return false;
   }
   if (!JianCaJinSouRen(jsr, jsrId)) return false;
   if (wldw->text().isEmpty()) {
-    ShowInfo(u"往来单位不能为空！"_qs);
+    ShowInfo(u"往来单位不能为空！"_s);
     return false;
   }
   partner.id = wldwId->text();
   partner.dwmc = wldw->text();
-  if (!JianCaWangLaiDanWei(partner, u"往来单位"_qs)) return false;
+  if (!JianCaWangLaiDanWei(partner, u"往来单位"_s)) return false;
   wldwId->setText(partner.id);
   return true;
 }
 
 bool TFrmDanJuXinXiBase::PickWangLaiDanWei(QLineEdit* name, QLineEdit* id) {
   if (IsViewMode()) return false;
-  return PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [name, id](TFrmJiBenZiLiaoGuanLiBase* l) {
-    name->setText(l->CurrentValue(u"dwmc"_qs).toString());
-    id->setText(l->CurrentValue(u"id"_qs).toString());
+  return PickFromList(u"TFrmWangLaiDanWeiGuanLi"_s, [name, id](TFrmJiBenZiLiaoGuanLiBase* l) {
+    name->setText(l->CurrentValue(u"dwmc"_s).toString());
+    id->setText(l->CurrentValue(u"id"_s).toString());
   });
 }
 
@@ -752,16 +754,16 @@ void TFrmDanJuXinXiBase::WangLaiDanWeiEnter(QLineEdit* edit, const std::function
     return;
   }
   if (shown && !WldwSsTs->Cds1->IsEmpty())
-    if (const Field* f = WldwSsTs->Cds1->FindField(u"dwmc"_qs)) edit->setText(f->AsString());
+    if (const Field* f = WldwSsTs->Cds1->FindField(u"dwmc"_s)) edit->setText(f->AsString());
   edit->setFocus();
   FocusNext();
 }
 
 bool TFrmDanJuXinXiBase::PickJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId) {
   if (IsViewMode()) return false;
-  return PickFromList(u"TFrmYuanGonZiLiaoGuanLi"_qs, [&](TFrmJiBenZiLiaoGuanLiBase* l) {
-    EdtJinSouRen->setText(l->CurrentValue(u"ygxm"_qs).toString());
-    EdtJinSouRenId->setText(l->CurrentValue(u"ID"_qs).toString());
+  return PickFromList(u"TFrmYuanGonZiLiaoGuanLi"_s, [&](TFrmJiBenZiLiaoGuanLiBase* l) {
+    EdtJinSouRen->setText(l->CurrentValue(u"ygxm"_s).toString());
+    EdtJinSouRenId->setText(l->CurrentValue(u"ID"_s).toString());
   });
 }
 
@@ -769,8 +771,8 @@ void TFrmDanJuXinXiBase::FormClose() {
   TFrmBase::FormClose();
   if (sName.isEmpty() || fIniFile.isEmpty()) return;
   IniFile ini(fIniFile);
-  ini.WriteString(sName, u"chkAfterSaveAdd"_qs, chkAfterSaveAdd->isChecked() ? u"1"_qs : u"0"_qs);
-  ini.WriteString(sName, u"IsShowModal"_qs, RBtnDhkck->isChecked() ? u"1"_qs : u"0"_qs);
+  ini.WriteString(sName, u"chkAfterSaveAdd"_s, chkAfterSaveAdd->isChecked() ? u"1"_s : u"0"_s);
+  ini.WriteString(sName, u"IsShowModal"_s, RBtnDhkck->isChecked() ? u"1"_s : u"0"_s);
   ini.Save();
   if (!fConfigPath.isEmpty() && Cbzd.ColCount() > 0) Cbzd.SaveToFile(CbzdFile());
 }

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 class ClientDataSet;
 class QCheckBox;
 class QGroupBox;
@@ -156,7 +158,7 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   // The load after showing ran to its end (document and number in place).
   bool Loaded() const { return loaded_; }
   // The layout file of the detail column set.
-  QString CbzdFile() const { return fConfigPath + sName + u"db2.db"_qs; }
+  QString CbzdFile() const { return fConfigPath + sName + u"db2.db"_s; }
   // The quantity column of the goods check: "损溢数量" in stocktaking, else "数量".
   QString SlCaption() const;
 

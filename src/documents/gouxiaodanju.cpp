@@ -31,19 +31,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kSpmc = u"商品名称"_qs;
-const QString kXhgg = u"型号规格"_qs;
-const QString kDw = u"单位"_qs;
-const QString kSl = u"数量"_qs;
-const QString kDj = u"单价"_qs;
-const QString kJe = u"金额"_qs;
+const QString kSpmc = u"商品名称"_s;
+const QString kXhgg = u"型号规格"_s;
+const QString kDw = u"单位"_s;
+const QString kSl = u"数量"_s;
+const QString kDj = u"单价"_s;
+const QString kJe = u"金额"_s;
 
 QToolButton* PickButton(QWidget* parent, const QString& name) {
   auto* b = new QToolButton(parent);
   b->setObjectName(name);
-  b->setText(u">>"_qs);
+  b->setText(u">>"_s);
   return b;
 }
 
@@ -61,35 +63,35 @@ void TrimCurrentCell(TMyStringGrid2* g) {
 }  // namespace
 
 TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJuXinXiBase(parent) {
-  setWindowTitle(u"购销类单据基础窗口"_qs);
+  setWindowTitle(u"购销类单据基础窗口"_s);
   lbl5 = new QLabel(pnl1);
-  lbl5->setObjectName(u"lbl5"_qs);
-  lbl5->setStyleSheet(u"color: blue"_qs);
+  lbl5->setObjectName(u"lbl5"_s);
+  lbl5->setStyleSheet(u"color: blue"_s);
   pnl1->layout()->addWidget(lbl5);
 
   auto* body = new QVBoxLayout(pnl3);
   // Header: number, date, handler, logistics switch.
   pnl4 = new QWidget(pnl3);
-  pnl4->setObjectName(u"pnl4"_qs);
+  pnl4->setObjectName(u"pnl4"_s);
   auto* head = new QHBoxLayout(pnl4);
   head->setContentsMargins(0, 0, 0, 0);
-  EdtDjbh = NamedEdit(pnl4, u"EdtDjbh"_qs, 21);
+  EdtDjbh = NamedEdit(pnl4, u"EdtDjbh"_s, 21);
   DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl4);
-  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
+  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_s);
   DtpYeWuRiQi->setCalendarPopup(true);
-  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  EdtJinSouRen = NamedEdit(pnl4, u"EdtJinSouRen"_qs, 20);
+  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_s);
+  EdtJinSouRen = NamedEdit(pnl4, u"EdtJinSouRen"_s, 20);
   SetTag(EdtJinSouRen, kTagOwnEnter);
-  btn5 = PickButton(pnl4, u"btn5"_qs);
-  EdtJinSouRenID = NamedEdit(pnl4, u"EdtJinSouRenID"_qs);
+  btn5 = PickButton(pnl4, u"btn5"_s);
+  EdtJinSouRenID = NamedEdit(pnl4, u"EdtJinSouRenID"_s);
   EdtJinSouRenID->hide();
-  ChkWuLiuXinXi = new QCheckBox(u"使用物流信息"_qs, pnl4);
-  ChkWuLiuXinXi->setObjectName(u"ChkWuLiuXinXi"_qs);
-  head->addWidget(new QLabel(u"单据编号"_qs, pnl4));
+  ChkWuLiuXinXi = new QCheckBox(u"使用物流信息"_s, pnl4);
+  ChkWuLiuXinXi->setObjectName(u"ChkWuLiuXinXi"_s);
+  head->addWidget(new QLabel(u"单据编号"_s, pnl4));
   head->addWidget(EdtDjbh, 2);
-  head->addWidget(new QLabel(u"业务日期"_qs, pnl4));
+  head->addWidget(new QLabel(u"业务日期"_s, pnl4));
   head->addWidget(DtpYeWuRiQi, 1);
-  head->addWidget(new QLabel(u"经手人"_qs, pnl4));
+  head->addWidget(new QLabel(u"经手人"_s, pnl4));
   head->addWidget(EdtJinSouRen, 1);
   head->addWidget(btn5);
   head->addWidget(ChkWuLiuXinXi);
@@ -97,84 +99,84 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
 
   // Partner block.
   grp2 = new QGroupBox(pnl3);
-  grp2->setObjectName(u"grp2"_qs);
+  grp2->setObjectName(u"grp2"_s);
   auto* g2 = new QGridLayout(grp2);
   g2->setContentsMargins(6, 4, 6, 4);
-  EdtWangLaiDanWei = NamedEdit(grp2, u"EdtWangLaiDanWei"_qs, 50);
+  EdtWangLaiDanWei = NamedEdit(grp2, u"EdtWangLaiDanWei"_s, 50);
   SetTag(EdtWangLaiDanWei, kTagOwnEnter);
-  btn6 = PickButton(grp2, u"btn6"_qs);
-  EdtWangLaiDanWeiID = NamedEdit(grp2, u"EdtWangLaiDanWeiID"_qs);
+  btn6 = PickButton(grp2, u"btn6"_s);
+  EdtWangLaiDanWeiID = NamedEdit(grp2, u"EdtWangLaiDanWeiID"_s);
   EdtWangLaiDanWeiID->hide();
-  EdtDinDanHao = NamedEdit(grp2, u"EdtDinDanHao"_qs, 50);
-  ChkWangLaiDanWei = new QCheckBox(u"更多信息"_qs, grp2);
-  ChkWangLaiDanWei->setObjectName(u"ChkWangLaiDanWei"_qs);
-  EdtDuiFangLianXiRen = NamedEdit(grp2, u"EdtDuiFangLianXiRen"_qs, 50);
-  EdtDuiFangDianHua = NamedEdit(grp2, u"EdtDuiFangDianHua"_qs, 100);
-  EdtDuiFangDiZhi = NamedEdit(grp2, u"EdtDuiFangDiZhi"_qs, 200);
+  EdtDinDanHao = NamedEdit(grp2, u"EdtDinDanHao"_s, 50);
+  ChkWangLaiDanWei = new QCheckBox(u"更多信息"_s, grp2);
+  ChkWangLaiDanWei->setObjectName(u"ChkWangLaiDanWei"_s);
+  EdtDuiFangLianXiRen = NamedEdit(grp2, u"EdtDuiFangLianXiRen"_s, 50);
+  EdtDuiFangDianHua = NamedEdit(grp2, u"EdtDuiFangDianHua"_s, 100);
+  EdtDuiFangDiZhi = NamedEdit(grp2, u"EdtDuiFangDiZhi"_s, 200);
   auto* wl = new QHBoxLayout;
   wl->setSpacing(0);
   wl->addWidget(EdtWangLaiDanWei, 1);
   wl->addWidget(btn6);
-  g2->addWidget(new QLabel(u"往来单位"_qs, grp2), 0, 0);
+  g2->addWidget(new QLabel(u"往来单位"_s, grp2), 0, 0);
   g2->addLayout(wl, 0, 1, 1, 3);
-  g2->addWidget(new QLabel(u"订单号"_qs, grp2), 0, 4);
+  g2->addWidget(new QLabel(u"订单号"_s, grp2), 0, 4);
   g2->addWidget(EdtDinDanHao, 0, 5);
   g2->addWidget(ChkWangLaiDanWei, 0, 6);
-  g2->addWidget(new QLabel(u"联系人"_qs, grp2), 1, 0);
+  g2->addWidget(new QLabel(u"联系人"_s, grp2), 1, 0);
   g2->addWidget(EdtDuiFangLianXiRen, 1, 1);
-  g2->addWidget(new QLabel(u"联系电话"_qs, grp2), 1, 2);
+  g2->addWidget(new QLabel(u"联系电话"_s, grp2), 1, 2);
   g2->addWidget(EdtDuiFangDianHua, 1, 3);
-  g2->addWidget(new QLabel(u"联系地址"_qs, grp2), 1, 4);
+  g2->addWidget(new QLabel(u"联系地址"_s, grp2), 1, 4);
   g2->addWidget(EdtDuiFangDiZhi, 1, 5, 1, 2);
   for (int c : {1, 3, 5}) g2->setColumnStretch(c, 1);
   body->addWidget(grp2);
 
   // Carrier block.
   grp3 = new QGroupBox(pnl3);
-  grp3->setObjectName(u"grp3"_qs);
+  grp3->setObjectName(u"grp3"_s);
   auto* g3 = new QHBoxLayout(grp3);
   g3->setContentsMargins(6, 4, 6, 4);
-  EdtCenYunDanWei = NamedEdit(grp3, u"EdtCenYunDanWei"_qs, 50);
+  EdtCenYunDanWei = NamedEdit(grp3, u"EdtCenYunDanWei"_s, 50);
   SetTag(EdtCenYunDanWei, kTagOwnEnter);
-  btn7 = PickButton(grp3, u"btn7"_qs);
-  EdtCenYunDanWeiID = NamedEdit(grp3, u"EdtCenYunDanWeiID"_qs);
+  btn7 = PickButton(grp3, u"btn7"_s);
+  EdtCenYunDanWeiID = NamedEdit(grp3, u"EdtCenYunDanWeiID"_s);
   EdtCenYunDanWeiID->hide();
-  EdtCenYunRen = NamedEdit(grp3, u"EdtCenYunRen"_qs, 50);
-  EdtCenYunDianHua = NamedEdit(grp3, u"EdtCenYunDianHua"_qs, 100);
-  EdtYunDanHao = NamedEdit(grp3, u"EdtYunDanHao"_qs, 50);
-  g3->addWidget(new QLabel(u"承运单位"_qs, grp3));
+  EdtCenYunRen = NamedEdit(grp3, u"EdtCenYunRen"_s, 50);
+  EdtCenYunDianHua = NamedEdit(grp3, u"EdtCenYunDianHua"_s, 100);
+  EdtYunDanHao = NamedEdit(grp3, u"EdtYunDanHao"_s, 50);
+  g3->addWidget(new QLabel(u"承运单位"_s, grp3));
   g3->addWidget(EdtCenYunDanWei, 2);
   g3->addWidget(btn7);
-  g3->addWidget(new QLabel(u"承运人"_qs, grp3));
+  g3->addWidget(new QLabel(u"承运人"_s, grp3));
   g3->addWidget(EdtCenYunRen, 1);
-  g3->addWidget(new QLabel(u"承运电话"_qs, grp3));
+  g3->addWidget(new QLabel(u"承运电话"_s, grp3));
   g3->addWidget(EdtCenYunDianHua, 1);
-  g3->addWidget(new QLabel(u"运单号"_qs, grp3));
+  g3->addWidget(new QLabel(u"运单号"_s, grp3));
   g3->addWidget(EdtYunDanHao, 1);
   body->addWidget(grp3);
 
   // Remark and amount.
   grp4 = new QGroupBox(pnl3);
-  grp4->setObjectName(u"grp4"_qs);
+  grp4->setObjectName(u"grp4"_s);
   auto* g4 = new QHBoxLayout(grp4);
   g4->setContentsMargins(6, 4, 6, 4);
-  EdtBeiZu = NamedEdit(grp4, u"EdtBeiZu"_qs, 200);
-  EdtDanJuJinE = NamedEdit(grp4, u"EdtDanJuJinE"_qs);
+  EdtBeiZu = NamedEdit(grp4, u"EdtBeiZu"_s, 200);
+  EdtDanJuJinE = NamedEdit(grp4, u"EdtDanJuJinE"_s);
   EdtDanJuJinE->setReadOnly(true);
-  EdtDanJuJinE->setText(u"0"_qs);
-  g4->addWidget(new QLabel(u"备注"_qs, grp4));
+  EdtDanJuJinE->setText(u"0"_s);
+  g4->addWidget(new QLabel(u"备注"_s, grp4));
   g4->addWidget(EdtBeiZu, 3);
-  g4->addWidget(new QLabel(u"单据金额"_qs, grp4));
+  g4->addWidget(new QLabel(u"单据金额"_s, grp4));
   g4->addWidget(EdtDanJuJinE, 1);
   body->addWidget(grp4);
 
   // Goods.
   pnl5 = new QWidget(pnl3);
-  pnl5->setObjectName(u"pnl5"_qs);
+  pnl5->setObjectName(u"pnl5"_s);
   auto* g5 = new QHBoxLayout(pnl5);
   g5->setContentsMargins(0, 0, 0, 0);
   StrGrd1 = new TMyStringGrid2(pnl5);
-  StrGrd1->setObjectName(u"StrGrd1"_qs);
+  StrGrd1->setObjectName(u"StrGrd1"_s);
   SetTag(StrGrd1, kTagOwnEnter);
   g5->addWidget(StrGrd1, 1);
   SpGrid1 = new TSangPinGrid(this, StrGrd1, &Cbzd, pnl5);
@@ -187,11 +189,11 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   body->addWidget(pnl5, 1);
 
   // Automatic price on the bottom bar.
-  lblZiDonDanJian = new QLabel(u"自动填入单价"_qs, pnl2);
-  lblZiDonDanJian->setObjectName(u"lblZiDonDanJian"_qs);
+  lblZiDonDanJian = new QLabel(u"自动填入单价"_s, pnl2);
+  lblZiDonDanJian->setObjectName(u"lblZiDonDanJian"_s);
   CbbZiDonDanJia = new QComboBox(pnl2);
-  CbbZiDonDanJia->setObjectName(u"CbbZiDonDanJia"_qs);
-  CbbZiDonDanJia->addItems({u"单价为0"_qs, u"预设单价"_qs, u"最后销售价"_qs, u"当前单位最后销售价"_qs});
+  CbbZiDonDanJia->setObjectName(u"CbbZiDonDanJia"_s);
+  CbbZiDonDanJia->addItems({u"单价为0"_s, u"预设单价"_s, u"最后销售价"_s, u"当前单位最后销售价"_s});
   CbbZiDonDanJia->setCurrentIndex(1);
   auto* l2 = static_cast<QHBoxLayout*>(pnl2->layout());
   l2->insertWidget(2, lblZiDonDanJian);
@@ -206,7 +208,7 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
     if (caption == kDj) {
       CanKaoDanJia(row);
     } else if (!IsViewMode()) {
-      PickFromList(u"TFrmSangPinZiLiaoGuanLi"_qs, [this, row](TFrmJiBenZiLiaoGuanLiBase* list) {
+      PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s, [this, row](TFrmJiBenZiLiaoGuanLiBase* list) {
         pickSource_ = list->Cds1;
         SpGrid1->FillRowFrom(*list->Cds1, list->Lbzd, row);
         pickSource_ = nullptr;
@@ -283,9 +285,9 @@ void TFrmGouXiaoDanJuXinXiBase::SetDef(const TDef& d) {
   fDjBhEdt = EdtDjbh;
   CbbZiDonDanJia->clear();
   if (Sales)
-    CbbZiDonDanJia->addItems({u"售价为0"_qs, u"预设售价"_qs, u"末次售价"_qs, u"当前单位末次售价"_qs});
+    CbbZiDonDanJia->addItems({u"售价为0"_s, u"预设售价"_s, u"末次售价"_s, u"当前单位末次售价"_s});
   else
-    CbbZiDonDanJia->addItems({u"进价为0"_qs, u"预设进价"_qs, u"末次进价"_qs, u"当前单位末次进价"_qs});
+    CbbZiDonDanJia->addItems({u"进价为0"_s, u"预设进价"_s, u"末次进价"_s, u"当前单位末次进价"_s});
   CbbZiDonDanJia->setCurrentIndex(1);
 }
 
@@ -293,13 +295,13 @@ void TFrmGouXiaoDanJuXinXiBase::SetDef(const TDef& d) {
 
 bool TFrmGouXiaoDanJuXinXiBase::ChuShiUi() {
   TFrmDanJuXinXiBase::ChuShiUi();
-  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_qs);
-  int cbb = IniReadInteger(u"CbbZiDonDanJia"_qs, sName, fIniFile, 1);
+  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_s);
+  int cbb = IniReadInteger(u"CbbZiDonDanJia"_s, sName, fIniFile, 1);
   if (cbb < 0 || cbb >= CbbZiDonDanJia->count()) cbb = 1;
   CbbZiDonDanJia->setCurrentIndex(cbb);
   SpGrid1->FillColumns();
-  ChkWangLaiDanWei->setChecked(IniReadBool(u"ChkWldwChecked"_qs, sName, fIniFile, false));
-  ChkWuLiuXinXi->setChecked(IniReadBool(u"ChkWuLiuXinxiChecked"_qs, sName, fIniFile, false));
+  ChkWangLaiDanWei->setChecked(IniReadBool(u"ChkWldwChecked"_s, sName, fIniFile, false));
+  ChkWuLiuXinXi->setChecked(IniReadBool(u"ChkWuLiuXinxiChecked"_s, sName, fIniFile, false));
   ChkWangLaiDanWeiClick();
   ChkWuLiuXinXiClick();
   DtpYeWuRiQi->setDate(Clock().Now().date());
@@ -324,10 +326,10 @@ void TFrmGouXiaoDanJuXinXiBase::FormClose() {
   SpGrid1->ReadBackLayout();
   TFrmDanJuXinXiBase::FormClose();
   if (sName.isEmpty() || fIniFile.isEmpty()) return;
-  SpGrid1->WriteRowCount(u"StrGrd1RowCount"_qs);
-  IniWriteInteger(u"CbbZiDonDanJia"_qs, sName, CbbZiDonDanJia->currentIndex(), fIniFile);
-  IniWriteBool(u"ChkWldwChecked"_qs, sName, ChkWangLaiDanWei->isChecked(), fIniFile);
-  IniWriteBool(u"ChkWuLiuXinxiChecked"_qs, sName, ChkWuLiuXinXi->isChecked(), fIniFile);
+  SpGrid1->WriteRowCount(u"StrGrd1RowCount"_s);
+  IniWriteInteger(u"CbbZiDonDanJia"_s, sName, CbbZiDonDanJia->currentIndex(), fIniFile);
+  IniWriteBool(u"ChkWldwChecked"_s, sName, ChkWangLaiDanWei->isChecked(), fIniFile);
+  IniWriteBool(u"ChkWuLiuXinxiChecked"_s, sName, ChkWuLiuXinXi->isChecked(), fIniFile);
 }
 
 void TFrmGouXiaoDanJuXinXiBase::SetContactEnabled() {
@@ -359,7 +361,7 @@ void TFrmGouXiaoDanJuXinXiBase::SetSelfReadOnly() {
 void TFrmGouXiaoDanJuXinXiBase::DelSelfText() {
   TFrmDanJuXinXiBase::DelSelfText();
   SpGrid1->ClearContent();
-  EdtDanJuJinE->setText(u"0"_qs);
+  EdtDanJuJinE->setText(u"0"_s);
   EdtJinSouRen->setText(CurrentUser.Name);
   EdtJinSouRenID->setText(CurrentUser.ID);
 }
@@ -413,9 +415,9 @@ bool TFrmGouXiaoDanJuXinXiBase::JiSuanZongJinE() {
 void TFrmGouXiaoDanJuXinXiBase::AfterSangPinFilled(int row) {
   // The filled row's source: the lookup frame's or the pick list's current record.
   if (const ClientDataSet* src = pickSource_) {
-    const QString field = Sales ? u"sj"_qs : u"jj"_qs;
+    const QString field = Sales ? u"sj"_s : u"jj"_s;
     const Field* f = src->FindField(field);
-    StrGrd1->SetCellValue(kDj, row, f && !f->IsNull() ? FormatDecimal(Xtsz.DanJiaXiaoSu, f->AsDecimal()) : u"0"_qs);
+    StrGrd1->SetCellValue(kDj, row, f && !f->IsNull() ? FormatDecimal(Xtsz.DanJiaXiaoSu, f->AsDecimal()) : u"0"_s);
   }
   StrGrd1->SetCellValue(kDj, row, FormatDecimal(Xtsz.DanJiaXiaoSu, GetLastJiaGe(row)));
   JiSuanJinE(row);
@@ -438,7 +440,7 @@ Decimal TFrmGouXiaoDanJuXinXiBase::LastJiaGe(int Row, int djlx) {
   }
   QList<DataPacket> results;
   if (!Dm1 || !Dm1->dmGetSj1({sql}, results, kQxWuXu) || results.isEmpty()) {
-    ShowInfo(u"取得单价信息失败！"_qs);
+    ShowInfo(u"取得单价信息失败！"_s);
     return Decimal();
   }
   const DataPacket& p = results[0];
@@ -493,23 +495,23 @@ void TFrmGouXiaoDanJuXinXiBase::btn5Click() {
 
 void TFrmGouXiaoDanJuXinXiBase::btn6Click() {
   if (IsViewMode()) return;
-  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
-    EdtWangLaiDanWei->setText(l->CurrentValue(u"dwmc"_qs).toString());
-    EdtWangLaiDanWeiID->setText(l->CurrentValue(u"id"_qs).toString());
-    EdtDuiFangDiZhi->setText(l->CurrentValue(u"lxdz"_qs).toString());
-    EdtDuiFangDianHua->setText(l->CurrentValue(u"lxdh"_qs).toString());
-    EdtDuiFangLianXiRen->setText(l->CurrentValue(u"lxr"_qs).toString());
+  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_s, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
+    EdtWangLaiDanWei->setText(l->CurrentValue(u"dwmc"_s).toString());
+    EdtWangLaiDanWeiID->setText(l->CurrentValue(u"id"_s).toString());
+    EdtDuiFangDiZhi->setText(l->CurrentValue(u"lxdz"_s).toString());
+    EdtDuiFangDianHua->setText(l->CurrentValue(u"lxdh"_s).toString());
+    EdtDuiFangLianXiRen->setText(l->CurrentValue(u"lxr"_s).toString());
   });
   if (ok) EdtDinDanHao->setFocus();
 }
 
 void TFrmGouXiaoDanJuXinXiBase::btn7Click() {
   if (IsViewMode()) return;
-  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
-    EdtCenYunDanWei->setText(l->CurrentValue(u"dwmc"_qs).toString());
-    EdtCenYunDanWeiID->setText(l->CurrentValue(u"ID"_qs).toString());
-    EdtCenYunDianHua->setText(l->CurrentValue(u"lxdh"_qs).toString());
-    EdtCenYunRen->setText(l->CurrentValue(u"lxr"_qs).toString());
+  const bool ok = PickFromList(u"TFrmWangLaiDanWeiGuanLi"_s, [this](TFrmJiBenZiLiaoGuanLiBase* l) {
+    EdtCenYunDanWei->setText(l->CurrentValue(u"dwmc"_s).toString());
+    EdtCenYunDanWeiID->setText(l->CurrentValue(u"ID"_s).toString());
+    EdtCenYunDianHua->setText(l->CurrentValue(u"lxdh"_s).toString());
+    EdtCenYunRen->setText(l->CurrentValue(u"lxr"_s).toString());
   });
   if (ok) EdtYunDanHao->setFocus();
 }
@@ -525,14 +527,14 @@ void TFrmGouXiaoDanJuXinXiBase::WldwEnter(int tag) {
   if (shown && !WldwSsTs->Cds1->IsEmpty()) {
     const ClientDataSet& c = *WldwSsTs->Cds1;
     if (tag == 2) {
-      EdtCenYunDanWei->setText(CdsText(c, u"dwmc"_qs));
-      EdtCenYunDianHua->setText(CdsText(c, u"lxdh"_qs));
-      EdtCenYunRen->setText(CdsText(c, u"lxr"_qs));
+      EdtCenYunDanWei->setText(CdsText(c, u"dwmc"_s));
+      EdtCenYunDianHua->setText(CdsText(c, u"lxdh"_s));
+      EdtCenYunRen->setText(CdsText(c, u"lxr"_s));
     } else {
-      EdtWangLaiDanWei->setText(CdsText(c, u"dwmc"_qs));
-      EdtDuiFangDiZhi->setText(CdsText(c, u"lxdz"_qs));
-      EdtDuiFangDianHua->setText(CdsText(c, u"lxdh"_qs));
-      EdtDuiFangLianXiRen->setText(CdsText(c, u"lxr"_qs));
+      EdtWangLaiDanWei->setText(CdsText(c, u"dwmc"_s));
+      EdtDuiFangDiZhi->setText(CdsText(c, u"lxdz"_s));
+      EdtDuiFangDianHua->setText(CdsText(c, u"lxdh"_s));
+      EdtDuiFangLianXiRen->setText(CdsText(c, u"lxr"_s));
     }
   }
   edit->setFocus();
@@ -570,32 +572,32 @@ bool TFrmGouXiaoDanJuXinXiBase::BeforeSaveCheck() {
   EdtDjbh->setText(RemoveBlanks(EdtDjbh->text()));
   StrGrd1->TrimContent();
   if (!inRange) {
-    ShowInfo(u"商品金额超出了可计算的范围，请检查数量和单价！"_qs);
+    ShowInfo(u"商品金额超出了可计算的范围，请检查数量和单价！"_s);
     return false;
   }
   if (EdtDjbh->text().isEmpty()) {
-    ShowInfo(u"单据编号不能为空！"_qs);
+    ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
   if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_qs);
+    ShowInfo(u"经手人不能为空！"_s);
     return false;
   }
   if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
   if (EdtWangLaiDanWei->text().isEmpty()) {
-    ShowInfo(u"往来单位不能为空！"_qs);
+    ShowInfo(u"往来单位不能为空！"_s);
     return false;
   }
   TWldwInfo partner = PartnerInfo();
-  if (!JianCaWangLaiDanWei(partner, u"往来单位"_qs)) return false;
+  if (!JianCaWangLaiDanWei(partner, u"往来单位"_s)) return false;
   EdtWangLaiDanWeiID->setText(partner.id);
   if (ChkWuLiuXinXi->isChecked()) {
     if (EdtCenYunDanWei->text().isEmpty()) {
-      ShowInfo(u"使用物流信息为勾选状态，则承运单位一栏不能为空！"_qs);
+      ShowInfo(u"使用物流信息为勾选状态，则承运单位一栏不能为空！"_s);
       return false;
     }
     TWldwInfo carrier = CarrierInfo();
-    if (!JianCaWangLaiDanWei(carrier, u"承运单位"_qs)) return false;
+    if (!JianCaWangLaiDanWei(carrier, u"承运单位"_s)) return false;
     EdtCenYunDanWeiID->setText(carrier.id);
   }
   return JianCaSangPin(StrGrd1, SpIdS);
@@ -631,7 +633,7 @@ bool TFrmGouXiaoDanJuXinXiBase::CollectDoc(TGouXiaoDoc& d, QString& ErrStr) {
     for (int row = 1; row < StrGrd1->RowCount(); ++row) {
       if (StrGrd1->GetCellValue(kSpmc, row).isEmpty()) continue;
       if (k >= SpIdS.size()) {
-        ErrStr = u"设置sql语句失败！第"_qs + QString::number(row) + u"行商品没有对应的商品资料"_qs;
+        ErrStr = u"设置sql语句失败！第"_s + QString::number(row) + u"行商品没有对应的商品资料"_s;
         return false;
       }
       // Only values that parsed in full go into the statements; the amount is recomputed from them.
@@ -640,12 +642,12 @@ bool TFrmGouXiaoDanJuXinXiBase::CollectDoc(TGouXiaoDoc& d, QString& ErrStr) {
       r.dj = CellNumber(StrGrd1->GetCellValue(kDj, row)).value_or(Decimal());
       r.sl = CellNumber(StrGrd1->GetCellValue(kSl, row)).value_or(Decimal());
       r.je = RowAmount(r.sl, r.dj, Xtsz.JinEXiaoSu);
-      r.bz = StrGrd1->GetCellValue(u"备注"_qs, row);
+      r.bz = StrGrd1->GetCellValue(u"备注"_s, row);
       d.djje += r.je;
       d.rows.push_back(r);
     }
   } catch (const DecimalOverflow&) {
-    ErrStr = u"设置sql语句失败！商品金额超出了可计算的范围"_qs;
+    ErrStr = u"设置sql语句失败！商品金额超出了可计算的范围"_s;
     return false;
   }
   return true;
@@ -654,7 +656,7 @@ bool TFrmGouXiaoDanJuXinXiBase::CollectDoc(TGouXiaoDoc& d, QString& ErrStr) {
 bool TFrmGouXiaoDanJuXinXiBase::BuildGouXiaoSql(QStringList& Sqls, QString& ErrStr) {
   Sqls.clear();
   if (!IsAddMode() && DanJuXianShiFangShi != XsMode::Modify) {
-    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    ErrStr = u"传入参数错误，无法获得sql！"_s;
     return false;
   }
   TGouXiaoDoc d;
@@ -671,30 +673,30 @@ QStringList TFrmGouXiaoDanJuXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 bool TFrmGouXiaoDanJuXinXiBase::LoadGouXiao() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  const bool more = dmutil::Text(zb, 0, u"wldwxx"_qs) == u"1"_qs || dmutil::Text(zb, 0, u"wldwxx"_qs) == u"true"_qs;
-  const bool wl = dmutil::Text(zb, 0, u"wlxx"_qs) == u"1"_qs || dmutil::Text(zb, 0, u"wlxx"_qs) == u"true"_qs;
+  const bool more = dmutil::Text(zb, 0, u"wldwxx"_s) == u"1"_s || dmutil::Text(zb, 0, u"wldwxx"_s) == u"true"_s;
+  const bool wl = dmutil::Text(zb, 0, u"wlxx"_s) == u"1"_s || dmutil::Text(zb, 0, u"wlxx"_s) == u"true"_s;
   ChkWangLaiDanWei->setChecked(more);
   ChkWuLiuXinXi->setChecked(wl);
   ChkWangLaiDanWeiClick();
   ChkWuLiuXinXiClick();
-  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
-  const int d = zb.FieldIndex(u"ywrq"_qs);
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_s));
+  const int d = zb.FieldIndex(u"ywrq"_s);
   if (d >= 0 && zb.rows[0].value(d).isValid()) DtpYeWuRiQi->setDate(zb.rows[0].value(d).toDate());
-  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
-  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
-  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_qs));
-  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_qs));
-  EdtDinDanHao->setText(dmutil::Text(zb, 0, u"ddh"_qs));
-  EdtDuiFangDiZhi->setText(more ? dmutil::Text(zb, 0, u"dfdz"_qs) : QString());
-  EdtDuiFangLianXiRen->setText(more ? dmutil::Text(zb, 0, u"dflxr"_qs) : QString());
-  EdtDuiFangDianHua->setText(more ? dmutil::Text(zb, 0, u"dfdh"_qs) : QString());
-  EdtCenYunDanWei->setText(wl ? dmutil::Text(zb, 0, u"cydw"_qs) : QString());
-  EdtCenYunDanWeiID->setText(wl ? dmutil::Text(zb, 0, u"cydwId"_qs) : QString());
-  EdtCenYunRen->setText(wl ? dmutil::Text(zb, 0, u"cyr"_qs) : QString());
-  EdtCenYunDianHua->setText(wl ? dmutil::Text(zb, 0, u"cydh"_qs) : QString());
-  EdtYunDanHao->setText(wl ? dmutil::Text(zb, 0, u"ydhm"_qs) : QString());
-  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, dmutil::Dec(zb, 0, u"djje"_qs)));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_s));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_s));
+  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_s));
+  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_s));
+  EdtDinDanHao->setText(dmutil::Text(zb, 0, u"ddh"_s));
+  EdtDuiFangDiZhi->setText(more ? dmutil::Text(zb, 0, u"dfdz"_s) : QString());
+  EdtDuiFangLianXiRen->setText(more ? dmutil::Text(zb, 0, u"dflxr"_s) : QString());
+  EdtDuiFangDianHua->setText(more ? dmutil::Text(zb, 0, u"dfdh"_s) : QString());
+  EdtCenYunDanWei->setText(wl ? dmutil::Text(zb, 0, u"cydw"_s) : QString());
+  EdtCenYunDanWeiID->setText(wl ? dmutil::Text(zb, 0, u"cydwId"_s) : QString());
+  EdtCenYunRen->setText(wl ? dmutil::Text(zb, 0, u"cyr"_s) : QString());
+  EdtCenYunDianHua->setText(wl ? dmutil::Text(zb, 0, u"cydh"_s) : QString());
+  EdtYunDanHao->setText(wl ? dmutil::Text(zb, 0, u"ydhm"_s) : QString());
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_s));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, dmutil::Dec(zb, 0, u"djje"_s)));
   FillGridRows(StrGrd1, Cbzd, cb);
   return true;
 }

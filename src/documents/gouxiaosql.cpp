@@ -5,13 +5,15 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int64_t kPow10[] = {1, 10, 100, 1000, 10000};
 
 QString Q(const QString& text) { return QuotedStr(text); }
 
-QString Flag(bool on) { return on ? u"1"_qs : u"0"_qs; }
+QString Flag(bool on) { return on ? u"1"_s : u"0"_s; }
 
 QString Amount(Decimal value, int places) { return value.ToString(qBound(0, places, 4), RoundMode::HalfEven); }
 
@@ -29,13 +31,13 @@ Decimal RowAmount(Decimal sl, Decimal dj, int places) {
   return Decimal::FromRaw(static_cast<int64_t>(raw));
 }
 
-QString SqlDate(const QDate& date) { return date.toString(u"yyyy-M-d"_qs); }
+QString SqlDate(const QDate& date) { return date.toString(u"yyyy-M-d"_s); }
 
 QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
   const QString dflxr = d.wldwxx ? d.dflxr : QString();
   const QString dfdh = d.wldwxx ? d.dfdh : QString();
   const QString dfdz = d.wldwxx ? d.dfdz : QString();
-  const QString cydwid = d.wlxx ? Q(d.cydwid) : u"null"_qs;
+  const QString cydwid = d.wlxx ? Q(d.cydwid) : u"null"_s;
   const QString cyr = d.wlxx ? d.cyr : QString();
   const QString cydh = d.wlxx ? d.cydh : QString();
   const QString ydhm = d.wlxx ? d.ydhm : QString();
@@ -44,27 +46,27 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
   QString lsh;
   if (d.adding) {
     lsh = Q(kLshPlaceholder);
-    sqls << u"insert into "_qs + d.zTbName +
+    sqls << u"insert into "_s + d.zTbName +
                 u"(LSH,DJBH,DDH,WLDWID,dflxr,dfdh,dfdz,JSRID,CYDWID,CYR,CYDH,YDHM,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,wldwxx,"
-                "wlxx,YX) values ("_qs +
+                "wlxx,YX) values ("_s +
                 QStringList{lsh, Q(kDjbhPlaceholder), Q(d.ddh), Q(d.wldwid), Q(dflxr), Q(dfdh), Q(dfdz), Q(d.jsrid),
-                            cydwid, Q(cyr), Q(cydh), Q(ydhm), djje, Q(SqlDate(d.ywrq)), u"current_timestamp"_qs,
-                            Q(d.lryid), Q(d.bz), QString::number(d.djlx), Flag(d.wldwxx), Flag(d.wlxx), u"1)"_qs}
+                            cydwid, Q(cyr), Q(cydh), Q(ydhm), djje, Q(SqlDate(d.ywrq)), u"current_timestamp"_s,
+                            Q(d.lryid), Q(d.bz), QString::number(d.djlx), Flag(d.wldwxx), Flag(d.wlxx), u"1)"_s}
                     .join(u',');
   } else {
     lsh = Q(d.lsh);
-    sqls << u"update "_qs + d.zTbName + u" set  djbh = "_qs + Q(d.djbh) + u", ddh = "_qs + Q(d.ddh) +
-                u", wldwid = "_qs + Q(d.wldwid) + u", dflxr = "_qs + Q(dflxr) + u", dfdh = "_qs + Q(dfdh) +
-                u", dfdz = "_qs + Q(dfdz) + u", jsrid = "_qs + Q(d.jsrid) + u", cydwid = "_qs + cydwid +
-                u", cyr = "_qs + Q(cyr) + u", cydh = "_qs + Q(cydh) + u", ydhm = "_qs + Q(ydhm) + u", djje = "_qs +
-                djje + u", ywrq = "_qs + Q(SqlDate(d.ywrq)) + u", lrsj = current_timestamp, lryid = "_qs +
-                Q(d.lryid) + u", djlx = "_qs + QString::number(d.djlx) + u", wldwxx = "_qs + Flag(d.wldwxx) +
-                u", wlxx = "_qs + Flag(d.wlxx) + u", bz = "_qs + Q(d.bz) + u" where lsh = "_qs + lsh;
-    sqls << u"delete from "_qs + d.cTbName + u" where lsh = "_qs + lsh;
+    sqls << u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", ddh = "_s + Q(d.ddh) +
+                u", wldwid = "_s + Q(d.wldwid) + u", dflxr = "_s + Q(dflxr) + u", dfdh = "_s + Q(dfdh) +
+                u", dfdz = "_s + Q(dfdz) + u", jsrid = "_s + Q(d.jsrid) + u", cydwid = "_s + cydwid +
+                u", cyr = "_s + Q(cyr) + u", cydh = "_s + Q(cydh) + u", ydhm = "_s + Q(ydhm) + u", djje = "_s +
+                djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) + u", lrsj = current_timestamp, lryid = "_s +
+                Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) + u", wldwxx = "_s + Flag(d.wldwxx) +
+                u", wlxx = "_s + Flag(d.wlxx) + u", bz = "_s + Q(d.bz) + u" where lsh = "_s + lsh;
+    sqls << u"delete from "_s + d.cTbName + u" where lsh = "_s + lsh;
   }
   int xh = 0;
   for (const TGouXiaoRow& r : d.rows) {
-    sqls << u"insert into "_qs + d.cTbName + u"(lsh, xh, spid, dj, sl, je, bz) values ("_qs +
+    sqls << u"insert into "_s + d.cTbName + u"(lsh, xh, spid, dj, sl, je, bz) values ("_s +
                 QStringList{lsh, QString::number(++xh), Q(r.spid), SqlNumber(r.dj), SqlNumber(r.sl),
                             SqlNumber(r.je), Q(r.bz)}
                     .join(u',') +
@@ -76,32 +78,32 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
 QStringList SouZhiSaveSql(const TSouZhiDoc& d) {
   const QString djje = Amount(d.djje, d.jinEXiaoSu);
   if (d.adding)
-    return {u"insert into "_qs + d.zTbName + u"(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values ("_qs +
+    return {u"insert into "_s + d.zTbName + u"(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values ("_s +
             QStringList{Q(kLshPlaceholder), Q(kDjbhPlaceholder), Q(d.wldwid), Q(d.jsrid), djje, Q(SqlDate(d.ywrq)),
-                        u"current_timestamp"_qs, Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_qs}
+                        u"current_timestamp"_s, Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
                 .join(u',')};
-  return {u"update "_qs + d.zTbName + u" set  djbh = "_qs + Q(d.djbh) + u", wldwid = "_qs + Q(d.wldwid) +
-          u", jsrid = "_qs + Q(d.jsrid) + u", djje = "_qs + djje + u", ywrq = "_qs + Q(SqlDate(d.ywrq)) +
-          u", lrsj = current_timestamp, lryid = "_qs + Q(d.lryid) + u", djlx = "_qs + QString::number(d.djlx) +
-          u", bz = "_qs + Q(d.bz) + u" where lsh = "_qs + Q(d.lsh)};
+  return {u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", wldwid = "_s + Q(d.wldwid) +
+          u", jsrid = "_s + Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) +
+          u", lrsj = current_timestamp, lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) +
+          u", bz = "_s + Q(d.bz) + u" where lsh = "_s + Q(d.lsh)};
 }
 
 namespace {
 // The ledger holds one row per goods row of every audited document; the descending indexes on
 // (spid, djlx[, wldwid], ywrq, djlsh) give the newest row of a lookup as their first entry.
 QString LastPriceSql(int djlx, const QString& spidExpr, const QString& wldwidExpr) {
-  QString sql = u"select first 1 dj from spcrkjl where spid = "_qs + spidExpr + u" and djlx = "_qs +
+  QString sql = u"select first 1 dj from spcrkjl where spid = "_s + spidExpr + u" and djlx = "_s +
                 QString::number(djlx);
-  if (!wldwidExpr.isEmpty()) sql += u" and wldwid = "_qs + wldwidExpr;
-  return sql + u" order by ywrq desc, djlsh desc"_qs;
+  if (!wldwidExpr.isEmpty()) sql += u" and wldwid = "_s + wldwidExpr;
+  return sql + u" order by ywrq desc, djlsh desc"_s;
 }
 }  // namespace
 
 QString LastPriceByNameSql(int djlx, const QString& spmc, const QString& xhgg, const QString& wldw) {
-  const QString spid = u"(select first 1 id from spzl where spmc = "_qs + Q(spmc) + u" and xhgg = "_qs + Q(xhgg) +
-                       u" order by id)"_qs;
+  const QString spid = u"(select first 1 id from spzl where spmc = "_s + Q(spmc) + u" and xhgg = "_s + Q(xhgg) +
+                       u" order by id)"_s;
   const QString wldwid =
-      wldw.isEmpty() ? QString() : u"(select first 1 id from wldwzl where dwmc = "_qs + Q(wldw) + u" order by id)"_qs;
+      wldw.isEmpty() ? QString() : u"(select first 1 id from wldwzl where dwmc = "_s + Q(wldw) + u" order by id)"_s;
   return LastPriceSql(djlx, spid, wldwid);
 }
 

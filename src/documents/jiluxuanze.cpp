@@ -23,17 +23,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 TFrmJiLuXuanZeBase::TFrmJiLuXuanZeBase(QWidget* parent) : TFrmBase(parent) {
-  setWindowTitle(u"记录选择基础窗口"_qs);
+  setWindowTitle(u"记录选择基础窗口"_s);
   resize(900, 560);
   FirstPageBySkip = true;
-  PageSizeAdviceText = u"建议取值1000以内，以免造成数据载入速度过慢！"_qs;
+  PageSizeAdviceText = u"建议取值1000以内，以免造成数据载入速度过慢！"_s;
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
-  btnView = NamedButton(this, u"btnView"_qs, u"查看"_qs);
-  btnSet = NamedButton(this, u"btnSet"_qs, u"设置"_qs);
-  btnOk = NamedButton(this, u"btnOk"_qs, u"确定"_qs);
-  btnCancel = NamedButton(this, u"btnCancel"_qs, u"取消"_qs);
+  btnView = NamedButton(this, u"btnView"_s, u"查看"_s);
+  btnSet = NamedButton(this, u"btnSet"_s, u"设置"_s);
+  btnOk = NamedButton(this, u"btnOk"_s, u"确定"_s);
+  btnCancel = NamedButton(this, u"btnCancel"_s, u"取消"_s);
   for (QPushButton* b : {btnView, btnSet, btnOk, btnCancel}) bar->addWidget(b);
   bar->addSpacing(12);
   bar->addLayout(BuildFindPanel(this));
@@ -62,7 +64,7 @@ TFrmJiLuXuanZeBase::TFrmJiLuXuanZeBase(QWidget* parent) : TFrmBase(parent) {
 TFrmJiLuXuanZeBase::~TFrmJiLuXuanZeBase() = default;
 
 QString TFrmJiLuXuanZeBase::PartnerRestriction(const QString& partnerName) {
-  return u"ysh = 1 and yjye <> 0 and wldw = "_qs + QuotedStr(partnerName);
+  return u"ysh = 1 and yjye <> 0 and wldw = "_s + QuotedStr(partnerName);
 }
 
 void TFrmJiLuXuanZeBase::SetFIsFindEr(bool on) {
@@ -70,10 +72,10 @@ void TFrmJiLuXuanZeBase::SetFIsFindEr(bool on) {
   btnCloseFind->setVisible(on);
 }
 
-QString TFrmJiLuXuanZeBase::LayoutFile() const { return AppInfo.SetPath + sName + u"_db1.db"_qs; }
+QString TFrmJiLuXuanZeBase::LayoutFile() const { return AppInfo.SetPath + sName + u"_db1.db"_s; }
 
 QString TFrmJiLuXuanZeBase::BaseCondition() const {
-  return XianZhiTiaoJian.isEmpty() ? QString() : u" where "_qs + XianZhiTiaoJian;
+  return XianZhiTiaoJian.isEmpty() ? QString() : u" where "_s + XianZhiTiaoJian;
 }
 
 void TFrmJiLuXuanZeBase::FormShow() {
@@ -93,9 +95,9 @@ void TFrmJiLuXuanZeBase::tmr1Timer() {
   FillDbgrdCol(Zbzd, DbGrdEhZb);
   ApplySortCaption();
   const IniFile ini(fIniFile);
-  fRecordInAPage = PageSizeFromIni(ini.ReadInteger(sName, u"fRecordInAPage"_qs, 50));
+  fRecordInAPage = PageSizeFromIni(ini.ReadInteger(sName, u"fRecordInAPage"_s, 50));
   const QString first = Zbzd.ColInfos.empty() ? QString() : Zbzd.ColInfos.front().CxXsm;
-  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_qs, first));
+  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_s, first));
   fSqlTiaoJian = BaseCondition();
   if (!LoadPage(1)) {
     QTimer::singleShot(0, this, [this] { reject(); });
@@ -109,7 +111,7 @@ void TFrmJiLuXuanZeBase::tmr1Timer() {
 void TFrmJiLuXuanZeBase::DoFind() {
   auto cond = FindCondition();
   if (!cond) return;
-  if (!XianZhiTiaoJian.isEmpty()) *cond += u" and "_qs + XianZhiTiaoJian;
+  if (!XianZhiTiaoJian.isEmpty()) *cond += u" and "_s + XianZhiTiaoJian;
   const QString old = fSqlTiaoJian;
   fSqlTiaoJian = *cond;
   if (!LoadPage(1)) {
@@ -132,7 +134,7 @@ void TFrmJiLuXuanZeBase::CloseFind() {
 
 void TFrmJiLuXuanZeBase::Confirm() {
   if (!HasRows()) {
-    ShowInfo(u"没有可供选择的记录！"_qs);
+    ShowInfo(u"没有可供选择的记录！"_s);
     return;
   }
   SyncCursorToGrid();
@@ -191,15 +193,15 @@ void TFrmJiLuXuanZeBase::ViewDocument() { OpenViewWindow(); }
 
 void TFrmJiLuXuanZeBase::OpenViewWindow() {
   if (!HasRows()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
   SyncCursorToGrid();
-  const bool savedModal = IniReadBool(u"IsShowModal"_qs, DanJuXinXiSname, ZtInfo.IniFile, true);
+  const bool savedModal = IniReadBool(u"IsShowModal"_s, DanJuXinXiSname, ZtInfo.IniFile, true);
   TFormArgs args;
   args.Owner = this;
   args.DanJuXianShiFangShi = XsMode::View;
-  args.fLSH = CurrentValue(u"lsh"_qs).toString();
+  args.fLSH = CurrentValue(u"lsh"_s).toString();
   args.CmdFormHwnd = Handle();
   args.fIsShowModal = true;
   QWidget* w = FormRegistry::Create(DanJuXinXiClass, args);
@@ -212,10 +214,10 @@ void TFrmJiLuXuanZeBase::OpenViewWindow() {
   f->ChuShiZhi();
   // Viewing from here never changes how the entry window opens next time.
   for (QGroupBox* g : f->findChildren<QGroupBox*>())
-    if (g->title() == u"下次启动方式"_qs) g->hide();
+    if (g->title() == u"下次启动方式"_s) g->hide();
   RunModal(f);
   delete f;
-  IniWriteBool(u"IsShowModal"_qs, DanJuXinXiSname, savedModal, ZtInfo.IniFile);
+  IniWriteBool(u"IsShowModal"_s, DanJuXinXiSname, savedModal, ZtInfo.IniFile);
 }
 
 void TFrmJiLuXuanZeBase::FormClose() {
@@ -229,44 +231,44 @@ void TFrmJiLuXuanZeBase::FormClose() {
 // ---- the two pickers ----
 
 void TFrmYinSouDanJuXuanZe::ChuShiZhi() {
-  setWindowTitle(u"应收单据选择(销售单/退货单)"_qs);
-  sName = u"YsdjXzSName"_qs;
+  setWindowTitle(u"应收单据选择(销售单/退货单)"_s);
+  sName = u"YsdjXzSName"_s;
   ZbzdSetPro = DefColsYinSouDanJuXuanZe;
-  ZSt = u"YSDJZBST"_qs;
+  ZSt = u"YSDJZBST"_s;
 }
 
 void TFrmYinSouDanJuXuanZe::ViewDocument() {
   if (!HasRows()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
   SyncCursorToGrid();
-  switch (CurrentValue(u"djlx"_qs).toInt()) {
-    case 4: DanJuXinXiClass = u"TFrmXiaoSouDanXinXi"_qs, DanJuXinXiSname = u"XsdXxSname"_qs; break;
-    case 5: DanJuXinXiClass = u"TFrmXiaoSouTuiHuoDanXinXi"_qs, DanJuXinXiSname = u"XsThdXxSname"_qs; break;
-    case 6: DanJuXinXiClass = u"TFrmSouRuDanXinXi"_qs, DanJuXinXiSname = u"SrdXxSname"_qs; break;
-    default: ShowInfo(u"未知单据类型！"_qs); return;
+  switch (CurrentValue(u"djlx"_s).toInt()) {
+    case 4: DanJuXinXiClass = u"TFrmXiaoSouDanXinXi"_s, DanJuXinXiSname = u"XsdXxSname"_s; break;
+    case 5: DanJuXinXiClass = u"TFrmXiaoSouTuiHuoDanXinXi"_s, DanJuXinXiSname = u"XsThdXxSname"_s; break;
+    case 6: DanJuXinXiClass = u"TFrmSouRuDanXinXi"_s, DanJuXinXiSname = u"SrdXxSname"_s; break;
+    default: ShowInfo(u"未知单据类型！"_s); return;
   }
   OpenViewWindow();
 }
 
 void TFrmYinFuDanJuXuanZe::ChuShiZhi() {
-  setWindowTitle(u"应付单据选择(采购单/退货单)"_qs);
-  sName = u"YfdjXzSName"_qs;
+  setWindowTitle(u"应付单据选择(采购单/退货单)"_s);
+  sName = u"YfdjXzSName"_s;
   ZbzdSetPro = DefColsYinFuDanJuXuanZe;
-  ZSt = u"YFDJZBST"_qs;
+  ZSt = u"YFDJZBST"_s;
 }
 
 void TFrmYinFuDanJuXuanZe::ViewDocument() {
   if (!HasRows()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
   SyncCursorToGrid();
-  switch (CurrentValue(u"djlx"_qs).toInt()) {
-    case 1: DanJuXinXiClass = u"TFrmCaiGouRuKuDanXinXi"_qs, DanJuXinXiSname = u"CgdXxSname"_qs; break;
-    case 2: DanJuXinXiClass = u"TFrmCaiGouTuiHuoDanXinXi"_qs, DanJuXinXiSname = u"CgThdXxSname"_qs; break;
-    case 3: DanJuXinXiClass = u"TFrmZhiChuDanXinXi"_qs, DanJuXinXiSname = u"ZcdXxSname"_qs; break;
+  switch (CurrentValue(u"djlx"_s).toInt()) {
+    case 1: DanJuXinXiClass = u"TFrmCaiGouRuKuDanXinXi"_s, DanJuXinXiSname = u"CgdXxSname"_s; break;
+    case 2: DanJuXinXiClass = u"TFrmCaiGouTuiHuoDanXinXi"_s, DanJuXinXiSname = u"CgThdXxSname"_s; break;
+    case 3: DanJuXinXiClass = u"TFrmZhiChuDanXinXi"_s, DanJuXinXiSname = u"ZcdXxSname"_s; break;
     default: return;
   }
   OpenViewWindow();

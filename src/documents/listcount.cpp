@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct TViewSource {
@@ -33,9 +35,9 @@ const TViewSource* FindView(const QString& view) {
 }
 
 const QSet<QString>& SqlWords() {
-  static const QSet<QString> words{u"where"_qs, u"and"_qs,   u"or"_qs,      u"not"_qs,      u"like"_qs,
-                                   u"between"_qs, u"is"_qs,  u"null"_qs,    u"in"_qs,       u"escape"_qs,
-                                   u"containing"_qs, u"starting"_qs, u"with"_qs, u"true"_qs, u"false"_qs};
+  static const QSet<QString> words{u"where"_s, u"and"_s,   u"or"_s,      u"not"_s,      u"like"_s,
+                                   u"between"_s, u"is"_s,  u"null"_s,    u"in"_s,       u"escape"_s,
+                                   u"containing"_s, u"starting"_s, u"with"_s, u"true"_s, u"false"_s};
   return words;
 }
 
@@ -45,24 +47,24 @@ struct TJoined {
   QString Join;  // empty: on the master table itself
 };
 
-const QString kJoinW = u" left outer join wldwzl on a.wldwid = wldwzl.id"_qs;
-const QString kJoinW1 = u" left outer join wldwzl wldwzl1 on a.cydwid = wldwzl1.id"_qs;
-const QString kJoinY = u" left outer join ygzl on a.jsrid = ygzl.id"_qs;
-const QString kJoinY1 = u" left outer join ygzl ygzl1 on a.lryid = ygzl1.id"_qs;
-const QString kJoinY2 = u" left outer join ygzl ygzl2 on a.shrid = ygzl2.id"_qs;
+const QString kJoinW = u" left outer join wldwzl on a.wldwid = wldwzl.id"_s;
+const QString kJoinW1 = u" left outer join wldwzl wldwzl1 on a.cydwid = wldwzl1.id"_s;
+const QString kJoinY = u" left outer join ygzl on a.jsrid = ygzl.id"_s;
+const QString kJoinY1 = u" left outer join ygzl ygzl1 on a.lryid = ygzl1.id"_s;
+const QString kJoinY2 = u" left outer join ygzl ygzl2 on a.shrid = ygzl2.id"_s;
 
 std::optional<TJoined> JoinedColumn(const TViewSource& v, const QString& name) {
-  const bool warehouse = QString::fromUtf16(v.Table).startsWith(u"sp"_qs) || QString::fromUtf16(v.Table) == u"ckpddzb";
-  if (name == u"wldw"_qs && !warehouse) return TJoined{u"wldwzl.dwmc"_qs, kJoinW};
-  if (name == u"wldwlbbh"_qs && !warehouse && QString::fromUtf16(v.View) != u"ZCDZBST")
-    return TJoined{u"wldwzl.lbbh"_qs, kJoinW};
-  if (name == u"jsr"_qs) return TJoined{u"ygzl.ygxm"_qs, kJoinY};
-  if (name == u"jsrlbbh"_qs && QString::fromUtf16(v.View) != u"ZCDZBST") return TJoined{u"ygzl.lbbh"_qs, kJoinY};
-  if (name == u"cydw"_qs && v.Trade) return TJoined{u"wldwzl1.dwmc"_qs, kJoinW1};
-  if (name == u"lry"_qs) return TJoined{u"ygzl1.ygxm"_qs, kJoinY1};
-  if (name == u"shr"_qs) return TJoined{u"ygzl2.ygxm"_qs, kJoinY2};
-  if (name == u"yjq"_qs && v.Djlx != 0) return TJoined{u"iif(a.yjje = a.djje, 1, 0)"_qs, QString()};
-  if (name == u"jmje"_qs && v.Jmje) return TJoined{QString::fromUtf16(v.Jmje), QString()};
+  const bool warehouse = QString::fromUtf16(v.Table).startsWith(u"sp"_s) || QString::fromUtf16(v.Table) == u"ckpddzb";
+  if (name == u"wldw"_s && !warehouse) return TJoined{u"wldwzl.dwmc"_s, kJoinW};
+  if (name == u"wldwlbbh"_s && !warehouse && QString::fromUtf16(v.View) != u"ZCDZBST")
+    return TJoined{u"wldwzl.lbbh"_s, kJoinW};
+  if (name == u"jsr"_s) return TJoined{u"ygzl.ygxm"_s, kJoinY};
+  if (name == u"jsrlbbh"_s && QString::fromUtf16(v.View) != u"ZCDZBST") return TJoined{u"ygzl.lbbh"_s, kJoinY};
+  if (name == u"cydw"_s && v.Trade) return TJoined{u"wldwzl1.dwmc"_s, kJoinW1};
+  if (name == u"lry"_s) return TJoined{u"ygzl1.ygxm"_s, kJoinY1};
+  if (name == u"shr"_s) return TJoined{u"ygzl2.ygxm"_s, kJoinY2};
+  if (name == u"yjq"_s && v.Djlx != 0) return TJoined{u"iif(a.yjje = a.djje, 1, 0)"_s, QString()};
+  if (name == u"jmje"_s && v.Jmje) return TJoined{QString::fromUtf16(v.Jmje), QString()};
   return std::nullopt;
 }
 
@@ -90,7 +92,7 @@ QStringList ConditionNames(const QString& condition) {
       ++i;
       continue;
     }
-    if (c == u'"') return {u"\""_qs};  // quoted identifiers are not ours
+    if (c == u'"') return {u"\""_s};  // quoted identifiers are not ours
     if (c.isLetter() || c == u'_') {
       const qsizetype start = i;
       while (i < n && (condition[i].isLetterOrNumber() || condition[i] == u'_' || condition[i] == u'$')) ++i;
@@ -108,42 +110,42 @@ QStringList ConditionNames(const QString& condition) {
 }
 
 QString ListCounterProbeSql() {
-  return u"select count(*) as n from rdb$relations where rdb$relation_name = 'DJJS'"_qs;
+  return u"select count(*) as n from rdb$relations where rdb$relation_name = 'DJJS'"_s;
 }
 
 QString ListCountSql(const QString& view, const QString& condition, bool counterReady) {
-  const QString plain = u"select count(*) as jls from "_qs + view + u' ' + condition;
+  const QString plain = u"select count(*) as jls from "_s + view + u' ' + condition;
   const TViewSource* v = FindView(view);
   if (!v) return plain;
   const QString table = QString::fromUtf16(v->Table);
-  const QString typeFilter = v->Djlx ? u"a.djlx = "_qs + QString::number(v->Djlx) : QString();
+  const QString typeFilter = v->Djlx ? u"a.djlx = "_s + QString::number(v->Djlx) : QString();
   QString cond = condition.trimmed();
   if (cond.isEmpty()) {
     if (!counterReady) return plain;
-    return u"select coalesce(sum(d), 0) as jls from DJJS where st = "_qs + QuotedStr(QString::fromUtf16(v->View));
+    return u"select coalesce(sum(d), 0) as jls from DJJS where st = "_s + QuotedStr(QString::fromUtf16(v->View));
   }
-  if (!cond.startsWith(u"where "_qs, Qt::CaseInsensitive)) return plain;
+  if (!cond.startsWith(u"where "_s, Qt::CaseInsensitive)) return plain;
   cond = cond.mid(6).trimmed();
   const QStringList names = ConditionNames(cond);
-  if (names.contains(u"\""_qs) || names.contains(u"select"_qs)) return plain;
+  if (names.contains(u"\""_s) || names.contains(u"select"_s)) return plain;
   QStringList joins;
   QStringList derived;
   for (const QString& name : names) {
     const auto j = JoinedColumn(*v, name);
     if (!j) {
-      derived << u"a."_qs + name;
+      derived << u"a."_s + name;
       continue;
     }
-    derived << j->Expr + u" as "_qs + name;
+    derived << j->Expr + u" as "_s + name;
     if (!j->Join.isEmpty() && !joins.contains(j->Join)) joins << j->Join;
   }
   const bool direct = std::all_of(names.begin(), names.end(), [&](const QString& n) { return !JoinedColumn(*v, n); });
   if (direct) {
     // Every name is a column of the master table itself.
-    return u"select count(*) as jls from "_qs + table + u" a where "_qs +
-           (typeFilter.isEmpty() ? QString() : typeFilter + u" and "_qs) + u'(' + cond + u')';
+    return u"select count(*) as jls from "_s + table + u" a where "_s +
+           (typeFilter.isEmpty() ? QString() : typeFilter + u" and "_s) + u'(' + cond + u')';
   }
-  return u"select count(*) as jls from (select "_qs + derived.join(u", "_qs) + u" from "_qs + table + u" a"_qs +
-         joins.join(QString()) + (typeFilter.isEmpty() ? QString() : u" where "_qs + typeFilter) + u") t where "_qs +
+  return u"select count(*) as jls from (select "_s + derived.join(u", "_s) + u" from "_s + table + u" a"_s +
+         joins.join(QString()) + (typeFilter.isEmpty() ? QString() : u" where "_s + typeFilter) + u") t where "_s +
          cond;
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 template <typename T>
 void RegisterPaged(const QString& name) {
@@ -16,20 +18,20 @@ void RegisterPaged(const QString& name) {
 }  // namespace
 
 void RegisterListForms() {
-  RegisterPaged<TFrmXiaoSouDanGuanLi>(u"TFrmXiaoSouDanGuanLi"_qs);
-  RegisterPaged<TFrmXiaoSouTuiHuoDanGuanLi>(u"TFrmXiaoSouTuiHuoDanGuanLi"_qs);
-  RegisterPaged<TFrmCaiGouDanGuanLi>(u"TFrmCaiGouDanGuanLi"_qs);
-  RegisterPaged<TFrmCaiGouTuiHuoDanGuanLi>(u"TFrmCaiGouTuiHuoDanGuanLi"_qs);
-  RegisterPaged<TFrmSouRuDanGuanLi>(u"TFrmSouRuDanGuanLi"_qs);
-  RegisterPaged<TFrmZhiChuDanGuanLi>(u"TFrmZhiChuDanGuanLi"_qs);
-  RegisterPaged<TFrmSouKuanDanGuanLi>(u"TFrmSouKuanDanGuanLi"_qs);
-  RegisterPaged<TFrmFuKuanDanGuanLi>(u"TFrmFuKuanDanGuanLi"_qs);
-  RegisterPaged<TFrmSangPinCuKuDanGuanLi>(u"TFrmSangPinCuKuDanGuanLi"_qs);
-  RegisterPaged<TFrmSangPinRuKuDanGuanLi>(u"TFrmSangPinRuKuDanGuanLi"_qs);
-  RegisterPaged<TFrmCangKuPanDianDanGuanLi>(u"TFrmCangKuPanDianDanGuanLi"_qs);
-  RegisterPaged<TFrmSangPinCaiZhuangDanGuanLi>(u"TFrmSangPinCaiZhuangDanGuanLi"_qs);
-  RegisterPaged<TFrmYinSouDanJuXuanZe>(u"TFrmYinSouDanJuXuanZe"_qs);
-  RegisterPaged<TFrmYinFuDanJuXuanZe>(u"TFrmYinFuDanJuXuanZe"_qs);
+  RegisterPaged<TFrmXiaoSouDanGuanLi>(u"TFrmXiaoSouDanGuanLi"_s);
+  RegisterPaged<TFrmXiaoSouTuiHuoDanGuanLi>(u"TFrmXiaoSouTuiHuoDanGuanLi"_s);
+  RegisterPaged<TFrmCaiGouDanGuanLi>(u"TFrmCaiGouDanGuanLi"_s);
+  RegisterPaged<TFrmCaiGouTuiHuoDanGuanLi>(u"TFrmCaiGouTuiHuoDanGuanLi"_s);
+  RegisterPaged<TFrmSouRuDanGuanLi>(u"TFrmSouRuDanGuanLi"_s);
+  RegisterPaged<TFrmZhiChuDanGuanLi>(u"TFrmZhiChuDanGuanLi"_s);
+  RegisterPaged<TFrmSouKuanDanGuanLi>(u"TFrmSouKuanDanGuanLi"_s);
+  RegisterPaged<TFrmFuKuanDanGuanLi>(u"TFrmFuKuanDanGuanLi"_s);
+  RegisterPaged<TFrmSangPinCuKuDanGuanLi>(u"TFrmSangPinCuKuDanGuanLi"_s);
+  RegisterPaged<TFrmSangPinRuKuDanGuanLi>(u"TFrmSangPinRuKuDanGuanLi"_s);
+  RegisterPaged<TFrmCangKuPanDianDanGuanLi>(u"TFrmCangKuPanDianDanGuanLi"_s);
+  RegisterPaged<TFrmSangPinCaiZhuangDanGuanLi>(u"TFrmSangPinCaiZhuangDanGuanLi"_s);
+  RegisterPaged<TFrmYinSouDanJuXuanZe>(u"TFrmYinSouDanJuXuanZe"_s);
+  RegisterPaged<TFrmYinFuDanJuXuanZe>(u"TFrmYinFuDanJuXuanZe"_s);
   // The settlement windows pick their open documents through the real dialogs.
   SettlementPicker() = [](QWidget* owner, const QString& pickerClass, const QString& restriction) {
     QList<QVariantMap> rows;

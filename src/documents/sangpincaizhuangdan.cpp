@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TMyStringGrid2* GoodsGroup(QGroupBox* grp, const QString& gridName, TFrmDanJuXinXiBase* form, TCols_zv* cols,
@@ -46,7 +48,7 @@ TMyStringGrid2* GoodsGroup(QGroupBox* grp, const QString& gridName, TFrmDanJuXin
 }  // namespace
 
 TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* parent) : TFrmDanJuXinXiBase(parent) {
-  setWindowTitle(u"商品拆装单据信息"_qs);
+  setWindowTitle(u"商品拆装单据信息"_s);
   auto* body = new QVBoxLayout(pnl3);
   auto* head = new QGridLayout;
   body->addLayout(head);
@@ -57,30 +59,30 @@ TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* parent) : TF
   btnJinSouRen = h.btnJinSouRen;
   EdtJinSouRenID = h.EdtJinSouRenID;
   EdtBeiZu = h.EdtBeiZu;
-  head->addWidget(new QLabel(u"备        注"_qs, pnl3), 1, 0);
+  head->addWidget(new QLabel(u"备        注"_s, pnl3), 1, 0);
   head->addWidget(EdtBeiZu, 1, 1, 1, 5);
   head->setColumnStretch(1, 1);
   head->setColumnStretch(3, 1);
   head->setColumnStretch(5, 1);
 
   pnlGrids = new QWidget(pnl3);
-  pnlGrids->setObjectName(u"pnlGrids"_qs);
+  pnlGrids->setObjectName(u"pnlGrids"_s);
   auto* gl = new QVBoxLayout(pnlGrids);
   gl->setContentsMargins(0, 0, 0, 0);
   spl1 = new QSplitter(Qt::Vertical, pnlGrids);
-  spl1->setObjectName(u"spl1"_qs);
+  spl1->setObjectName(u"spl1"_s);
   spl1->setChildrenCollapsible(false);
   gl->addWidget(spl1);
-  grp2 = new QGroupBox(u"出库商品"_qs, spl1);
-  grp2->setObjectName(u"grp2"_qs);
-  grp3 = new QGroupBox(u"入库商品"_qs, spl1);
-  grp3->setObjectName(u"grp3"_qs);
+  grp2 = new QGroupBox(u"出库商品"_s, spl1);
+  grp2->setObjectName(u"grp2"_s);
+  grp3 = new QGroupBox(u"入库商品"_s, spl1);
+  grp3->setObjectName(u"grp3"_s);
   spl1->addWidget(grp2);
   spl1->addWidget(grp3);
-  StrGrd1 = GoodsGroup(grp2, u"StrGrd1"_qs, this, &Cbzd, SpGrid1);
-  StrGrd2 = GoodsGroup(grp3, u"StrGrd2"_qs, this, &Cbzd2, SpGrid2);
-  SpGrid1->Pm->setObjectName(u"pm1"_qs);
-  SpGrid2->Pm->setObjectName(u"pm2"_qs);
+  StrGrd1 = GoodsGroup(grp2, u"StrGrd1"_s, this, &Cbzd, SpGrid1);
+  StrGrd2 = GoodsGroup(grp3, u"StrGrd2"_s, this, &Cbzd2, SpGrid2);
+  SpGrid1->Pm->setObjectName(u"pm1"_s);
+  SpGrid2->Pm->setObjectName(u"pm2"_s);
   body->addWidget(pnlGrids, 1);
   for (TSangPinGrid* g : {SpGrid1, SpGrid2}) {
     connect(g, &TSangPinGrid::Activated, this,
@@ -89,21 +91,21 @@ TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* parent) : TF
 }
 
 void TFrmSangPinCaiZhuangDanXinXi::ChuShiZhi() {
-  sName = u"SpCzdXxSname"_qs;
+  sName = u"SpCzdXxSname"_s;
   fDjBhEdt = EdtDjbh;
   ZbzdSetPro = DefColsSangPinCaiZhuangDanZb;
   CbzdSetPro = DefColsSangPinCaiZhuangDanCb;
-  zTbName = u"spczdzb"_qs;
-  zStName = u"spczdzbst"_qs;
-  cTbName = u"spczdcb"_qs;
-  cStName = u"spczdcbst"_qs;
+  zTbName = u"spczdzb"_s;
+  zStName = u"spczdzbst"_s;
+  cTbName = u"spczdcb"_s;
+  cStName = u"spczdcbst"_s;
   DjTjQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Add);
   DjXgQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Modify);
   DjShQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Audit);
   DjDyQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Print);
-  DanJuDaYinClass = u"TFrmSangPinCaiZhuangDanDaYin"_qs;
-  DanJuMuBanName = u"SpCzdMb"_qs;
-  SpSsTsSname = u"SpCzdSpSsts"_qs;
+  DanJuDaYinClass = u"TFrmSangPinCaiZhuangDanDaYin"_s;
+  DanJuMuBanName = u"SpCzdMb"_s;
+  SpSsTsSname = u"SpCzdSpSsts"_s;
 }
 
 int TFrmSangPinCaiZhuangDanXinXi::Grp2HeightFor(int saved, int panelHeight) {
@@ -113,14 +115,14 @@ int TFrmSangPinCaiZhuangDanXinXi::Grp2HeightFor(int saved, int panelHeight) {
 
 void TFrmSangPinCaiZhuangDanXinXi::ApplyGrp2Height() {
   const int panel = spl1->height();
-  const int h = Grp2HeightFor(IniReadInteger(u"Grp2Height"_qs, sName, fIniFile, 143), panel);
+  const int h = Grp2HeightFor(IniReadInteger(u"Grp2Height"_s, sName, fIniFile, 143), panel);
   spl1->setSizes({h, qMax(0, panel - h - spl1->handleWidth())});
 }
 
 bool TFrmSangPinCaiZhuangDanXinXi::ChuShiUi() {
   TFrmDanJuXinXiBase::ChuShiUi();
-  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_qs);
-  SpGrid2->ReadRowCount(u"StrGrd2RowCount"_qs);
+  SpGrid1->ReadRowCount(u"StrGrd1RowCount"_s);
+  SpGrid2->ReadRowCount(u"StrGrd2RowCount"_s);
   Cbzd2 = TCols_zv();
   DefColsSangPinCaiZhuangDanCb(Cbzd2);
   Cbzd2.SetFromFile(Cbzd2File());
@@ -138,14 +140,14 @@ bool TFrmSangPinCaiZhuangDanXinXi::ChuShiUi() {
 bool TFrmSangPinCaiZhuangDanXinXi::FillCtrls() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
-  const QVariant d = zb.rows[0].value(zb.FieldIndex(u"ywrq"_qs));
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_s));
+  const QVariant d = zb.rows[0].value(zb.FieldIndex(u"ywrq"_s));
   if (d.isValid()) DtpYeWuRiQi->setDate(d.toDate());
-  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
-  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
-  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
-  FillGridRows(StrGrd1, Cbzd, cb, u"2"_qs);
-  FillGridRows(StrGrd2, Cbzd2, cb, u"1"_qs);
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_s));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_s));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_s));
+  FillGridRows(StrGrd1, Cbzd, cb, u"2"_s);
+  FillGridRows(StrGrd2, Cbzd2, cb, u"1"_s);
   return true;
 }
 
@@ -159,11 +161,11 @@ bool TFrmSangPinCaiZhuangDanXinXi::BeforeSaveCheck() {
   if (!SpSsTs->IsFocused()) SpSsTs->hide();
   EdtDjbh->setText(RemoveBlanks(EdtDjbh->text()));
   if (EdtDjbh->text().isEmpty()) {
-    ShowInfo(u"单据编号不能为空！"_qs);
+    ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
   if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_qs);
+    ShowInfo(u"经手人不能为空！"_s);
     return false;
   }
   if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
@@ -179,23 +181,23 @@ bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;
   if (IsAddMode()) {
-    key = u"||L|S|H||"_qs;
-    Sqls << u"insert into "_qs + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_qs + QuotedStr(key) +
-                u',' + QuotedStr(u"||D|J|B|H||"_qs) + u',' + jsrid + u',' + date + u",current_timestamp,"_qs + lry +
-                u',' + bz + u",1)"_qs;
+    key = u"||L|S|H||"_s;
+    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(key) +
+                u',' + QuotedStr(u"||D|J|B|H||"_s) + u',' + jsrid + u',' + date + u",current_timestamp,"_s + lry +
+                u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = fLSH;
-    Sqls << u"update "_qs + zTbName + u" set  djbh = "_qs + QuotedStr(EdtDjbh->text()) + u", jsrid = "_qs + jsrid +
-                u", ywrq = "_qs + date + u", lrsj = current_timestamp"_qs + u", lryid = "_qs + lry + u", bz = "_qs +
-                bz + u" where lsh = "_qs + QuotedStr(fLSH);
-    Sqls << u"delete from "_qs + cTbName + u" where lsh = "_qs + QuotedStr(fLSH);
+    Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", jsrid = "_s + jsrid +
+                u", ywrq = "_s + date + u", lrsj = current_timestamp"_s + u", lryid = "_s + lry + u", bz = "_s +
+                bz + u" where lsh = "_s + QuotedStr(fLSH);
+    Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   } else {
-    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    ErrStr = u"传入参数错误，无法获得sql！"_s;
     return false;
   }
-  const QString head = u"insert into "_qs + cTbName + u"(lsh, xh, spid, lx, sl, bz) values ("_qs;
-  if (!GridRowSqls(StrGrd1, u"数量"_qs, SpIds1, head, key, u", 2"_qs, Sqls, ErrStr) ||
-      !GridRowSqls(StrGrd2, u"数量"_qs, SpIds2, head, key, u", 1"_qs, Sqls, ErrStr)) {
+  const QString head = u"insert into "_s + cTbName + u"(lsh, xh, spid, lx, sl, bz) values ("_s;
+  if (!GridRowSqls(StrGrd1, u"数量"_s, SpIds1, head, key, u", 2"_s, Sqls, ErrStr) ||
+      !GridRowSqls(StrGrd2, u"数量"_s, SpIds2, head, key, u", 1"_s, Sqls, ErrStr)) {
     Sqls.clear();
     return false;
   }
@@ -203,8 +205,8 @@ bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr
 }
 
 QStringList TFrmSangPinCaiZhuangDanXinXi::SetCmdSql() {
-  const QString key = IsAddMode() ? u"||L|S|H||"_qs : fLSH;
-  return {Zbzd.GetSql() + u" from "_qs + zStName + u" where lsh = "_qs + QuotedStr(key)};
+  const QString key = IsAddMode() ? u"||L|S|H||"_s : fLSH;
+  return {Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(key)};
 }
 
 void TFrmSangPinCaiZhuangDanXinXi::SetSelfReadOnly() {
@@ -229,8 +231,8 @@ void TFrmSangPinCaiZhuangDanXinXi::FormClose() {
   }
   TFrmDanJuXinXiBase::FormClose();
   if (sName.isEmpty()) return;
-  SpGrid1->WriteRowCount(u"StrGrd1RowCount"_qs);
-  SpGrid2->WriteRowCount(u"StrGrd2RowCount"_qs);
+  SpGrid1->WriteRowCount(u"StrGrd1RowCount"_s);
+  SpGrid2->WriteRowCount(u"StrGrd2RowCount"_s);
   if (!fConfigPath.isEmpty()) Cbzd2.SaveToFile(Cbzd2File());
-  IniWriteInteger(u"Grp2Height"_qs, sName, grp2->height(), fIniFile);
+  IniWriteInteger(u"Grp2Height"_s, sName, grp2->height(), fIniFile);
 }

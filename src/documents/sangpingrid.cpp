@@ -20,10 +20,12 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 std::optional<Decimal> CellNumber(const QString& text) { return Decimal::Parse(text); }
 
 bool LooksLikeNumber(const QString& text) {
-  static const QRegularExpression re(u"^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"_qs);
+  static const QRegularExpression re(u"^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"_s);
   return re.match(text).hasMatch();
 }
 
@@ -49,16 +51,16 @@ QToolButton* SmallButton(QWidget* parent, const QString& name, const QString& te
 
 TSangPinGrid::TSangPinGrid(TFrmDanJuXinXiBase* form, TMyStringGrid2* grid, TCols_zv* cols, QWidget* buttonParent)
     : QObject(grid), Form(form), Grid(grid), Cols(cols) {
-  const QString suffix = grid->objectName().startsWith(u"StrGrd"_qs) ? grid->objectName().mid(6) : QString();
-  BtnJian = SmallButton(buttonParent, u"btnJian"_qs + suffix, u"-"_qs);
-  BtnJia = SmallButton(buttonParent, u"btnJia"_qs + suffix, u"+"_qs);
-  BtnSet = SmallButton(buttonParent, u"btnSet"_qs + suffix, u">"_qs);
+  const QString suffix = grid->objectName().startsWith(u"StrGrd"_s) ? grid->objectName().mid(6) : QString();
+  BtnJian = SmallButton(buttonParent, u"btnJian"_s + suffix, u"-"_s);
+  BtnJia = SmallButton(buttonParent, u"btnJia"_s + suffix, u"+"_s);
+  BtnSet = SmallButton(buttonParent, u"btnSet"_s + suffix, u">"_s);
   Pm = new QMenu(grid);
-  Pm->setObjectName(u"pm"_qs + suffix);
-  N1 = Pm->addAction(u"删除当前行"_qs);
-  N1->setObjectName(u"N1"_qs);
-  N2 = Pm->addAction(u"追加一行"_qs);
-  N2->setObjectName(u"N2"_qs);
+  Pm->setObjectName(u"pm"_s + suffix);
+  N1 = Pm->addAction(u"删除当前行"_s);
+  N1->setObjectName(u"N1"_s);
+  N2 = Pm->addAction(u"追加一行"_s);
+  N2->setObjectName(u"N2"_s);
   SetTag(grid, kTagOwnEnter);
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
   grid->installEventFilter(this);
@@ -104,7 +106,7 @@ TSangPinGrid::TSangPinGrid(TFrmDanJuXinXiBase* form, TMyStringGrid2* grid, TCols
 
 bool TSangPinGrid::ButtonRefusedInViewMode() const {
   if (!Form->IsViewMode()) return false;
-  if (ViewModeMessage) ShowInfo(u"在查看单据时，不支持该操作！"_qs);
+  if (ViewModeMessage) ShowInfo(u"在查看单据时，不支持该操作！"_s);
   return true;
 }
 
@@ -143,7 +145,7 @@ void TSangPinGrid::CommitEditor() { Grid->CommitEditor(); }
 void TSangPinGrid::QuantityRule(int row) {
   if (row < 1 || row >= Grid->RowCount()) return;
   if (Grid->ColOfCaption(SlCaption) < 0) return;
-  if (Grid->GetCellValue(u"商品名称"_qs, row).trimmed().isEmpty()) {
+  if (Grid->GetCellValue(u"商品名称"_s, row).trimmed().isEmpty()) {
     Grid->SetCellValue(SlCaption, row, QString());
     return;
   }
@@ -158,7 +160,7 @@ void TSangPinGrid::ApplyRowRuleToAll() {
 bool TSangPinGrid::PickSangPin(int row) {
   if (viewMode_) return false;
   bool filled = false;
-  Form->PickFromList(u"TFrmSangPinZiLiaoGuanLi"_qs, [&](TFrmJiBenZiLiaoGuanLiBase* list) {
+  Form->PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s, [&](TFrmJiBenZiLiaoGuanLiBase* list) {
     filled = FillRowFrom(*list->Cds1, list->Lbzd, row);
   });
   return filled;
@@ -210,7 +212,7 @@ void TSangPinGrid::DelCurrentRow() {
 }
 
 void TSangPinGrid::ColumnSettings() {
-  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_qs) != kIdYes) return;
+  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_s) != kIdYes) return;
   CommitEditor();
   ReadBackLayout();
   selectHandlerOn_ = false;

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 class ClientDataSet;
 class QAction;
 class QKeyEvent;
@@ -47,10 +49,10 @@ class TSangPinGrid : public QObject {
   QAction* N1;  // "删除当前行"
   QAction* N2;  // "追加一行"
 
-  QString SlCaption = u"数量"_qs;  // the quantity column
+  QString SlCaption = u"数量"_s;  // the quantity column
   // Columns with an ellipsis button, and the columns where Enter on an empty cell opens the pick.
-  QStringList EllipsisCaptions{u"商品名称"_qs, u"型号规格"_qs};
-  QStringList PickCaptions{u"商品名称"_qs, u"型号规格"_qs};
+  QStringList EllipsisCaptions{u"商品名称"_s, u"型号规格"_s};
+  QStringList PickCaptions{u"商品名称"_s, u"型号规格"_s};
   // "+", "-", ">" in view mode: true answers "在查看单据时，不支持该操作！", false does nothing.
   bool ViewModeMessage = true;
 

@@ -32,15 +32,17 @@
 #include <QVBoxLayout>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using dmutil::Dec;
 using dmutil::Value;
 
 namespace {
 
-const QString kYwdh = u"业务单号"_qs;
-const QString kDjlx = u"单据类型"_qs;
-const QString kBz = u"备注"_qs;
-const QString kViewRefusal = u"在查看单据时不支持本操作！"_qs;
+const QString kYwdh = u"业务单号"_s;
+const QString kDjlx = u"单据类型"_s;
+const QString kBz = u"备注"_s;
+const QString kViewRefusal = u"在查看单据时不支持本操作！"_s;
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
   auto* b = new QPushButton(text, parent);
@@ -77,40 +79,40 @@ TFrmSouFuKuanDanXinXiBase::TFrmSouFuKuanDanXinXiBase(const TSouFuKuanDef& def, Q
 void TFrmSouFuKuanDanXinXiBase::BuildBody() {
   setWindowTitle(def_.caption);
   lblNote = new QLabel(def_.note, pnl1);
-  lblNote->setObjectName(u"lblNote"_qs);
-  lblNote->setStyleSheet(u"color: blue"_qs);
+  lblNote->setObjectName(u"lblNote"_s);
+  lblNote->setStyleSheet(u"color: blue"_s);
   pnl1->layout()->addWidget(lblNote);
 
   auto* body = new QVBoxLayout(pnl3);
   auto* g = new QGridLayout;
   body->addLayout(g);
-  EdtDjbh = NamedEdit(pnl3, u"EdtDjbh"_qs, 21);
+  EdtDjbh = NamedEdit(pnl3, u"EdtDjbh"_s, 21);
   DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl3);
-  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
+  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_s);
   DtpYeWuRiQi->setCalendarPopup(true);
-  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  EdtJinSouRen = NamedEdit(pnl3, u"EdtJinSouRen"_qs, 20);
+  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_s);
+  EdtJinSouRen = NamedEdit(pnl3, u"EdtJinSouRen"_s, 20);
   EdtJinSouRen->setReadOnly(true);
   SetTag(EdtJinSouRen, kTagOwnEnter);
   btnJinSouRen = new QToolButton(pnl3);
-  btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
-  btnJinSouRen->setText(u">>"_qs);
-  EdtJinSouRenID = NamedEdit(pnl3, u"EdtJinSouRenID"_qs);
+  btnJinSouRen->setObjectName(u"btnJinSouRen"_s);
+  btnJinSouRen->setText(u">>"_s);
+  EdtJinSouRenID = NamedEdit(pnl3, u"EdtJinSouRenID"_s);
   EdtJinSouRenID->hide();
-  EdtWangLaiDanWei = NamedEdit(pnl3, u"EdtWangLaiDanWei"_qs, 50);
+  EdtWangLaiDanWei = NamedEdit(pnl3, u"EdtWangLaiDanWei"_s, 50);
   SetTag(EdtWangLaiDanWei, kTagOwnEnter);
   btnWangLaiDanWei = new QToolButton(pnl3);
-  btnWangLaiDanWei->setObjectName(u"btnWangLaiDanWei"_qs);
-  btnWangLaiDanWei->setText(u">>"_qs);
-  EdtWangLaiDanWeiID = NamedEdit(pnl3, u"EdtWangLaiDanWeiID"_qs);
+  btnWangLaiDanWei->setObjectName(u"btnWangLaiDanWei"_s);
+  btnWangLaiDanWei->setText(u">>"_s);
+  EdtWangLaiDanWeiID = NamedEdit(pnl3, u"EdtWangLaiDanWeiID"_s);
   EdtWangLaiDanWeiID->hide();
-  EdtBeiZu = NamedEdit(pnl3, u"EdtBeiZu"_qs, 200);
+  EdtBeiZu = NamedEdit(pnl3, u"EdtBeiZu"_s, 200);
   EdtShiSouJinE = NamedEdit(pnl3, def_.amountEdit);
-  EdtYouHuiJinE = NamedEdit(pnl3, u"EdtYouHuiJinE"_qs);
-  EdtDiZangJinE = NamedEdit(pnl3, u"EdtDiZangJinE"_qs);
+  EdtYouHuiJinE = NamedEdit(pnl3, u"EdtYouHuiJinE"_s);
+  EdtDiZangJinE = NamedEdit(pnl3, u"EdtDiZangJinE"_s);
   EdtDiZangJinE->setReadOnly(true);
   EdtDiZangJinE->setEnabled(false);
-  EdtKeXiaoYuE = NamedEdit(pnl3, u"EdtKeXiaoYuE"_qs);
+  EdtKeXiaoYuE = NamedEdit(pnl3, u"EdtKeXiaoYuE"_s);
   EdtKeXiaoYuE->setReadOnly(true);
   auto pair = [this](QLineEdit* e, QToolButton* b) {
     auto* h = new QHBoxLayout;
@@ -120,38 +122,38 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
     return h;
   };
   auto* amountLabel = new QLabel(def_.amountCaption, pnl3);
-  amountLabel->setStyleSheet(u"color: red"_qs);
-  g->addWidget(new QLabel(u"单据编号"_qs, pnl3), 0, 0);
+  amountLabel->setStyleSheet(u"color: red"_s);
+  g->addWidget(new QLabel(u"单据编号"_s, pnl3), 0, 0);
   g->addWidget(EdtDjbh, 0, 1);
-  g->addWidget(new QLabel(u"业务日期"_qs, pnl3), 0, 2);
+  g->addWidget(new QLabel(u"业务日期"_s, pnl3), 0, 2);
   g->addWidget(DtpYeWuRiQi, 0, 3);
-  g->addWidget(new QLabel(u"经手人"_qs, pnl3), 0, 4);
+  g->addWidget(new QLabel(u"经手人"_s, pnl3), 0, 4);
   g->addLayout(pair(EdtJinSouRen, btnJinSouRen), 0, 5);
-  g->addWidget(new QLabel(u"往来单位"_qs, pnl3), 1, 0);
+  g->addWidget(new QLabel(u"往来单位"_s, pnl3), 1, 0);
   g->addLayout(pair(EdtWangLaiDanWei, btnWangLaiDanWei), 1, 1, 1, 3);
-  g->addWidget(new QLabel(u"备注"_qs, pnl3), 1, 4);
+  g->addWidget(new QLabel(u"备注"_s, pnl3), 1, 4);
   g->addWidget(EdtBeiZu, 1, 5);
   g->addWidget(amountLabel, 2, 0);
   g->addWidget(EdtShiSouJinE, 2, 1);
-  g->addWidget(new QLabel(u"优惠金额"_qs, pnl3), 2, 2);
+  g->addWidget(new QLabel(u"优惠金额"_s, pnl3), 2, 2);
   g->addWidget(EdtYouHuiJinE, 2, 3);
-  g->addWidget(new QLabel(u"销账金额"_qs, pnl3), 2, 4);
+  g->addWidget(new QLabel(u"销账金额"_s, pnl3), 2, 4);
   g->addWidget(EdtDiZangJinE, 2, 5);
-  g->addWidget(new QLabel(u"可销余额"_qs, pnl3), 3, 4);
+  g->addWidget(new QLabel(u"可销余额"_s, pnl3), 3, 4);
   g->addWidget(EdtKeXiaoYuE, 3, 5);
   for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
 
   auto* bar = new QHBoxLayout;
-  btnRefresh = Button(pnl3, u"btnRefresh"_qs, def_.refreshCaption);
-  btnAlloc = Button(pnl3, u"btnAlloc"_qs, def_.allocCaption);
-  btnDelRow = Button(pnl3, u"btnDelRow"_qs, u"删除当前所选"_qs);
-  btnDetail = Button(pnl3, u"btnDetail"_qs, def_.detailCaption);
-  btnColSet = Button(pnl3, u"btnColSet"_qs, u"列配置"_qs);
+  btnRefresh = Button(pnl3, u"btnRefresh"_s, def_.refreshCaption);
+  btnAlloc = Button(pnl3, u"btnAlloc"_s, def_.allocCaption);
+  btnDelRow = Button(pnl3, u"btnDelRow"_s, u"删除当前所选"_s);
+  btnDetail = Button(pnl3, u"btnDetail"_s, def_.detailCaption);
+  btnColSet = Button(pnl3, u"btnColSet"_s, u"列配置"_s);
   for (QPushButton* b : {btnRefresh, btnAlloc, btnDelRow, btnDetail, btnColSet}) bar->addWidget(b);
   bar->addStretch();
   body->addLayout(bar);
   StrGrd1 = new TMyStringGrid2(pnl3);
-  StrGrd1->setObjectName(u"StrGrd1"_qs);
+  StrGrd1->setObjectName(u"StrGrd1"_s);
   body->addWidget(StrGrd1, 1);
 
   connect(btnRefresh, &QPushButton::clicked, this, [this] { RefreshList(); });
@@ -238,7 +240,7 @@ void TFrmSouFuKuanDanXinXiBase::ChuShiZhi() {
 
 bool TFrmSouFuKuanDanXinXiBase::ChuShiUi() {
   TFrmDanJuXinXiBase::ChuShiUi();
-  int rows = IniReadInteger(u"StrGrd1RowCount"_qs, sName, fIniFile, 8);
+  int rows = IniReadInteger(u"StrGrd1RowCount"_s, sName, fIniFile, 8);
   if (rows < 2) rows = 8;
   FillStrGrdCol(Cbzd, StrGrd1);
   StrGrd1->SetRowCount(rows + 1);
@@ -299,8 +301,8 @@ void TFrmSouFuKuanDanXinXiBase::FillRow(int row, const QVariantMap& doc) {
   while (row >= StrGrd1->RowCount()) StrGrd1->AppendRows(1);
   auto money = [&](const char* f) { return Money(DecimalFromVariant(doc.value(QString::fromLatin1(f))).value_or(Decimal())); };
   StrGrd1->SetCellValue(def_.capBcje, row, money("YJYE"));
-  StrGrd1->SetCellValue(kYwdh, row, doc.value(u"DJBH"_qs).toString());
-  StrGrd1->SetCellValue(kDjlx, row, doc.value(u"DJLX2"_qs).toString());
+  StrGrd1->SetCellValue(kYwdh, row, doc.value(u"DJBH"_s).toString());
+  StrGrd1->SetCellValue(kDjlx, row, doc.value(u"DJLX2"_s).toString());
   StrGrd1->SetCellValue(def_.capDjje, row, money("DJJE"));
   StrGrd1->SetCellValue(def_.capYjje, row, money("YJJE"));
   StrGrd1->SetCellValue(def_.capYjye, row, money("YJYE"));
@@ -316,18 +318,18 @@ void TFrmSouFuKuanDanXinXiBase::RefreshList() {
   if (RefuseInViewMode()) return;
   const QString partner = EdtWangLaiDanWei->text().trimmed();
   if (partner.isEmpty()) {
-    ShowInfo(u"请先填入往来单位！"_qs);
+    ShowInfo(u"请先填入往来单位！"_s);
     return;
   }
   QList<DataPacket> packets;
-  const QString sql = u"select * from "_qs + def_.openView + u" where ysh = 1 and yjye <> 0 and wldw = "_qs +
-                      QuotedStr(partner) + u" order by ywrq asc"_qs;
+  const QString sql = u"select * from "_s + def_.openView + u" where ysh = 1 and yjye <> 0 and wldw = "_s +
+                      QuotedStr(partner) + u" order by ywrq asc"_s;
   if (!Dm1 || !Dm1->dmGetSj1({sql}, packets, kQxWuXu) || packets.isEmpty()) return;
   const DataPacket& p = packets[0];
   StrGrd1->DelContent();
   if (p.RowCount() == 0) {
     RecalcAmounts();
-    ShowInfo(u"当前单位没有未结单据！"_qs);
+    ShowInfo(u"当前单位没有未结单据！"_s);
     return;
   }
   for (int r = 0; r < p.RowCount(); ++r) {
@@ -370,12 +372,12 @@ void TFrmSouFuKuanDanXinXiBase::PickDocuments() {
   if (RefuseInViewMode()) return;
   const QString partner = EdtWangLaiDanWei->text().trimmed();
   if (partner.isEmpty()) {
-    ShowInfo(u"请先填入往来单位！"_qs);
+    ShowInfo(u"请先填入往来单位！"_s);
     return;
   }
   if (!SettlementPicker()) return;
   const QList<QVariantMap> docs =
-      SettlementPicker()(this, def_.picker, u"ysh = 1 and yjye <> 0 and wldw = "_qs + QuotedStr(partner));
+      SettlementPicker()(this, def_.picker, u"ysh = 1 and yjye <> 0 and wldw = "_s + QuotedStr(partner));
   int row = std::max(1, StrGrd1->Row());
   for (const QVariantMap& d : docs) {
     QVariantMap upper;
@@ -397,7 +399,7 @@ void TFrmSouFuKuanDanXinXiBase::ViewDetail() {
   const int row = StrGrd1->Row();
   const QString djbh = StrGrd1->GetCellValue(kYwdh, row).trimmed();
   if (djbh.isEmpty()) {
-    ShowInfo(u"选择行没有记录！"_qs);
+    ShowInfo(u"选择行没有记录！"_s);
     return;
   }
   const QString kind = StrGrd1->GetCellValue(kDjlx, row).trimmed();
@@ -406,7 +408,7 @@ void TFrmSouFuKuanDanXinXiBase::ViewDetail() {
     if (text == kind) cls = c, section = s;
   }
   if (cls.isEmpty()) {
-    ShowInfo(u"未知单据类型！"_qs);
+    ShowInfo(u"未知单据类型！"_s);
     return;
   }
   TFormArgs args;
@@ -418,17 +420,17 @@ void TFrmSouFuKuanDanXinXiBase::ViewDetail() {
   std::unique_ptr<QWidget> w(FormRegistry::Create(cls, args));
   auto* f = qobject_cast<TFrmDanJuXinXiBase*>(w.get());
   if (!f) return;
-  const bool startModal = IniReadBool(u"IsShowModal"_qs, section, ZtInfo.IniFile, true);
+  const bool startModal = IniReadBool(u"IsShowModal"_s, section, ZtInfo.IniFile, true);
   f->fIsShowModal = true;
   f->ChuShiZhi();
   f->grp1->hide();
   RunModal(f);
-  IniWriteBool(u"IsShowModal"_qs, section, startModal, ZtInfo.IniFile);
+  IniWriteBool(u"IsShowModal"_s, section, startModal, ZtInfo.IniFile);
 }
 
 void TFrmSouFuKuanDanXinXiBase::ColumnSettings() {
   if (RefuseInViewMode()) return;
-  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_qs) != kIdYes) return;
+  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_s) != kIdYes) return;
   SetColSortAndWidthFromStrGrd(Cbzd, StrGrd1);
   TCols_zv edited = Cbzd;
   TFrmColInfoSet dlg(this);
@@ -479,16 +481,16 @@ void TFrmSouFuKuanDanXinXiBase::WangLaiDanWeiTiShiSelected() { WldwEnter(); }
 bool TFrmSouFuKuanDanXinXiBase::FillCtrls() {
   DataPacket zb, cb;
   if (!ReadDanJu(zb, &cb)) return false;
-  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
-  const QVariant d = Value(zb, 0, u"ywrq"_qs);
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_s));
+  const QVariant d = Value(zb, 0, u"ywrq"_s);
   if (d.isValid()) DtpYeWuRiQi->setDate(d.toDate());
-  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
-  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
-  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_qs));
-  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_qs));
-  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_s));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_s));
+  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_s));
+  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_s));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_s));
   const Decimal ss = Dec(zb, 0, def_.amountColumn);
-  const Decimal dz = Dec(zb, 0, u"dzje"_qs);
+  const Decimal dz = Dec(zb, 0, u"dzje"_s);
   EdtShiSouJinE->setText(Money(ss));
   EdtYouHuiJinE->setText(Money(dz - ss));
   StrGrd1->DelContent();
@@ -519,7 +521,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
     if (djbh.isEmpty()) continue;
     for (const QString& s : seen) {
       if (s.compare(djbh, Qt::CaseInsensitive) == 0) {
-        ShowInfo(u"第%1行重复！"_qs.arg(r));
+        ShowInfo(u"第%1行重复！"_s.arg(r));
         return false;
       }
     }
@@ -532,13 +534,13 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
                       : b.IsNegative() ? (b <= amount && !(amount > Decimal()))
                                        : false;
     if (!fits) {
-      ShowInfo(u"第%1行"_qs.arg(r) + def_.rowMismatch);
+      ShowInfo(u"第%1行"_s.arg(r) + def_.rowMismatch);
       return false;
     }
     try {
       total = total + amount;
     } catch (const DecimalOverflow&) {
-      ShowInfo(u"第%1行"_qs.arg(r) + def_.rowMismatch);
+      ShowInfo(u"第%1行"_s.arg(r) + def_.rowMismatch);
       return false;
     }
     numbers << djbh;
@@ -549,7 +551,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
   }
   const Decimal dz = Decimal::ParseOr(EdtDiZangJinE->text(), Decimal());
   if (total < dz) {
-    ShowInfo(u"尚有部分销账金额未分配！"_qs);
+    ShowInfo(u"尚有部分销账金额未分配！"_s);
     return false;
   }
   if (total > dz) {
@@ -558,7 +560,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
   }
   QStringList sqls;
   for (const QString& n : numbers)
-    sqls << u"select lsh, wldwid, ysh from "_qs + def_.openView + u" where djbh = "_qs + QuotedStr(n);
+    sqls << u"select lsh, wldwid, ysh from "_s + def_.openView + u" where djbh = "_s + QuotedStr(n);
   QList<DataPacket> packets;
   if (!Dm1 || !Dm1->dmGetSj1(sqls, packets, kQxWuXu) || packets.size() != sqls.size()) {
     ShowInfo(def_.lookupFailed);
@@ -566,20 +568,20 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
   }
   for (int i = 0; i < numbers.size(); ++i) {
     const DataPacket& p = packets[i];
-    const QString head = u"单号为："_qs + numbers[i];
+    const QString head = u"单号为："_s + numbers[i];
     if (p.RowCount() != 1) {
-      ShowInfo(head + u" 的单据不存在！"_qs);
+      ShowInfo(head + u" 的单据不存在！"_s);
       return false;
     }
-    if (Value(p, 0, u"ysh"_qs).toInt() != 1) {
-      ShowInfo(head + u" 的单据尚未审核！"_qs);
+    if (Value(p, 0, u"ysh"_s).toInt() != 1) {
+      ShowInfo(head + u" 的单据尚未审核！"_s);
       return false;
     }
-    if (Value(p, 0, u"wldwid"_qs).toString() != EdtWangLaiDanWeiID->text()) {
-      ShowInfo(head + u" 的单据不属于当前往来单位！"_qs);
+    if (Value(p, 0, u"wldwid"_s).toString() != EdtWangLaiDanWeiID->text()) {
+      ShowInfo(head + u" 的单据不属于当前往来单位！"_s);
       return false;
     }
-    DocLsh << Value(p, 0, u"lsh"_qs).toString();
+    DocLsh << Value(p, 0, u"lsh"_s).toString();
   }
   return true;
 }
@@ -592,7 +594,7 @@ bool TFrmSouFuKuanDanXinXiBase::BeforeSaveCheck() {
   StrGrd1->TrimContent();
   RecalcAmounts();
   if (EdtDjbh->text().isEmpty()) {
-    ShowInfo(u"单据编号不能为空！"_qs);
+    ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
   TWldwInfo customer;
@@ -605,7 +607,7 @@ bool TFrmSouFuKuanDanXinXiBase::BeforeSaveCheck() {
 bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   Sqls.clear();
   if (!IsAddMode() && DanJuXianShiFangShi != XsMode::Modify) {
-    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    ErrStr = u"传入参数错误，无法获得sql！"_s;
     return false;
   }
   const int places = Xtsz.JinEXiaoSu;
@@ -618,24 +620,24 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   };
   QString ss, dz;
   if (!money(EdtShiSouJinE->text(), ss) || !money(EdtDiZangJinE->text(), dz)) {
-    ErrStr = u"设置sql语句失败！金额不是正确的数字。"_qs;
+    ErrStr = u"设置sql语句失败！金额不是正确的数字。"_s;
     return false;
   }
   const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
   const QString col = def_.amountColumn.toUpper();
   if (IsAddMode()) {
-    Sqls << u"insert into "_qs + zTbName + u"(LSH,DJBH,WLDWID,JSRID,"_qs + col + u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_qs +
-                QuotedStr(kLshPlaceholder) + u","_qs + QuotedStr(kDjbhPlaceholder) + u","_qs +
-                QuotedStr(EdtWangLaiDanWeiID->text()) + u","_qs + QuotedStr(EdtJinSouRenID->text()) + u","_qs + ss +
-                u","_qs + dz + u","_qs + DateSqlText(DtpYeWuRiQi->date()) + u",current_timestamp,"_qs +
-                QuotedStr(CurrentUser.ID) + u","_qs + QuotedStr(EdtBeiZu->text()) + u",1)"_qs;
+    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,WLDWID,JSRID,"_s + col + u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s +
+                QuotedStr(kLshPlaceholder) + u","_s + QuotedStr(kDjbhPlaceholder) + u","_s +
+                QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s + QuotedStr(EdtJinSouRenID->text()) + u","_s + ss +
+                u","_s + dz + u","_s + DateSqlText(DtpYeWuRiQi->date()) + u",current_timestamp,"_s +
+                QuotedStr(CurrentUser.ID) + u","_s + QuotedStr(EdtBeiZu->text()) + u",1)"_s;
   } else {
-    Sqls << u"update "_qs + zTbName + u" set  djbh = "_qs + QuotedStr(EdtDjbh->text()) + u", wldwid = "_qs +
-                QuotedStr(EdtWangLaiDanWeiID->text()) + u", jsrid = "_qs + QuotedStr(EdtJinSouRenID->text()) + u", "_qs +
-                def_.amountColumn.toLower() + u" = "_qs + ss + u", dzje = "_qs + dz + u", ywrq = "_qs +
-                DateSqlText(DtpYeWuRiQi->date()) + u", lrsj = current_timestamp, bz = "_qs + QuotedStr(EdtBeiZu->text()) +
-                u" where lsh = "_qs + QuotedStr(fLSH);
-    Sqls << u"delete from "_qs + cTbName + u" where lsh = "_qs + QuotedStr(fLSH);
+    Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", wldwid = "_s +
+                QuotedStr(EdtWangLaiDanWeiID->text()) + u", jsrid = "_s + QuotedStr(EdtJinSouRenID->text()) + u", "_s +
+                def_.amountColumn.toLower() + u" = "_s + ss + u", dzje = "_s + dz + u", ywrq = "_s +
+                DateSqlText(DtpYeWuRiQi->date()) + u", lrsj = current_timestamp, bz = "_s + QuotedStr(EdtBeiZu->text()) +
+                u" where lsh = "_s + QuotedStr(fLSH);
+    Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   }
   int i = 0;
   int k = 0;
@@ -646,13 +648,13 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
     if (a && a->IsZero()) continue;
     if (!a || k >= DocLsh.size()) {
       // A row that cannot be written refuses the whole settlement: nothing is saved.
-      ErrStr = u"设置sql语句失败！第%1行的本次金额不正确。"_qs.arg(r);
+      ErrStr = u"设置sql语句失败！第%1行的本次金额不正确。"_s.arg(r);
       Sqls.clear();
       return false;
     }
-    Sqls << u"insert into "_qs + cTbName + def_.detailInsert + QuotedStr(key) + u","_qs + QString::number(++i) +
-                u","_qs + QuotedStr(DocLsh[k++]) + u","_qs + a->ToString(places, RoundMode::HalfEven) + u","_qs +
-                QuotedStr(StrGrd1->GetCellValue(kBz, r)) + u")"_qs;
+    Sqls << u"insert into "_s + cTbName + def_.detailInsert + QuotedStr(key) + u","_s + QString::number(++i) +
+                u","_s + QuotedStr(DocLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
+                QuotedStr(StrGrd1->GetCellValue(kBz, r)) + u")"_s;
   }
   return true;
 }
@@ -664,78 +666,78 @@ namespace {
 TSouFuKuanDef ReceiptDef() {
   TSouFuKuanDef d;
   d.receipt = true;
-  d.caption = u"收款结算单信息"_qs;
-  d.note = u"此单审核后，应收减少销账金额数。"_qs;
-  d.sName = u"SkdXxSname"_qs;
-  d.muBan = u"SkdMb"_qs;
-  d.wldwSsts = u"SkdWldwSsts"_qs;
-  d.daYin = u"TFrmSouKuanDanDaYin"_qs;
-  d.zTb = u"Skdzb"_qs;
-  d.zSt = u"Skdzbst"_qs;
-  d.cTb = u"Skdcb"_qs;
-  d.cSt = u"Skdcbst"_qs;
-  d.openView = u"YSDJZBST"_qs;
-  d.picker = u"TFrmYinSouDanJuXuanZe"_qs;
+  d.caption = u"收款结算单信息"_s;
+  d.note = u"此单审核后，应收减少销账金额数。"_s;
+  d.sName = u"SkdXxSname"_s;
+  d.muBan = u"SkdMb"_s;
+  d.wldwSsts = u"SkdWldwSsts"_s;
+  d.daYin = u"TFrmSouKuanDanDaYin"_s;
+  d.zTb = u"Skdzb"_s;
+  d.zSt = u"Skdzbst"_s;
+  d.cTb = u"Skdcb"_s;
+  d.cSt = u"Skdcbst"_s;
+  d.openView = u"YSDJZBST"_s;
+  d.picker = u"TFrmYinSouDanJuXuanZe"_s;
   d.zbCols = DefColsSouKuanDanZb;
   d.cbCols = DefColsSouKuanDanCb;
   d.doc = QxPos::SouKuanDan;
-  d.amountEdit = u"EdtShiSouJinE"_qs;
-  d.amountCaption = u"实收金额"_qs;
-  d.amountColumn = u"ssje"_qs;
-  d.capDjje = u"应收金额"_qs;
-  d.capYjje = u"已收金额"_qs;
-  d.capYjye = u"应收余额"_qs;
-  d.capBcje = u"本次收款"_qs;
-  d.detailInsert = u"(lsh, xh, xsdlsh, skje, bz) values ("_qs;
-  d.refreshCaption = u"刷新应收列表"_qs;
-  d.detailCaption = u"查看应收详情"_qs;
-  d.allocCaption = u"自动分配本次收款"_qs;
-  d.rowMismatch = u"本次收款和应收余额不相符合！"_qs;
-  d.noRow = u"至少有一条收款记录！"_qs;
-  d.lookupFailed = u"在检查收款详情时失败！"_qs;
-  d.overAllocated = u"销账金额分配错误，应收单据本次收款总额已大于销账金额！"_qs;
-  d.kinds = {{u"销售出库单"_qs, u"TFrmXiaoSouDanXinXi"_qs, u"XsdXxSname"_qs},
-             {u"销售退货入库单"_qs, u"TFrmXiaoSouTuiHuoDanXinXi"_qs, u"XsThdXxSname"_qs},
-             {u"收入单"_qs, u"TFrmSouRuDanXinXi"_qs, u"SrdXxSname"_qs}};
+  d.amountEdit = u"EdtShiSouJinE"_s;
+  d.amountCaption = u"实收金额"_s;
+  d.amountColumn = u"ssje"_s;
+  d.capDjje = u"应收金额"_s;
+  d.capYjje = u"已收金额"_s;
+  d.capYjye = u"应收余额"_s;
+  d.capBcje = u"本次收款"_s;
+  d.detailInsert = u"(lsh, xh, xsdlsh, skje, bz) values ("_s;
+  d.refreshCaption = u"刷新应收列表"_s;
+  d.detailCaption = u"查看应收详情"_s;
+  d.allocCaption = u"自动分配本次收款"_s;
+  d.rowMismatch = u"本次收款和应收余额不相符合！"_s;
+  d.noRow = u"至少有一条收款记录！"_s;
+  d.lookupFailed = u"在检查收款详情时失败！"_s;
+  d.overAllocated = u"销账金额分配错误，应收单据本次收款总额已大于销账金额！"_s;
+  d.kinds = {{u"销售出库单"_s, u"TFrmXiaoSouDanXinXi"_s, u"XsdXxSname"_s},
+             {u"销售退货入库单"_s, u"TFrmXiaoSouTuiHuoDanXinXi"_s, u"XsThdXxSname"_s},
+             {u"收入单"_s, u"TFrmSouRuDanXinXi"_s, u"SrdXxSname"_s}};
   return d;
 }
 
 TSouFuKuanDef PaymentDef() {
   TSouFuKuanDef d = ReceiptDef();
   d.receipt = false;
-  d.caption = u"付款结算单信息"_qs;
-  d.note = u"此单审核后，应付减少销账金额数。"_qs;
-  d.sName = u"FkdXxSname"_qs;
-  d.muBan = u"FkdMb"_qs;
-  d.wldwSsts = u"FkdWldwSsts"_qs;
-  d.daYin = u"TFrmFuKuanDanDaYin"_qs;
-  d.zTb = u"Fkdzb"_qs;
-  d.zSt = u"Fkdzbst"_qs;
-  d.cTb = u"Fkdcb"_qs;
-  d.cSt = u"Fkdcbst"_qs;
-  d.openView = u"YFDJZBST"_qs;
-  d.picker = u"TFrmYinFuDanJuXuanZe"_qs;
+  d.caption = u"付款结算单信息"_s;
+  d.note = u"此单审核后，应付减少销账金额数。"_s;
+  d.sName = u"FkdXxSname"_s;
+  d.muBan = u"FkdMb"_s;
+  d.wldwSsts = u"FkdWldwSsts"_s;
+  d.daYin = u"TFrmFuKuanDanDaYin"_s;
+  d.zTb = u"Fkdzb"_s;
+  d.zSt = u"Fkdzbst"_s;
+  d.cTb = u"Fkdcb"_s;
+  d.cSt = u"Fkdcbst"_s;
+  d.openView = u"YFDJZBST"_s;
+  d.picker = u"TFrmYinFuDanJuXuanZe"_s;
   d.zbCols = DefColsFuKuanDanZb;
   d.cbCols = DefColsFuKuanDanCb;
   d.doc = QxPos::FuKuanDan;
-  d.amountEdit = u"EdtShiFuJinE"_qs;
-  d.amountCaption = u"实付金额"_qs;
-  d.amountColumn = u"sfje"_qs;
-  d.capDjje = u"应付金额"_qs;
-  d.capYjje = u"已付金额"_qs;
-  d.capYjye = u"应付余额"_qs;
-  d.capBcje = u"本次付款"_qs;
-  d.detailInsert = u"(lsh, xh, cgdlsh, fkje, bz) values ("_qs;
-  d.refreshCaption = u"刷新应付列表"_qs;
-  d.detailCaption = u"查看应付详情"_qs;
-  d.allocCaption = u"自动分配本次付款"_qs;
-  d.rowMismatch = u"本次付款和应付余额不相符合！"_qs;
-  d.noRow = u"至少有一条付款记录！"_qs;
-  d.lookupFailed = u"在检查付款详情时失败！"_qs;
-  d.overAllocated = u"销账金额分配错误，应付单据本次付款总额已大于销账金额！"_qs;
-  d.kinds = {{u"采购入库单"_qs, u"TFrmCaiGouRuKuDanXinXi"_qs, u"CgdXxSname"_qs},
-             {u"采购退货出库单"_qs, u"TFrmCaiGouTuiHuoDanXinXi"_qs, u"CgThdXxSname"_qs},
-             {u"支出单"_qs, u"TFrmZhiChuDanXinXi"_qs, u"ZcdXxSname"_qs}};
+  d.amountEdit = u"EdtShiFuJinE"_s;
+  d.amountCaption = u"实付金额"_s;
+  d.amountColumn = u"sfje"_s;
+  d.capDjje = u"应付金额"_s;
+  d.capYjje = u"已付金额"_s;
+  d.capYjye = u"应付余额"_s;
+  d.capBcje = u"本次付款"_s;
+  d.detailInsert = u"(lsh, xh, cgdlsh, fkje, bz) values ("_s;
+  d.refreshCaption = u"刷新应付列表"_s;
+  d.detailCaption = u"查看应付详情"_s;
+  d.allocCaption = u"自动分配本次付款"_s;
+  d.rowMismatch = u"本次付款和应付余额不相符合！"_s;
+  d.noRow = u"至少有一条付款记录！"_s;
+  d.lookupFailed = u"在检查付款详情时失败！"_s;
+  d.overAllocated = u"销账金额分配错误，应付单据本次付款总额已大于销账金额！"_s;
+  d.kinds = {{u"采购入库单"_s, u"TFrmCaiGouRuKuDanXinXi"_s, u"CgdXxSname"_s},
+             {u"采购退货出库单"_s, u"TFrmCaiGouTuiHuoDanXinXi"_s, u"CgThdXxSname"_s},
+             {u"支出单"_s, u"TFrmZhiChuDanXinXi"_s, u"ZcdXxSname"_s}};
   return d;
 }
 
@@ -756,6 +758,6 @@ TFrmSouKuanDanXinXi::TFrmSouKuanDanXinXi(QWidget* parent) : TFrmSouFuKuanDanXinX
 TFrmFuKuanDanXinXi::TFrmFuKuanDanXinXi(QWidget* parent) : TFrmSouFuKuanDanXinXiBase(PaymentDef(), parent) {}
 
 void RegisterSettlementForms() {
-  RegisterSettlement<TFrmSouKuanDanXinXi>(u"TFrmSouKuanDanXinXi"_qs);
-  RegisterSettlement<TFrmFuKuanDanXinXi>(u"TFrmFuKuanDanXinXi"_qs);
+  RegisterSettlement<TFrmSouKuanDanXinXi>(u"TFrmSouKuanDanXinXi"_s);
+  RegisterSettlement<TFrmFuKuanDanXinXi>(u"TFrmFuKuanDanXinXi"_s);
 }

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The amount edit read as money; nullopt for 0, empty or no number.
@@ -34,38 +36,38 @@ std::optional<Decimal> NonZeroAmount(const QString& text) {
 }  // namespace
 
 TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXiBase(parent) {
-  setWindowTitle(u"收支单信息基础窗口"_qs);
+  setWindowTitle(u"收支单信息基础窗口"_s);
   lblDanJuYinXiang = new QLabel(pnl1);
-  lblDanJuYinXiang->setObjectName(u"lblDanJuYinXiang"_qs);
-  lblDanJuYinXiang->setStyleSheet(u"color: blue"_qs);
+  lblDanJuYinXiang->setObjectName(u"lblDanJuYinXiang"_s);
+  lblDanJuYinXiang->setStyleSheet(u"color: blue"_s);
   pnl1->layout()->addWidget(lblDanJuYinXiang);
 
   auto* body = new QVBoxLayout(pnl3);
   auto* g = new QGridLayout;
   body->addLayout(g);
   body->addStretch();
-  EdtDjbh = NamedEdit(pnl3, u"EdtDjbh"_qs, 21);
+  EdtDjbh = NamedEdit(pnl3, u"EdtDjbh"_s, 21);
   DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl3);
-  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_qs);
+  DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_s);
   DtpYeWuRiQi->setCalendarPopup(true);
-  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  EdtJinSouRen = NamedEdit(pnl3, u"EdtJinSouRen"_qs, 20);
+  DtpYeWuRiQi->setDisplayFormat(u"yyyy-MM-dd"_s);
+  EdtJinSouRen = NamedEdit(pnl3, u"EdtJinSouRen"_s, 20);
   SetTag(EdtJinSouRen, kTagOwnEnter);
   btnJinSouRen = new QToolButton(pnl3);
-  btnJinSouRen->setObjectName(u"btnJinSouRen"_qs);
-  btnJinSouRen->setText(u">>"_qs);
-  EdtJinSouRenID = NamedEdit(pnl3, u"EdtJinSouRenID"_qs);
+  btnJinSouRen->setObjectName(u"btnJinSouRen"_s);
+  btnJinSouRen->setText(u">>"_s);
+  EdtJinSouRenID = NamedEdit(pnl3, u"EdtJinSouRenID"_s);
   EdtJinSouRenID->hide();
-  EdtWangLaiDanWei = NamedEdit(pnl3, u"EdtWangLaiDanWei"_qs, 50);
+  EdtWangLaiDanWei = NamedEdit(pnl3, u"EdtWangLaiDanWei"_s, 50);
   SetTag(EdtWangLaiDanWei, kTagOwnEnter);
   btnWangLaiDanWei = new QToolButton(pnl3);
-  btnWangLaiDanWei->setObjectName(u"btnWangLaiDanWei"_qs);
-  btnWangLaiDanWei->setText(u">>"_qs);
-  EdtWangLaiDanWeiID = NamedEdit(pnl3, u"EdtWangLaiDanWeiID"_qs);
+  btnWangLaiDanWei->setObjectName(u"btnWangLaiDanWei"_s);
+  btnWangLaiDanWei->setText(u">>"_s);
+  EdtWangLaiDanWeiID = NamedEdit(pnl3, u"EdtWangLaiDanWeiID"_s);
   EdtWangLaiDanWeiID->hide();
-  EdtBeiZu = NamedEdit(pnl3, u"EdtBeiZu"_qs, 200);
-  EdtDanJuJinE = NamedEdit(pnl3, u"EdtDanJuJinE"_qs);
-  EdtDanJuJinE->setText(u"0"_qs);
+  EdtBeiZu = NamedEdit(pnl3, u"EdtBeiZu"_s, 200);
+  EdtDanJuJinE = NamedEdit(pnl3, u"EdtDanJuJinE"_s);
+  EdtDanJuJinE->setText(u"0"_s);
   auto pair = [this](QLineEdit* e, QToolButton* b) {
     auto* h = new QHBoxLayout;
     h->setSpacing(0);
@@ -73,17 +75,17 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXi
     h->addWidget(b);
     return h;
   };
-  g->addWidget(new QLabel(u"单据编号"_qs, pnl3), 0, 0);
+  g->addWidget(new QLabel(u"单据编号"_s, pnl3), 0, 0);
   g->addWidget(EdtDjbh, 0, 1);
-  g->addWidget(new QLabel(u"业务日期"_qs, pnl3), 0, 2);
+  g->addWidget(new QLabel(u"业务日期"_s, pnl3), 0, 2);
   g->addWidget(DtpYeWuRiQi, 0, 3);
-  g->addWidget(new QLabel(u"往来单位"_qs, pnl3), 1, 0);
+  g->addWidget(new QLabel(u"往来单位"_s, pnl3), 1, 0);
   g->addLayout(pair(EdtWangLaiDanWei, btnWangLaiDanWei), 1, 1);
-  g->addWidget(new QLabel(u"经手人"_qs, pnl3), 1, 2);
+  g->addWidget(new QLabel(u"经手人"_s, pnl3), 1, 2);
   g->addLayout(pair(EdtJinSouRen, btnJinSouRen), 1, 3);
-  g->addWidget(new QLabel(u"单据金额"_qs, pnl3), 2, 0);
+  g->addWidget(new QLabel(u"单据金额"_s, pnl3), 2, 0);
   g->addWidget(EdtDanJuJinE, 2, 1);
-  g->addWidget(new QLabel(u"备注"_qs, pnl3), 3, 0);
+  g->addWidget(new QLabel(u"备注"_s, pnl3), 3, 0);
   g->addWidget(EdtBeiZu, 3, 1, 1, 3);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
@@ -148,7 +150,7 @@ bool TFrmSouZhiDanXinXiBase::ChuShiUi() {
 
 void TFrmSouZhiDanXinXiBase::DelSelfText() {
   TFrmDanJuXinXiBase::DelSelfText();
-  EdtDanJuJinE->setText(u"0"_qs);
+  EdtDanJuJinE->setText(u"0"_s);
   EdtJinSouRen->setText(CurrentUser.Name);
   EdtJinSouRenID->setText(CurrentUser.ID);
 }
@@ -171,11 +173,11 @@ bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck() {
   TrimAllText(this);
   EdtDjbh->setText(RemoveBlanks(EdtDjbh->text()));
   if (EdtDjbh->text().isEmpty()) {
-    ShowInfo(u"单据编号不能为空！"_qs);
+    ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
   if (!NonZeroAmount(EdtDanJuJinE->text())) {
-    ShowInfo(u"单据金额应该为非0的数字！"_qs);
+    ShowInfo(u"单据金额应该为非0的数字！"_s);
     return false;
   }
   TWldwInfo customer;
@@ -188,12 +190,12 @@ bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck() {
 bool TFrmSouZhiDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   Sqls.clear();
   if (!IsAddMode() && DanJuXianShiFangShi != XsMode::Modify) {
-    ErrStr = u"传入参数错误，无法获得sql！"_qs;
+    ErrStr = u"传入参数错误，无法获得sql！"_s;
     return false;
   }
   const std::optional<Decimal> amount = NonZeroAmount(EdtDanJuJinE->text());
   if (!amount) {
-    ErrStr = u"单据金额应该为非0的数字！"_qs;
+    ErrStr = u"单据金额应该为非0的数字！"_s;
     return false;
   }
   TSouZhiDoc d;
@@ -218,24 +220,24 @@ QStringList TFrmSouZhiDanXinXiBase::SetCmdSql() { return MasterReReadSql(); }
 bool TFrmSouZhiDanXinXiBase::FillCtrls() {
   DataPacket zb;
   if (!ReadDanJu(zb, nullptr)) return false;
-  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_qs));
-  const int d = zb.FieldIndex(u"ywrq"_qs);
+  EdtDjbh->setText(dmutil::Text(zb, 0, u"djbh"_s));
+  const int d = zb.FieldIndex(u"ywrq"_s);
   if (d >= 0 && zb.rows[0].value(d).isValid()) DtpYeWuRiQi->setDate(zb.rows[0].value(d).toDate());
-  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_qs));
-  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_qs));
-  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_qs));
-  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_qs));
-  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_qs));
-  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, dmutil::Dec(zb, 0, u"djje"_qs)));
+  EdtJinSouRen->setText(dmutil::Text(zb, 0, u"jsr"_s));
+  EdtJinSouRenID->setText(dmutil::Text(zb, 0, u"jsrID"_s));
+  EdtWangLaiDanWei->setText(dmutil::Text(zb, 0, u"wldw"_s));
+  EdtWangLaiDanWeiID->setText(dmutil::Text(zb, 0, u"wldwID"_s));
+  EdtBeiZu->setText(dmutil::Text(zb, 0, u"bz"_s));
+  EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, dmutil::Dec(zb, 0, u"djje"_s)));
   return true;
 }
 
 void TFrmSouRuDanXinXi::ChuShiZhi() {
-  SetDef(u"其他收入单信息"_qs, u"本单审核后，应收增加。"_qs, u"SrdXxSname"_qs, u"xsdzb"_qs, u"srdzbst"_qs, 1, 6,
-         DefColsSouRuDan, u"TFrmSouRuDanDaYin"_qs, u"SrdMb"_qs, u"SrdWldwSsts"_qs);
+  SetDef(u"其他收入单信息"_s, u"本单审核后，应收增加。"_s, u"SrdXxSname"_s, u"xsdzb"_s, u"srdzbst"_s, 1, 6,
+         DefColsSouRuDan, u"TFrmSouRuDanDaYin"_s, u"SrdMb"_s, u"SrdWldwSsts"_s);
 }
 
 void TFrmZhiChuDanXinXi::ChuShiZhi() {
-  SetDef(u"其他支出单信息"_qs, u"本单审核后，应付增加。"_qs, u"ZcdXxSname"_qs, u"cgdzb"_qs, u"zcdzbst"_qs, 4, 3,
-         DefColsZhiChuDan, u"TFrmZhiChuDanDaYin"_qs, u"ZcdMb"_qs, u"ZcdWldwSsts"_qs);
+  SetDef(u"其他支出单信息"_s, u"本单审核后，应付增加。"_s, u"ZcdXxSname"_s, u"cgdzb"_s, u"zcdzbst"_s, 4, 3,
+         DefColsZhiChuDan, u"TFrmZhiChuDanDaYin"_s, u"ZcdMb"_s, u"ZcdWldwSsts"_s);
 }

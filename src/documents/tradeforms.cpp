@@ -4,6 +4,8 @@
 #include "documents/souzhidanju.h"
 #include "foundation/ui/formregistry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <typename T>
@@ -20,10 +22,10 @@ void RegisterTrade(const QString& name) {
 }  // namespace
 
 void RegisterTradeForms() {
-  RegisterTrade<TFrmXiaoSouDanXinXi>(u"TFrmXiaoSouDanXinXi"_qs);
-  RegisterTrade<TFrmXiaoSouTuiHuoDanXinXi>(u"TFrmXiaoSouTuiHuoDanXinXi"_qs);
-  RegisterTrade<TFrmCaiGouRuKuDanXinXi>(u"TFrmCaiGouRuKuDanXinXi"_qs);
-  RegisterTrade<TFrmCaiGouTuiHuoDanXinXi>(u"TFrmCaiGouTuiHuoDanXinXi"_qs);
-  RegisterTrade<TFrmSouRuDanXinXi>(u"TFrmSouRuDanXinXi"_qs);
-  RegisterTrade<TFrmZhiChuDanXinXi>(u"TFrmZhiChuDanXinXi"_qs);
+  RegisterTrade<TFrmXiaoSouDanXinXi>(u"TFrmXiaoSouDanXinXi"_s);
+  RegisterTrade<TFrmXiaoSouTuiHuoDanXinXi>(u"TFrmXiaoSouTuiHuoDanXinXi"_s);
+  RegisterTrade<TFrmCaiGouRuKuDanXinXi>(u"TFrmCaiGouRuKuDanXinXi"_s);
+  RegisterTrade<TFrmCaiGouTuiHuoDanXinXi>(u"TFrmCaiGouTuiHuoDanXinXi"_s);
+  RegisterTrade<TFrmSouRuDanXinXi>(u"TFrmSouRuDanXinXi"_s);
+  RegisterTrade<TFrmZhiChuDanXinXi>(u"TFrmZhiChuDanXinXi"_s);
 }

@@ -20,12 +20,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 std::optional<QString> XlsCellSql(const XlsValue& value, TSuJuLeiXin_zv type, int decimals) {
   const bool empty = value.IsEmpty() || (value.type == XlsValueType::Text && value.text.trimmed().isEmpty());
   switch (type) {
     case sjlxWb: return QuotedStr(value.AsText().trimmed());
     case sjlxZs: {
-      if (empty) return u"0"_qs;
+      if (empty) return u"0"_s;
       const auto n = value.AsInteger();
       if (!n) return std::nullopt;
       return QString::number(*n);
@@ -38,80 +40,80 @@ std::optional<QString> XlsCellSql(const XlsValue& value, TSuJuLeiXin_zv type, in
     }
     case sjlxRq:
     case sjlxRqsj: {
-      if (empty) return u"null"_qs;
+      if (empty) return u"null"_s;
       const auto t = value.AsDateTime();
       if (!t || !t->isValid()) return std::nullopt;
-      return QuotedStr(t->toString(type == sjlxRq ? u"yyyy-M-d"_qs : u"yyyy-M-d hh:mm:ss"_qs));
+      return QuotedStr(t->toString(type == sjlxRq ? u"yyyy-M-d"_s : u"yyyy-M-d hh:mm:ss"_s));
     }
     case sjlxLj: {
-      if (empty) return u"0"_qs;
+      if (empty) return u"0"_s;
       const auto b = value.AsBool();
       if (!b) return std::nullopt;
-      return *b ? u"1"_qs : u"0"_qs;
+      return *b ? u"1"_s : u"0"_s;
     }
   }
   return std::nullopt;
 }
 
 int ImportAddRight(const QString& table) {
-  if (table.compare(u"spzl"_qs, Qt::CaseInsensitive) == 0) return 84;
-  if (table.compare(u"wldwzl"_qs, Qt::CaseInsensitive) == 0) return 90;
-  if (table.compare(u"ygzl"_qs, Qt::CaseInsensitive) == 0) return 96;
+  if (table.compare(u"spzl"_s, Qt::CaseInsensitive) == 0) return 84;
+  if (table.compare(u"wldwzl"_s, Qt::CaseInsensitive) == 0) return 90;
+  if (table.compare(u"ygzl"_s, Qt::CaseInsensitive) == 0) return 96;
   return 0;
 }
 
 QString ImportNameField(const QString& table) {
-  if (table.compare(u"spzl"_qs, Qt::CaseInsensitive) == 0) return u"spmc"_qs;
-  if (table.compare(u"wldwzl"_qs, Qt::CaseInsensitive) == 0) return u"dwmc"_qs;
-  if (table.compare(u"ygzl"_qs, Qt::CaseInsensitive) == 0) return u"ygxm"_qs;
+  if (table.compare(u"spzl"_s, Qt::CaseInsensitive) == 0) return u"spmc"_s;
+  if (table.compare(u"wldwzl"_s, Qt::CaseInsensitive) == 0) return u"dwmc"_s;
+  if (table.compare(u"ygzl"_s, Qt::CaseInsensitive) == 0) return u"ygxm"_s;
   return {};
 }
 
 TFrmExcelImport::TFrmExcelImport(QWidget* parent) : QDialog(parent) {
-  setObjectName(u"FrmExcelImport"_qs);
-  setWindowTitle(u"Excel导入"_qs);
+  setObjectName(u"FrmExcelImport"_s);
+  setWindowTitle(u"Excel导入"_s);
   resize(420, 420);
   auto* layout = new QVBoxLayout(this);
   auto* fileRow = new QHBoxLayout;
-  lbl1 = new QLabel(u"Excel文件"_qs, this);
-  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1 = new QLabel(u"Excel文件"_s, this);
+  lbl1->setObjectName(u"lbl1"_s);
   EdtWenJianMin = new QLineEdit(this);
-  EdtWenJianMin->setObjectName(u"EdtWenJianMin"_qs);
+  EdtWenJianMin->setObjectName(u"EdtWenJianMin"_s);
   EdtWenJianMin->setReadOnly(true);
-  btn1 = new QPushButton(u"选择Excel文件"_qs, this);
-  btn1->setObjectName(u"btn1"_qs);
+  btn1 = new QPushButton(u"选择Excel文件"_s, this);
+  btn1->setObjectName(u"btn1"_s);
   fileRow->addWidget(lbl1);
   fileRow->addWidget(EdtWenJianMin, 1);
   fileRow->addWidget(btn1);
   layout->addLayout(fileRow);
   auto* sheetRow = new QHBoxLayout;
-  lbl2 = new QLabel(u"当前工作表"_qs, this);
-  lbl2->setObjectName(u"lbl2"_qs);
+  lbl2 = new QLabel(u"当前工作表"_s, this);
+  lbl2->setObjectName(u"lbl2"_s);
   CbbTable = new QComboBox(this);
-  CbbTable->setObjectName(u"CbbTable"_qs);
-  btn2 = new QPushButton(u"开始导入"_qs, this);
-  btn2->setObjectName(u"btn2"_qs);
+  CbbTable->setObjectName(u"CbbTable"_s);
+  btn2 = new QPushButton(u"开始导入"_s, this);
+  btn2->setObjectName(u"btn2"_s);
   sheetRow->addWidget(lbl2);
   sheetRow->addWidget(CbbTable, 1);
   sheetRow->addWidget(btn2);
   layout->addLayout(sheetRow);
-  grp1 = new QGroupBox(u"字段映射关系"_qs, this);
-  grp1->setObjectName(u"grp1"_qs);
+  grp1 = new QGroupBox(u"字段映射关系"_s, this);
+  grp1->setObjectName(u"grp1"_s);
   auto* gl = new QVBoxLayout(grp1);
   StrGrd1 = new TMyStringGrid2(grp1);
-  StrGrd1->setObjectName(u"StrGrd1"_qs);
+  StrGrd1->setObjectName(u"StrGrd1"_s);
   StrGrd1->SetDropDownRows(8);
   gl->addWidget(StrGrd1);
   layout->addWidget(grp1, 1);
   CbbExcelFields = new QComboBox(this);
-  CbbExcelFields->setObjectName(u"CbbExcelFields"_qs);
+  CbbExcelFields->setObjectName(u"CbbExcelFields"_s);
   CbbExcelFields->hide();
-  pnl1 = new QLabel(u"正在导入记录"_qs, this);
-  pnl1->setObjectName(u"pnl1"_qs);
-  pnl1->setStyleSheet(u"color: red;"_qs);
+  pnl1 = new QLabel(u"正在导入记录"_s, this);
+  pnl1->setObjectName(u"pnl1"_s);
+  pnl1->setStyleSheet(u"color: red;"_s);
   pnl1->hide();
   pb1 = new QProgressBar(this);
-  pb1->setObjectName(u"pb1"_qs);
+  pb1->setObjectName(u"pb1"_s);
   pb1->hide();
   layout->addWidget(pnl1);
   layout->addWidget(pb1);
@@ -140,9 +142,9 @@ void TFrmExcelImport::FillGrid() {
   filled_ = true;
   StrGrd1->SetColCount(3);
   StrGrd1->SetRowCount(2);
-  StrGrd1->SetCells(0, 0, u"序号"_qs);
-  StrGrd1->SetCells(1, 0, u"软件字段"_qs);
-  StrGrd1->SetCells(2, 0, u"Excel字段"_qs);
+  StrGrd1->SetCells(0, 0, u"序号"_s);
+  StrGrd1->SetCells(1, 0, u"软件字段"_s);
+  StrGrd1->SetCells(2, 0, u"Excel字段"_s);
   StrGrd1->SetColWidths(0, 50);
   StrGrd1->SetColWidths(1, 150);
   StrGrd1->SetColWidths(2, 150);
@@ -157,7 +159,7 @@ void TFrmExcelImport::FillGrid() {
 
 void TFrmExcelImport::btn1Click() {
   const QString file =
-      OperatorUi()->GetOpenFileName(u"请选择相应的Excel文件"_qs, QString(), u"Excel(*.xls)|*.xls"_qs);
+      OperatorUi()->GetOpenFileName(u"请选择相应的Excel文件"_s, QString(), u"Excel(*.xls)|*.xls"_s);
   if (file.isEmpty()) return;
   OpenWorkbook(file);
 }
@@ -168,13 +170,13 @@ bool TFrmExcelImport::OpenWorkbook(const QString& fileName) {
   reader_.reset();
   auto reader = std::make_unique<XlsReader>();
   if (!reader->Open(fileName)) {
-    ShowErrorAndLog(u"打开Excel文件时失败，请检查文件是否存在，或者是否是加密文件！"_qs, reader->ErrorText(),
+    ShowErrorAndLog(u"打开Excel文件时失败，请检查文件是否存在，或者是否是加密文件！"_s, reader->ErrorText(),
                     AppInfo.LogFile, 201202061010);
     return false;
   }
   const QStringList sheets = reader->SheetNames();
   if (sheets.isEmpty()) {
-    ShowInfo(u"该文件没有工作表或者文件不合规范，请使用Excel打开后重新编辑！"_qs);
+    ShowInfo(u"该文件没有工作表或者文件不合规范，请使用Excel打开后重新编辑！"_s);
     return false;
   }
   reader_ = std::move(reader);
@@ -192,7 +194,7 @@ void TFrmExcelImport::CbbTableChange() {
     return;
   }
   if (!reader_->SelectSheet(CbbTable->currentIndex())) {
-    ShowErrorAndLog(u"在取得Excel表字段时失败！"_qs, reader_->ErrorText() + u' ' + CbbTable->currentText(),
+    ShowErrorAndLog(u"在取得Excel表字段时失败！"_s, reader_->ErrorText() + u' ' + CbbTable->currentText(),
                     AppInfo.LogFile, 201202061115);
     return;
   }
@@ -219,14 +221,14 @@ void TFrmExcelImport::SetYinSe() {
 
 bool TFrmExcelImport::JianCaYinSe() {
   if (!reader_) {
-    ShowInfo(u"请打开一个Excel文件！"_qs);
+    ShowInfo(u"请打开一个Excel文件！"_s);
     return false;
   }
   SetYinSe();
   for (size_t n = 0; n < YinSeArr.size(); ++n) {
     if (YinSeArr[n].XlsFd.isEmpty() || YinSeArr[n].TbFd.isEmpty() ||
         CbbExcelFields->findText(YinSeArr[n].XlsFd, Qt::MatchFixedString) < 0) {
-      ShowInfo(u"第"_qs + QString::number(n + 1) + u"个映射字段在Excel文件中不存在！"_qs);
+      ShowInfo(u"第"_s + QString::number(n + 1) + u"个映射字段在Excel文件中不存在！"_s);
       return false;
     }
   }
@@ -243,10 +245,10 @@ void TFrmExcelImport::btn2Click() {
   }
   QStringList head;
   for (const YinSe& y : YinSeArr) head << y.TbFd;
-  const QString sqlHead = u"insert into "_qs + TbName + u"(id,"_qs + head.join(u',') + u") values ("_qs;
+  const QString sqlHead = u"insert into "_s + TbName + u"(id,"_s + head.join(u',') + u") values ("_s;
   const QDateTime now = Clock().Now();
-  const QString d = now.toString(u"yyyyMMdd"_qs);
-  qint64 c = now.toString(u"HHmmsszzz"_qs).toLongLong();
+  const QString d = now.toString(u"yyyyMMdd"_s);
+  qint64 c = now.toString(u"HHmmsszzz"_s).toLongLong();
 
   std::vector<int> fieldIndex;
   for (const YinSe& y : YinSeArr) fieldIndex.push_back(reader_->FieldIndex(y.XlsFd));
@@ -259,7 +261,7 @@ void TFrmExcelImport::btn2Click() {
   LastRowCount = rows;
   LastFailCount = 0;
   QStringList failedRows;
-  pnl1->setText(u"正在导入记录，共需要导入："_qs + QString::number(rows) + u"条记录。"_qs);
+  pnl1->setText(u"正在导入记录，共需要导入："_s + QString::number(rows) + u"条记录。"_s);
   pnl1->show();
   pb1->setRange(0, qMax(rows, 1));
   pb1->setValue(0);
@@ -310,8 +312,8 @@ void TFrmExcelImport::btn2Click() {
   pnl1->hide();
   pb1->hide();
   setEnabled(true);
-  QString summary = u"Excel文件共有："_qs + QString::number(rows) + u" 条数据，其中导入失败："_qs +
-                    QString::number(LastFailCount) + u" 条。"_qs;
-  if (!failedRows.isEmpty()) summary += u"失败的行："_qs + failedRows.mid(0, 20).join(u',') + (failedRows.size() > 20 ? u"…"_qs : QString());
+  QString summary = u"Excel文件共有："_s + QString::number(rows) + u" 条数据，其中导入失败："_s +
+                    QString::number(LastFailCount) + u" 条。"_s;
+  if (!failedRows.isEmpty()) summary += u"失败的行："_s + failedRows.mid(0, 20).join(u',') + (failedRows.size() > 20 ? u"…"_s : QString());
   ShowInfo(summary);
 }

@@ -5,6 +5,8 @@
 #include "masterdata/jibenziliaoguanli.h"
 #include "masterdata/jibenziliaoxinxi.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <typename T>
@@ -24,11 +26,11 @@ void RegisterEntry(const QString& name) {
 }  // namespace
 
 void RegisterMasterDataForms() {
-  RegisterList<TFrmSangPinZiLiaoGuanLi>(u"TFrmSangPinZiLiaoGuanLi"_qs);
-  RegisterList<TFrmWangLaiDanWeiGuanLi>(u"TFrmWangLaiDanWeiGuanLi"_qs);
-  RegisterList<TFrmYuanGonZiLiaoGuanLi>(u"TFrmYuanGonZiLiaoGuanLi"_qs);
-  RegisterEntry<TFrmSangPinZiLiaoXinXi>(u"TFrmSangPinZiLiaoXinXi"_qs);
-  RegisterEntry<TFrmWangLaiDanWeiXinXi>(u"TFrmWangLaiDanWeiXinXi"_qs);
-  RegisterEntry<TFrmYuanGonZiLiaoXinXi>(u"TFrmYuanGonZiLiaoXinXi"_qs);
-  RegisterForm<TfrmFenLeiXuanZe>(u"TfrmFenLeiXuanZe"_qs);
+  RegisterList<TFrmSangPinZiLiaoGuanLi>(u"TFrmSangPinZiLiaoGuanLi"_s);
+  RegisterList<TFrmWangLaiDanWeiGuanLi>(u"TFrmWangLaiDanWeiGuanLi"_s);
+  RegisterList<TFrmYuanGonZiLiaoGuanLi>(u"TFrmYuanGonZiLiaoGuanLi"_s);
+  RegisterEntry<TFrmSangPinZiLiaoXinXi>(u"TFrmSangPinZiLiaoXinXi"_s);
+  RegisterEntry<TFrmWangLaiDanWeiXinXi>(u"TFrmWangLaiDanWeiXinXi"_s);
+  RegisterEntry<TFrmYuanGonZiLiaoXinXi>(u"TFrmYuanGonZiLiaoXinXi"_s);
+  RegisterForm<TfrmFenLeiXuanZe>(u"TfrmFenLeiXuanZe"_s);
 }

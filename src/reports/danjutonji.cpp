@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace TiaoJian;
 
 TFrmDanJuTonJiBase::TFrmDanJuTonJiBase(QWidget* parent) : TFrmTonJiBase(parent) {
-  setWindowTitle(u"单据统计基础窗口"_qs);
+  setWindowTitle(u"单据统计基础窗口"_s);
   PnlRiQi = new TDatePanel(this);
   PnlWangLaiDanWei = new TRenYuanPanel(TRenYuanPanel::WangLaiDanWei, this);
   PnlJinSouRen = new TRenYuanPanel(TRenYuanPanel::JinSouRen, this);
@@ -21,7 +23,7 @@ TFrmDanJuTonJiBase::TFrmDanJuTonJiBase(QWidget* parent) : TFrmTonJiBase(parent) 
   int at = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{PnlRiQi, PnlWangLaiDanWei, PnlJinSouRen, pnlSangPinZiLiao})
     TiaoJianLayout()->insertWidget(at++, w);
-  SetNote(u"注：\n    未审核的单据不列入统计。"_qs);
+  SetNote(u"注：\n    未审核的单据不列入统计。"_s);
   BtnChaKan->show();
   BtnZhiLie->show();
   TitleSorts = true;
@@ -43,7 +45,7 @@ bool TFrmDanJuTonJiBase::BeforetonJiCheck() {
 }
 
 bool TFrmDanJuTonJiBase::SetSqlTiaoJian() {
-  QString s = u" where yx = 1 and ysh = 1 and ywrq >= "_qs + SqlDate(PnlRiQi->QiRi()) + u" and ywrq <="_qs +
+  QString s = u" where yx = 1 and ysh = 1 and ywrq >= "_s + SqlDate(PnlRiQi->QiRi()) + u" and ywrq <="_s +
               SqlDate(PnlRiQi->ZhiRi());
   for (const TRenYuanPanel* p : {PnlWangLaiDanWei, PnlJinSouRen}) {
     const std::optional<QString> c = p->SqlTiaoJian();
@@ -57,15 +59,15 @@ bool TFrmDanJuTonJiBase::SetSqlTiaoJian() {
     s += *c;
   }
   fSqlTiaoJian = s;
-  QList<TjField> row{{u"QiRi"_qs, true, 0, PnlRiQi->QiRi()},
-                     {u"ZhiRi"_qs, true, 0, PnlRiQi->ZhiRi()},
-                     {u"WangLaiDanWei"_qs, false, 200, PnlWangLaiDanWei->NameOrBuXian()},
-                     {u"WangLaiDanWeiFenLei"_qs, false, 500, PnlWangLaiDanWei->FenLeiOrBuXian()},
-                     {u"JinSouRen"_qs, false, 20, PnlJinSouRen->NameOrBuXian()},
-                     {u"JinSouRenFenLei"_qs, false, 200, PnlJinSouRen->FenLeiOrBuXian()}};
+  QList<TjField> row{{u"QiRi"_s, true, 0, PnlRiQi->QiRi()},
+                     {u"ZhiRi"_s, true, 0, PnlRiQi->ZhiRi()},
+                     {u"WangLaiDanWei"_s, false, 200, PnlWangLaiDanWei->NameOrBuXian()},
+                     {u"WangLaiDanWeiFenLei"_s, false, 500, PnlWangLaiDanWei->FenLeiOrBuXian()},
+                     {u"JinSouRen"_s, false, 20, PnlJinSouRen->NameOrBuXian()},
+                     {u"JinSouRenFenLei"_s, false, 200, PnlJinSouRen->FenLeiOrBuXian()}};
   if (goods) {
-    row << TjField{u"PinMin"_qs, false, 200, pnlSangPinZiLiao->PinMinOrBuXian()};
-    row << TjField{u"XinHao"_qs, false, 100, pnlSangPinZiLiao->XinHaoOrBuXian()};
+    row << TjField{u"PinMin"_s, false, 200, pnlSangPinZiLiao->PinMinOrBuXian()};
+    row << TjField{u"XinHao"_s, false, 100, pnlSangPinZiLiao->XinHaoOrBuXian()};
   }
   SetTiaoJianRow(row);
   return true;
@@ -73,7 +75,7 @@ bool TFrmDanJuTonJiBase::SetSqlTiaoJian() {
 
 bool TFrmDanJuTonJiBase::OpenDb() {
   QList<DataPacket> results;
-  if (!ReadSql({Zbzd.GetSql() + u" from "_qs + Zst + fSqlTiaoJian + u" order by "_qs + SortSql()}, results))
+  if (!ReadSql({Zbzd.GetSql() + u" from "_s + Zst + fSqlTiaoJian + u" order by "_s + SortSql()}, results))
     return false;
   LoadResult(std::move(results[0]));
   return true;
@@ -82,95 +84,95 @@ bool TFrmDanJuTonJiBase::OpenDb() {
 void TFrmDanJuTonJiBase::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
   cls = DanJuXinXiClass;
   section = DanJuXinXiSname;
-  lsh = CurrentValue(u"lsh"_qs).toString();
+  lsh = CurrentValue(u"lsh"_s).toString();
 }
 
 // ---- the four leaves ----
 
 void TFrmXiaoSouMinXiBaoBiao::ChuShiZhi() {
-  setWindowTitle(u"销售(退货)明细报表"_qs);
-  sName = u"XsMxDzSName"_qs;
+  setWindowTitle(u"销售(退货)明细报表"_s);
+  sName = u"XsMxDzSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsXiaoSouMinXi;
   TonJiQx = QxPos::XiaoSouMinXiBaoBiao;
-  DanJuMuBanName = u"XsMxDzMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmXiaoSouMinXiBaoBiaoDaYin"_qs;
-  Zst = u"YSDJMXST"_qs;
+  DanJuMuBanName = u"XsMxDzMb"_s;
+  BaoBiaoDaYinClass = u"TFrmXiaoSouMinXiBaoBiaoDaYin"_s;
+  Zst = u"YSDJMXST"_s;
 }
 
 bool TFrmXiaoSouMinXiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"JE"_qs, u"SL"_qs});
+  SetFooterSums({u"JE"_s, u"SL"_s});
   return true;
 }
 
 void TFrmXiaoSouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_qs).toInt()) {
-    case 4: cls = u"TFrmXiaoSouDanXinXi"_qs, section = u"XsdXxSname"_qs; break;
-    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_qs, section = u"XsThdXxSname"_qs; break;
+  switch (CurrentValue(u"djlx"_s).toInt()) {
+    case 4: cls = u"TFrmXiaoSouDanXinXi"_s, section = u"XsdXxSname"_s; break;
+    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_s, section = u"XsThdXxSname"_s; break;
     default: cls.clear(); return;
   }
-  lsh = CurrentValue(u"lsh"_qs).toString();
+  lsh = CurrentValue(u"lsh"_s).toString();
 }
 
 void TFrmCaiGouMinXiBaoBiao::ChuShiZhi() {
-  setWindowTitle(u"采购(退货)明细报表"_qs);
-  sName = u"CgMxDzSName"_qs;
+  setWindowTitle(u"采购(退货)明细报表"_s);
+  sName = u"CgMxDzSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsCaiGouMinXi;
   TonJiQx = QxPos::CaiGouMinXiBaoBiao;
-  DanJuMuBanName = u"CgMxDzMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmCaiGouMinXiBaoBiaoDaYin"_qs;
-  Zst = u"YFDJMXST"_qs;
+  DanJuMuBanName = u"CgMxDzMb"_s;
+  BaoBiaoDaYinClass = u"TFrmCaiGouMinXiBaoBiaoDaYin"_s;
+  Zst = u"YFDJMXST"_s;
 }
 
 bool TFrmCaiGouMinXiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"JE"_qs, u"SL"_qs});
+  SetFooterSums({u"JE"_s, u"SL"_s});
   return true;
 }
 
 void TFrmCaiGouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_qs).toInt()) {
-    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_qs, section = u"CgdXxSname"_qs; break;
-    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_qs, section = u"CgThdXxSname"_qs; break;
+  switch (CurrentValue(u"djlx"_s).toInt()) {
+    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_s, section = u"CgdXxSname"_s; break;
+    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_s, section = u"CgThdXxSname"_s; break;
     default: cls.clear(); return;
   }
-  lsh = CurrentValue(u"lsh"_qs).toString();
+  lsh = CurrentValue(u"lsh"_s).toString();
 }
 
 void TFrmSouKuanDanJuBaoBiao::ChuShiZhi() {
-  setWindowTitle(u"收款结算单明细报表"_qs);
-  sName = u"SkDjDzSName"_qs;
+  setWindowTitle(u"收款结算单明细报表"_s);
+  sName = u"SkDjDzSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsSouKuanDanJuBaoBiao;
   TonJiQx = QxPos::SouKuanDanJuBaoBiao;
-  DanJuMuBanName = u"SkDjDzMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmSouKuanDanJuBaoBiaoDaYin"_qs;
-  Zst = u"SKDZBST"_qs;
-  DanJuXinXiClass = u"TFrmSouKuanDanXinXi"_qs;
-  DanJuXinXiSname = u"SkdXxSname"_qs;
+  DanJuMuBanName = u"SkDjDzMb"_s;
+  BaoBiaoDaYinClass = u"TFrmSouKuanDanJuBaoBiaoDaYin"_s;
+  Zst = u"SKDZBST"_s;
+  DanJuXinXiClass = u"TFrmSouKuanDanXinXi"_s;
+  DanJuXinXiSname = u"SkdXxSname"_s;
   pnlSangPinZiLiao->hide();
 }
 
 bool TFrmSouKuanDanJuBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"SSJE"_qs, u"DZJE"_qs, u"JMJE"_qs});
+  SetFooterSums({u"SSJE"_s, u"DZJE"_s, u"JMJE"_s});
   return true;
 }
 
 void TFrmFuKuanDanJuBaoBiao::ChuShiZhi() {
-  setWindowTitle(u"付款结算单明细报表"_qs);
-  sName = u"FkDjDzSName"_qs;
+  setWindowTitle(u"付款结算单明细报表"_s);
+  sName = u"FkDjDzSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsFuKuanDanJuBaoBiao;
   TonJiQx = QxPos::FuKuanDanJuBaoBiao;
-  DanJuMuBanName = u"FkDjDzMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmFuKuanDanJuBaoBiaoDaYin"_qs;
-  Zst = u"FKDZBST"_qs;
-  DanJuXinXiClass = u"TFrmFuKuanDanXinXi"_qs;
-  DanJuXinXiSname = u"FkdXxSname"_qs;
+  DanJuMuBanName = u"FkDjDzMb"_s;
+  BaoBiaoDaYinClass = u"TFrmFuKuanDanJuBaoBiaoDaYin"_s;
+  Zst = u"FKDZBST"_s;
+  DanJuXinXiClass = u"TFrmFuKuanDanXinXi"_s;
+  DanJuXinXiSname = u"FkdXxSname"_s;
   pnlSangPinZiLiao->hide();
 }
 
 bool TFrmFuKuanDanJuBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"SFJE"_qs, u"DZJE"_qs, u"JMJE"_qs});
+  SetFooterSums({u"SFJE"_s, u"DZJE"_s, u"JMJE"_s});
   return true;
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kRowH = 6;           // mm, one table row
@@ -30,7 +32,7 @@ std::vector<Column> Columns(TLbzdSetProcedure fill, const QString& dataSet) {
   for (const TColInfo_zv& c : cols.ColInfos) {
     if (c.XSFS == lxsBiYin) continue;
     const bool unique = captions.value(c.CxXsm.toLower()) == 1;
-    const QString ref = unique ? dataSet + u".\""_qs + c.CxXsm + u'"' : dataSet + u'.' + c.DbZdm;
+    const QString ref = unique ? dataSet + u".\""_s + c.CxXsm + u'"' : dataSet + u'.' + c.DbZdm;
     out.push_back({c.DbZdm, c.CxXsm, ref, c.Sjlx, c.XSWS});
   }
   return out;
@@ -41,7 +43,7 @@ bool IsNumber(const Column& c) { return c.type == sjlxXs || c.type == sjlxZs; }
 bool IsSummed(const Column& c) { return c.type == sjlxXs && !c.caption.contains(u'价'); }
 
 QString NumberPattern(int decimals) {
-  return decimals > 0 ? u"0."_qs + QString(decimals, u'0') : u"0"_qs;
+  return decimals > 0 ? u"0."_s + QString(decimals, u'0') : u"0"_s;
 }
 
 class Builder {
@@ -50,7 +52,7 @@ class Builder {
 
   TRptText* Text(TRptBand& band, double left, double top, double width, double height, const QString& text) {
     auto t = std::make_unique<TRptText>();
-    t->SetName(u"Memo"_qs + QString::number(++objects_));
+    t->SetName(u"Memo"_s + QString::number(++objects_));
     t->SetGeometry(left, top, width, height);
     t->SetText(text);
     t->SetWordWrap(false);
@@ -121,8 +123,8 @@ void HeaderRow(Builder& b, TRptBand& band, const std::vector<Column>& cols) {
 }
 
 void PageFooter(Builder& b, TRptTemplate& tpl) {
-  TRptBand& f = tpl.AddBand(TRptBandType::PageFooter, u"PageFooter1"_qs, 7);
-  TRptText* t = b.Text(f, 0, 1, Usable(tpl), 5, u"第 [Page#] 页 共 [TotalPages#] 页"_qs);
+  TRptBand& f = tpl.AddBand(TRptBandType::PageFooter, u"PageFooter1"_s, 7);
+  TRptText* t = b.Text(f, 0, 1, Usable(tpl), 5, u"第 [Page#] 页 共 [TotalPages#] 页"_s);
   t->SetHAlign(TRptHAlign::Center);
 }
 
@@ -131,22 +133,22 @@ TRptTemplate MakeDanJu(const TPrintWindowDef& def) {
   tpl.SetName(QString::fromUtf16(def.Title));
   Builder b(tpl);
   std::vector<Column> detail;
-  if (def.HasConBiao) detail = Columns(def.CbzdSetPro, u"从表"_qs);
+  if (def.HasConBiao) detail = Columns(def.CbzdSetPro, u"从表"_s);
   SetOrientation(tpl, detail.size());
   const double width = Usable(tpl);
 
-  std::vector<Column> master = Columns(def.ZbzdSetPro, u"主表"_qs);
+  std::vector<Column> master = Columns(def.ZbzdSetPro, u"主表"_s);
   const int perLine = width > 200 ? 4 : 3;
   const int lines = static_cast<int>((master.size() + perLine - 1) / perLine);
-  TRptBand& title = tpl.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_qs, 25 + lines * kFieldLineH + 2);
-  TRptText* t = b.Text(title, 0, 0, width, 7, u"[系统设置.\"公司名称\"]"_qs);
+  TRptBand& title = tpl.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_s, 25 + lines * kFieldLineH + 2);
+  TRptText* t = b.Text(title, 0, 0, width, 7, u"[系统设置.\"公司名称\"]"_s);
   t->SetFont(Font(13, true));
   t->SetHAlign(TRptHAlign::Center);
   t = b.Text(title, 0, 7, width, 9, QString::fromUtf16(def.Title));
   t->SetFont(Font(16, true));
   t->SetHAlign(TRptHAlign::Center);
   t = b.Text(title, 0, 17, width, 5,
-             u"地址：[系统设置.\"公司地址\"]  电话：[系统设置.\"电话\"]  传真：[系统设置.\"传真\"]"_qs);
+             u"地址：[系统设置.\"公司地址\"]  电话：[系统设置.\"电话\"]  传真：[系统设置.\"传真\"]"_s);
   t->SetHAlign(TRptHAlign::Center);
   t->SetFont(Font(8));
   const double cellW = width / perLine;
@@ -154,37 +156,37 @@ TRptTemplate MakeDanJu(const TPrintWindowDef& def) {
     const Column& c = master[i];
     const double x = cellW * static_cast<double>(i % perLine);
     const double y = 24 + kFieldLineH * static_cast<double>(i / perLine);
-    t = b.Text(title, x, y, cellW, kFieldLineH, c.caption + u"：["_qs + c.ref + u']');
+    t = b.Text(title, x, y, cellW, kFieldLineH, c.caption + u"：["_s + c.ref + u']');
     if (c.type == sjlxXs && c.decimals >= 0) t->SetDisplayFormat(TRptFormatKind::Number, NumberPattern(c.decimals));
   }
 
   if (!detail.empty()) {
     SpreadWidths(detail, width);
-    TRptBand& head = tpl.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_qs, kRowH);
+    TRptBand& head = tpl.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_s, kRowH);
     HeaderRow(b, head, detail);
-    TRptBand& rows = tpl.AddBand(TRptBandType::MasterData, u"MasterData1"_qs, kRowH);
-    rows.SetDataSet(u"从表"_qs);
+    TRptBand& rows = tpl.AddBand(TRptBandType::MasterData, u"MasterData1"_s, kRowH);
+    rows.SetDataSet(u"从表"_s);
     double x = 0;
     for (const Column& c : detail) {
       ValueCell(b, rows, x, c, c.ref);
       x += c.width;
     }
     // Blank rows: the same frames, numbered where the first column is the row number.
-    TRptBand& blank = tpl.AddBand(TRptBandType::MasterData, u"MasterData2"_qs, kRowH);
-    blank.SetDataSet(u"空行"_qs);
+    TRptBand& blank = tpl.AddBand(TRptBandType::MasterData, u"MasterData2"_s, kRowH);
+    blank.SetDataSet(u"空行"_s);
     x = 0;
     for (size_t i = 0; i < detail.size(); ++i) {
       const Column& c = detail[i];
       TRptText* cell = b.Cell(blank, x, c.width, QString());
-      if (i == 0 && c.field.compare(u"XH"_qs, Qt::CaseInsensitive) == 0) {
-        cell->SetText(u"[空行.\"序号\"]"_qs);
+      if (i == 0 && c.field.compare(u"XH"_s, Qt::CaseInsensitive) == 0) {
+        cell->SetText(u"[空行.\"序号\"]"_s);
         cell->SetHAlign(TRptHAlign::Right);
       }
       x += c.width;
     }
   }
 
-  TRptBand& sum = tpl.AddBand(TRptBandType::Summary, u"Summary1"_qs, 14);
+  TRptBand& sum = tpl.AddBand(TRptBandType::Summary, u"Summary1"_s, 14);
   if (def.JeField) {
     const QString je = QString::fromUtf16(def.JeField);
     QString ref;
@@ -192,19 +194,19 @@ TRptTemplate MakeDanJu(const TPrintWindowDef& def) {
     for (const Column& c : master)
       if (c.field.compare(je, Qt::CaseInsensitive) == 0) ref = c.ref, decimals = std::max(c.decimals, 0);
     if (!ref.isEmpty()) {
-      t = b.Text(sum, 0, 1, width * 0.4, 6, u"合计金额：["_qs + ref + u']');
+      t = b.Text(sum, 0, 1, width * 0.4, 6, u"合计金额：["_s + ref + u']');
       t->SetDisplayFormat(TRptFormatKind::Number, NumberPattern(decimals));
       t->SetFont(Font(10, true));
-      t = b.Text(sum, width * 0.4, 1, width * 0.6, 6, u"大写：[f数字转大写金额("_qs + ref + u")]"_qs);
+      t = b.Text(sum, width * 0.4, 1, width * 0.6, 6, u"大写：[f数字转大写金额("_s + ref + u")]"_s);
       t->SetFont(Font(10, true));
     }
   }
-  t = b.Text(sum, 0, 8, width / 2, 5, u"制单：[主表.\"制单人\"]"_qs);
+  t = b.Text(sum, 0, 8, width / 2, 5, u"制单：[主表.\"制单人\"]"_s);
   // Not every document has a maker column; the line prints only what the columns hold.
   bool hasMaker = false;
   for (const Column& c : master) hasMaker |= c.caption == u"制单人";
-  if (!hasMaker) t->SetText(u"签收："_qs);
-  t = b.Text(sum, width / 2, 8, width / 2, 5, u"打印日期：[Date]"_qs);
+  if (!hasMaker) t->SetText(u"签收："_s);
+  t = b.Text(sum, width / 2, 8, width / 2, 5, u"打印日期：[Date]"_s);
   t->SetHAlign(TRptHAlign::Right);
   PageFooter(b, tpl);
   return tpl;
@@ -214,13 +216,13 @@ TRptTemplate MakeBaoBiao(const TPrintWindowDef& def) {
   TRptTemplate tpl;
   tpl.SetName(QString::fromUtf16(def.Title));
   Builder b(tpl);
-  std::vector<Column> cols = Columns(def.ZbzdSetPro, u"主表"_qs);
+  std::vector<Column> cols = Columns(def.ZbzdSetPro, u"主表"_s);
   SetOrientation(tpl, cols.size());
   const double width = Usable(tpl);
   SpreadWidths(cols, width);
 
-  TRptBand& title = tpl.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_qs, 24);
-  TRptText* t = b.Text(title, 0, 0, width, 7, u"[系统设置.\"公司名称\"]"_qs);
+  TRptBand& title = tpl.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_s, 24);
+  TRptText* t = b.Text(title, 0, 0, width, 7, u"[系统设置.\"公司名称\"]"_s);
   t->SetFont(Font(12, true));
   t->SetHAlign(TRptHAlign::Center);
   t = b.Text(title, 0, 7, width, 9, QString::fromUtf16(def.Title));
@@ -230,33 +232,33 @@ TRptTemplate MakeBaoBiao(const TPrintWindowDef& def) {
   bool whole = false;
   for (const TTiaoJianField& f : *def.TiaoJian) whole |= QString::fromUtf16(f.Name) == u"ZonTiaoJian";
   if (whole) {
-    parts << u"查询条件：[统计条件.\"查询条件\"]"_qs;
+    parts << u"查询条件：[统计条件.\"查询条件\"]"_s;
   } else {
     for (const TTiaoJianField& f : *def.TiaoJian)
-      parts << QString::fromUtf16(f.Alias) + u"：[统计条件.\""_qs + QString::fromUtf16(f.Alias) + u"\"]"_qs;
+      parts << QString::fromUtf16(f.Alias) + u"：[统计条件.\""_s + QString::fromUtf16(f.Alias) + u"\"]"_s;
   }
-  t = b.Text(title, 0, 17, width, 6, parts.join(u"  "_qs));
+  t = b.Text(title, 0, 17, width, 6, parts.join(u"  "_s));
   t->SetWordWrap(true);
   t->SetStretch(true);
   t->SetFont(Font(9));
 
-  TRptBand& head = tpl.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_qs, kRowH + 1);
+  TRptBand& head = tpl.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_s, kRowH + 1);
   HeaderRow(b, head, cols);
-  TRptBand& rows = tpl.AddBand(TRptBandType::MasterData, u"MasterData1"_qs, kRowH);
-  rows.SetDataSet(u"主表"_qs);
+  TRptBand& rows = tpl.AddBand(TRptBandType::MasterData, u"MasterData1"_s, kRowH);
+  rows.SetDataSet(u"主表"_s);
   double x = 0;
   for (const Column& c : cols) {
     ValueCell(b, rows, x, c, c.ref);
     x += c.width;
   }
-  TRptBand& sum = tpl.AddBand(TRptBandType::Summary, u"Summary1"_qs, kRowH);
+  TRptBand& sum = tpl.AddBand(TRptBandType::Summary, u"Summary1"_s, kRowH);
   x = 0;
   for (size_t i = 0; i < cols.size(); ++i) {
     const Column& c = cols[i];
     if (IsSummed(c)) {
-      ValueCell(b, sum, x, c, u"SUM(<"_qs + c.ref + u">, MasterData1)"_qs);
+      ValueCell(b, sum, x, c, u"SUM(<"_s + c.ref + u">, MasterData1)"_s);
     } else {
-      TRptText* cell = b.Cell(sum, x, c.width, i == 0 ? u"合计"_qs : QString());
+      TRptText* cell = b.Cell(sum, x, c.width, i == 0 ? u"合计"_s : QString());
       cell->SetFont(Font(9, true));
       cell->SetHAlign(TRptHAlign::Center);
     }
@@ -278,12 +280,12 @@ std::vector<TDefaultTemplateRow> DefaultTemplateRows() {
   for (const TPrintWindowDef& def : PrintWindowDefs()) {
     ++n;
     TDefaultTemplateRow r;
-    r.bh = u"20000101000000"_qs + QString::number(n).rightJustified(3, u'0');
+    r.bh = u"20000101000000"_s + QString::number(n).rightJustified(3, u'0');
     r.mblx = def.Type();
-    r.mbm = u"默认样式"_qs;
-    r.xgsj = u"2000-1-1 00:00:00"_qs;
+    r.mbm = u"默认样式"_s;
+    r.xgsj = u"2000-1-1 00:00:00"_s;
     r.mb = MakeDefaultTemplate(def).SaveToBytes();
-    r.fileName = u"mb/"_qs + def.Type() + u".fr3"_qs;
+    r.fileName = u"mb/"_s + def.Type() + u".fr3"_s;
     out.push_back(std::move(r));
   }
   return out;

@@ -22,9 +22,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kLoadFailed = u"载入模板文件失败！请重试。错误号：200909051434"_qs;
+const QString kLoadFailed = u"载入模板文件失败！请重试。错误号：200909051434"_s;
 
 QPushButton* ToolButton(const QString& name, const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -42,7 +44,7 @@ bool LoadPacketXml(ClientDataSet& cds, const QString& xml) {
     cds.Open();
     return true;
   } catch (const std::exception& e) {
-    ShowInfo(u"数据格式错误："_qs + QString::fromUtf8(e.what()));
+    ShowInfo(u"数据格式错误："_s + QString::fromUtf8(e.what()));
     return false;
   }
 }
@@ -55,18 +57,18 @@ TFrmDaYinBase::TFrmDaYinBase(QWidget* parent) : TFrmBase(parent) {
   top->setContentsMargins(4, 4, 4, 4);
   tools_ = new QHBoxLayout;
   top->addLayout(tools_);
-  btnChongXian_ = ToolButton(u"BtnChongXian"_qs, u"重显报表"_qs, this);
-  btnDaYin_ = ToolButton(u"BtnDaYin"_qs, u"打印"_qs, this);
-  auto* lblZoom = new QLabel(u"显示比例"_qs, this);
+  btnChongXian_ = ToolButton(u"BtnChongXian"_s, u"重显报表"_s, this);
+  btnDaYin_ = ToolButton(u"BtnDaYin"_s, u"打印"_s, this);
+  auto* lblZoom = new QLabel(u"显示比例"_s, this);
   cbbZoom_ = new QComboBox(this);
-  cbbZoom_->setObjectName(u"CbbXianShiBiLi"_qs);
-  cbbZoom_->addItems({u"10%"_qs, u"25%"_qs, u"50%"_qs, u"75%"_qs, u"100%"_qs, u"150%"_qs, u"200%"_qs, u"250%"_qs,
-                      u"500%"_qs});
-  cbbZoom_->setCurrentText(u"100%"_qs);
-  btnSheJi_ = ToolButton(u"BtnSheJiMuBan"_qs, u"设计模板"_qs, this);
-  btnDaoChu_ = ToolButton(u"BtnDaoChuWenJian"_qs, u"导出文件"_qs, this);
+  cbbZoom_->setObjectName(u"CbbXianShiBiLi"_s);
+  cbbZoom_->addItems({u"10%"_s, u"25%"_s, u"50%"_s, u"75%"_s, u"100%"_s, u"150%"_s, u"200%"_s, u"250%"_s,
+                      u"500%"_s});
+  cbbZoom_->setCurrentText(u"100%"_s);
+  btnSheJi_ = ToolButton(u"BtnSheJiMuBan"_s, u"设计模板"_s, this);
+  btnDaoChu_ = ToolButton(u"BtnDaoChuWenJian"_s, u"导出文件"_s, this);
   menuExport_ = new QMenu(this);
-  menuExport_->setObjectName(u"PmDaoChu"_qs);
+  menuExport_->setObjectName(u"PmDaoChu"_s);
   const auto& entries = RptExportMenu();
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     QAction* a = menuExport_->addAction(entries[static_cast<size_t>(i)].caption);
@@ -79,7 +81,7 @@ TFrmDaYinBase::TFrmDaYinBase(QWidget* parent) : TFrmBase(parent) {
     tools_->addWidget(w);
   tools_->addStretch(1);
   preview_ = new TRptPreview(this);
-  preview_->setObjectName(u"FrxPreview1"_qs);
+  preview_->setObjectName(u"FrxPreview1"_s);
   top->addWidget(preview_, 1);
 
   connect(btnChongXian_, &QPushButton::clicked, this, &TFrmDaYinBase::ChongXianBaoBiao);
@@ -100,14 +102,14 @@ void TFrmDaYinBase::Create() {
   InitLevel();
   FrxAddFunction();
   setWindowState(windowState() | Qt::WindowMaximized);
-  auto xt = std::make_shared<TMemoryDataSource>(QStringList{u"GSM"_qs, u"GSDZ"_qs, u"LXR"_qs, u"DH"_qs, u"CZ"_qs,
-                                                             u"YB"_qs, u"WZ"_qs, u"YJ"_qs, u"Dlyh"_qs});
+  auto xt = std::make_shared<TMemoryDataSource>(QStringList{u"GSM"_s, u"GSDZ"_s, u"LXR"_s, u"DH"_s, u"CZ"_s,
+                                                             u"YB"_s, u"WZ"_s, u"YJ"_s, u"Dlyh"_s});
   xt->AppendRow({Xtsz.GonSiMin, Xtsz.GonSiDiZhi, Xtsz.LianXiRen, Xtsz.DianHua, Xtsz.CuanZen, Xtsz.YouBian,
                  Xtsz.WangZan, Xtsz.YouJian, CurrentUser.Name});
   engine_.DataSets()
-      .Add(u"系统设置"_qs, xt)
-      .SetAliases({u"GSM=公司名称"_qs, u"GSDZ=公司地址"_qs, u"LXR=联系人"_qs, u"DH=电话"_qs, u"CZ=传真"_qs,
-                   u"YB=邮编"_qs, u"WZ=网站"_qs, u"YJ=邮件"_qs, u"Dlyh=当前操作员"_qs});
+      .Add(u"系统设置"_s, xt)
+      .SetAliases({u"GSM=公司名称"_s, u"GSDZ=公司地址"_s, u"LXR=联系人"_s, u"DH=电话"_s, u"CZ=传真"_s,
+                   u"YB=邮编"_s, u"WZ=网站"_s, u"YJ=邮件"_s, u"Dlyh=当前操作员"_s});
 }
 
 void TFrmDaYinBase::FrxAddFunction() { RegisterStandardRptFunctions(engine_.Functions()); }
@@ -143,7 +145,7 @@ bool TFrmDaYinBase::ZhiJieDaYin() {
   job.title = windowTitle();
   QString err;
   const bool ok = PrintRptDocument(engine_.Document(), job, false, this, &err);
-  if (!ok && !err.isEmpty()) ShowInfo(u"打印失败："_qs + err);
+  if (!ok && !err.isEmpty()) ShowInfo(u"打印失败："_s + err);
   if (ok) HasPrinted = true;
   return ok;
 }
@@ -177,7 +179,7 @@ void TFrmDaYinBase::DaYin() {
     HasPrinted = true;
     accept();
   } else if (!err.isEmpty()) {
-    ShowInfo(u"打印失败："_qs + err);
+    ShowInfo(u"打印失败："_s + err);
   }
 }
 
@@ -209,15 +211,15 @@ void TFrmDaYinBase::SheJiMuBan() {
   if (after != before) {
     QFile f(MuBanFile);
     if (!f.open(QIODevice::ReadOnly)) {
-      ShowInfo(u"保存模板失败！"_qs + f.errorString());
+      ShowInfo(u"保存模板失败！"_s + f.errorString());
       return;
     }
     DataPacket packet;
-    packet.AddField(u"mb"_qs, FieldType::Blob);
+    packet.AddField(u"mb"_s, FieldType::Blob);
     packet.rows.append(DataRow{f.readAll()});
     QString xgsj;
     if (!Dm1->dmMbXg(MuBanMin, packet, xgsj, err, kQxDaYinMuBan)) {
-      ShowInfo(u"保存模板失败！"_qs + err);
+      ShowInfo(u"保存模板失败！"_s + err);
       return;
     }
   }
@@ -233,7 +235,7 @@ void TFrmDaYinBase::DaoChu(int index) {
   if (ExportRptWithDialog(engine_.Document(), e.format, windowTitle(), &err, &path, windowTitle())) {
     ChongXianBaoBiao();
   } else if (!err.isEmpty()) {
-    ShowInfo(u"导出文件失败！"_qs + err);
+    ShowInfo(u"导出文件失败！"_s + err);
   }
 }
 
@@ -242,11 +244,11 @@ void TFrmDaYinBase::DaoChu(int index) {
 TFrmDanJuDaYinBase::TFrmDanJuDaYinBase(QWidget* parent) : TFrmDaYinBase(parent) {
   CdsZb = new ClientDataSet(this);
   CdsCb = new ClientDataSet(this);
-  CdsKongHang = std::make_shared<TMemoryDataSource>(QStringList{u"xh"_qs});
-  auto* lbl = new QLabel(u"最少条目数"_qs, this);
-  lbl->setObjectName(u"LblZuiShaoTiaoMuSu"_qs);
+  CdsKongHang = std::make_shared<TMemoryDataSource>(QStringList{u"xh"_s});
+  auto* lbl = new QLabel(u"最少条目数"_s, this);
+  lbl->setObjectName(u"LblZuiShaoTiaoMuSu"_s);
   SEdtedt1 = new QSpinBox(this);
-  SEdtedt1->setObjectName(u"SEdtedt1"_qs);
+  SEdtedt1->setObjectName(u"SEdtedt1"_s);
   SEdtedt1->setRange(1, 50);
   SEdtedt1->setValue(10);
   AddToolWidget(lbl);
@@ -259,14 +261,14 @@ void TFrmDanJuDaYinBase::InitLevel() {
   fIniFile = ZtInfo.IniFile;
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
   if (HasConBiao && CbzdSetPro) CbzdSetPro(Cbzd);
-  AddClientDataSet(engine_.DataSets(), u"主表"_qs, *CdsZb, ColsAliases(Zbzd));
+  AddClientDataSet(engine_.DataSets(), u"主表"_s, *CdsZb, ColsAliases(Zbzd));
   if (HasConBiao) {
-    AddClientDataSet(engine_.DataSets(), u"从表"_qs, *CdsCb, ColsAliases(Cbzd));
-    engine_.DataSets().Add(u"空行"_qs, CdsKongHang).SetAliases({u"xh=序号"_qs});
+    AddClientDataSet(engine_.DataSets(), u"从表"_s, *CdsCb, ColsAliases(Cbzd));
+    engine_.DataSets().Add(u"空行"_s, CdsKongHang).SetAliases({u"xh=序号"_s});
   }
   if (!ShowMinBox) {
     SEdtedt1->setVisible(false);
-    findChild<QLabel*>(u"LblZuiShaoTiaoMuSu"_qs)->setVisible(false);
+    findChild<QLabel*>(u"LblZuiShaoTiaoMuSu"_s)->setVisible(false);
   }
 }
 
@@ -321,8 +323,8 @@ TFrmBaoBiaoDaYinBase::~TFrmBaoBiaoDaYinBase() = default;
 void TFrmBaoBiaoDaYinBase::InitLevel() {
   fIniFile = ZtInfo.IniFile;
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
-  AddClientDataSet(engine_.DataSets(), u"主表"_qs, *Cds1, ColsAliases(Zbzd));
-  AddClientDataSet(engine_.DataSets(), u"统计条件"_qs, *CdsTonJiTiaoJian,
+  AddClientDataSet(engine_.DataSets(), u"主表"_s, *Cds1, ColsAliases(Zbzd));
+  AddClientDataSet(engine_.DataSets(), u"统计条件"_s, *CdsTonJiTiaoJian,
                    TiaoJian ? TiaoJianAliases(*TiaoJian) : QStringList());
 }
 

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class QComboBox;
 class QPushButton;
 class QSpinBox;
@@ -98,7 +100,7 @@ class TFrmDanJuDaYinBase : public TFrmDaYinBase {
   // Refills "空行": rows xh = n+1 .. m for n detail rows and the box value m.
   void buKonhang();
   // Ini key of the minimum row count: MuBanLeiXin + MuBanMin + "MinNum", section = the form name.
-  QString MinNumKey() const { return MuBanLeiXin + MuBanMin + u"MinNum"_qs; }
+  QString MinNumKey() const { return MuBanLeiXin + MuBanMin + u"MinNum"_s; }
   void ReadMinNum();
 
  protected:

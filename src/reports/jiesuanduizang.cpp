@@ -12,24 +12,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace TiaoJian;
 
 TFrmYinSouYinFuJieSuanDuiZangBase::TFrmYinSouYinFuJieSuanDuiZangBase(QWidget* parent) : TFrmTonJiBase(parent) {
   PnlRiQi = new TDatePanel(this);
   PnlWangLaiDanWei = new TRenYuanPanel(TRenYuanPanel::WangLaiDanWei, this);
   PnlJinSouRen = new TRenYuanPanel(TRenYuanPanel::JinSouRen, this);
-  ChkBuHanJieQing = new QCheckBox(u"不包含已结清单据"_qs, this);
-  ChkBuHanJieQing->setObjectName(u"ChkBuHanJieQing"_qs);
-  ChkBuHanQiCu = new QCheckBox(u"不包含期初金额"_qs, this);
-  ChkBuHanQiCu->setObjectName(u"ChkBuHanQiCu"_qs);
+  ChkBuHanJieQing = new QCheckBox(u"不包含已结清单据"_s, this);
+  ChkBuHanJieQing->setObjectName(u"ChkBuHanJieQing"_s);
+  ChkBuHanQiCu = new QCheckBox(u"不包含期初金额"_s, this);
+  ChkBuHanQiCu->setObjectName(u"ChkBuHanQiCu"_s);
   ChkBuHanQiCu->setChecked(true);
   int at = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{PnlRiQi, PnlWangLaiDanWei, PnlJinSouRen, ChkBuHanJieQing,
                                                     ChkBuHanQiCu})
     TiaoJianLayout()->insertWidget(at++, w);
-  SetNote(u"注：\n1、未审核的单据不列入统计。"_qs);
+  SetNote(u"注：\n1、未审核的单据不列入统计。"_s);
   CdsTemp = new ClientDataSet(this);
-  CdsTemp->setObjectName(u"CdsTemp"_qs);
+  CdsTemp->setObjectName(u"CdsTemp"_s);
   BtnChaKan->show();
   BtnZhiLie->show();
   TitleSorts = true;
@@ -37,8 +39,8 @@ TFrmYinSouYinFuJieSuanDuiZangBase::TFrmYinSouYinFuJieSuanDuiZangBase(QWidget* pa
 
 void TFrmYinSouYinFuJieSuanDuiZangBase::AfterShow() {
   Zbzd.SortType = MuiltFieldSort;
-  Zbzd.SortFields = {u"DJLX"_qs, u"YWRQ"_qs, u"DJBH"_qs};
-  Zbzd.SortValues = {u"asc"_qs, u"ASC"_qs, u"ASC"_qs};
+  Zbzd.SortFields = {u"DJLX"_s, u"YWRQ"_s, u"DJBH"_s};
+  Zbzd.SortValues = {u"asc"_s, u"ASC"_s, u"ASC"_s};
   PnlRiQi->ApplyPreset();
 }
 
@@ -60,22 +62,22 @@ bool TFrmYinSouYinFuJieSuanDuiZangBase::SetSqlTiaoJian() {
   if (!dw) return false;
   const std::optional<QString> jsr = PnlJinSouRen->SqlTiaoJian();
   if (!jsr) return false;
-  fSqlTiaoJian = u" where yx = 1 and ysh = 1 and ywrq >= "_qs + q + u" and ywrq <="_qs + z + *dw + *jsr;
-  QiQianTiaoJian = u" where yx = 1 and ysh = 1 and ywrq <"_qs + q + *dw + *jsr;
-  if (ChkBuHanJieQing->isChecked()) fSqlTiaoJian += u" and yjye <> 0"_qs;
-  QiQianTiaoJian += u" and yjye <> 0"_qs;
-  SetTiaoJianRow({{u"QiRi"_qs, true, 0, PnlRiQi->QiRi()},
-                  {u"ZhiRi"_qs, true, 0, PnlRiQi->ZhiRi()},
-                  {u"WangLaiDanWei"_qs, false, 200, PnlWangLaiDanWei->NameOrBuXian()},
-                  {u"WangLaiDanWeiFenLei"_qs, false, 500, PnlWangLaiDanWei->FenLeiOrBuXian()}});
+  fSqlTiaoJian = u" where yx = 1 and ysh = 1 and ywrq >= "_s + q + u" and ywrq <="_s + z + *dw + *jsr;
+  QiQianTiaoJian = u" where yx = 1 and ysh = 1 and ywrq <"_s + q + *dw + *jsr;
+  if (ChkBuHanJieQing->isChecked()) fSqlTiaoJian += u" and yjye <> 0"_s;
+  QiQianTiaoJian += u" and yjye <> 0"_s;
+  SetTiaoJianRow({{u"QiRi"_s, true, 0, PnlRiQi->QiRi()},
+                  {u"ZhiRi"_s, true, 0, PnlRiQi->ZhiRi()},
+                  {u"WangLaiDanWei"_s, false, 200, PnlWangLaiDanWei->NameOrBuXian()},
+                  {u"WangLaiDanWeiFenLei"_s, false, 500, PnlWangLaiDanWei->FenLeiOrBuXian()}});
   return true;
 }
 
 bool TFrmYinSouYinFuJieSuanDuiZangBase::OpenDb() {
-  QStringList sqls{Zbzd.GetSql() + u" from "_qs + Zst + fSqlTiaoJian + u" order by "_qs + SortSql()};
+  QStringList sqls{Zbzd.GetSql() + u" from "_s + Zst + fSqlTiaoJian + u" order by "_s + SortSql()};
   const bool qiChu = !ChkBuHanQiCu->isChecked();
   if (qiChu)
-    sqls << u"select sum(djje) zje, sum(yjje) zys, sum(yjye) zye from "_qs + Zst + QiQianTiaoJian;
+    sqls << u"select sum(djje) zje, sum(yjje) zys, sum(yjye) zye from "_s + Zst + QiQianTiaoJian;
   QList<DataPacket> results;
   if (!ReadSql(sqls, results)) return false;
   DataPacket rows = std::move(results[0]);
@@ -87,64 +89,64 @@ bool TFrmYinSouYinFuJieSuanDuiZangBase::OpenDb() {
       const Field* fd = CdsTemp->RecordCount() > 0 ? CdsTemp->FindField(f) : nullptr;
       return fd && !fd->IsNull() ? fd->AsDecimal() : Decimal();
     };
-    const Decimal zje = sum(u"zje"_qs), zys = sum(u"zys"_qs), zye = sum(u"zye"_qs);
-    InsertFirstRow(rows, {{u"djbh"_qs, QString()},
-                          {u"djlx"_qs, qint64(0)},
-                          {u"djlx2"_qs, u"期前余额"_qs},
-                          {u"ywrq"_qs, PnlRiQi->QiRi()},
-                          {u"ysh"_qs, qint64(1)},
-                          {u"djje"_qs, QVariant::fromValue(zje)},
-                          {u"yjje"_qs, QVariant::fromValue(zys)},
-                          {u"yjye"_qs, QVariant::fromValue(zye)},
-                          {u"yjq"_qs, qint64(zye.IsZero() ? 1 : 0)}});
+    const Decimal zje = sum(u"zje"_s), zys = sum(u"zys"_s), zye = sum(u"zye"_s);
+    InsertFirstRow(rows, {{u"djbh"_s, QString()},
+                          {u"djlx"_s, qint64(0)},
+                          {u"djlx2"_s, u"期前余额"_s},
+                          {u"ywrq"_s, PnlRiQi->QiRi()},
+                          {u"ysh"_s, qint64(1)},
+                          {u"djje"_s, QVariant::fromValue(zje)},
+                          {u"yjje"_s, QVariant::fromValue(zys)},
+                          {u"yjye"_s, QVariant::fromValue(zye)},
+                          {u"yjq"_s, qint64(zye.IsZero() ? 1 : 0)}});
   }
   LoadResult(std::move(rows));
   return true;
 }
 
 bool TFrmYinSouYinFuJieSuanDuiZangBase::SetJieGuoCap() {
-  SetFooterSums({u"DJJE"_qs, u"YJJE"_qs, u"YJYE"_qs});
+  SetFooterSums({u"DJJE"_s, u"YJJE"_s, u"YJYE"_s});
   return true;
 }
 
 void TFrmYinSouJieSuanDuiZang::ChuShiZhi() {
-  setWindowTitle(u"应收单据结算对账"_qs);
-  sName = u"YsJsdzSName"_qs;
+  setWindowTitle(u"应收单据结算对账"_s);
+  sName = u"YsJsdzSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinSouJieSuanDuiZang;
   TonJiQx = QxPos::YinSouJieSuanDuiZang;
-  DanJuMuBanName = u"YsJsdzMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmYinSouJieSuanDuiZangDaYin"_qs;
-  Zst = u"YSDJZBST"_qs;
+  DanJuMuBanName = u"YsJsdzMb"_s;
+  BaoBiaoDaYinClass = u"TFrmYinSouJieSuanDuiZangDaYin"_s;
+  Zst = u"YSDJZBST"_s;
 }
 
 void TFrmYinSouJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_qs).toInt()) {
-    case 4: cls = u"TFrmXiaoSouDanXinXi"_qs, section = u"XsdXxSname"_qs; break;
-    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_qs, section = u"XsThdXxSname"_qs; break;
-    case 6: cls = u"TFrmSouRuDanXinXi"_qs, section = u"SrdXxSname"_qs; break;
+  switch (CurrentValue(u"djlx"_s).toInt()) {
+    case 4: cls = u"TFrmXiaoSouDanXinXi"_s, section = u"XsdXxSname"_s; break;
+    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_s, section = u"XsThdXxSname"_s; break;
+    case 6: cls = u"TFrmSouRuDanXinXi"_s, section = u"SrdXxSname"_s; break;
     default: cls.clear(); return;
   }
-  lsh = CurrentValue(u"lsh"_qs).toString();
+  lsh = CurrentValue(u"lsh"_s).toString();
 }
 
 void TFrmYinFuJieSuanDuiZang::ChuShiZhi() {
-  setWindowTitle(u"应付单据结算对账"_qs);
-  sName = u"YfJsdzSName"_qs;
+  setWindowTitle(u"应付单据结算对账"_s);
+  sName = u"YfJsdzSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinFuJieSuanDuiZang;
   TonJiQx = QxPos::YinFuJieSuanDuiZang;
-  DanJuMuBanName = u"YfJsdzMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmYinFuJieSuanDuiZangDaYin"_qs;
-  Zst = u"YFDJZBST"_qs;
+  DanJuMuBanName = u"YfJsdzMb"_s;
+  BaoBiaoDaYinClass = u"TFrmYinFuJieSuanDuiZangDaYin"_s;
+  Zst = u"YFDJZBST"_s;
 }
 
 void TFrmYinFuJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_qs).toInt()) {
-    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_qs, section = u"CgdXxSname"_qs; break;
-    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_qs, section = u"CgThdXxSname"_qs; break;
-    case 3: cls = u"TFrmZhiChuDanXinXi"_qs, section = u"ZcdXxSname"_qs; break;
+  switch (CurrentValue(u"djlx"_s).toInt()) {
+    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_s, section = u"CgdXxSname"_s; break;
+    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_s, section = u"CgThdXxSname"_s; break;
+    case 3: cls = u"TFrmZhiChuDanXinXi"_s, section = u"ZcdXxSname"_s; break;
     default: cls.clear(); return;
   }
-  lsh = CurrentValue(u"lsh"_qs).toString();
+  lsh = CurrentValue(u"lsh"_s).toString();
 }

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace TiaoJian;
 
 namespace {
@@ -43,36 +45,36 @@ TFrmYinSouYinFuTonJiBaoBiao::TFrmYinSouYinFuTonJiBaoBiao(QWidget* parent) : TFrm
   auto* g = new QGridLayout(box);
   g->setContentsMargins(0, 0, 0, 0);
   DtpZr = new QDateEdit(Clock().Now().date(), box);
-  DtpZr->setObjectName(u"DtpZr"_qs);
+  DtpZr->setObjectName(u"DtpZr"_s);
   DtpZr->setCalendarPopup(true);
-  DtpZr->setDisplayFormat(u"yyyy-MM-dd"_qs);
-  ChkYinSou = new QCheckBox(u"不显示应收应付都为0的记录"_qs, box);
-  ChkYinSou->setObjectName(u"ChkYinSou"_qs);
-  g->addWidget(new QLabel(u"截止日期"_qs, box), 0, 0);
+  DtpZr->setDisplayFormat(u"yyyy-MM-dd"_s);
+  ChkYinSou = new QCheckBox(u"不显示应收应付都为0的记录"_s, box);
+  ChkYinSou->setObjectName(u"ChkYinSou"_s);
+  g->addWidget(new QLabel(u"截止日期"_s, box), 0, 0);
   g->addWidget(DtpZr, 0, 1);
   g->addWidget(ChkYinSou, 1, 0, 1, 2);
   TiaoJianLayout()->insertWidget(0, box);
-  SetNote(u"未审核的记录不列入统计"_qs);
+  SetNote(u"未审核的记录不列入统计"_s);
   BtnPaiXu->show();
   TitleSorts = true;
   SetRowColours();
 }
 
 void TFrmYinSouYinFuTonJiBaoBiao::ChuShiZhi() {
-  setWindowTitle(u"应收应付余额报表"_qs);
-  sName = u"YsYfTjSName"_qs;
+  setWindowTitle(u"应收应付余额报表"_s);
+  sName = u"YsYfTjSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinSouYinFuTonJi;
   TonJiQx = QxPos::YinSouYinFuYuE;
-  DanJuMuBanName = u"YsYfTjMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmYinSouYinFuTonJiBaoBiaoDaYin"_qs;
+  DanJuMuBanName = u"YsYfTjMb"_s;
+  BaoBiaoDaYinClass = u"TFrmYinSouYinFuTonJiBaoBiaoDaYin"_s;
 }
 
 void TFrmYinSouYinFuTonJiBaoBiao::AfterShow() { DtpZr->setDate(Clock().Now().date()); }
 
 bool TFrmYinSouYinFuTonJiBaoBiao::SetSqlTiaoJian() {
-  SetTiaoJianRow({{u"Jzrq"_qs, true, 0, DtpZr->date()}});
-  SqlTiaoJian = ChkYinSou->isChecked() ? u" where ysye <> 0 or yfye <> 0"_qs : QString();
+  SetTiaoJianRow({{u"Jzrq"_s, true, 0, DtpZr->date()}});
+  SqlTiaoJian = ChkYinSou->isChecked() ? u" where ysye <> 0 or yfye <> 0"_s : QString();
   return true;
 }
 
@@ -82,20 +84,20 @@ bool TFrmYinSouYinFuTonJiBaoBiao::OpenDb() {
   // dated up to the cut-off settled of them; later settlements do not lower an earlier balance.
   const QString b =
       u"(select wldwid, sum(je) yfye from (select wldwid, iif(djlx in(1,3), djje, -djje) je from cgdzb"
-      " where ysh = 1 and ywrq <= "_qs + d +
+      " where ysh = 1 and ywrq <= "_s + d +
       u" union all select d.wldwid, -f.fkje from fkdcb f inner join fkdzb z on z.lsh = f.lsh"
-      " inner join cgdzb d on d.lsh = f.cgdlsh where z.ysh = 1 and z.ywrq <= "_qs + d +
-      u" and d.ysh = 1 and d.ywrq <= "_qs + d + u") t group by wldwid) b"_qs;
+      " inner join cgdzb d on d.lsh = f.cgdlsh where z.ysh = 1 and z.ywrq <= "_s + d +
+      u" and d.ysh = 1 and d.ywrq <= "_s + d + u") t group by wldwid) b"_s;
   const QString c =
       u"(select wldwid, sum(je) ysye from (select wldwid, iif(djlx in(4, 6), djje, -djje) je from xsdzb"
-      " where ysh = 1 and ywrq <= "_qs + d +
+      " where ysh = 1 and ywrq <= "_s + d +
       u" union all select d.wldwid, -s.skje from skdcb s inner join skdzb z on z.lsh = s.lsh"
-      " inner join xsdzb d on d.lsh = s.xsdlsh where z.ysh = 1 and z.ywrq <= "_qs + d +
-      u" and d.ysh = 1 and d.ywrq <= "_qs + d + u") t group by wldwid) c"_qs;
+      " inner join xsdzb d on d.lsh = s.xsdlsh where z.ysh = 1 and z.ywrq <= "_s + d +
+      u" and d.ysh = 1 and d.ywrq <= "_s + d + u") t group by wldwid) c"_s;
   const QString inner = u"select a.dwmc wldw, coalesce(b.yfye, 0) yfye, coalesce(c.ysye, 0) ysye from wldwzl a"
-                        " left join "_qs + b + u" on a.id = b.wldwid left join "_qs + c + u" on a.id = c.wldwid"_qs;
+                        " left join "_s + b + u" on a.id = b.wldwid left join "_s + c + u" on a.id = c.wldwid"_s;
   QList<DataPacket> results;
-  if (!ReadSql({Zbzd.GetSql() + u" from ("_qs + inner + u") "_qs + SqlTiaoJian + u" order by "_qs + SortSql()},
+  if (!ReadSql({Zbzd.GetSql() + u" from ("_s + inner + u") "_s + SqlTiaoJian + u" order by "_s + SortSql()},
                results))
     return false;
   LoadResult(std::move(results[0]));
@@ -103,7 +105,7 @@ bool TFrmYinSouYinFuTonJiBaoBiao::OpenDb() {
 }
 
 bool TFrmYinSouYinFuTonJiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"YSYE"_qs, u"YFYE"_qs});
+  SetFooterSums({u"YSYE"_s, u"YFYE"_s});
   return true;
 }
 
@@ -113,7 +115,7 @@ TFrmSangPinCuRuKuTonJi::TFrmSangPinCuRuKuTonJi(QWidget* parent) : TFrmTonJiBase(
   PnlRiQi = new TDatePanel(this);
   pnlSangPinZiLiao = new TSangPinPanel(this);
   auto* types = new QGroupBox(this);
-  types->setObjectName(u"pnlDanJuLeiXin"_qs);
+  types->setObjectName(u"pnlDanJuLeiXin"_s);
   auto* tl = new QVBoxLayout(types);
   const struct {
     QCheckBox** box;
@@ -132,7 +134,7 @@ TFrmSangPinCuRuKuTonJi::TFrmSangPinCuRuKuTonJi(QWidget* parent) : TFrmTonJiBase(
   int at = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{PnlRiQi, pnlSangPinZiLiao, types}) TiaoJianLayout()->insertWidget(at++, w);
   CdsTemp = new ClientDataSet(this);
-  CdsTemp->setObjectName(u"CdsTemp"_qs);
+  CdsTemp->setObjectName(u"CdsTemp"_s);
   BtnChaKan->show();
   BtnZhiLie->show();
   TitleSorts = true;
@@ -140,20 +142,20 @@ TFrmSangPinCuRuKuTonJi::TFrmSangPinCuRuKuTonJi(QWidget* parent) : TFrmTonJiBase(
 }
 
 void TFrmSangPinCuRuKuTonJi::ChuShiZhi() {
-  setWindowTitle(u"商品出入库明细报表"_qs);
-  sName = u"SpCrkTjSName"_qs;
+  setWindowTitle(u"商品出入库明细报表"_s);
+  sName = u"SpCrkTjSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsSangPinCuRuKuTonJi;
   TonJiQx = QxPos::SangPinCuRuKu;
-  DanJuMuBanName = u"SpCrkTjMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmSangPinCuRuKuTonJiDaYin"_qs;
+  DanJuMuBanName = u"SpCrkTjMb"_s;
+  BaoBiaoDaYinClass = u"TFrmSangPinCuRuKuTonJiDaYin"_s;
 }
 
 void TFrmSangPinCuRuKuTonJi::AfterShow() {
   PnlRiQi->ApplyPreset();
   Zbzd.SortType = MuiltFieldSort;
-  Zbzd.SortFields = {u"YWRQ"_qs, u"DJLX"_qs, u"DJBH"_qs};
-  Zbzd.SortValues = {u"asc"_qs, u"ASC"_qs, u"ASC"_qs};
+  Zbzd.SortFields = {u"YWRQ"_s, u"DJLX"_s, u"DJBH"_s};
+  Zbzd.SortValues = {u"asc"_s, u"ASC"_s, u"ASC"_s};
 }
 
 bool TFrmSangPinCuRuKuTonJi::BeforetonJiCheck() {
@@ -163,8 +165,8 @@ bool TFrmSangPinCuRuKuTonJi::BeforetonJiCheck() {
 
 bool TFrmSangPinCuRuKuTonJi::SetSqlTiaoJian() {
   const QString q = SqlDate(PnlRiQi->QiRi());
-  QString range = u" where ywrq >= "_qs + q + u" and ywrq <="_qs + SqlDate(PnlRiQi->ZhiRi());
-  QString before = u" where ywrq < "_qs + q;
+  QString range = u" where ywrq >= "_s + q + u" and ywrq <="_s + SqlDate(PnlRiQi->ZhiRi());
+  QString before = u" where ywrq < "_s + q;
   const std::optional<QString> goods = pnlSangPinZiLiao->SqlTiaoJian();
   if (!goods) return false;
   range += *goods;
@@ -175,57 +177,57 @@ bool TFrmSangPinCuRuKuTonJi::SetSqlTiaoJian() {
   for (const auto& [box, djlx] : types)
     if (box->isChecked()) list << QString::number(djlx);
   if (list.isEmpty()) {
-    ShowInfo(u"至少包含一种单据类型"_qs);
+    ShowInfo(u"至少包含一种单据类型"_s);
     return false;
   }
-  range += u" and djlx in("_qs + list.join(u',') + u')';
+  range += u" and djlx in("_s + list.join(u',') + u')';
   fSqlTiaoJian = range;
   fSqlQiQian = before;
-  SetTiaoJianRow({{u"PinMin"_qs, false, 200, pnlSangPinZiLiao->PinMinOrBuXian()},
-                  {u"XinHao"_qs, false, 100, pnlSangPinZiLiao->XinHaoOrBuXian()},
-                  {u"QiRi"_qs, true, 0, PnlRiQi->QiRi()},
-                  {u"ZhiRi"_qs, true, 0, PnlRiQi->ZhiRi()}});
+  SetTiaoJianRow({{u"PinMin"_s, false, 200, pnlSangPinZiLiao->PinMinOrBuXian()},
+                  {u"XinHao"_s, false, 100, pnlSangPinZiLiao->XinHaoOrBuXian()},
+                  {u"QiRi"_s, true, 0, PnlRiQi->QiRi()},
+                  {u"ZhiRi"_s, true, 0, PnlRiQi->ZhiRi()}});
   return true;
 }
 
 bool TFrmSangPinCuRuKuTonJi::OpenDb() {
   QList<DataPacket> results;
-  if (!ReadSql({Zbzd.GetSql() + u" from SPCRKJLST "_qs + fSqlTiaoJian + u" order by "_qs + SortSql(),
-                u"select sum(bds) qqs from SPCRKJLST "_qs + fSqlQiQian},
+  if (!ReadSql({Zbzd.GetSql() + u" from SPCRKJLST "_s + fSqlTiaoJian + u" order by "_s + SortSql(),
+                u"select sum(bds) qqs from SPCRKJLST "_s + fSqlQiQian},
                results))
     return false;
   DataPacket rows = std::move(results[0]);
   CdsTemp->Close();
   CdsTemp->SetData(std::move(results[1]));
-  const Field* f = CdsTemp->RecordCount() > 0 ? CdsTemp->FindField(u"qqs"_qs) : nullptr;
+  const Field* f = CdsTemp->RecordCount() > 0 ? CdsTemp->FindField(u"qqs"_s) : nullptr;
   const Decimal qqs = f && !f->IsNull() ? f->AsDecimal() : Decimal();
-  InsertFirstRow(rows, {{u"djbh"_qs, QString()},
-                        {u"djlx"_qs, qint64(0)},
-                        {u"djlx2"_qs, u"期前余数"_qs},
-                        {u"ywrq"_qs, PnlRiQi->QiRi()},
-                        {u"bds"_qs, QVariant::fromValue(qqs)}});
+  InsertFirstRow(rows, {{u"djbh"_s, QString()},
+                        {u"djlx"_s, qint64(0)},
+                        {u"djlx2"_s, u"期前余数"_s},
+                        {u"ywrq"_s, PnlRiQi->QiRi()},
+                        {u"bds"_s, QVariant::fromValue(qqs)}});
   LoadResult(std::move(rows));
   return true;
 }
 
 bool TFrmSangPinCuRuKuTonJi::SetJieGuoCap() {
-  SetFooterSums({u"BDS"_qs});
+  SetFooterSums({u"BDS"_s});
   return true;
 }
 
 void TFrmSangPinCuRuKuTonJi::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_qs).toInt()) {
-    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_qs, section = u"CgdXxSname"_qs; break;
-    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_qs, section = u"CgThdXxSname"_qs; break;
-    case 4: cls = u"TFrmXiaoSouDanXinXi"_qs, section = u"XsdXxSname"_qs; break;
-    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_qs, section = u"XsThdXxSname"_qs; break;
-    case 7: cls = u"TFrmSangPinRuKuDanXinXi"_qs, section = u"SpRkdXxSname"_qs; break;
-    case 8: cls = u"TFrmSangPinCuKuDanXinXi"_qs, section = u"SpCkdXxSname"_qs; break;
-    case 9: cls = u"TFrmCangKuPanDianDanXinXi"_qs, section = u"CkPddXxSname"_qs; break;
-    case 10: cls = u"TFrmSangPinCaiZhuangDanXinXi"_qs, section = u"SpCzdXxSname"_qs; break;
+  switch (CurrentValue(u"djlx"_s).toInt()) {
+    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_s, section = u"CgdXxSname"_s; break;
+    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_s, section = u"CgThdXxSname"_s; break;
+    case 4: cls = u"TFrmXiaoSouDanXinXi"_s, section = u"XsdXxSname"_s; break;
+    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_s, section = u"XsThdXxSname"_s; break;
+    case 7: cls = u"TFrmSangPinRuKuDanXinXi"_s, section = u"SpRkdXxSname"_s; break;
+    case 8: cls = u"TFrmSangPinCuKuDanXinXi"_s, section = u"SpCkdXxSname"_s; break;
+    case 9: cls = u"TFrmCangKuPanDianDanXinXi"_s, section = u"CkPddXxSname"_s; break;
+    case 10: cls = u"TFrmSangPinCaiZhuangDanXinXi"_s, section = u"SpCzdXxSname"_s; break;
     default: cls.clear(); return;
   }
-  lsh = CurrentValue(u"djlsh"_qs).toString();
+  lsh = CurrentValue(u"djlsh"_s).toString();
 }
 
 // ---- operating profit ----
@@ -238,19 +240,19 @@ TFrmYinYeLiLunTonJi::TFrmYinYeLiLunTonJi(QWidget* parent) : TFrmTonJiBase(parent
   auto row = [&](int r, QCheckBox*& chk, QLineEdit*& edt, QPushButton*& btn, const QString& stem,
                  const QString& caption) {
     chk = new QCheckBox(caption, box);
-    chk->setObjectName(u"Chk"_qs + stem);
+    chk->setObjectName(u"Chk"_s + stem);
     edt = new QLineEdit(box);
-    edt->setObjectName(u"Edt"_qs + stem);
-    btn = new QPushButton(u">"_qs, box);
-    btn->setObjectName(u"Btn"_qs + stem);
+    edt->setObjectName(u"Edt"_s + stem);
+    btn = new QPushButton(u">"_s, box);
+    btn->setObjectName(u"Btn"_s + stem);
     btn->setFixedWidth(24);
     g->addWidget(chk, r, 0);
     g->addWidget(edt, r, 1);
     g->addWidget(btn, r, 2);
     connect(chk, &QCheckBox::toggled, this, &TFrmYinYeLiLunTonJi::UpdateEnabled);
   };
-  row(0, ChkWangLaiDanWei, EdtWangLaiDanWei, BtnWangLaiDanWei, u"WangLaiDanWei"_qs, u"往来单位"_qs);
-  row(1, ChkJinSouRen, EdtJinSouRen, BtnJinSouRen, u"JinSouRen"_qs, u"经手人"_qs);
+  row(0, ChkWangLaiDanWei, EdtWangLaiDanWei, BtnWangLaiDanWei, u"WangLaiDanWei"_s, u"往来单位"_s);
+  row(1, ChkJinSouRen, EdtJinSouRen, BtnJinSouRen, u"JinSouRen"_s, u"经手人"_s);
   auto pick = [this](const QString& cls, const QString& field, QLineEdit* edit) {
     TFormArgs args;
     args.Owner = this;
@@ -268,9 +270,9 @@ TFrmYinYeLiLunTonJi::TFrmYinYeLiLunTonJi(QWidget* parent) : TFrmTonJiBase(parent
     delete list;
   };
   connect(BtnWangLaiDanWei, &QPushButton::clicked, this,
-          [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_qs, u"dwmc"_qs, EdtWangLaiDanWei); });
+          [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_s, u"dwmc"_s, EdtWangLaiDanWei); });
   connect(BtnJinSouRen, &QPushButton::clicked, this,
-          [=, this] { pick(u"TFrmYuanGonZiLiaoGuanLi"_qs, u"ygxm"_qs, EdtJinSouRen); });
+          [=, this] { pick(u"TFrmYuanGonZiLiaoGuanLi"_s, u"ygxm"_s, EdtJinSouRen); });
   int at = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{PnlRiQi, box}) TiaoJianLayout()->insertWidget(at++, w);
   BtnZhiLie->show();
@@ -285,13 +287,13 @@ void TFrmYinYeLiLunTonJi::UpdateEnabled() {
 }
 
 void TFrmYinYeLiLunTonJi::ChuShiZhi() {
-  setWindowTitle(u"营业利润统计"_qs);
-  sName = u"YyllTjSName"_qs;
+  setWindowTitle(u"营业利润统计"_s);
+  sName = u"YyllTjSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsYinYeLiLunTonJi;
   TonJiQx = QxPos::YinYeLiLun;
-  DanJuMuBanName = u"YyllTjMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmYinYeLiLunTonJiDaYin"_qs;
+  DanJuMuBanName = u"YyllTjMb"_s;
+  BaoBiaoDaYinClass = u"TFrmYinYeLiLunTonJiDaYin"_s;
 }
 
 void TFrmYinYeLiLunTonJi::AfterShow() { PnlRiQi->ApplyPreset(); }
@@ -302,14 +304,14 @@ bool TFrmYinYeLiLunTonJi::BeforetonJiCheck() {
 }
 
 bool TFrmYinYeLiLunTonJi::OpenDb() {
-  const QString dw = ChkWangLaiDanWei->isChecked() ? QuotedStr(EdtWangLaiDanWei->text()) : u"'non2e'"_qs;
-  const QString jsr = ChkJinSouRen->isChecked() ? QuotedStr(EdtJinSouRen->text()) : u"'non2e'"_qs;
-  const QString sql = Zbzd.GetSql() + u" from  YYLLBB("_qs +
+  const QString dw = ChkWangLaiDanWei->isChecked() ? QuotedStr(EdtWangLaiDanWei->text()) : u"'non2e'"_s;
+  const QString jsr = ChkJinSouRen->isChecked() ? QuotedStr(EdtJinSouRen->text()) : u"'non2e'"_s;
+  const QString sql = Zbzd.GetSql() + u" from  YYLLBB("_s +
                       QStringList{SqlDate(PnlRiQi->QiRi()), SqlDate(PnlRiQi->ZhiRi()), dw, jsr}.join(u',') + u')';
   QList<DataPacket> results;
   if (!ReadSql({sql}, results)) return false;
   LoadResult(std::move(results[0]));
-  SetTiaoJianRow({{u"QiRi"_qs, true, 0, PnlRiQi->QiRi()}, {u"ZhiRi"_qs, true, 0, PnlRiQi->ZhiRi()}});
+  SetTiaoJianRow({{u"QiRi"_s, true, 0, PnlRiQi->QiRi()}, {u"ZhiRi"_s, true, 0, PnlRiQi->ZhiRi()}});
   return true;
 }
 
@@ -325,13 +327,13 @@ TFrmSangPinJinCunBaoBiao::TFrmSangPinJinCunBaoBiao(QWidget* parent) : TFrmTonJiB
 }
 
 void TFrmSangPinJinCunBaoBiao::ChuShiZhi() {
-  setWindowTitle(u"商品库存结存报表"_qs);
-  sName = u"SpjcbbSName"_qs;
+  setWindowTitle(u"商品库存结存报表"_s);
+  sName = u"SpjcbbSName"_s;
   fConfigPath = ZtInfo.Path;
   ZbzdSetPro = DefColsSangPinJinCunBaoBiao;
   TonJiQx = QxPos::SangPinCuRuKu;
-  DanJuMuBanName = u"SpjcbbMb"_qs;
-  BaoBiaoDaYinClass = u"TFrmSangPinJinCunBaoBiaoDaYin"_qs;
+  DanJuMuBanName = u"SpjcbbMb"_s;
+  BaoBiaoDaYinClass = u"TFrmSangPinJinCunBaoBiaoDaYin"_s;
 }
 
 void TFrmSangPinJinCunBaoBiao::AfterShow() { PnlRiQi->ApplyPreset(); }
@@ -342,21 +344,21 @@ bool TFrmSangPinJinCunBaoBiao::BeforetonJiCheck() {
 }
 
 bool TFrmSangPinJinCunBaoBiao::OpenDb() {
-  QString sql = Zbzd.GetSql() + u" from  SPJCBB("_qs + SqlDate(PnlRiQi->QiRi()) + u',' +
+  QString sql = Zbzd.GetSql() + u" from  SPJCBB("_s + SqlDate(PnlRiQi->QiRi()) + u',' +
                 SqlDate(PnlRiQi->ZhiRi()) + u')';
   const TSangPinPanel* g = pnlSangPinZiLiao;
   if (g->ByName()) {
     const QString r = GetGuanXiTiaoJian(g->CbbSangPinMinGx, g->EdtSangPinMin);
-    if (!r.isEmpty()) sql += u" where spmc "_qs + r;
+    if (!r.isEmpty()) sql += u" where spmc "_s + r;
   }
   if (g->ByModel()) {
     const QString r = GetGuanXiTiaoJian(g->CbbSangPinXinHaoGx, g->EdtSangPinXinHao);
-    if (!r.isEmpty()) sql += (sql.contains(u" where spmc "_qs) ? u" and "_qs : u" where "_qs) + u" xhgg "_qs + r;
+    if (!r.isEmpty()) sql += (sql.contains(u" where spmc "_s) ? u" and "_s : u" where "_s) + u" xhgg "_s + r;
   }
-  sql += u" order by "_qs + SortSql();
+  sql += u" order by "_s + SortSql();
   QList<DataPacket> results;
   if (!ReadSql({sql}, results)) return false;
   LoadResult(std::move(results[0]));
-  SetTiaoJianRow({{u"QiRi"_qs, true, 0, PnlRiQi->QiRi()}, {u"ZhiRi"_qs, true, 0, PnlRiQi->ZhiRi()}});
+  SetTiaoJianRow({{u"QiRi"_s, true, 0, PnlRiQi->QiRi()}, {u"ZhiRi"_s, true, 0, PnlRiQi->ZhiRi()}});
   return true;
 }

@@ -13,7 +13,7 @@
 // the print window modally; print sends the report to the printer chosen in the chooser.
 //
 //   // statistics window, "打印报表" (after its own "当前没有可供操作的记录！" check):
-//   PrintBaoBiao(this, u"TFrmYinYeLiLunTonJiDaYin"_qs, u"YyllTjMb"_qs,
+//   PrintBaoBiao(this, u"TFrmYinYeLiLunTonJiDaYin"_s, u"YyllTjMb"_s,
 //                ClientDataSetZb->XmlData(), CdsTonJiTiaoJian->XmlData(), &Zbzd);
 
 #include "foundation/core/cols.h"
@@ -21,6 +21,8 @@
 #include "foundation/ui/printseam.h"
 
 #include <QString>
+
+using namespace Qt::StringLiterals;
 
 class QWidget;
 

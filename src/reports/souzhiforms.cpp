@@ -18,28 +18,30 @@
 #include <QMap>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Sums = QList<QPair<QString, QString>>;
 
-const Sums kSkSums{{u"sum(ssje)"_qs, u"ssje1"_qs}, {u"sum(dzje)"_qs, u"dzje1"_qs}, {u"sum(jmje)"_qs, u"jmje1"_qs}};
-const Sums kFkSums{{u"sum(sfje)"_qs, u"sfje1"_qs}, {u"sum(dzje)"_qs, u"dzje1"_qs}, {u"sum(jmje)"_qs, u"jmje1"_qs}};
-const Sums kSrSums{{u"sum(djje)"_qs, u"srje"_qs}};
-const Sums kZcSums{{u"sum(djje)"_qs, u"zcje"_qs}};
-const Sums kSpSums{{u"sum(bds)"_qs, u"zsl"_qs},
-                   {u"sum(je)"_qs, u"zje"_qs},
-                   {u"sum(je) / nullif(sum(bds), 0)"_qs, u"pjj"_qs}};
+const Sums kSkSums{{u"sum(ssje)"_s, u"ssje1"_s}, {u"sum(dzje)"_s, u"dzje1"_s}, {u"sum(jmje)"_s, u"jmje1"_s}};
+const Sums kFkSums{{u"sum(sfje)"_s, u"sfje1"_s}, {u"sum(dzje)"_s, u"dzje1"_s}, {u"sum(jmje)"_s, u"jmje1"_s}};
+const Sums kSrSums{{u"sum(djje)"_s, u"srje"_s}};
+const Sums kZcSums{{u"sum(djje)"_s, u"zcje"_s}};
+const Sums kSpSums{{u"sum(bds)"_s, u"zsl"_s},
+                   {u"sum(je)"_s, u"zje"_s},
+                   {u"sum(je) / nullif(sum(bds), 0)"_s, u"pjj"_s}};
 
 QList<TSzChartLine> SkLines(const QString& first, const QString& firstField) {
-  return {{u"lnsrsDanJuJinE"_qs, first, firstField},
-          {u"lnsrsJianMianJinE"_qs, u"优惠金额"_qs, u"jmje1"_qs},
-          {u"lnsrsdiZangJinE"_qs, u"销账金额"_qs, u"dzje1"_qs}};
+  return {{u"lnsrsDanJuJinE"_s, first, firstField},
+          {u"lnsrsJianMianJinE"_s, u"优惠金额"_s, u"jmje1"_s},
+          {u"lnsrsdiZangJinE"_s, u"销账金额"_s, u"dzje1"_s}};
 }
 
 QList<TSzChartLine> SpLines(const QString& qty, const QString& amount) {
-  return {{u"lnsrsDanJuJinE"_qs, qty, u"zsl"_qs},
-          {u"lnsrsJianMianJinE"_qs, u"平均价"_qs, u"pjj"_qs},
-          {u"lnsrsdiZangJinE"_qs, amount, u"zje"_qs}};
+  return {{u"lnsrsDanJuJinE"_s, qty, u"zsl"_s},
+          {u"lnsrsJianMianJinE"_s, u"平均价"_s, u"pjj"_s},
+          {u"lnsrsdiZangJinE"_s, amount, u"zje"_s}};
 }
 
 void Money(TSzLeafDef& d, const QString& caption, const QString& title, const QString& view, const Sums& sums,
@@ -53,8 +55,8 @@ void Money(TSzLeafDef& d, const QString& caption, const QString& title, const QS
   d.Lines = std::move(lines);
   for (const auto& s : sums) d.FooterSums << s.second, d.ZeroFields << s.second;
   d.Qx = qx;
-  d.SName = stem + u"SName"_qs;
-  d.MuBan = stem + u"Mb"_qs;
+  d.SName = stem + u"SName"_s;
+  d.MuBan = stem + u"Mb"_s;
   d.Filler = filler;
   d.PrintClass = printClass;
   d.ValidOnly = true;
@@ -62,8 +64,8 @@ void Money(TSzLeafDef& d, const QString& caption, const QString& title, const QS
 
 QMap<QString, TSzLeafDef> BuildDefs() {
   QMap<QString, TSzLeafDef> m;
-  const QList<TSzTypeBox> ysTypes{{u"包含销售单"_qs, 4, true}, {u"包含收入单"_qs, 6, true}, {u"包含退货单"_qs, 5, true}};
-  const QList<TSzTypeBox> yfTypes{{u"包含采购单"_qs, 1, true}, {u"包含支出单"_qs, 3, true}, {u"包含退货单"_qs, 2, true}};
+  const QList<TSzTypeBox> ysTypes{{u"包含销售单"_s, 4, true}, {u"包含收入单"_s, 6, true}, {u"包含退货单"_s, 5, true}};
+  const QList<TSzTypeBox> yfTypes{{u"包含采购单"_s, 1, true}, {u"包含支出单"_s, 3, true}, {u"包含退货单"_s, 2, true}};
   struct Money3 {
     const char16_t* cls;
     const char16_t* caption;
@@ -74,10 +76,10 @@ QMap<QString, TSzLeafDef> BuildDefs() {
   };
   // Receipts and payments.
   for (const bool sk : {true, false}) {
-    const QString view = sk ? u"skdzbst"_qs : u"fkdzbst"_qs;
+    const QString view = sk ? u"skdzbst"_s : u"fkdzbst"_s;
     const Sums& sums = sk ? kSkSums : kFkSums;
-    const QString first = sk ? u"实收金额"_qs : u"实付金额"_qs;
-    const QString firstField = sk ? u"ssje1"_qs : u"sfje1"_qs;
+    const QString first = sk ? u"实收金额"_s : u"实付金额"_s;
+    const QString firstField = sk ? u"ssje1"_s : u"sfje1"_s;
     const Money3 rows[] = {
         {sk ? u"TFrmSouKuanQingKuangTonJiAnShiJian" : u"TFrmFuKuanQingKuangTonJiAnShiJian",
          sk ? u"按时间统计收款结算情况" : u"按时间统计付款结算情况", sk ? u"按时间统计收款情况" : u"按时间统计付款结算情况",
@@ -96,14 +98,14 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       const QString cls = QString::fromUtf16(r.cls);
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.title), view, sums, QString::fromUtf16(r.label),
             SkLines(first, firstField), sk ? QxPos::SouKuanTonJi : QxPos::FuKuanTonJi, QString::fromUtf16(r.stem), r.filler,
-            cls + u"DaYin"_qs);
+            cls + u"DaYin"_s);
       m.insert(cls, d);
     }
   }
   // Sales and purchase amounts.
   for (const bool ys : {true, false}) {
     const Sums& sums = ys ? kSrSums : kZcSums;
-    const QString field = ys ? u"srje"_qs : u"zcje"_qs;
+    const QString field = ys ? u"srje"_s : u"zcje"_s;
     const Money3 rows[] = {
         {ys ? u"TFrmSouRuQingKuangTonJiAnShiJian" : u"TFrmZhiChuQingKuangTonJiAnShiJian",
          ys ? u"按时间统计销售情况" : u"按时间统计采购情况", nullptr, u"rq", ys ? u"SrQkTjAnSj" : u"ZcQkTjAnSj",
@@ -119,22 +121,22 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       TSzLeafDef d;
       const QString cls = QString::fromUtf16(r.cls);
       const QString label = QString::fromUtf16(r.label);
-      const QString lineTitle = label == u"dwm" ? u"实收金额"_qs : u"收入金额"_qs;
+      const QString lineTitle = label == u"dwm" ? u"实收金额"_s : u"收入金额"_s;
       // The day statement names the payable view in capitals, the others in mixed case.
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption),
-            ys ? u"YSDJZBST"_qs : u"YfDJZBST"_qs, sums, label, {{u"lnsrsDanJuJinE"_qs, lineTitle, field}},
-            ys ? QxPos::XiaoSouTonJi : QxPos::CaiGouTonJi, QString::fromUtf16(r.stem), r.filler, cls + u"DaYin"_qs);
-      d.DayView = ys ? u"YSDJZBST"_qs : u"YFDJZBST"_qs;
+            ys ? u"YSDJZBST"_s : u"YfDJZBST"_s, sums, label, {{u"lnsrsDanJuJinE"_s, lineTitle, field}},
+            ys ? QxPos::XiaoSouTonJi : QxPos::CaiGouTonJi, QString::fromUtf16(r.stem), r.filler, cls + u"DaYin"_s);
+      d.DayView = ys ? u"YSDJZBST"_s : u"YFDJZBST"_s;
       d.Types = ys ? ysTypes : yfTypes;
       m.insert(cls, d);
     }
   }
   // Goods sales and purchases.
   for (const bool xs : {true, false}) {
-    const QString view = xs ? u"SPXSQKST"_qs : u"SPCGQKST"_qs;
-    const QList<TSzChartLine> lines = xs ? SpLines(u"销售数量"_qs, u"销售金额"_qs) : SpLines(u"采购数量"_qs, u"采购金额"_qs);
-    const QList<TSzTypeBox> types = xs ? QList<TSzTypeBox>{{u"统计销售单"_qs, 4, true}, {u"统计退货单"_qs, 5, false}}
-                                       : QList<TSzTypeBox>{{u"包含采购单"_qs, 1, true}, {u"包含退货单"_qs, 2, true}};
+    const QString view = xs ? u"SPXSQKST"_s : u"SPCGQKST"_s;
+    const QList<TSzChartLine> lines = xs ? SpLines(u"销售数量"_s, u"销售金额"_s) : SpLines(u"采购数量"_s, u"采购金额"_s);
+    const QList<TSzTypeBox> types = xs ? QList<TSzTypeBox>{{u"统计销售单"_s, 4, true}, {u"统计退货单"_s, 5, false}}
+                                       : QList<TSzTypeBox>{{u"包含采购单"_s, 1, true}, {u"包含退货单"_s, 2, true}};
     const Money3 rows[] = {
         {xs ? u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian" : u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian",
          xs ? u"按时间统计商品销售情况" : u"按时间统计商品采购情况", nullptr, u"rq", xs ? u"SpXsQkTjAnSj" : u"SpCgQkTjAnSj",
@@ -148,8 +150,8 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       const QString cls = QString::fromUtf16(r.cls);
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption), view, kSpSums, QString::fromUtf16(r.label),
             lines, xs ? QxPos::SangPinXiaoSouTonJi : QxPos::SangPinCaiGouTonJi, QString::fromUtf16(r.stem), r.filler,
-            cls + u"DaYin"_qs);
-      d.FooterSums = {u"zsl"_qs, u"zje"_qs};
+            cls + u"DaYin"_s);
+      d.FooterSums = {u"zsl"_s, u"zje"_s};
       d.Types = types;
       d.TypesExclusive = xs;
       d.ValidOnly = false;
@@ -165,8 +167,8 @@ const QMap<QString, TSzLeafDef>& Defs() {
 }
 
 QCheckBox* ZeroBox(QWidget* parent) {
-  auto* c = new QCheckBox(u"显示金额为0的记录"_qs, parent);
-  c->setObjectName(u"ChkWeiLinJiLuXianShi"_qs);
+  auto* c = new QCheckBox(u"显示金额为0的记录"_s, parent);
+  c->setObjectName(u"ChkWeiLinJiLuXianShi"_s);
   return c;
 }
 
@@ -219,19 +221,19 @@ void CategoryOnly(QCheckBox* box, QRadioButton* nameRadio, QComboBox* nameGx, QL
 
 bool CheckTypes(const TSzTypeBoxes& t) {
   if (t.Boxes.isEmpty() || t.AnyTicked()) return true;
-  ShowInfo(u"至少要统计一种单据类型！"_qs);
+  ShowInfo(u"至少要统计一种单据类型！"_s);
   return false;
 }
 
 // Rows sorted by the label when the grid sets no order of its own.
-QString LabelOrder(const QString& expr) { return u" order by "_qs + expr + u" asc"_qs; }
+QString LabelOrder(const QString& expr) { return u" order by "_s + expr + u" asc"_s; }
 
 }  // namespace
 
 QString TSzLeafDef::SumList() const {
   QStringList l;
   for (const auto& s : Sums) l << s.first + u' ' + s.second;
-  return l.join(u", "_qs);
+  return l.join(u", "_s);
 }
 
 TSzLeafDef SzLeafDef(const QString& className) { return Defs().value(className); }
@@ -241,7 +243,7 @@ QStringList SouZhiFormNames() { return Defs().keys(); }
 void TSzTypeBoxes::Build(QWidget* parent, QVBoxLayout* layout, int pos, const TSzLeafDef& def) {
   for (int i = 0; i < def.Types.size(); ++i) {
     auto* c = new QCheckBox(def.Types[i].Caption, parent);
-    c->setObjectName(u"ChkDanJuLeiXin"_qs + QString::number(i + 1));
+    c->setObjectName(u"ChkDanJuLeiXin"_s + QString::number(i + 1));
     c->setChecked(def.Types[i].Ticked);
     layout->insertWidget(pos + i, c);
     Boxes << c;
@@ -272,7 +274,7 @@ QString TSzTypeBoxes::Condition() const {
   QStringList codes;
   for (int i = 0; i < Boxes.size(); ++i)
     if (Boxes[i]->isChecked()) codes << SqlNumber(int64_t{Codes[i]});
-  return u" and djlx in "_qs + u"("_qs + codes.join(u',') + u")"_qs;
+  return u" and djlx in "_s + u"("_s + codes.join(u',') + u")"_s;
 }
 
 // ---------------------------------------------------------------- money by period
@@ -280,7 +282,7 @@ QString TSzTypeBoxes::Condition() const {
 TFrmSzJinEAnShiJian::TFrmSzJinEAnShiJian(QWidget* parent, TSzLeafDef def)
     : TFrmSouZhiTonJiAnShiJianBase(parent), def_(std::move(def)) {
   Setup(this, def_, Chart1);
-  ChkWeiLinJiLuXianShi->setText(u"显示金额为0的记录"_qs);
+  ChkWeiLinJiLuXianShi->setText(u"显示金额为0的记录"_s);
   Types.Build(this, ConditionLayout(), ConditionInsertPos(), def_);
 }
 
@@ -345,26 +347,26 @@ bool TFrmSzJinEAnMingCheng::SetSqlTiaoJian() {
 bool TFrmSzJinEAnMingCheng::OpenDb() {
   // Grouped by the record's key, so that two partners (employees) of one name stay two rows.
   const bool dw = ByDanWei();
-  const QString key = dw ? u"wldwid"_qs : u"jsrid"_qs;
-  const QString name = dw ? u"wldw"_qs : u"jsr"_qs;
-  const QString alias = dw ? u"DWM"_qs : u"jsr"_qs;
-  const QString grouped = u"select "_qs + key + u", "_qs + name + u" "_qs + alias + u", "_qs + def_.SumList() +
-                          u" from  "_qs + def_.View + u" "_qs + fSqlTiaoJian + u" group by "_qs + key + u", "_qs + name;
+  const QString key = dw ? u"wldwid"_s : u"jsrid"_s;
+  const QString name = dw ? u"wldw"_s : u"jsr"_s;
+  const QString alias = dw ? u"DWM"_s : u"jsr"_s;
+  const QString grouped = u"select "_s + key + u", "_s + name + u" "_s + alias + u", "_s + def_.SumList() +
+                          u" from  "_s + def_.View + u" "_s + fSqlTiaoJian + u" group by "_s + key + u", "_s + name;
   if (!ChkWeiLinJiLuXianShi->isChecked())
-    return LoadStatement(grouped + u" order by "_qs + name + u" asc, "_qs + key + u" asc"_qs);
+    return LoadStatement(grouped + u" order by "_s + name + u" asc, "_s + key + u" asc"_s);
   // Every record of the master table, in the partner category when one is chosen.
   const QCheckBox* box = dw ? ChkWangLaiDanWei : ChkJinSouRen;
   const QCheckBox* hanZi = dw ? ChkDanWeiHanZiLei : ChkYuanGonHanZiLei;
   const QLineEdit* quan = dw ? EdtDanWeiFenLeiQuan : EdtYuanGonFenLeiQuan;
   const QLineEdit* lbbh = dw ? EdtDanWeiLbbh : EdtYuanGonLbbh;
-  const QString master = dw ? u"select id, dwmc from wldwzl"_qs : u"select id, ygxm from ygzl"_qs;
+  const QString master = dw ? u"select id, dwmc from wldwzl"_s : u"select id, ygxm from ygzl"_s;
   QString list = master;
-  if (box->isChecked() && hanZi->isChecked()) list += u" where lbbh in("_qs + quan->text() + u")"_qs;
-  else if (box->isChecked()) list += u" where lbbh = "_qs + QuotedStr(lbbh->text());
-  const QString label = dw ? u"a.dwmc"_qs : u"a.ygxm"_qs;
-  QString sql = u"select "_qs + label + u" "_qs + (dw ? u"dwm"_qs : u"jsr"_qs);
-  for (const auto& s : def_.Sums) sql += u", coalesce(b."_qs + s.second + u", 0) "_qs + s.second;
-  sql += u" from ("_qs + list + u") a left join ("_qs + grouped + u") b on a.id = b."_qs + key + LabelOrder(label) + u", a.id asc"_qs;
+  if (box->isChecked() && hanZi->isChecked()) list += u" where lbbh in("_s + quan->text() + u")"_s;
+  else if (box->isChecked()) list += u" where lbbh = "_s + QuotedStr(lbbh->text());
+  const QString label = dw ? u"a.dwmc"_s : u"a.ygxm"_s;
+  QString sql = u"select "_s + label + u" "_s + (dw ? u"dwm"_s : u"jsr"_s);
+  for (const auto& s : def_.Sums) sql += u", coalesce(b."_s + s.second + u", 0) "_s + s.second;
+  sql += u" from ("_s + list + u") a left join ("_s + grouped + u") b on a.id = b."_s + key + LabelOrder(label) + u", a.id asc"_s;
   return LoadStatement(sql);
 }
 
@@ -378,7 +380,7 @@ bool TFrmSzJinEAnMingCheng::SetJieGuoCap() {
 TFrmSzSangPinAnShiJian::TFrmSzSangPinAnShiJian(QWidget* parent, TSzLeafDef def)
     : TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase(parent), def_(std::move(def)) {
   Setup(this, def_, Chart1);
-  ChkWeiLinJiLuXianShi->setText(u"显示金额为0的记录"_qs);
+  ChkWeiLinJiLuXianShi->setText(u"显示金额为0的记录"_s);
   Types.Build(this, ConditionLayout(), ConditionInsertPos(), def_);
 }
 
@@ -430,15 +432,15 @@ bool TFrmSzSangPinAnSangPin::SetSqlTiaoJian() {
 
 bool TFrmSzSangPinAnSangPin::OpenDb() {
   const QString grouped =
-      u"select spid, "_qs + def_.SumList() + u" from  "_qs + def_.View + u" "_qs + fSqlTiaoJian + u" group by spid"_qs;
+      u"select spid, "_s + def_.SumList() + u" from  "_s + def_.View + u" "_s + fSqlTiaoJian + u" group by spid"_s;
   // Goods without a model are labelled with their name.
-  static const QString label = u" || '\\' || coalesce("_qs;
+  static const QString label = u" || '\\' || coalesce("_s;
   if (!ChkWeiLinJiLuXianShi->isChecked())
-    return LoadStatement(u"select a.spid, a.zsl, a.zje, a.pjj, b.spmc"_qs + label + u"b.xhgg, '') sp from ("_qs +
-                         grouped + u")  a  left join spzl b on a.spid = b.id order by a.spid asc"_qs);
-  return LoadStatement(u"select a.id, a.spmc"_qs + label +
-                       u"a.xhgg, '') sp, coalesce(b.zsl, 0) zsl, coalesce(b.zje, 0) zje, b.pjj from spzl a  left join ("_qs +
-                       grouped + u") b on a.id = b.spid"_qs + LabelOrder(u"2"_qs));
+    return LoadStatement(u"select a.spid, a.zsl, a.zje, a.pjj, b.spmc"_s + label + u"b.xhgg, '') sp from ("_s +
+                         grouped + u")  a  left join spzl b on a.spid = b.id order by a.spid asc"_s);
+  return LoadStatement(u"select a.id, a.spmc"_s + label +
+                       u"a.xhgg, '') sp, coalesce(b.zsl, 0) zsl, coalesce(b.zje, 0) zje, b.pjj from spzl a  left join ("_s +
+                       grouped + u") b on a.id = b.spid"_s + LabelOrder(u"2"_s));
 }
 
 bool TFrmSzSangPinAnSangPin::SetJieGuoCap() {
@@ -449,20 +451,20 @@ bool TFrmSzSangPinAnSangPin::SetJieGuoCap() {
 // ---------------------------------------------------------------- registration
 
 void RegisterSouZhiForms() {
-  RegisterForm<TFrmSouKuanQingKuangTonJiAnShiJian>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_qs);
-  RegisterForm<TFrmSouKuanQingKuangTonJiAnDanWei>(u"TFrmSouKuanQingKuangTonJiAnDanWei"_qs);
-  RegisterForm<TFrmSouKuanQingKuangTonJiAnJinSouRen>(u"TFrmSouKuanQingKuangTonJiAnJinSouRen"_qs);
-  RegisterForm<TFrmFuKuanQingKuangTonJiAnShiJian>(u"TFrmFuKuanQingKuangTonJiAnShiJian"_qs);
-  RegisterForm<TFrmFuKuanQingKuangTonJiAnDanWei>(u"TFrmFuKuanQingKuangTonJiAnDanWei"_qs);
-  RegisterForm<TFrmFuKuanQingKuangTonJiAnJinSouRen>(u"TFrmFuKuanQingKuangTonJiAnJinSouRen"_qs);
-  RegisterForm<TFrmSouRuQingKuangTonJiAnShiJian>(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
-  RegisterForm<TFrmSouRuQingKuangTonJiAnDanWei>(u"TFrmSouRuQingKuangTonJiAnDanWei"_qs);
-  RegisterForm<TFrmSouRuQingKuangTonJiAnJinSouRen>(u"TFrmSouRuQingKuangTonJiAnJinSouRen"_qs);
-  RegisterForm<TFrmZhiChuQingKuangTonJiAnShiJian>(u"TFrmZhiChuQingKuangTonJiAnShiJian"_qs);
-  RegisterForm<TFrmZhiChuQingKuangTonJiAnDanWei>(u"TFrmZhiChuQingKuangTonJiAnDanWei"_qs);
-  RegisterForm<TFrmZhiChuQingKuangTonJiAnJinSouRen>(u"TFrmZhiChuQingKuangTonJiAnJinSouRen"_qs);
-  RegisterForm<TFrmSangPinXiaoSouQingKuangTonJiAnShiJian>(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_qs);
-  RegisterForm<TFrmSangPinXiaoSouQingKuangTonJiAnSangPin>(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs);
-  RegisterForm<TFrmSangPinCaiGouQingKuangTonJiAnShiJian>(u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_qs);
-  RegisterForm<TFrmSangPinCaiGouQingKuangTonJiAnSangPin>(u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_qs);
+  RegisterForm<TFrmSouKuanQingKuangTonJiAnShiJian>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_s);
+  RegisterForm<TFrmSouKuanQingKuangTonJiAnDanWei>(u"TFrmSouKuanQingKuangTonJiAnDanWei"_s);
+  RegisterForm<TFrmSouKuanQingKuangTonJiAnJinSouRen>(u"TFrmSouKuanQingKuangTonJiAnJinSouRen"_s);
+  RegisterForm<TFrmFuKuanQingKuangTonJiAnShiJian>(u"TFrmFuKuanQingKuangTonJiAnShiJian"_s);
+  RegisterForm<TFrmFuKuanQingKuangTonJiAnDanWei>(u"TFrmFuKuanQingKuangTonJiAnDanWei"_s);
+  RegisterForm<TFrmFuKuanQingKuangTonJiAnJinSouRen>(u"TFrmFuKuanQingKuangTonJiAnJinSouRen"_s);
+  RegisterForm<TFrmSouRuQingKuangTonJiAnShiJian>(u"TFrmSouRuQingKuangTonJiAnShiJian"_s);
+  RegisterForm<TFrmSouRuQingKuangTonJiAnDanWei>(u"TFrmSouRuQingKuangTonJiAnDanWei"_s);
+  RegisterForm<TFrmSouRuQingKuangTonJiAnJinSouRen>(u"TFrmSouRuQingKuangTonJiAnJinSouRen"_s);
+  RegisterForm<TFrmZhiChuQingKuangTonJiAnShiJian>(u"TFrmZhiChuQingKuangTonJiAnShiJian"_s);
+  RegisterForm<TFrmZhiChuQingKuangTonJiAnDanWei>(u"TFrmZhiChuQingKuangTonJiAnDanWei"_s);
+  RegisterForm<TFrmZhiChuQingKuangTonJiAnJinSouRen>(u"TFrmZhiChuQingKuangTonJiAnJinSouRen"_s);
+  RegisterForm<TFrmSangPinXiaoSouQingKuangTonJiAnShiJian>(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_s);
+  RegisterForm<TFrmSangPinXiaoSouQingKuangTonJiAnSangPin>(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_s);
+  RegisterForm<TFrmSangPinCaiGouQingKuangTonJiAnShiJian>(u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_s);
+  RegisterForm<TFrmSangPinCaiGouQingKuangTonJiAnSangPin>(u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_s);
 }

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QDate MonthStart(const QDate& d, int monthsBack) {
@@ -49,7 +51,7 @@ std::optional<TSzDateRange> SzPresetRange(const QString& text, const QDate& toda
   if (text == u"本周") return Week(today);
   if (text == u"本月") return Month(today, 0);
   if (text == u"今年") return Year(today, 0);
-  const QString shared = text == u"上周" ? u"前1周"_qs : text == u"上月" ? u"前1月"_qs : text == u"去年" ? u"前1年"_qs : text;
+  const QString shared = text == u"上周" ? u"前1周"_s : text == u"上月" ? u"前1月"_s : text == u"去年" ? u"前1年"_s : text;
   if (const auto r = TiaoJian::DatePresetRange(shared, today)) return TSzDateRange{r->Q, r->Z};
   if (text.contains(u"最近") && text.contains(u"年")) {
     if (const auto n = RecentCount(text, 4))
@@ -71,15 +73,15 @@ std::optional<TSzDateRange> SzPresetRange(const QString& text, const QDate& toda
 QStringList SzPeriodPresets(TSzPeriod period) {
   switch (period) {
     case TSzPeriod::Day:
-      return {u"今年"_qs, u"去年"_qs, u"本月"_qs, u"上月"_qs, u"本周"_qs, u"上周"_qs};
+      return {u"今年"_s, u"去年"_s, u"本月"_s, u"上月"_s, u"本周"_s, u"上周"_s};
     case TSzPeriod::Month: {
-      QStringList l{u"今年"_qs, u"去年"_qs};
-      for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 24}) l << u"最近%1个月"_qs.arg(n);
+      QStringList l{u"今年"_s, u"去年"_s};
+      for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 24}) l << u"最近%1个月"_s.arg(n);
       return l;
     }
     case TSzPeriod::Year: {
       QStringList l;
-      for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30}) l << u"最近%1年"_qs.arg(n);
+      for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30}) l << u"最近%1年"_s.arg(n);
       return l;
     }
     case TSzPeriod::None: break;
@@ -89,30 +91,30 @@ QStringList SzPeriodPresets(TSzPeriod period) {
 
 QString SzPeriodDefaultPreset(TSzPeriod period) {
   switch (period) {
-    case TSzPeriod::Day: return u"上月"_qs;
-    case TSzPeriod::Month: return u"今年"_qs;
-    case TSzPeriod::Year: return u"最近5年"_qs;
+    case TSzPeriod::Day: return u"上月"_s;
+    case TSzPeriod::Month: return u"今年"_s;
+    case TSzPeriod::Year: return u"最近5年"_s;
     case TSzPeriod::None: break;
   }
   return {};
 }
 
 QString SzPeriodStatement(TSzPeriod period, const QString& sums, const QString& view, const QString& condition) {
-  static const QString year = u"cast(extract(year from ywrq) as varchar(4)) || "_qs;
+  static const QString year = u"cast(extract(year from ywrq) as varchar(4)) || "_s;
   switch (period) {
     case TSzPeriod::Day:
-      return u"select ywrq rq, "_qs + sums + u" from  "_qs + view + u" "_qs + condition +
-             u" group by ywrq order by ywrq asc"_qs;
+      return u"select ywrq rq, "_s + sums + u" from  "_s + view + u" "_s + condition +
+             u" group by ywrq order by ywrq asc"_s;
     case TSzPeriod::Month:
-      return u"select "_qs + year + QuotedStr(u"年"_qs) +
+      return u"select "_s + year + QuotedStr(u"年"_s) +
              u"|| iif(extract(month from ywrq) < 10, '0' || cast(extract(month from ywrq) as varchar(2)), "
-             u"cast(extract(month from ywrq) as varchar(2))) ||"_qs +
-             QuotedStr(u"月"_qs) + u" rq, "_qs + sums + u" from "_qs + view + u" "_qs + condition +
+             u"cast(extract(month from ywrq) as varchar(2))) ||"_s +
+             QuotedStr(u"月"_s) + u" rq, "_s + sums + u" from "_s + view + u" "_s + condition +
              u" group by extract(year from ywrq), extract(month from ywrq)"
-             u" order by extract(year from ywrq), extract(month from ywrq) asc"_qs;
+             u" order by extract(year from ywrq), extract(month from ywrq) asc"_s;
     case TSzPeriod::Year:
-      return u"select "_qs + year + QuotedStr(u"年"_qs) + u" rq, "_qs + sums + u" from "_qs + view + u" "_qs +
-             condition + u" group by extract(year from ywrq) order by extract(year from ywrq) asc"_qs;
+      return u"select "_s + year + QuotedStr(u"年"_s) + u" rq, "_s + sums + u" from "_s + view + u" "_s +
+             condition + u" group by extract(year from ywrq) order by extract(year from ywrq) asc"_s;
     case TSzPeriod::None: break;
   }
   return {};
@@ -121,8 +123,8 @@ QString SzPeriodStatement(TSzPeriod period, const QString& sums, const QString& 
 QVariant SzPeriodLabel(TSzPeriod period, const QDate& d) {
   switch (period) {
     case TSzPeriod::Day: return d;
-    case TSzPeriod::Month: return d.toString(u"yyyy年MM月"_qs);
-    case TSzPeriod::Year: return d.toString(u"yyyy年"_qs);
+    case TSzPeriod::Month: return d.toString(u"yyyy年MM月"_s);
+    case TSzPeriod::Year: return d.toString(u"yyyy年"_s);
     case TSzPeriod::None: break;
   }
   return {};
@@ -154,7 +156,7 @@ void SzAddZeroPeriodRows(DataPacket& packet, TSzPeriod period, const QDate& from
   auto append = [&](const QDate& d) {
     QVariant v = SzPeriodLabel(period, d);
     if (packet.fields[label].type != FieldType::Date && v.typeId() == QMetaType::QDate)
-      v = d.toString(u"yyyy-MM-dd"_qs);
+      v = d.toString(u"yyyy-MM-dd"_s);
     if (present.contains(key(v))) return;
     DataRow row(packet.FieldCount());
     row[label] = v;

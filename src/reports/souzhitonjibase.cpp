@@ -41,16 +41,18 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList kRelations{u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs};
+const QStringList kRelations{u"包含"_s, u"不包含"_s, u"等于"_s, u"不等于"_s};
 
 QComboBox* RelationBox(QWidget* parent, const QString& name, bool fixed) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
-  if (fixed) c->addItem(u"等于"_qs);
+  if (fixed) c->addItem(u"等于"_s);
   else c->addItems(kRelations);
-  c->setCurrentText(u"等于"_qs);
+  c->setCurrentText(u"等于"_s);
   c->setMinimumContentsLength(4);
   c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return c;
@@ -64,7 +66,7 @@ QLineEdit* Edit(QWidget* parent, const QString& name, bool readOnly = false) {
 }
 
 QPushButton* PickButton(QWidget* parent, const QString& name) {
-  QPushButton* b = NamedButton(parent, name, u">"_qs);
+  QPushButton* b = NamedButton(parent, name, u">"_s);
   b->setFixedWidth(28);
   return b;
 }
@@ -73,7 +75,7 @@ QDateEdit* DateEdit(QWidget* parent, const QString& name) {
   auto* d = new QDateEdit(parent);
   d->setObjectName(name);
   d->setCalendarPopup(true);
-  d->setDisplayFormat(u"yyyy-MM-dd"_qs);
+  d->setDisplayFormat(u"yyyy-MM-dd"_s);
   d->setDate(Clock().Now().date());
   return d;
 }
@@ -119,7 +121,7 @@ NamePanelWidgets NamePanel(QWidget* parent, const QString& panelName, const QStr
   w.catGx = RelationBox(w.panel, catGx, true);
   w.cat = Edit(w.panel, catEdit, true);
   w.catBtn = PickButton(w.panel, catBtn);
-  w.hanZi = new QCheckBox(u"含子分类"_qs, w.panel);
+  w.hanZi = new QCheckBox(u"含子分类"_s, w.panel);
   w.hanZi->setObjectName(hanZi);
   w.lbbh = Edit(w.panel, lbbh, true);
   w.lbbh->hide();
@@ -146,23 +148,23 @@ NamePanelWidgets NamePanel(QWidget* parent, const QString& panelName, const QStr
 // ---------------------------------------------------------------- TFrmSouZhiTonJiBase
 
 TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
-  setWindowTitle(u"收支统计基础窗口"_qs);
+  setWindowTitle(u"收支统计基础窗口"_s);
   setMinimumSize(1024, 600);
   fIniFile = ZtInfo.IniFile;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
 
   toolBar_ = new QWidget(this);
-  toolBar_->setObjectName(u"ToolBar1"_qs);
+  toolBar_->setObjectName(u"ToolBar1"_s);
   auto* tb = new QHBoxLayout(toolBar_);
   tb->setContentsMargins(0, 0, 0, 0);
-  btn3 = NamedButton(toolBar_, u"btn3"_qs, u"打印报表"_qs);
-  btn4 = NamedButton(toolBar_, u"btn4"_qs, u"保存Excel"_qs);
+  btn3 = NamedButton(toolBar_, u"btn3"_s, u"打印报表"_s);
+  btn4 = NamedButton(toolBar_, u"btn4"_s, u"保存Excel"_s);
   tb->addWidget(btn3);
   tb->addWidget(btn4);
   tb->addStretch();
   pnl4 = new QLabel(toolBar_);
-  pnl4->setObjectName(u"pnl4"_qs);
+  pnl4->setObjectName(u"pnl4"_s);
   pnl4->setAlignment(Qt::AlignCenter);
   QFont bold = pnl4->font();
   bold.setBold(true);
@@ -173,47 +175,47 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   auto* body = new QHBoxLayout;
   body->setSpacing(0);
   PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(u"PageControl1"_qs);
+  PageControl1->setObjectName(u"PageControl1"_s);
   PageControl1->setFixedWidth(250);
   ScrollBox1 = new QScrollArea(PageControl1);
-  ScrollBox1->setObjectName(u"ScrollBox1"_qs);
+  ScrollBox1->setObjectName(u"ScrollBox1"_s);
   ScrollBox1->setWidgetResizable(true);
   condPage_ = new QWidget(ScrollBox1);
   condLayout_ = new QVBoxLayout(condPage_);
   condLayout_->setContentsMargins(4, 4, 4, 4);
   ScrollBox1->setWidget(condPage_);
-  PageControl1->addTab(ScrollBox1, u"查询条件"_qs);
+  PageControl1->addTab(ScrollBox1, u"查询条件"_s);
 
   // Date panel.
   auto* datePanel = new QWidget(condPage_);
-  datePanel->setObjectName(u"PnlRiQi"_qs);
+  datePanel->setObjectName(u"PnlRiQi"_s);
   auto* dg = new QGridLayout(datePanel);
   dg->setContentsMargins(4, 4, 4, 4);
-  dg->addWidget(new QLabel(u"业务日期"_qs, datePanel), 0, 0);
+  dg->addWidget(new QLabel(u"业务日期"_s, datePanel), 0, 0);
   Cbb3 = new QComboBox(datePanel);
-  Cbb3->setObjectName(u"Cbb3"_qs);
+  Cbb3->setObjectName(u"Cbb3"_s);
   Cbb3->setMaxVisibleItems(12);
-  Cbb3->addItems({u"今天"_qs, u"昨天"_qs, u"前天"_qs, u"本月"_qs, u"前1月"_qs, u"前2月"_qs, u"前3月"_qs, u"本周"_qs,
-                  u"前1周"_qs, u"前2周"_qs, u"前3周"_qs, u"今年"_qs, u"前1年"_qs, u"前2年"_qs, u"前3年"_qs});
-  Cbb3->setCurrentText(u"前1月"_qs);
+  Cbb3->addItems({u"今天"_s, u"昨天"_s, u"前天"_s, u"本月"_s, u"前1月"_s, u"前2月"_s, u"前3月"_s, u"本周"_s,
+                  u"前1周"_s, u"前2周"_s, u"前3周"_s, u"今年"_s, u"前1年"_s, u"前2年"_s, u"前3年"_s});
+  Cbb3->setCurrentText(u"前1月"_s);
   dg->addWidget(Cbb3, 0, 1);
-  dg->addWidget(new QLabel(u"起日"_qs, datePanel), 1, 0);
-  dtpQ = DateEdit(datePanel, u"dtpQ"_qs);
+  dg->addWidget(new QLabel(u"起日"_s, datePanel), 1, 0);
+  dtpQ = DateEdit(datePanel, u"dtpQ"_s);
   dg->addWidget(dtpQ, 1, 1);
-  dg->addWidget(new QLabel(u"止日"_qs, datePanel), 2, 0);
-  dtpZ = DateEdit(datePanel, u"dtpZ"_qs);
+  dg->addWidget(new QLabel(u"止日"_s, datePanel), 2, 0);
+  dtpZ = DateEdit(datePanel, u"dtpZ"_s);
   dg->addWidget(dtpZ, 2, 1);
   condLayout_->addWidget(datePanel);
 
   // Settlement state: hidden in every statistics window.
   PnlZangKuanZuangTai = new QWidget(condPage_);
-  PnlZangKuanZuangTai->setObjectName(u"PnlZangKuanZuangTai"_qs);
+  PnlZangKuanZuangTai->setObjectName(u"PnlZangKuanZuangTai"_s);
   auto* zk = new QHBoxLayout(PnlZangKuanZuangTai);
-  ChkZangKuanZuangTai = new QCheckBox(u"账款状态"_qs, PnlZangKuanZuangTai);
-  ChkZangKuanZuangTai->setObjectName(u"ChkZangKuanZuangTai"_qs);
+  ChkZangKuanZuangTai = new QCheckBox(u"账款状态"_s, PnlZangKuanZuangTai);
+  ChkZangKuanZuangTai->setObjectName(u"ChkZangKuanZuangTai"_s);
   CbbZangKuanZuangTai = new QComboBox(PnlZangKuanZuangTai);
-  CbbZangKuanZuangTai->setObjectName(u"CbbZangKuanZuangTai"_qs);
-  CbbZangKuanZuangTai->addItems({u"已结清"_qs, u"未结清"_qs});
+  CbbZangKuanZuangTai->setObjectName(u"CbbZangKuanZuangTai"_s);
+  CbbZangKuanZuangTai->addItems({u"已结清"_s, u"未结清"_s});
   CbbZangKuanZuangTai->setEnabled(false);
   zk->addWidget(ChkZangKuanZuangTai);
   zk->addWidget(CbbZangKuanZuangTai);
@@ -222,10 +224,10 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   condLayout_->addWidget(PnlZangKuanZuangTai);
 
   const NamePanelWidgets dw = NamePanel(
-      condPage_, u"PnlWangLaiDanWei"_qs, u"往来单位信息"_qs, u"ChkWangLaiDanWei"_qs, u"单位名称"_qs,
-      u"RBtnDanWeiMin"_qs, u"CbbDanWeiMinGx"_qs, u"EdtDanWeiMin"_qs, u"btnDanWeiMin"_qs, u"单位分类"_qs,
-      u"RBtnDanWeiFenLei"_qs, u"CbbDanWeiFenLeiGx"_qs, u"EdtDanWeiFenLei"_qs, u"btnDanWeiFenLei"_qs,
-      u"ChkDanWeiHanZiLei"_qs, u"EdtDanWeiLbbh"_qs, u"EdtDanWeiFenLeiQuan"_qs);
+      condPage_, u"PnlWangLaiDanWei"_s, u"往来单位信息"_s, u"ChkWangLaiDanWei"_s, u"单位名称"_s,
+      u"RBtnDanWeiMin"_s, u"CbbDanWeiMinGx"_s, u"EdtDanWeiMin"_s, u"btnDanWeiMin"_s, u"单位分类"_s,
+      u"RBtnDanWeiFenLei"_s, u"CbbDanWeiFenLeiGx"_s, u"EdtDanWeiFenLei"_s, u"btnDanWeiFenLei"_s,
+      u"ChkDanWeiHanZiLei"_s, u"EdtDanWeiLbbh"_s, u"EdtDanWeiFenLeiQuan"_s);
   PnlWangLaiDanWei = dw.panel;
   ChkWangLaiDanWei = dw.box;
   RBtnDanWeiMin = dw.nameRadio;
@@ -242,10 +244,10 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   condLayout_->addWidget(PnlWangLaiDanWei);
 
   const NamePanelWidgets yg = NamePanel(
-      condPage_, u"PnlJinSouRen"_qs, u"经手人"_qs, u"ChkJinSouRen"_qs, u"员工姓名"_qs, u"RBtnYuanGonXinMin"_qs,
-      u"CbbYuanGonXinMinGx"_qs, u"EdtYuanGonXinMin"_qs, u"btnYuanGonXinMin"_qs, u"员工分类"_qs,
-      u"RBtnYuanGonFenLei"_qs, u"CbbYuanGonFenLeiGx"_qs, u"EdtYuanGonFenLei"_qs, u"btnYuanGonFenLei"_qs,
-      u"ChkYuanGonHanZiLei"_qs, u"EdtYuanGonLbbh"_qs, u"EdtYuanGonFenLeiQuan"_qs);
+      condPage_, u"PnlJinSouRen"_s, u"经手人"_s, u"ChkJinSouRen"_s, u"员工姓名"_s, u"RBtnYuanGonXinMin"_s,
+      u"CbbYuanGonXinMinGx"_s, u"EdtYuanGonXinMin"_s, u"btnYuanGonXinMin"_s, u"员工分类"_s,
+      u"RBtnYuanGonFenLei"_s, u"CbbYuanGonFenLeiGx"_s, u"EdtYuanGonFenLei"_s, u"btnYuanGonFenLei"_s,
+      u"ChkYuanGonHanZiLei"_s, u"EdtYuanGonLbbh"_s, u"EdtYuanGonFenLeiQuan"_s);
   PnlJinSouRen = yg.panel;
   ChkJinSouRen = yg.box;
   RBtnYuanGonXinMin = yg.nameRadio;
@@ -261,21 +263,21 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   EdtYuanGonFenLeiQuan = yg.quan;
   condLayout_->addWidget(PnlJinSouRen);
 
-  btn5 = NamedButton(condPage_, u"btn5"_qs, u"生成报表"_qs);
+  btn5 = NamedButton(condPage_, u"btn5"_s, u"生成报表"_s);
   condLayout_->addWidget(btn5);
-  lblZhu = new QLabel(u"注： \n1、未审核的单据不列入统计。"_qs, condPage_);
-  lblZhu->setObjectName(u"lblZhu"_qs);
-  lblZhu->setStyleSheet(u"color: red"_qs);
+  lblZhu = new QLabel(u"注： \n1、未审核的单据不列入统计。"_s, condPage_);
+  lblZhu->setObjectName(u"lblZhu"_s);
+  lblZhu->setStyleSheet(u"color: red"_s);
   condLayout_->addWidget(lblZhu);
   condLayout_->addStretch();
   body->addWidget(PageControl1);
 
   auto* splitter = new QWidget(this);
-  splitter->setObjectName(u"Splitter1"_qs);
+  splitter->setObjectName(u"Splitter1"_s);
   splitter->setFixedWidth(14);
   auto* sl = new QVBoxLayout(splitter);
   sl->setContentsMargins(0, 0, 0, 0);
-  btnHide = NamedButton(splitter, u"btnHide"_qs, u"<"_qs);
+  btnHide = NamedButton(splitter, u"btnHide"_s, u"<"_s);
   btnHide->setFixedSize(14, 40);
   sl->addStretch();
   sl->addWidget(btnHide);
@@ -286,41 +288,41 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   auto* rl = new QVBoxLayout(rightArea_);
   rl->setContentsMargins(0, 0, 0, 0);
   PageControl2 = new QTabWidget(rightArea_);
-  PageControl2->setObjectName(u"PageControl2"_qs);
+  PageControl2->setObjectName(u"PageControl2"_s);
   TabChart = new QWidget(PageControl2);
-  TabChart->setObjectName(u"TabChart"_qs);
+  TabChart->setObjectName(u"TabChart"_s);
   auto* cl = new QVBoxLayout(TabChart);
-  Chk3D = new QCheckBox(u"3D"_qs, TabChart);
-  Chk3D->setObjectName(u"Chk3D"_qs);
+  Chk3D = new QCheckBox(u"3D"_s, TabChart);
+  Chk3D->setObjectName(u"Chk3D"_s);
   Chart1 = new TSzLineChart(TabChart);
-  Chart1->setObjectName(u"Chart1"_qs);
+  Chart1->setObjectName(u"Chart1"_s);
   cl->addWidget(Chk3D);
   cl->addWidget(Chart1, 1);
   TabGrid = new QWidget(PageControl2);
-  TabGrid->setObjectName(u"TabGrid"_qs);
+  TabGrid->setObjectName(u"TabGrid"_s);
   auto* gl = new QVBoxLayout(TabGrid);
   auto* sortRow = new QHBoxLayout;
   sortRow->addStretch();
-  btnSort = NamedButton(TabGrid, u"btnSort"_qs, u"单列排序"_qs);
+  btnSort = NamedButton(TabGrid, u"btnSort"_s, u"单列排序"_s);
   sortRow->addWidget(btnSort);
   gl->addLayout(sortRow);
   DbGrdEh1 = new DataGrid(TabGrid);
-  DbGrdEh1->setObjectName(u"DbGrdEh1"_qs);
+  DbGrdEh1->setObjectName(u"DbGrdEh1"_s);
   DbGrdEh1->SetReadOnly(true);
   gl->addWidget(DbGrdEh1, 1);
-  PageControl2->addTab(TabChart, u"折线图"_qs);
-  PageControl2->addTab(TabGrid, u"报表"_qs);
+  PageControl2->addTab(TabChart, u"折线图"_s);
+  PageControl2->addTab(TabGrid, u"报表"_s);
   PageControl2->setCurrentWidget(TabGrid);
   rl->addWidget(PageControl2);
   body->addWidget(rightArea_, 1);
   layout->addLayout(body, 1);
 
   ClientDataSetZb = new ClientDataSet(this);
-  ClientDataSetZb->setObjectName(u"ClientDataSetZb"_qs);
+  ClientDataSetZb->setObjectName(u"ClientDataSetZb"_s);
   CdsTonJiTiaoJian = new ClientDataSet(this);
-  CdsTonJiTiaoJian->setObjectName(u"CdsTonJiTiaoJian"_qs);
+  CdsTonJiTiaoJian->setObjectName(u"CdsTonJiTiaoJian"_s);
   Ds1 = new DatasetModel(ClientDataSetZb, false, this);
-  Ds1->setObjectName(u"Ds1"_qs);
+  Ds1->setObjectName(u"Ds1"_s);
   DbGrdEh1->SetDataModel(Ds1);
 
   connect(btn5, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn5Click);
@@ -365,18 +367,18 @@ void TFrmSouZhiTonJiBase::FormShow() {
   if (fIniFile.isEmpty()) fIniFile = ZtInfo.IniFile;
   if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
   if (pnl4->text().isEmpty()) pnl4->setText(windowTitle());
-  CbbDanWeiFenLeiGx->setCurrentText(u"等于"_qs);
-  CbbYuanGonFenLeiGx->setCurrentText(u"等于"_qs);
+  CbbDanWeiFenLeiGx->setCurrentText(u"等于"_s);
+  CbbYuanGonFenLeiGx->setCurrentText(u"等于"_s);
   Cbb3Change();
   SetDanWeiState();
   SetJinSouRenState();
   Zbzd = TCols_zv();
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
-  Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_qs);
+  Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_s);
   FillDbgrdCol(Zbzd, DbGrdEh1);
   SetSortArrows(DbGrdEh1, Zbzd);
   PageControl1->setFocus();
-  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_s : u"单列排序"_s);
   PlaceTitle();
 }
 
@@ -384,7 +386,7 @@ void TFrmSouZhiTonJiBase::FormClose() {
   TFrmBase::FormClose();
   if (!property("szShown").toBool() || sName.isEmpty()) return;
   SetColSortandWidthFromDbGrd(Zbzd, DbGrdEh1);
-  Zbzd.SaveToFile(fConfigPath + sName + u"_db1.db"_qs);
+  Zbzd.SaveToFile(fConfigPath + sName + u"_db1.db"_s);
 }
 
 void TFrmSouZhiTonJiBase::resizeEvent(QResizeEvent* event) {
@@ -403,7 +405,7 @@ void TFrmSouZhiTonJiBase::PlaceTitle() {
 void TFrmSouZhiTonJiBase::ToggleConditions() {
   const bool hide = PageControl1->isVisible();
   PageControl1->setVisible(!hide);
-  btnHide->setText(hide ? u">"_qs : u"<"_qs);
+  btnHide->setText(hide ? u">"_s : u"<"_s);
   layout()->activate();
   PlaceTitle();
 }
@@ -442,7 +444,7 @@ void TFrmSouZhiTonJiBase::Cbb3Change() {
   TSzPresetError error = TSzPresetError::None;
   const auto range = SzPresetRange(Cbb3->currentText(), Clock().Now().date(), &error);
   if (error == TSzPresetError::BadRecent) {
-    ShowInfo(u"自动时间段错误，不过不影响您的正常使用！"_qs);
+    ShowInfo(u"自动时间段错误，不过不影响您的正常使用！"_s);
     return;
   }
   if (!range) return;
@@ -454,7 +456,7 @@ QString TFrmSouZhiTonJiBase::GetStrGx(QComboBox* CbbGx, QLineEdit* EdtNr) {
   EdtNr->setText(SzUpperAscii(EdtNr->text()));
   const auto r = SzRelationText(CbbGx->currentText(), EdtNr->text());
   if (!r) {
-    ShowInfo(u"关系错误！"_qs);
+    ShowInfo(u"关系错误！"_s);
     return {};
   }
   return *r;
@@ -464,23 +466,23 @@ bool TFrmSouZhiTonJiBase::BeforetonJiCheck() {
   ClientDataSetZb->Close();
   TrimAllText(this);
   if (dtpQ->date() > dtpZ->date()) {
-    ShowInfo(u"统计时间段中止日应该大于等于起日！"_qs);
+    ShowInfo(u"统计时间段中止日应该大于等于起日！"_s);
     return false;
   }
   if (ChkWangLaiDanWei->isChecked() && RBtnDanWeiMin->isChecked() && EdtDanWeiMin->text().isEmpty()) {
-    ShowInfo(u"选择了按客户名称统计，则客户名称不能为空！"_qs);
+    ShowInfo(u"选择了按客户名称统计，则客户名称不能为空！"_s);
     return false;
   }
   if (ChkWangLaiDanWei->isChecked() && RBtnDanWeiFenLei->isChecked() && EdtDanWeiLbbh->text().isEmpty()) {
-    ShowInfo(u"选择了按客户分类统计，则必须指定客户分类！"_qs);
+    ShowInfo(u"选择了按客户分类统计，则必须指定客户分类！"_s);
     return false;
   }
   if (ChkJinSouRen->isChecked() && RBtnYuanGonXinMin->isChecked() && EdtYuanGonXinMin->text().isEmpty()) {
-    ShowInfo(u"选择了按经手人名统计，则经手人姓名不能为空！"_qs);
+    ShowInfo(u"选择了按经手人名统计，则经手人姓名不能为空！"_s);
     return false;
   }
   if (ChkJinSouRen->isChecked() && RBtnYuanGonFenLei->isChecked() && EdtYuanGonLbbh->text().isEmpty()) {
-    ShowInfo(u"选择了按经手人分类统计，则必须指定经手人分类！"_qs);
+    ShowInfo(u"选择了按经手人分类统计，则必须指定经手人分类！"_s);
     return false;
   }
   return BeforeTonJiCheckChild();
@@ -520,30 +522,30 @@ void TFrmSouZhiTonJiBase::btnSortClick() {
   dlg.Lbzd = &Zbzd;
   RunModal(&dlg);
   if (dlg.HadSave) Setsort();
-  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+  btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_s : u"单列排序"_s);
 }
 
 void TFrmSouZhiTonJiBase::BeginCondition(QString& sql, QString& text, bool validOnly) {
-  sql = u" where ywrq >= "_qs + TiaoJian::SqlDate(dtpQ->date()) + u" and ywrq <="_qs +
+  sql = u" where ywrq >= "_s + TiaoJian::SqlDate(dtpQ->date()) + u" and ywrq <="_s +
         TiaoJian::SqlDate(dtpZ->date());
-  text = u"“日期范围”在“"_qs + dtpQ->date().toString(u"yyyy/M/d"_qs) + u"至"_qs +
-         dtpZ->date().toString(u"yyyy/M/d"_qs) + u"” 且 "_qs;
-  if (validOnly) sql += u" and yx = 1 and ysh = 1"_qs;
+  text = u"“日期范围”在“"_s + dtpQ->date().toString(u"yyyy/M/d"_s) + u"至"_s +
+         dtpZ->date().toString(u"yyyy/M/d"_s) + u"” 且 "_s;
+  if (validOnly) sql += u" and yx = 1 and ysh = 1"_s;
 }
 
 void TFrmSouZhiTonJiBase::AddDanWeiCondition(QString& sql, QString& text) {
   if (!ChkWangLaiDanWei->isChecked()) return;
   if (RBtnDanWeiMin->isChecked()) {
     const QString gx = GetStrGx(CbbDanWeiMinGx, EdtDanWeiMin);
-    sql += u" and upper(wldw) "_qs + gx;
-    text += u"“往来单位”"_qs + CbbDanWeiMinGx->currentText() + u"“"_qs + EdtDanWeiMin->text() + u"” 且 "_qs;
+    sql += u" and upper(wldw) "_s + gx;
+    text += u"“往来单位”"_s + CbbDanWeiMinGx->currentText() + u"“"_s + EdtDanWeiMin->text() + u"” 且 "_s;
   } else if (RBtnDanWeiFenLei->isChecked()) {
     if (ChkDanWeiHanZiLei->isChecked()) {
-      sql += u" and WLDWLBBH in ("_qs + EdtDanWeiFenLeiQuan->text() + u")"_qs;
-      text += u"“单位分类”包含于“"_qs + EdtDanWeiFenLei->text() + u"” 且 "_qs;
+      sql += u" and WLDWLBBH in ("_s + EdtDanWeiFenLeiQuan->text() + u")"_s;
+      text += u"“单位分类”包含于“"_s + EdtDanWeiFenLei->text() + u"” 且 "_s;
     } else {
-      sql += u" and WLDWLBBH = "_qs + QuotedStr(EdtDanWeiLbbh->text());
-      text += u"“单位分类”等于“"_qs + EdtDanWeiFenLei->text() + u"” 且 "_qs;
+      sql += u" and WLDWLBBH = "_s + QuotedStr(EdtDanWeiLbbh->text());
+      text += u"“单位分类”等于“"_s + EdtDanWeiFenLei->text() + u"” 且 "_s;
     }
   }
 }
@@ -552,21 +554,21 @@ void TFrmSouZhiTonJiBase::AddJinSouRenCondition(QString& sql, QString& text) {
   if (!ChkJinSouRen->isChecked()) return;
   if (RBtnYuanGonXinMin->isChecked()) {
     const QString gx = GetStrGx(CbbYuanGonXinMinGx, EdtYuanGonXinMin);
-    sql += u" and upper(jsr) "_qs + gx;
-    text += u"“经手人”"_qs + CbbYuanGonXinMinGx->currentText() + u"“"_qs + EdtYuanGonXinMin->text() + u"” 且 "_qs;
+    sql += u" and upper(jsr) "_s + gx;
+    text += u"“经手人”"_s + CbbYuanGonXinMinGx->currentText() + u"“"_s + EdtYuanGonXinMin->text() + u"” 且 "_s;
   } else if (RBtnYuanGonFenLei->isChecked()) {
     if (ChkYuanGonHanZiLei->isChecked()) {
-      sql += u" and JSRLBBH in ("_qs + EdtYuanGonFenLeiQuan->text() + u")"_qs;
-      text += u"“经手人分类”包含于“"_qs + EdtYuanGonFenLei->text() + u"” 且 "_qs;
+      sql += u" and JSRLBBH in ("_s + EdtYuanGonFenLeiQuan->text() + u")"_s;
+      text += u"“经手人分类”包含于“"_s + EdtYuanGonFenLei->text() + u"” 且 "_s;
     } else {
-      sql += u" and JSRLBBH = "_qs + QuotedStr(EdtYuanGonLbbh->text());
-      text += u"“经手人分类”等于“"_qs + EdtYuanGonFenLei->text() + u"” 且 "_qs;
+      sql += u" and JSRLBBH = "_s + QuotedStr(EdtYuanGonLbbh->text());
+      text += u"“经手人分类”等于“"_s + EdtYuanGonFenLei->text() + u"” 且 "_s;
     }
   }
 }
 
 void TFrmSouZhiTonJiBase::FinishCondition(const QString& sql, QString text, const QString& reportType) {
-  if (text.endsWith(u" 且 "_qs)) text.chop(3);
+  if (text.endsWith(u" 且 "_s)) text.chop(3);
   text += reportType;
   fSqlTiaoJian = sql;
   fCaXunTiaoJian = text;
@@ -576,46 +578,46 @@ void TFrmSouZhiTonJiBase::FinishCondition(const QString& sql, QString text, cons
 void TFrmSouZhiTonJiBase::SetTonJiTiaoJianCds(ClientDataSet& aCds) {
   aCds.Close();
   aCds.FieldDefs = {
-      {u"QiRi"_qs, FieldType::Date},
-      {u"ZhiRi"_qs, FieldType::Date},
-      {u"ZangKuanZuangTai"_qs, FieldType::String, 6},
-      {u"SenHeZuangTai"_qs, FieldType::String, 6},
-      {u"WangLaiDanWeiMinGx"_qs, FieldType::String, 10},
-      {u"WangLaiDanWeiMin"_qs, FieldType::String, 200},
-      {u"WangLaiDanWeiFenLei"_qs, FieldType::String, 500},
-      {u"WangLaiDanWeiHanZiLei"_qs, FieldType::Boolean},
-      {u"JinSouRenMin"_qs, FieldType::String, 20},
-      {u"JinSouRenMinGx"_qs, FieldType::String, 10},
-      {u"JinSouRenFenLei"_qs, FieldType::String, 200},
-      {u"JinSouRenHanZiLei"_qs, FieldType::Boolean},
-      {u"ZonTiaoJian"_qs, FieldType::String, 1024},
+      {u"QiRi"_s, FieldType::Date},
+      {u"ZhiRi"_s, FieldType::Date},
+      {u"ZangKuanZuangTai"_s, FieldType::String, 6},
+      {u"SenHeZuangTai"_s, FieldType::String, 6},
+      {u"WangLaiDanWeiMinGx"_s, FieldType::String, 10},
+      {u"WangLaiDanWeiMin"_s, FieldType::String, 200},
+      {u"WangLaiDanWeiFenLei"_s, FieldType::String, 500},
+      {u"WangLaiDanWeiHanZiLei"_s, FieldType::Boolean},
+      {u"JinSouRenMin"_s, FieldType::String, 20},
+      {u"JinSouRenMinGx"_s, FieldType::String, 10},
+      {u"JinSouRenFenLei"_s, FieldType::String, 200},
+      {u"JinSouRenHanZiLei"_s, FieldType::Boolean},
+      {u"ZonTiaoJian"_s, FieldType::String, 1024},
   };
   aCds.CreateDataSet();
   aCds.Append();
-  aCds.FieldByName(u"QiRi"_qs).SetAsDate(dtpQ->date());
-  aCds.FieldByName(u"ZhiRi"_qs).SetAsDate(dtpZ->date());
+  aCds.FieldByName(u"QiRi"_s).SetAsDate(dtpQ->date());
+  aCds.FieldByName(u"ZhiRi"_s).SetAsDate(dtpZ->date());
   if (PnlZangKuanZuangTai->isVisibleTo(this))
-    aCds.FieldByName(u"ZangKuanZuangTai"_qs)
-        .SetAsString(ChkZangKuanZuangTai->isChecked() ? CbbZangKuanZuangTai->currentText() : u"不限"_qs);
+    aCds.FieldByName(u"ZangKuanZuangTai"_s)
+        .SetAsString(ChkZangKuanZuangTai->isChecked() ? CbbZangKuanZuangTai->currentText() : u"不限"_s);
   if (PnlWangLaiDanWei->isVisibleTo(this)) {
     const bool on = ChkWangLaiDanWei->isChecked();
     const bool byName = on && RBtnDanWeiMin->isChecked();
     const bool byCat = on && RBtnDanWeiFenLei->isChecked();
-    aCds.FieldByName(u"WangLaiDanWeiMinGx"_qs).SetAsString(byName ? CbbDanWeiMinGx->currentText() : u"无"_qs);
-    aCds.FieldByName(u"WangLaiDanWeiMin"_qs).SetAsString(byName ? EdtDanWeiMin->text() : u"不限"_qs);
-    aCds.FieldByName(u"WangLaiDanWeiFenLei"_qs).SetAsString(byCat ? EdtDanWeiFenLei->text() : u"不限"_qs);
-    aCds.FieldByName(u"WangLaiDanWeiHanZiLei"_qs).SetAsBoolean(ChkDanWeiHanZiLei->isChecked());
+    aCds.FieldByName(u"WangLaiDanWeiMinGx"_s).SetAsString(byName ? CbbDanWeiMinGx->currentText() : u"无"_s);
+    aCds.FieldByName(u"WangLaiDanWeiMin"_s).SetAsString(byName ? EdtDanWeiMin->text() : u"不限"_s);
+    aCds.FieldByName(u"WangLaiDanWeiFenLei"_s).SetAsString(byCat ? EdtDanWeiFenLei->text() : u"不限"_s);
+    aCds.FieldByName(u"WangLaiDanWeiHanZiLei"_s).SetAsBoolean(ChkDanWeiHanZiLei->isChecked());
   }
   if (PnlJinSouRen->isVisibleTo(this)) {
     const bool on = ChkJinSouRen->isChecked();
     const bool byName = on && RBtnYuanGonXinMin->isChecked();
     const bool byCat = on && RBtnYuanGonFenLei->isChecked();
-    aCds.FieldByName(u"JinSouRenMinGx"_qs).SetAsString(byName ? CbbYuanGonXinMinGx->currentText() : u"无"_qs);
-    aCds.FieldByName(u"JinSouRenMin"_qs).SetAsString(byName ? EdtYuanGonXinMin->text() : u"不限"_qs);
-    aCds.FieldByName(u"JinSouRenFenLei"_qs).SetAsString(byCat ? EdtYuanGonFenLei->text() : u"不限"_qs);
-    aCds.FieldByName(u"JinSouRenHanZiLei"_qs).SetAsBoolean(ChkYuanGonHanZiLei->isChecked());
+    aCds.FieldByName(u"JinSouRenMinGx"_s).SetAsString(byName ? CbbYuanGonXinMinGx->currentText() : u"无"_s);
+    aCds.FieldByName(u"JinSouRenMin"_s).SetAsString(byName ? EdtYuanGonXinMin->text() : u"不限"_s);
+    aCds.FieldByName(u"JinSouRenFenLei"_s).SetAsString(byCat ? EdtYuanGonFenLei->text() : u"不限"_s);
+    aCds.FieldByName(u"JinSouRenHanZiLei"_s).SetAsBoolean(ChkYuanGonHanZiLei->isChecked());
   }
-  aCds.FieldByName(u"ZonTiaoJian"_qs).SetAsString(fCaXunTiaoJian.left(1024));
+  aCds.FieldByName(u"ZonTiaoJian"_s).SetAsString(fCaXunTiaoJian.left(1024));
   aCds.Post();
 }
 
@@ -641,7 +643,7 @@ void TFrmSouZhiTonJiBase::SetFooterAndChart(const QStringList& sumFields, const 
       const int decimals = ci >= 0 ? Zbzd.ColInfos[ci].XSWS : -1;
       DbGrdEh1->SetFooterSum(col, decimals);
     } else if (!heJi && DbGrdEh1->ColumnVisible(col) && f != u"pjj") {
-      DbGrdEh1->SetFooterText(col, u"合计"_qs, Qt::AlignHCenter);
+      DbGrdEh1->SetFooterText(col, u"合计"_s, Qt::AlignHCenter);
       heJi = true;
     }
   }
@@ -654,7 +656,7 @@ void TFrmSouZhiTonJiBase::SetFooterAndChart(const QStringList& sumFields, const 
 
 void TFrmSouZhiTonJiBase::btn3Click() {
   if (!ClientDataSetZb->Active() || ClientDataSetZb->IsEmpty()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
   SzPrintReport(this, DanJuDaYinClass, DanJuMuBanName, Zbzd, *ClientDataSetZb, *CdsTonJiTiaoJian);
@@ -662,22 +664,22 @@ void TFrmSouZhiTonJiBase::btn3Click() {
 
 void TFrmSouZhiTonJiBase::btn4Click() {
   if (!ClientDataSetZb->Active() || ClientDataSetZb->IsEmpty()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
-  QString file = OperatorUi()->GetSaveFileName(btn4->text(), QString(), u"Excel文件(*.xls)|*.xls"_qs);
+  QString file = OperatorUi()->GetSaveFileName(btn4->text(), QString(), u"Excel文件(*.xls)|*.xls"_s);
   if (file.isEmpty()) return;
-  if (!file.endsWith(u".xls"_qs, Qt::CaseInsensitive)) file += u".xls"_qs;
-  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return;
+  if (!file.endsWith(u".xls"_s, Qt::CaseInsensitive)) file += u".xls"_s;
+  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_s) != kIdYes) return;
   QString error;
-  if (!ExportGridToXls(*DbGrdEh1, file, &error)) ShowInfo(u"导出Excel失败！"_qs + error);
+  if (!ExportGridToXls(*DbGrdEh1, file, &error)) ShowInfo(u"导出Excel失败！"_s + error);
 }
 
 bool TFrmSouZhiTonJiBase::PickFenLei(const QString& table, QLineEdit* path, QLineEdit* key, QLineEdit* list) {
   TFormArgs args;
   args.Owner = this;
   args.fIsShowModal = true;
-  QWidget* w = FormRegistry::Create(u"TfrmFenLeiXuanZe"_qs, args);
+  QWidget* w = FormRegistry::Create(u"TfrmFenLeiXuanZe"_s, args);
   auto* dlg = qobject_cast<TfrmFenLeiXuanZe*>(w);
   if (!dlg) {
     delete w;
@@ -690,7 +692,7 @@ bool TFrmSouZhiTonJiBase::PickFenLei(const QString& table, QLineEdit* path, QLin
   bool ok = false;
   if (dlg->HadSelected) {
     if (dlg->TreeView1->currentItem() == dlg->RootNode()) {
-      ShowInfo(u"所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"_qs);
+      ShowInfo(u"所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"_s);
     } else {
       path->setText(dlg->SelectedPath);
       key->setText(dlg->SelectedFenLei);
@@ -724,41 +726,41 @@ bool TFrmSouZhiTonJiBase::PickFromList(const QString& listClass, const QStringLi
 }
 
 void TFrmSouZhiTonJiBase::PickDanWeiFenLei() {
-  PickFenLei(u"wldwfl"_qs, EdtDanWeiFenLei, EdtDanWeiLbbh, EdtDanWeiFenLeiQuan);
+  PickFenLei(u"wldwfl"_s, EdtDanWeiFenLei, EdtDanWeiLbbh, EdtDanWeiFenLeiQuan);
 }
 
 void TFrmSouZhiTonJiBase::PickYuanGonFenLei() {
-  PickFenLei(u"ygfl"_qs, EdtYuanGonFenLei, EdtYuanGonLbbh, EdtYuanGonFenLeiQuan);
+  PickFenLei(u"ygfl"_s, EdtYuanGonFenLei, EdtYuanGonLbbh, EdtYuanGonFenLeiQuan);
 }
 
 void TFrmSouZhiTonJiBase::PickDanWeiMin() {
   QStringList v;
-  if (PickFromList(u"TFrmWangLaiDanWeiGuanLi"_qs, {u"dwmc"_qs}, v)) EdtDanWeiMin->setText(v.value(0));
+  if (PickFromList(u"TFrmWangLaiDanWeiGuanLi"_s, {u"dwmc"_s}, v)) EdtDanWeiMin->setText(v.value(0));
 }
 
 void TFrmSouZhiTonJiBase::PickYuanGonXinMin() {
   QStringList v;
-  if (PickFromList(u"TFrmYuanGonZiLiaoGuanLi"_qs, {u"ygxm"_qs}, v)) EdtYuanGonXinMin->setText(v.value(0));
+  if (PickFromList(u"TFrmYuanGonZiLiaoGuanLi"_s, {u"ygxm"_s}, v)) EdtYuanGonXinMin->setText(v.value(0));
 }
 
 // ---------------------------------------------------------------- TFrmSouZhiTonJiAnShiJianBase
 
 TFrmSouZhiTonJiAnShiJianBase::TFrmSouZhiTonJiAnShiJianBase(QWidget* parent) : TFrmSouZhiTonJiBase(parent) {
-  setWindowTitle(u"按时间统计收支情况基础窗口"_qs);
+  setWindowTitle(u"按时间统计收支情况基础窗口"_s);
   auto* box = new QWidget(this);
-  box->setObjectName(u"PnlBaoBiaoLeiXin"_qs);
+  box->setObjectName(u"PnlBaoBiaoLeiXin"_s);
   auto* h = new QHBoxLayout(box);
   h->setContentsMargins(4, 0, 4, 0);
-  RBtnAnNian = new QRadioButton(u"按年"_qs, box);
-  RBtnAnNian->setObjectName(u"RBtnAnNian"_qs);
-  RBtnAnYue = new QRadioButton(u"按月"_qs, box);
-  RBtnAnYue->setObjectName(u"RBtnAnYue"_qs);
-  RBtnAnRi = new QRadioButton(u"按日"_qs, box);
-  RBtnAnRi->setObjectName(u"RBtnAnRi"_qs);
+  RBtnAnNian = new QRadioButton(u"按年"_s, box);
+  RBtnAnNian->setObjectName(u"RBtnAnNian"_s);
+  RBtnAnYue = new QRadioButton(u"按月"_s, box);
+  RBtnAnYue->setObjectName(u"RBtnAnYue"_s);
+  RBtnAnRi = new QRadioButton(u"按日"_s, box);
+  RBtnAnRi->setObjectName(u"RBtnAnRi"_s);
   for (QRadioButton* r : {RBtnAnNian, RBtnAnYue, RBtnAnRi}) h->addWidget(r);
   ConditionLayout()->insertWidget(0, box);
   ChkWeiLinJiLuXianShi = new QCheckBox(box);
-  ChkWeiLinJiLuXianShi->setObjectName(u"ChkWeiLinJiLuXianShi"_qs);
+  ChkWeiLinJiLuXianShi->setObjectName(u"ChkWeiLinJiLuXianShi"_s);
   ConditionLayout()->insertWidget(2, ChkWeiLinJiLuXianShi);
   auto apply = [this](TSzPeriod p) {
     return [this, p](bool on) {
@@ -800,9 +802,9 @@ void TFrmSouZhiTonJiAnShiJianBase::FormShow() {
 
 QString TFrmSouZhiTonJiAnShiJianBase::ReportTypeText() const {
   switch (Period()) {
-    case TSzPeriod::Month: return u"“报表类型：月报表”"_qs;
-    case TSzPeriod::Year: return u"“报表类型：年报表”"_qs;
-    case TSzPeriod::Day: return u"“报表类型：日报表”"_qs;
+    case TSzPeriod::Month: return u"“报表类型：月报表”"_s;
+    case TSzPeriod::Year: return u"“报表类型：年报表”"_s;
+    case TSzPeriod::Day: return u"“报表类型：日报表”"_s;
     case TSzPeriod::None: break;
   }
   return {};
@@ -812,13 +814,13 @@ bool TFrmSouZhiTonJiAnShiJianBase::OpenPeriod(const QString& sums, const QString
                                               const QStringList& zeroFields) {
   const TSzPeriod p = Period();
   if (p == TSzPeriod::None) {
-    ShowInfo(u"出现意外错误：201201081637"_qs);
+    ShowInfo(u"出现意外错误：201201081637"_s);
     return false;
   }
   const QDate from = dtpQ->date(), to = dtpZ->date();
   const bool zeros = ChkWeiLinJiLuXianShi->isChecked();
   return LoadStatement(SzPeriodStatement(p, sums, view, fSqlTiaoJian), [&](DataPacket& packet) {
-    if (zeros) SzAddZeroPeriodRows(packet, p, from, to, u"rq"_qs, zeroFields);
+    if (zeros) SzAddZeroPeriodRows(packet, p, from, to, u"rq"_s, zeroFields);
   });
 }
 
@@ -826,35 +828,35 @@ bool TFrmSouZhiTonJiAnShiJianBase::OpenPeriod(const QString& sums, const QString
 
 TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase(QWidget* parent)
     : TFrmSouZhiTonJiAnShiJianBase(parent) {
-  setWindowTitle(u"按时间统计购销情况基础窗口"_qs);
+  setWindowTitle(u"按时间统计购销情况基础窗口"_s);
   PnlSangPin = new QWidget(this);
-  PnlSangPin->setObjectName(u"PnlSangPin"_qs);
+  PnlSangPin->setObjectName(u"PnlSangPin"_s);
   auto* g = new QGridLayout(PnlSangPin);
   g->setContentsMargins(4, 4, 4, 4);
-  ChkSangPinZiLiao = new QCheckBox(u"商品资料"_qs, PnlSangPin);
-  ChkSangPinZiLiao->setObjectName(u"ChkSangPinZiLiao"_qs);
-  btnSangPin = PickButton(PnlSangPin, u"btnSangPin"_qs);
-  RBtnSangPin = new QRadioButton(u"商品"_qs, PnlSangPin);
-  RBtnSangPin->setObjectName(u"RBtnSangPin"_qs);
+  ChkSangPinZiLiao = new QCheckBox(u"商品资料"_s, PnlSangPin);
+  ChkSangPinZiLiao->setObjectName(u"ChkSangPinZiLiao"_s);
+  btnSangPin = PickButton(PnlSangPin, u"btnSangPin"_s);
+  RBtnSangPin = new QRadioButton(u"商品"_s, PnlSangPin);
+  RBtnSangPin->setObjectName(u"RBtnSangPin"_s);
   RBtnSangPin->setChecked(true);
-  ChkPinMin = new QCheckBox(u"品名"_qs, PnlSangPin);
-  ChkPinMin->setObjectName(u"ChkPinMin"_qs);
-  CbbSangPinMinGx = RelationBox(PnlSangPin, u"CbbSangPinMinGx"_qs, false);
-  EdtSangPinMin = Edit(PnlSangPin, u"EdtSangPinMin"_qs);
-  ChkXinHao = new QCheckBox(u"型号"_qs, PnlSangPin);
-  ChkXinHao->setObjectName(u"ChkXinHao"_qs);
-  CbbSangPinXinHaoGx = RelationBox(PnlSangPin, u"CbbSangPinXinHaoGx"_qs, false);
-  EdtSangPinXinHao = Edit(PnlSangPin, u"EdtSangPinXinHao"_qs);
-  RBtnSangPinFenLei = new QRadioButton(u"商品分类"_qs, PnlSangPin);
-  RBtnSangPinFenLei->setObjectName(u"RBtnSangPinFenLei"_qs);
-  CbbSangPinFenLeiGx = RelationBox(PnlSangPin, u"CbbSangPinFenLeiGx"_qs, true);
-  EdtSangPinFenLei = Edit(PnlSangPin, u"EdtSangPinFenLei"_qs, true);
-  btnSangPinFenLei = PickButton(PnlSangPin, u"btnSangPinFenLei"_qs);
-  ChkSangPinHanZiLei = new QCheckBox(u"含子分类"_qs, PnlSangPin);
-  ChkSangPinHanZiLei->setObjectName(u"ChkSangPinHanZiLei"_qs);
-  EdtSangPinLbbh = Edit(PnlSangPin, u"EdtSangPinLbbh"_qs, true);
+  ChkPinMin = new QCheckBox(u"品名"_s, PnlSangPin);
+  ChkPinMin->setObjectName(u"ChkPinMin"_s);
+  CbbSangPinMinGx = RelationBox(PnlSangPin, u"CbbSangPinMinGx"_s, false);
+  EdtSangPinMin = Edit(PnlSangPin, u"EdtSangPinMin"_s);
+  ChkXinHao = new QCheckBox(u"型号"_s, PnlSangPin);
+  ChkXinHao->setObjectName(u"ChkXinHao"_s);
+  CbbSangPinXinHaoGx = RelationBox(PnlSangPin, u"CbbSangPinXinHaoGx"_s, false);
+  EdtSangPinXinHao = Edit(PnlSangPin, u"EdtSangPinXinHao"_s);
+  RBtnSangPinFenLei = new QRadioButton(u"商品分类"_s, PnlSangPin);
+  RBtnSangPinFenLei->setObjectName(u"RBtnSangPinFenLei"_s);
+  CbbSangPinFenLeiGx = RelationBox(PnlSangPin, u"CbbSangPinFenLeiGx"_s, true);
+  EdtSangPinFenLei = Edit(PnlSangPin, u"EdtSangPinFenLei"_s, true);
+  btnSangPinFenLei = PickButton(PnlSangPin, u"btnSangPinFenLei"_s);
+  ChkSangPinHanZiLei = new QCheckBox(u"含子分类"_s, PnlSangPin);
+  ChkSangPinHanZiLei->setObjectName(u"ChkSangPinHanZiLei"_s);
+  EdtSangPinLbbh = Edit(PnlSangPin, u"EdtSangPinLbbh"_s, true);
   EdtSangPinLbbh->hide();
-  EdtSangPinFenLeiQuan = Edit(PnlSangPin, u"EdtSangPinFenLeiQuan"_qs, true);
+  EdtSangPinFenLeiQuan = Edit(PnlSangPin, u"EdtSangPinFenLeiQuan"_s, true);
   EdtSangPinFenLeiQuan->hide();
   auto* group = new QButtonGroup(PnlSangPin);
   group->addButton(RBtnSangPin);
@@ -912,23 +914,23 @@ void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::SetSangPinState() {
 
 void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::PickSangPin() {
   QStringList v;
-  if (!PickFromList(u"TFrmSangPinZiLiaoGuanLi"_qs, {u"spmc"_qs, u"xhgg"_qs}, v)) return;
+  if (!PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s, {u"spmc"_s, u"xhgg"_s}, v)) return;
   EdtSangPinMin->setText(v.value(0));
   EdtSangPinXinHao->setText(v.value(1));
 }
 
 void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::PickSangPinFenLei() {
-  PickFenLei(u"spfl"_qs, EdtSangPinFenLei, EdtSangPinLbbh, EdtSangPinFenLeiQuan);
+  PickFenLei(u"spfl"_s, EdtSangPinFenLei, EdtSangPinLbbh, EdtSangPinFenLeiQuan);
 }
 
 bool TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::CheckSangPin() {
   if (!ChkSangPinZiLiao->isChecked()) return true;
   if (RBtnSangPin->isChecked() && ChkPinMin->isChecked() && EdtSangPinMin->text().isEmpty()) {
-    ShowInfo(u"选择了按商品名统计，则商品名不能为空！"_qs);
+    ShowInfo(u"选择了按商品名统计，则商品名不能为空！"_s);
     return false;
   }
   if (RBtnSangPinFenLei->isChecked() && EdtSangPinLbbh->text().isEmpty()) {
-    ShowInfo(u"选择了按商品分类统计，则必须指定商品分类！"_qs);
+    ShowInfo(u"选择了按商品分类统计，则必须指定商品分类！"_s);
     return false;
   }
   return true;
@@ -938,21 +940,21 @@ void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::AddSangPinCondition(QString& 
   if (!ChkSangPinZiLiao->isChecked()) return;
   if (RBtnSangPin->isChecked()) {
     if (ChkPinMin->isChecked()) {
-      sql += u" and upper(spmc) "_qs + GetStrGx(CbbSangPinMinGx, EdtSangPinMin);
-      text += u"“商品名称”"_qs + CbbSangPinMinGx->currentText() + u"“"_qs + EdtSangPinMin->text() + u"” 且 "_qs;
+      sql += u" and upper(spmc) "_s + GetStrGx(CbbSangPinMinGx, EdtSangPinMin);
+      text += u"“商品名称”"_s + CbbSangPinMinGx->currentText() + u"“"_s + EdtSangPinMin->text() + u"” 且 "_s;
     }
     if (ChkXinHao->isChecked()) {
-      sql += u" and upper(xhgg) "_qs + GetStrGx(CbbSangPinXinHaoGx, EdtSangPinXinHao);
-      text += u"“型号规格”"_qs + CbbSangPinXinHaoGx->currentText() + u"“"_qs + EdtSangPinXinHao->text() +
-              u"” 且 "_qs;
+      sql += u" and upper(xhgg) "_s + GetStrGx(CbbSangPinXinHaoGx, EdtSangPinXinHao);
+      text += u"“型号规格”"_s + CbbSangPinXinHaoGx->currentText() + u"“"_s + EdtSangPinXinHao->text() +
+              u"” 且 "_s;
     }
   } else if (RBtnSangPinFenLei->isChecked()) {
     if (ChkSangPinHanZiLei->isChecked()) {
-      sql += u" and SPLBBH in ("_qs + EdtSangPinFenLeiQuan->text() + u")"_qs;
-      text += u"“商品分类”包含于“"_qs + EdtSangPinFenLei->text() + u"” 且 "_qs;
+      sql += u" and SPLBBH in ("_s + EdtSangPinFenLeiQuan->text() + u")"_s;
+      text += u"“商品分类”包含于“"_s + EdtSangPinFenLei->text() + u"” 且 "_s;
     } else {
-      sql += u" and SPLBBH = "_qs + QuotedStr(EdtSangPinLbbh->text());
-      text += u"“商品分类”等于“"_qs + EdtSangPinFenLei->text() + u"” 且 "_qs;
+      sql += u" and SPLBBH = "_s + QuotedStr(EdtSangPinLbbh->text());
+      text += u"“商品分类”等于“"_s + EdtSangPinFenLei->text() + u"” 且 "_s;
     }
   }
 }

@@ -11,6 +11,8 @@
 #include <QtCharts/QValueAxis>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kMaxShownLabels = 12;
@@ -31,7 +33,7 @@ std::optional<double> ChartValue(const QVariant& v) {
 
 TSzLineChart::TSzLineChart(QWidget* parent) : QChartView(parent) {
   auto* c = new QChart;
-  c->setTitle(u"折线图"_qs);
+  c->setTitle(u"折线图"_s);
   c->legend()->setAlignment(Qt::AlignBottom);
   setChart(c);
   setRenderHint(QPainter::Antialiasing);
@@ -82,7 +84,7 @@ void TSzLineChart::Bind(const ClientDataSet& cds, const QString& labelField) {
     auto flush = [&](bool force) {
       if (run.isEmpty() && !(force && segs.isEmpty())) return;
       auto* s = new QLineSeries;
-      s->setObjectName(segs.isEmpty() ? lines_[l].Name : lines_[l].Name + u"_"_qs + QString::number(segs.size()));
+      s->setObjectName(segs.isEmpty() ? lines_[l].Name : lines_[l].Name + u"_"_s + QString::number(segs.size()));
       s->setName(lines_[l].Title);
       s->replace(run);
       segs << s;
@@ -111,7 +113,7 @@ void TSzLineChart::BuildAxes(double minY, double maxY) {
     delete a;
   }
   auto* x = new QCategoryAxis;
-  x->setObjectName(u"AxisX"_qs);
+  x->setObjectName(u"AxisX"_s);
   x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   const int n = PointCount();
   // Half a step of room on both sides, so that the first and last labels are not cut.
@@ -129,7 +131,7 @@ void TSzLineChart::BuildAxes(double minY, double maxY) {
   }
   x->setLabelsAngle(n > 6 ? -45 : 0);
   auto* y = new QValueAxis;
-  y->setObjectName(u"AxisY"_qs);
+  y->setObjectName(u"AxisY"_s);
   if (maxY <= minY) maxY = minY + 1;
   y->setRange(std::min(0.0, minY), maxY);
   y->applyNiceNumbers();

@@ -20,11 +20,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace TiaoJian {
 
 QStringList DatePresetNames() {
-  return {u"今天"_qs, u"昨天"_qs, u"前天"_qs, u"本月"_qs, u"前1月"_qs, u"前2月"_qs, u"前3月"_qs, u"本周"_qs,
-          u"前1周"_qs, u"前2周"_qs, u"前3周"_qs, u"今年"_qs, u"前1年"_qs, u"前2年"_qs, u"前3年"_qs};
+  return {u"今天"_s, u"昨天"_s, u"前天"_s, u"本月"_s, u"前1月"_s, u"前2月"_s, u"前3月"_s, u"本周"_s,
+          u"前1周"_s, u"前2周"_s, u"前3周"_s, u"今年"_s, u"前1年"_s, u"前2年"_s, u"前3年"_s};
 }
 
 namespace {
@@ -41,15 +43,15 @@ std::optional<DateRange> DatePresetRange(const QString& preset, const QDate& tod
   if (preset == u"今年") return DateRange{QDate(today.year(), 1, 1), today};
   for (int n = 1; n <= 3; ++n) {
     const QString k = QString::number(n);
-    if (preset == u"前"_qs + k + u"周"_qs) {
+    if (preset == u"前"_s + k + u"周"_s) {
       const QDate s = WeekSunday(today.addDays(-7 * n));
       return DateRange{s, s.addDays(6)};
     }
-    if (preset == u"前"_qs + k + u"月"_qs) {
+    if (preset == u"前"_s + k + u"月"_s) {
       const QDate s = MonthStart(today).addMonths(-n);
       return DateRange{s, s.addMonths(1).addDays(-1)};
     }
-    if (preset == u"前"_qs + k + u"年"_qs) {
+    if (preset == u"前"_s + k + u"年"_s) {
       const int y = today.addMonths(-12 * n).year();
       return DateRange{QDate(y, 1, 1), QDate(y, 12, 31)};
     }
@@ -57,16 +59,16 @@ std::optional<DateRange> DatePresetRange(const QString& preset, const QDate& tod
   return std::nullopt;
 }
 
-QString SqlDate(const QDate& date) { return QuotedStr(date.toString(u"yyyy-M-d"_qs)); }
+QString SqlDate(const QDate& date) { return QuotedStr(date.toString(u"yyyy-M-d"_s)); }
 
-QStringList GuanXiNames() { return {u"包含"_qs, u"不包含"_qs, u"等于"_qs, u"不等于"_qs}; }
+QStringList GuanXiNames() { return {u"包含"_s, u"不包含"_s, u"等于"_s, u"不等于"_s}; }
 
 std::optional<QString> GuanXiText(const QString& relation, const QString& text) {
   const QString t = text.trimmed();
-  if (relation == u"等于") return u"="_qs + QuotedStr(t);
-  if (relation == u"包含") return u" like "_qs + LikeContains(t);
-  if (relation == u"不等于") return u"<>"_qs + QuotedStr(t);
-  if (relation == u"不包含") return u" not like "_qs + LikeContains(t);
+  if (relation == u"等于") return u"="_s + QuotedStr(t);
+  if (relation == u"包含") return u" like "_s + LikeContains(t);
+  if (relation == u"不等于") return u"<>"_s + QuotedStr(t);
+  if (relation == u"不包含") return u" not like "_s + LikeContains(t);
   return std::nullopt;
 }
 
@@ -77,7 +79,7 @@ using namespace TiaoJian;
 QString GetGuanXiTiaoJian(const QComboBox* relation, const QLineEdit* edit) {
   const std::optional<QString> s = GuanXiText(relation->currentText(), edit->text());
   if (!s) {
-    ShowInfo(u"关系错误！"_qs);
+    ShowInfo(u"关系错误！"_s);
     return QString();
   }
   return *s;
@@ -88,12 +90,12 @@ QComboBox* GuanXiBox(QWidget* parent, const QString& name) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
   c->addItems(GuanXiNames());
-  c->setCurrentText(u"等于"_qs);
+  c->setCurrentText(u"等于"_s);
   return c;
 }
 
 QPushButton* PickButton(QWidget* parent, const QString& name) {
-  auto* b = new QPushButton(u">"_qs, parent);
+  auto* b = new QPushButton(u">"_s, parent);
   b->setObjectName(name);
   b->setFixedWidth(24);
   return b;
@@ -131,26 +133,26 @@ std::optional<QStringList> PickFromList(QWidget* owner, const QString& cls, cons
 
 // ---- date panel ----
 
-TDatePanel::TDatePanel(QWidget* parent) : QGroupBox(u"业务日期"_qs, parent) {
-  setObjectName(u"pnlYeWuRiQi"_qs);
+TDatePanel::TDatePanel(QWidget* parent) : QGroupBox(u"业务日期"_s, parent) {
+  setObjectName(u"pnlYeWuRiQi"_s);
   auto* g = new QGridLayout(this);
   DtpQ = new QDateEdit(this);
-  DtpQ->setObjectName(u"DtpQ"_qs);
+  DtpQ->setObjectName(u"DtpQ"_s);
   DtpZ = new QDateEdit(this);
-  DtpZ->setObjectName(u"DtpZ"_qs);
+  DtpZ->setObjectName(u"DtpZ"_s);
   for (QDateEdit* d : {DtpQ, DtpZ}) {
     d->setCalendarPopup(true);
-    d->setDisplayFormat(u"yyyy-MM-dd"_qs);
+    d->setDisplayFormat(u"yyyy-MM-dd"_s);
     d->setDate(Clock().Now().date());
   }
   Cbb3 = new QComboBox(this);
-  Cbb3->setObjectName(u"Cbb3"_qs);
+  Cbb3->setObjectName(u"Cbb3"_s);
   Cbb3->addItems(DatePresetNames());
-  Cbb3->setCurrentText(u"前1月"_qs);
-  g->addWidget(new QLabel(u"起日"_qs, this), 0, 0);
+  Cbb3->setCurrentText(u"前1月"_s);
+  g->addWidget(new QLabel(u"起日"_s, this), 0, 0);
   g->addWidget(DtpQ, 0, 1);
   g->addWidget(Cbb3, 0, 2);
-  g->addWidget(new QLabel(u"止日"_qs, this), 1, 0);
+  g->addWidget(new QLabel(u"止日"_s, this), 1, 0);
   g->addWidget(DtpZ, 1, 1);
   connect(Cbb3, &QComboBox::currentIndexChanged, this, &TDatePanel::ApplyPreset);
 }
@@ -166,30 +168,30 @@ QDate TDatePanel::QiRi() const { return DtpQ->date(); }
 QDate TDatePanel::ZhiRi() const { return DtpZ->date(); }
 
 QString TDatePanel::CheckText() const {
-  return QiRi() > ZhiRi() ? u"统计时间段中止日应该大于等于起日！"_qs : QString();
+  return QiRi() > ZhiRi() ? u"统计时间段中止日应该大于等于起日！"_s : QString();
 }
 
 // ---- partner / handler panel ----
 
 TRenYuanPanel::TRenYuanPanel(Kind kind, QWidget* parent) : QGroupBox(parent), kind_(kind) {
   const bool dw = kind == WangLaiDanWei;
-  setObjectName(dw ? u"pnlWangLaiDanWei"_qs : u"pnlJinSouRen"_qs);
+  setObjectName(dw ? u"pnlWangLaiDanWei"_s : u"pnlJinSouRen"_s);
   auto* g = new QGridLayout(this);
-  Chk = new QCheckBox(dw ? u"往来单位"_qs : u"经手人"_qs, this);
-  Chk->setObjectName(dw ? u"ChkWangLaiDanWei"_qs : u"ChkJinSouRen"_qs);
-  RBtnMin = new QRadioButton(dw ? u"单位名称"_qs : u"员工姓名"_qs, this);
-  RBtnMin->setObjectName(u"RBtnMin"_qs);
+  Chk = new QCheckBox(dw ? u"往来单位"_s : u"经手人"_s, this);
+  Chk->setObjectName(dw ? u"ChkWangLaiDanWei"_s : u"ChkJinSouRen"_s);
+  RBtnMin = new QRadioButton(dw ? u"单位名称"_s : u"员工姓名"_s, this);
+  RBtnMin->setObjectName(u"RBtnMin"_s);
   RBtnMin->setChecked(true);
-  CbbGuanXi = GuanXiBox(this, u"CbbGuanXi"_qs);
-  EdtMin = Edit(this, u"EdtMin"_qs);
-  BtnMin = PickButton(this, u"BtnMin"_qs);
-  RBtnFenLei = new QRadioButton(dw ? u"单位分类"_qs : u"员工分类"_qs, this);
-  RBtnFenLei->setObjectName(u"RBtnFenLei"_qs);
-  EdtFenLei = Edit(this, u"EdtFenLei"_qs);
+  CbbGuanXi = GuanXiBox(this, u"CbbGuanXi"_s);
+  EdtMin = Edit(this, u"EdtMin"_s);
+  BtnMin = PickButton(this, u"BtnMin"_s);
+  RBtnFenLei = new QRadioButton(dw ? u"单位分类"_s : u"员工分类"_s, this);
+  RBtnFenLei->setObjectName(u"RBtnFenLei"_s);
+  EdtFenLei = Edit(this, u"EdtFenLei"_s);
   EdtFenLei->setReadOnly(true);
-  BtnFenLei = PickButton(this, u"BtnFenLei"_qs);
-  ChkZiFenLei = new QCheckBox(u"含子分类"_qs, this);
-  ChkZiFenLei->setObjectName(u"ChkZiFenLei"_qs);
+  BtnFenLei = PickButton(this, u"BtnFenLei"_s);
+  ChkZiFenLei = new QCheckBox(u"含子分类"_s, this);
+  ChkZiFenLei->setObjectName(u"ChkZiFenLei"_s);
   ChkZiFenLei->setChecked(true);
   g->addWidget(Chk, 0, 0, 1, 3);
   g->addWidget(RBtnMin, 1, 0);
@@ -228,20 +230,20 @@ void TRenYuanPanel::SetFenLei(const QString& key, const QString& path, const QSt
 void TRenYuanPanel::PickName() {
   const bool dw = kind_ == WangLaiDanWei;
   const std::optional<QStringList> v = PickFromList(
-      window(), dw ? u"TFrmWangLaiDanWeiGuanLi"_qs : u"TFrmYuanGonZiLiaoGuanLi"_qs, {dw ? u"dwmc"_qs : u"ygxm"_qs});
+      window(), dw ? u"TFrmWangLaiDanWeiGuanLi"_s : u"TFrmYuanGonZiLiaoGuanLi"_s, {dw ? u"dwmc"_s : u"ygxm"_s});
   if (v) EdtMin->setText(v->value(0));
 }
 
 void TRenYuanPanel::PickFenLei() {
   const bool dw = kind_ == WangLaiDanWei;
   TfrmFenLeiXuanZe dlg(window());
-  dlg.FlTb = dw ? u"wldwfl"_qs : u"ygfl"_qs;
+  dlg.FlTb = dw ? u"wldwfl"_s : u"ygfl"_s;
   dlg.FlTjQx = QxPos::MasterData(dw ? 2 : 3, QxPos::CategoryAdd);
   dlg.SelectedFenLei = fenLeiKey_;
   RunModal(&dlg);
   if (!dlg.HadSelected) return;
   if (dlg.SelectedFenLei.isEmpty()) {
-    ShowInfo(u"所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"_qs);
+    ShowInfo(u"所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"_s);
     return;
   }
   SetFenLei(dlg.SelectedFenLei, dlg.SelectedPath, dlg.ChildFenLeiJi);
@@ -251,10 +253,10 @@ QString TRenYuanPanel::CheckText() const {
   if (!Ticked()) return QString();
   const bool dw = kind_ == WangLaiDanWei;
   if (ByName() && Name().isEmpty())
-    return dw ? u"选择了按往来单位名统计，则单位名称不能为空！"_qs : u"选择了按经手人名统计，则经手人姓名不能为空！"_qs;
+    return dw ? u"选择了按往来单位名统计，则单位名称不能为空！"_s : u"选择了按经手人名统计，则经手人姓名不能为空！"_s;
   if (!ByName() && fenLeiKey_.isEmpty())
-    return dw ? u"选择了按往来单位分类统计，则必须指定往来单位分类！"_qs
-              : u"选择了按经手人分类统计，则必须指定经手人分类！"_qs;
+    return dw ? u"选择了按往来单位分类统计，则必须指定往来单位分类！"_s
+              : u"选择了按经手人分类统计，则必须指定经手人分类！"_s;
   return QString();
 }
 
@@ -264,11 +266,11 @@ std::optional<QString> TRenYuanPanel::SqlTiaoJian() const {
   if (ByName()) {
     const QString g = GetGuanXiTiaoJian(CbbGuanXi, EdtMin);
     if (g.isEmpty()) return std::nullopt;
-    return (dw ? u" and wldw "_qs : u" and jsr "_qs) + g;
+    return (dw ? u" and wldw "_s : u" and jsr "_s) + g;
   }
-  const QString col = dw ? u"WLDWLBBH"_qs : u"JSRLBBH"_qs;
-  if (ChkZiFenLei->isChecked()) return u" and "_qs + col + u" in ("_qs + fenLeiKeys_ + u')';
-  return u" and "_qs + col + u" = "_qs + QuotedStr(fenLeiKey_);
+  const QString col = dw ? u"WLDWLBBH"_s : u"JSRLBBH"_s;
+  if (ChkZiFenLei->isChecked()) return u" and "_s + col + u" in ("_s + fenLeiKeys_ + u')';
+  return u" and "_s + col + u" = "_s + QuotedStr(fenLeiKey_);
 }
 
 QString TRenYuanPanel::NameOrBuXian() const { return Ticked() && ByName() ? Name() : kBuXian; }
@@ -277,19 +279,19 @@ QString TRenYuanPanel::FenLeiOrBuXian() const { return Ticked() && !ByName() ? f
 // ---- goods panel ----
 
 TSangPinPanel::TSangPinPanel(QWidget* parent) : QGroupBox(parent) {
-  setObjectName(u"pnlSangPinZiLiao"_qs);
+  setObjectName(u"pnlSangPinZiLiao"_s);
   auto* g = new QGridLayout(this);
-  ChkSangPinZiLiao = new QCheckBox(u"商品资料"_qs, this);
-  ChkSangPinZiLiao->setObjectName(u"ChkSangPinZiLiao"_qs);
-  BtnSangPin = PickButton(this, u"BtnSangPin"_qs);
-  ChkPinMin = new QCheckBox(u"商品名称"_qs, this);
-  ChkPinMin->setObjectName(u"ChkPinMin"_qs);
-  CbbSangPinMinGx = GuanXiBox(this, u"CbbSangPinMinGx"_qs);
-  EdtSangPinMin = Edit(this, u"EdtSangPinMin"_qs);
-  ChkXinHao = new QCheckBox(u"型号规格"_qs, this);
-  ChkXinHao->setObjectName(u"ChkXinHao"_qs);
-  CbbSangPinXinHaoGx = GuanXiBox(this, u"CbbSangPinXinHaoGx"_qs);
-  EdtSangPinXinHao = Edit(this, u"EdtSangPinXinHao"_qs);
+  ChkSangPinZiLiao = new QCheckBox(u"商品资料"_s, this);
+  ChkSangPinZiLiao->setObjectName(u"ChkSangPinZiLiao"_s);
+  BtnSangPin = PickButton(this, u"BtnSangPin"_s);
+  ChkPinMin = new QCheckBox(u"商品名称"_s, this);
+  ChkPinMin->setObjectName(u"ChkPinMin"_s);
+  CbbSangPinMinGx = GuanXiBox(this, u"CbbSangPinMinGx"_s);
+  EdtSangPinMin = Edit(this, u"EdtSangPinMin"_s);
+  ChkXinHao = new QCheckBox(u"型号规格"_s, this);
+  ChkXinHao->setObjectName(u"ChkXinHao"_s);
+  CbbSangPinXinHaoGx = GuanXiBox(this, u"CbbSangPinXinHaoGx"_s);
+  EdtSangPinXinHao = Edit(this, u"EdtSangPinXinHao"_s);
   g->addWidget(ChkSangPinZiLiao, 0, 0, 1, 2);
   g->addWidget(BtnSangPin, 0, 2);
   g->addWidget(ChkPinMin, 1, 0);
@@ -320,7 +322,7 @@ bool TSangPinPanel::ByName() const { return Ticked() && ChkPinMin->isChecked(); 
 bool TSangPinPanel::ByModel() const { return Ticked() && ChkXinHao->isChecked(); }
 
 void TSangPinPanel::PickGoods() {
-  const std::optional<QStringList> v = PickFromList(window(), u"TFrmSangPinZiLiaoGuanLi"_qs, {u"spmc"_qs, u"xhgg"_qs});
+  const std::optional<QStringList> v = PickFromList(window(), u"TFrmSangPinZiLiaoGuanLi"_s, {u"spmc"_s, u"xhgg"_s});
   if (!v) return;
   EdtSangPinMin->setText(v->value(0));
   EdtSangPinXinHao->setText(v->value(1));
@@ -329,9 +331,9 @@ void TSangPinPanel::PickGoods() {
 QString TSangPinPanel::CheckText() const {
   if (!Ticked()) return QString();
   if (!ChkPinMin->isChecked() && !ChkXinHao->isChecked())
-    return u"选择了商品资料，则商品名和型号至少需要一个条件。"_qs;
+    return u"选择了商品资料，则商品名和型号至少需要一个条件。"_s;
   if (ChkPinMin->isChecked() && EdtSangPinMin->text().trimmed().isEmpty())
-    return u"选择了按商品名统计，则商品名不能为空！"_qs;
+    return u"选择了按商品名统计，则商品名不能为空！"_s;
   return QString();
 }
 
@@ -340,12 +342,12 @@ std::optional<QString> TSangPinPanel::SqlTiaoJian() const {
   if (ByName()) {
     const QString g = GetGuanXiTiaoJian(CbbSangPinMinGx, EdtSangPinMin);
     if (g.isEmpty()) return std::nullopt;
-    s += u" and spmc "_qs + g;
+    s += u" and spmc "_s + g;
   }
   if (ByModel()) {
     const QString g = GetGuanXiTiaoJian(CbbSangPinXinHaoGx, EdtSangPinXinHao);
     if (g.isEmpty()) return std::nullopt;
-    s += u" and xhgg "_qs + g;
+    s += u" and xhgg "_s + g;
   }
   return s;
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -19,7 +21,7 @@ class QRadioButton;
 namespace TiaoJian {
 
 // "不限": the condition row's text of a condition not chosen.
-inline const QString kBuXian = QStringLiteral("不限");
+inline const QString kBuXian = u"不限"_s;
 
 // The fifteen presets in the order of the preset box.
 QStringList DatePresetNames();

@@ -31,8 +31,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmTonJiBase::TFrmTonJiBase(QWidget* parent) : TFrmBase(parent) {
-  setWindowTitle(u"统计报表"_qs);
+  setWindowTitle(u"统计报表"_s);
   resize(1000, 640);
   fIniFile = ZtInfo.IniFile;
   BuildUi();
@@ -45,11 +47,11 @@ TFrmTonJiBase::~TFrmTonJiBase() {
 void TFrmTonJiBase::BuildUi() {
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
-  BtnSaveExcel = NamedButton(this, u"BtnSaveExcel"_qs, u"保存Excel"_qs);
-  BtnPrint = NamedButton(this, u"BtnPrint"_qs, u"打印报表"_qs);
-  BtnChaKan = NamedButton(this, u"BtnChaKan"_qs, u"查看单据"_qs);
-  BtnZhiLie = NamedButton(this, u"BtnZhiLie"_qs, u"置列显示"_qs);
-  BtnPaiXu = NamedButton(this, u"BtnPaiXu"_qs, u"单列排序"_qs);
+  BtnSaveExcel = NamedButton(this, u"BtnSaveExcel"_s, u"保存Excel"_s);
+  BtnPrint = NamedButton(this, u"BtnPrint"_s, u"打印报表"_s);
+  BtnChaKan = NamedButton(this, u"BtnChaKan"_s, u"查看单据"_s);
+  BtnZhiLie = NamedButton(this, u"BtnZhiLie"_s, u"置列显示"_s);
+  BtnPaiXu = NamedButton(this, u"BtnPaiXu"_s, u"单列排序"_s);
   for (QPushButton* b : {BtnSaveExcel, BtnPrint, BtnChaKan, BtnZhiLie, BtnPaiXu}) bar->addWidget(b);
   bar->addStretch();
   BtnChaKan->hide();
@@ -60,52 +62,52 @@ void TFrmTonJiBase::BuildUi() {
   auto* body = new QHBoxLayout;
   layout->addLayout(body, 1);
   pnlTiaoJian_ = new QWidget(this);
-  pnlTiaoJian_->setObjectName(u"PnlTiaoJian"_qs);
+  pnlTiaoJian_->setObjectName(u"PnlTiaoJian"_s);
   pnlTiaoJian_->setFixedWidth(270);
   auto* pl = new QVBoxLayout(pnlTiaoJian_);
   pl->setContentsMargins(0, 0, 0, 0);
   PgcTiaoJian = new QTabWidget(pnlTiaoJian_);
-  PgcTiaoJian->setObjectName(u"PgcTiaoJian"_qs);
+  PgcTiaoJian->setObjectName(u"PgcTiaoJian"_s);
   auto* page = new QWidget(PgcTiaoJian);
-  page->setObjectName(u"TsTiaoJian"_qs);
+  page->setObjectName(u"TsTiaoJian"_s);
   tiaoJianLayout_ = new QVBoxLayout(page);
-  BtnShengCheng = NamedButton(page, u"BtnShengCheng"_qs, u"生成报表"_qs);
-  LblZhuYi = new QLabel(u"未审核的单据不列入统计"_qs, page);
-  LblZhuYi->setObjectName(u"LblZhuYi"_qs);
+  BtnShengCheng = NamedButton(page, u"BtnShengCheng"_s, u"生成报表"_s);
+  LblZhuYi = new QLabel(u"未审核的单据不列入统计"_s, page);
+  LblZhuYi->setObjectName(u"LblZhuYi"_s);
   LblZhuYi->setWordWrap(true);
   tiaoJianLayout_->addWidget(BtnShengCheng);
   tiaoJianLayout_->addWidget(LblZhuYi);
   tiaoJianLayout_->addStretch();
-  PgcTiaoJian->addTab(page, u"查询条件"_qs);
+  PgcTiaoJian->addTab(page, u"查询条件"_s);
   pl->addWidget(PgcTiaoJian);
   body->addWidget(pnlTiaoJian_);
 
-  BtnHide = NamedButton(this, u"BtnHide"_qs, u"<"_qs);
+  BtnHide = NamedButton(this, u"BtnHide"_s, u"<"_s);
   BtnHide->setFixedWidth(16);
   BtnHide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   body->addWidget(BtnHide);
 
   PgcBaoBiao = new QTabWidget(this);
-  PgcBaoBiao->setObjectName(u"PgcBaoBiao"_qs);
+  PgcBaoBiao->setObjectName(u"PgcBaoBiao"_s);
   auto* gridPage = new QWidget(PgcBaoBiao);
   auto* gl = new QVBoxLayout(gridPage);
   gl->setContentsMargins(0, 0, 0, 0);
   DbGrd1 = new DataGrid(gridPage);
-  DbGrd1->setObjectName(u"DbGrd1"_qs);
+  DbGrd1->setObjectName(u"DbGrd1"_s);
   DbGrd1->SetReadOnly(true);
   gl->addWidget(DbGrd1);
-  PgcBaoBiao->addTab(gridPage, u"报表"_qs);
+  PgcBaoBiao->addTab(gridPage, u"报表"_s);
   body->addWidget(PgcBaoBiao, 1);
 
   ClientDataSetZb = new ClientDataSet(this);
-  ClientDataSetZb->setObjectName(u"ClientDataSetZb"_qs);
+  ClientDataSetZb->setObjectName(u"ClientDataSetZb"_s);
   CdsTonJiTiaoJian = new ClientDataSet(this);
-  CdsTonJiTiaoJian->setObjectName(u"CdsTonJiTiaoJian"_qs);
+  CdsTonJiTiaoJian->setObjectName(u"CdsTonJiTiaoJian"_s);
   model_ = new DatasetModel(ClientDataSetZb, false, this);
   DbGrd1->SetDataModel(model_);
 
-  PnlBusy = new QLabel(u"正在取得数据。。。。。。"_qs, this);
-  PnlBusy->setObjectName(u"PnlBusy"_qs);
+  PnlBusy = new QLabel(u"正在取得数据。。。。。。"_s, this);
+  PnlBusy->setObjectName(u"PnlBusy"_s);
   PnlBusy->setAlignment(Qt::AlignCenter);
   PnlBusy->setFrameShape(QFrame::Panel);
   PnlBusy->setAutoFillBackground(true);
@@ -128,7 +130,7 @@ void TFrmTonJiBase::BuildUi() {
 void TFrmTonJiBase::SetNote(const QString& text) { LblZhuYi->setText(text); }
 
 void TFrmTonJiBase::UpdateSortButton() {
-  BtnPaiXu->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_qs : u"单列排序"_qs);
+  BtnPaiXu->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_s : u"单列排序"_s);
 }
 
 void TFrmTonJiBase::FormShow() {
@@ -138,7 +140,7 @@ void TFrmTonJiBase::FormShow() {
   if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
   Zbzd = TCols_zv();
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
-  Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_qs);
+  Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_s);
   FillDbgrdCol(Zbzd, DbGrd1);
   PgcTiaoJian->setFocus();
   UpdateSortButton();
@@ -149,7 +151,7 @@ void TFrmTonJiBase::FormShow() {
 void TFrmTonJiBase::FormClose() {
   if (shown_) {
     SetColSortandWidthFromDbGrd(Zbzd, DbGrd1);
-    Zbzd.SaveToFile(fConfigPath + sName + u"_db1.db"_qs);
+    Zbzd.SaveToFile(fConfigPath + sName + u"_db1.db"_s);
   }
   TFrmBase::FormClose();
 }
@@ -179,7 +181,7 @@ bool TFrmTonJiBase::SafeOpenDb() {
   try {
     return OpenDb();
   } catch (const std::exception& e) {
-    ShowInfo(u"读取报表数据失败！"_qs + QString::fromUtf8(e.what()));
+    ShowInfo(u"读取报表数据失败！"_s + QString::fromUtf8(e.what()));
     return false;
   }
 }
@@ -215,7 +217,7 @@ void TFrmTonJiBase::SetFooterSums(const QStringList& fields) {
       const int i = Zbzd.IndexOfDbZdm(f);
       DbGrd1->SetFooterSum(c, i >= 0 ? Zbzd.ColInfos[i].XSWS : -1);
     } else if (!textSet && DbGrd1->ColumnVisible(c)) {
-      DbGrd1->SetFooterText(c, u"合计"_qs, Qt::AlignCenter);
+      DbGrd1->SetFooterText(c, u"合计"_s, Qt::AlignCenter);
       textSet = true;
     }
   }
@@ -274,7 +276,7 @@ void TFrmTonJiBase::TitleClick(const QString& field) {
 
 void TFrmTonJiBase::DaYinBaoBiao() {
   if (!HasResult()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
   if (!FormRegistry::IsRegistered(BaoBiaoDaYinClass)) return;
@@ -284,15 +286,15 @@ void TFrmTonJiBase::DaYinBaoBiao() {
 
 void TFrmTonJiBase::SaveExcel() {
   if (!HasResult()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
-  QString file = OperatorUi()->GetSaveFileName(BtnSaveExcel->text(), QString(), u"Excel文件(*.xls)|*.xls"_qs);
+  QString file = OperatorUi()->GetSaveFileName(BtnSaveExcel->text(), QString(), u"Excel文件(*.xls)|*.xls"_s);
   if (file.isEmpty()) return;
-  if (!file.endsWith(u".xls"_qs, Qt::CaseInsensitive)) file += u".xls"_qs;
-  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return;
+  if (!file.endsWith(u".xls"_s, Qt::CaseInsensitive)) file += u".xls"_s;
+  if (QFileInfo::exists(file) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_s) != kIdYes) return;
   QString error;
-  if (!ExportGridToXls(*DbGrd1, file, &error)) ShowInfo(u"保存Excel文件失败！"_qs + error);
+  if (!ExportGridToXls(*DbGrd1, file, &error)) ShowInfo(u"保存Excel文件失败！"_s + error);
   if (!AppInfo.SetPath.isEmpty()) QDir::setCurrent(AppInfo.SetPath);
 }
 
@@ -323,7 +325,7 @@ void TFrmTonJiBase::ZhiLieXianShi() {
 void TFrmTonJiBase::ToggleTiaoJian() {
   const bool show = !pnlTiaoJian_->isVisible();
   pnlTiaoJian_->setVisible(show);
-  BtnHide->setText(show ? u"<"_qs : u">"_qs);
+  BtnHide->setText(show ? u"<"_s : u">"_s);
 }
 
 void TFrmTonJiBase::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
@@ -334,7 +336,7 @@ void TFrmTonJiBase::DanJuXinXi(QString& cls, QString& section, QString& lsh) con
 
 void TFrmTonJiBase::ChaKanDanJu() {
   if (!HasResult()) {
-    ShowInfo(u"当前没有可供操作的记录！"_qs);
+    ShowInfo(u"当前没有可供操作的记录！"_s);
     return;
   }
   QString cls, section, lsh;
@@ -347,7 +349,7 @@ void TFrmTonJiBase::ChaKanDanJu() {
   args.fIsShowModal = true;
   args.fLSH = lsh;
   // The entry window's start mode is kept as it was.
-  const bool startModal = IniReadBool(u"IsShowModal"_qs, section, fIniFile, true);
+  const bool startModal = IniReadBool(u"IsShowModal"_s, section, fIniFile, true);
   QWidget* w = FormRegistry::Create(cls, args);
   if (!w) return;
   auto* f = qobject_cast<TFrmBase*>(w);
@@ -357,5 +359,5 @@ void TFrmTonJiBase::ChaKanDanJu() {
   }
   if (auto* d = qobject_cast<QDialog*>(w)) RunModal(d);
   delete w;
-  IniWriteBool(u"IsShowModal"_qs, section, startModal, fIniFile);
+  IniWriteBool(u"IsShowModal"_s, section, startModal, fIniFile);
 }

@@ -5,15 +5,17 @@
 #include "reports/jiesuanduizang.h"
 #include "reports/kucunbaobiao.h"
 
+using namespace Qt::StringLiterals;
+
 void RegisterTonJiForms() {
-  RegisterForm<TFrmYinSouJieSuanDuiZang>(u"TFrmYinSouJieSuanDuiZang"_qs);
-  RegisterForm<TFrmYinFuJieSuanDuiZang>(u"TFrmYinFuJieSuanDuiZang"_qs);
-  RegisterForm<TFrmXiaoSouMinXiBaoBiao>(u"TFrmXiaoSouMinXiBaoBiao"_qs);
-  RegisterForm<TFrmCaiGouMinXiBaoBiao>(u"TFrmCaiGouMinXiBaoBiao"_qs);
-  RegisterForm<TFrmSouKuanDanJuBaoBiao>(u"TFrmSouKuanDanJuBaoBiao"_qs);
-  RegisterForm<TFrmFuKuanDanJuBaoBiao>(u"TFrmFuKuanDanJuBaoBiao"_qs);
-  RegisterForm<TFrmYinSouYinFuTonJiBaoBiao>(u"TFrmYinSouYinFuTonJiBaoBiao"_qs);
-  RegisterForm<TFrmSangPinCuRuKuTonJi>(u"TFrmSangPinCuRuKuTonJi"_qs);
-  RegisterForm<TFrmSangPinJinCunBaoBiao>(u"TFrmSangPinJinCunBaoBiao"_qs);
-  RegisterForm<TFrmYinYeLiLunTonJi>(u"TFrmYinYeLiLunTonJi"_qs);
+  RegisterForm<TFrmYinSouJieSuanDuiZang>(u"TFrmYinSouJieSuanDuiZang"_s);
+  RegisterForm<TFrmYinFuJieSuanDuiZang>(u"TFrmYinFuJieSuanDuiZang"_s);
+  RegisterForm<TFrmXiaoSouMinXiBaoBiao>(u"TFrmXiaoSouMinXiBaoBiao"_s);
+  RegisterForm<TFrmCaiGouMinXiBaoBiao>(u"TFrmCaiGouMinXiBaoBiao"_s);
+  RegisterForm<TFrmSouKuanDanJuBaoBiao>(u"TFrmSouKuanDanJuBaoBiao"_s);
+  RegisterForm<TFrmFuKuanDanJuBaoBiao>(u"TFrmFuKuanDanJuBaoBiao"_s);
+  RegisterForm<TFrmYinSouYinFuTonJiBaoBiao>(u"TFrmYinSouYinFuTonJiBaoBiao"_s);
+  RegisterForm<TFrmSangPinCuRuKuTonJi>(u"TFrmSangPinCuRuKuTonJi"_s);
+  RegisterForm<TFrmSangPinJinCunBaoBiao>(u"TFrmSangPinJinCunBaoBiao"_s);
+  RegisterForm<TFrmYinYeLiLunTonJi>(u"TFrmYinYeLiLunTonJi"_s);
 }

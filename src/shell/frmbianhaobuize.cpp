@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& items) {
@@ -38,11 +40,11 @@ void SetComboText(QComboBox* c, int value) {
 }  // namespace
 
 TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* parent) : QDialog(parent) {
-  setObjectName(u"FrmBianHaoBuiZe"_qs);
-  setWindowTitle(u"编号规则设置"_qs);
+  setObjectName(u"FrmBianHaoBuiZe"_s);
+  setWindowTitle(u"编号规则设置"_s);
   auto* layout = new QVBoxLayout(this);
   lbl1 = new QLabel(this);
-  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1->setObjectName(u"lbl1"_s);
   QFont f = lbl1->font();
   f.setBold(true);
   f.setPointSize(f.pointSize() + 3);
@@ -51,14 +53,14 @@ TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* parent) : QDialog(parent) {
 
   auto* grid = new QGridLayout;
   edtBhqz = new QLineEdit(this);
-  edtBhqz->setObjectName(u"edtBhqz"_qs);
+  edtBhqz->setObjectName(u"edtBhqz"_s);
   edtBhqz->setMaxLength(6);
-  cbbNws = Combo(this, u"cbbNws"_qs, {u"0"_qs, u"2"_qs, u"4"_qs});
-  cbbYws = Combo(this, u"cbbYws"_qs, {u"0"_qs, u"2"_qs});
-  cbbRws = Combo(this, u"cbbRws"_qs, {u"0"_qs, u"2"_qs});
-  cbbSxhws = Combo(this, u"cbbSxhws"_qs, {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs});
+  cbbNws = Combo(this, u"cbbNws"_s, {u"0"_s, u"2"_s, u"4"_s});
+  cbbYws = Combo(this, u"cbbYws"_s, {u"0"_s, u"2"_s});
+  cbbRws = Combo(this, u"cbbRws"_s, {u"0"_s, u"2"_s});
+  cbbSxhws = Combo(this, u"cbbSxhws"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s});
   edtSl = new QLineEdit(this);
-  edtSl->setObjectName(u"edtSl"_qs);
+  edtSl->setObjectName(u"edtSl"_s);
   edtSl->setReadOnly(true);
   const std::pair<const char16_t*, QWidget*> rows[] = {{u"编号前缀", edtBhqz}, {u"年位数", cbbNws},
                                                        {u"月位数", cbbYws},   {u"日位数", cbbRws},
@@ -120,7 +122,7 @@ bool TFrmBianHaoBuiZe::LoadRule() {
       const int i = p.FieldIndex(field);
       return i < 0 ? QString() : p.rows[0].value(i).toString();
     };
-    rule = BianHaoGuiZeFromRow(text(u"stm"_qs), text(u"qz"_qs), text(u"bhw"_qs));
+    rule = BianHaoGuiZeFromRow(text(u"stm"_s), text(u"qz"_s), text(u"bhw"_s));
   }
   ShowRule(rule);
   return true;
@@ -141,12 +143,12 @@ TBianHaoGuiZeInfo TFrmBianHaoBuiZe::RuleFromControls() {
     SetComboText(cbbYws, 0);
     SetComboText(cbbRws, 0);
   } else {
-    rule.Yue = cbbYws->currentText() == u"2"_qs ? 2 : 0;
+    rule.Yue = cbbYws->currentText() == u"2"_s ? 2 : 0;
     if (rule.Yue == 0) {
       rule.Ri = 0;
       SetComboText(cbbRws, 0);
     } else {
-      rule.Ri = cbbRws->currentText() == u"2"_qs ? 2 : 0;
+      rule.Ri = cbbRws->currentText() == u"2"_s ? 2 : 0;
     }
   }
   loading_ = wasLoading;
@@ -168,19 +170,19 @@ void TFrmBianHaoBuiZe::RefreshSample() {
 void TFrmBianHaoBuiZe::btnSaveClick() {
   const TBianHaoGuiZeInfo rule = RuleFromControls();
   // The delete matches the rule row the way the numbering reads it (case aside), so no second row stays.
-  const QStringList sqls{u"delete from bhgz where lower(STM) = lower("_qs + QuotedStr(RuleName) + u")"_qs,
-                         u"insert into bhgz (qz,bhw,STM) values ("_qs + QuotedStr(rule.QianZui) + u","_qs +
-                             QuotedStr(BhwOf(rule)) + u","_qs + QuotedStr(RuleName) + u")"_qs};
+  const QStringList sqls{u"delete from bhgz where lower(STM) = lower("_s + QuotedStr(RuleName) + u")"_s,
+                         u"insert into bhgz (qz,bhw,STM) values ("_s + QuotedStr(rule.QianZui) + u","_s +
+                             QuotedStr(BhwOf(rule)) + u","_s + QuotedStr(RuleName) + u")"_s};
   TCommandInfo none;
   none.MessageID = 0;
   QString err;
   if (Dm1 && Dm1->dmExcSql(sqls, {}, QxPos::BianHaoGuiZe, none, err)) {
-    ShowInfo(u"单据编号规则修改成功！"_qs);
+    ShowInfo(u"单据编号规则修改成功！"_s);
     accept();
     return;
   }
-  if (err.toUpper().contains(u"UNQ1_BHGZ"_qs))
-    ShowInfo(u"已经有其他单据使用了该前缀！单据前缀不可相同！"_qs);
+  if (err.toUpper().contains(u"UNQ1_BHGZ"_s))
+    ShowInfo(u"已经有其他单据使用了该前缀！单据前缀不可相同！"_s);
   else
-    ShowInfo(u"修改单据编号规则失败！"_qs + err);
+    ShowInfo(u"修改单据编号规则失败！"_s + err);
 }

@@ -27,37 +27,39 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kPassChar = u"*"_qs;
+const QString kPassChar = u"*"_s;
 
 }  // namespace
 
 // ---- operators window ----
 
 TFrmCaoZuoYuanGuanLi::TFrmCaoZuoYuanGuanLi(QWidget* parent) : TFrmBase(parent) {
-  setWindowTitle(u"操作员管理"_qs);
-  sName = u"FrmCaoZuoYuanGuanLi"_qs;
+  setWindowTitle(u"操作员管理"_s);
+  sName = u"FrmCaoZuoYuanGuanLi"_s;
   resize(420, 420);
   auto* layout = new QHBoxLayout(this);
   DbGrd1 = new DataGrid(this);
-  DbGrd1->setObjectName(u"DbGrd1"_qs);
+  DbGrd1->setObjectName(u"DbGrd1"_s);
   Cds1 = new ClientDataSet(this);
-  Cds1->setObjectName(u"Cds1"_qs);
+  Cds1->setObjectName(u"Cds1"_s);
   model_ = new DatasetModel(Cds1, false, this);
   DbGrd1->SetDataModel(model_);
   DataGridColumn col;
-  col.FieldName = u"ygxm"_qs;
-  col.Title = u"操作员名"_qs;
+  col.FieldName = u"ygxm"_s;
+  col.Title = u"操作员名"_s;
   col.Width = 200;
   DbGrd1->SetColumns({col});
   layout->addWidget(DbGrd1, 1);
   auto* buttons = new QVBoxLayout;
-  btnAdd = NamedButton(this, u"btnAdd"_qs, u"添加"_qs);
-  btnDelete = NamedButton(this, u"btnDelete"_qs, u"删除"_qs);
-  btnQx = NamedButton(this, u"btnQx"_qs, u"设置权限"_qs);
-  btnMm = NamedButton(this, u"btnMm"_qs, u"修改密码"_qs);
-  btnExit = NamedButton(this, u"btnExit"_qs, u"退出"_qs);
+  btnAdd = NamedButton(this, u"btnAdd"_s, u"添加"_s);
+  btnDelete = NamedButton(this, u"btnDelete"_s, u"删除"_s);
+  btnQx = NamedButton(this, u"btnQx"_s, u"设置权限"_s);
+  btnMm = NamedButton(this, u"btnMm"_s, u"修改密码"_s);
+  btnExit = NamedButton(this, u"btnExit"_s, u"退出"_s);
   for (QPushButton* b : {btnAdd, btnDelete, btnQx, btnMm, btnExit}) buttons->addWidget(b);
   buttons->addStretch();
   layout->addLayout(buttons);
@@ -81,7 +83,7 @@ void TFrmCaoZuoYuanGuanLi::FormShow() {
 
 bool TFrmCaoZuoYuanGuanLi::LoadList() {
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select ygxm from ygzl where kdl = 1 order by ygxm asc"_qs}, results, QxPos::CaoZuoYuanGuanLi) ||
+  if (!Dm1 || !Dm1->dmGetSj2({u"select ygxm from ygzl where kdl = 1 order by ygxm asc"_s}, results, QxPos::CaoZuoYuanGuanLi) ||
       results.isEmpty())
     return false;
   try {
@@ -104,11 +106,11 @@ QStringList TFrmCaoZuoYuanGuanLi::Names() const {
 
 QString TFrmCaoZuoYuanGuanLi::SelectedName() const {
   if (!Cds1->Active() || Cds1->RecordCount() == 0) return {};
-  return Cds1->FieldByName(u"ygxm"_qs).AsString();
+  return Cds1->FieldByName(u"ygxm"_s).AsString();
 }
 
 bool TFrmCaoZuoYuanGuanLi::SelectName(const QString& name) {
-  if (!Cds1->Active() || !Cds1->Locate(u"ygxm"_qs, name)) return false;
+  if (!Cds1->Active() || !Cds1->Locate(u"ygxm"_s, name)) return false;
   DbGrd1->SetCurrentRow(Cds1->RecNo() - 1);
   return true;
 }
@@ -117,7 +119,7 @@ void TFrmCaoZuoYuanGuanLi::AddOperator() {
   TFormArgs args;
   args.Owner = this;
   args.fIsShowModal = true;
-  QWidget* w = FormRegistry::Create(u"TFrmYuanGonZiLiaoGuanLi"_qs, args);
+  QWidget* w = FormRegistry::Create(u"TFrmYuanGonZiLiaoGuanLi"_s, args);
   auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
   if (!list) {
     delete w;
@@ -127,11 +129,11 @@ void TFrmCaoZuoYuanGuanLi::AddOperator() {
   list->ChuShiZhi();
   RunModal(list);
   const bool chosen = list->HadSelect;
-  const QString name = chosen ? list->CurrentValue(u"ygxm"_qs).toString() : QString();
+  const QString name = chosen ? list->CurrentValue(u"ygxm"_s).toString() : QString();
   delete list;
   if (!chosen || name.isEmpty()) return;
   if (Names().contains(name)) {
-    ShowInfo(u"此员工已经是操作员！"_qs);
+    ShowInfo(u"此员工已经是操作员！"_s);
     return;
   }
   TCommandInfo cmd;
@@ -139,11 +141,11 @@ void TFrmCaoZuoYuanGuanLi::AddOperator() {
   cmd.Par1 = name;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (Dm1->dmExcSql({u"Update ygzl set kdl = 1 where ygxm = "_qs + QuotedStr(name)},
-                    {u"select ygxm, mm, qx from ygzl where ygxm = "_qs + QuotedStr(name)}, QxPos::CaoZuoYuanGuanLi, cmd, err)) {
-    ShowInfo(err.isEmpty() ? u"添加操作员成功！"_qs : err);
+  if (Dm1->dmExcSql({u"Update ygzl set kdl = 1 where ygxm = "_s + QuotedStr(name)},
+                    {u"select ygxm, mm, qx from ygzl where ygxm = "_s + QuotedStr(name)}, QxPos::CaoZuoYuanGuanLi, cmd, err)) {
+    ShowInfo(err.isEmpty() ? u"添加操作员成功！"_s : err);
   } else {
-    ShowErrorAndLog(u"添加操作员失败!错误："_qs + err, err, AppInfo.LogFile, 201102181442);
+    ShowErrorAndLog(u"添加操作员失败!错误："_s + err, err, AppInfo.LogFile, 201102181442);
   }
 }
 
@@ -151,7 +153,7 @@ void TFrmCaoZuoYuanGuanLi::DeleteOperator() {
   const QString name = SelectedName();
   if (name.isEmpty()) return;
   if (name == CurrentUser.Name) {
-    ShowInfo(u"当前登录操作员不能被删除!"_qs);
+    ShowInfo(u"当前登录操作员不能被删除!"_s);
     return;
   }
   TCommandInfo cmd;
@@ -159,10 +161,10 @@ void TFrmCaoZuoYuanGuanLi::DeleteOperator() {
   cmd.Par1 = name;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (Dm1->dmExcSql({u"Update ygzl set kdl = 0 where ygxm = "_qs + QuotedStr(name)}, {}, QxPos::CaoZuoYuanGuanLi, cmd, err))
-    ShowInfo(err.isEmpty() ? u"操作员删除成功！"_qs : err);
+  if (Dm1->dmExcSql({u"Update ygzl set kdl = 0 where ygxm = "_s + QuotedStr(name)}, {}, QxPos::CaoZuoYuanGuanLi, cmd, err))
+    ShowInfo(err.isEmpty() ? u"操作员删除成功！"_s : err);
   else
-    ShowErrorAndLog(u"删除操作员失败!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
+    ShowErrorAndLog(u"删除操作员失败!错误："_s + err, err, AppInfo.LogFile, 201005120737);
 }
 
 void TFrmCaoZuoYuanGuanLi::ChangePassword() {
@@ -174,35 +176,35 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
   if (name != CurrentUser.Name) {
     // A cancelled prompt changes nothing.
     QString pass;
-    if (!InputText(u"请输入新密码!"_qs, pass, kPassChar[0])) return;
-    if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(OperatorPasswordDigest(pass)) + u" where ygxm = "_qs +
+    if (!InputText(u"请输入新密码!"_s, pass, kPassChar[0])) return;
+    if (Dm1->dmExcSql({u"update ygzl set mm = "_s + QuotedStr(OperatorPasswordDigest(pass)) + u" where ygxm = "_s +
                        QuotedStr(name)},
                       {}, QxPos::CaoZuoYuanGuanLi, none, err))
-      ShowInfo(u"密码修改成功!"_qs);
+      ShowInfo(u"密码修改成功!"_s);
     else
-      ShowErrorAndLog(u"修改用户密码错误!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
+      ShowErrorAndLog(u"修改用户密码错误!错误："_s + err, err, AppInfo.LogFile, 201005120737);
     return;
   }
   QString old;
-  if (!InputText(u"此为当前登录用户需要先输入旧密码!"_qs, old, kPassChar[0])) return;
+  if (!InputText(u"此为当前登录用户需要先输入旧密码!"_s, old, kPassChar[0])) return;
   if (!VerifyOperatorPassword(CurrentUser.Pass, old)) {
-    ShowInfo(u"旧密码输入错误!"_qs);
+    ShowInfo(u"旧密码输入错误!"_s);
     return;
   }
   QString pass1, pass2;
-  if (!InputText(u"请输入当前操作员新密码!"_qs, pass1, kPassChar[0])) return;
-  if (!InputText(u"请确认您的新密码!"_qs, pass2, kPassChar[0])) return;
+  if (!InputText(u"请输入当前操作员新密码!"_s, pass1, kPassChar[0])) return;
+  if (!InputText(u"请确认您的新密码!"_s, pass2, kPassChar[0])) return;
   if (pass1 != pass2) {
-    ShowInfo(u"两次所输入的密码不相同!"_qs);
+    ShowInfo(u"两次所输入的密码不相同!"_s);
     return;
   }
   const QString hash = OperatorPasswordDigest(pass1);
-  if (Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs + QuotedStr(CurrentUser.Name)},
+  if (Dm1->dmExcSql({u"update ygzl set mm = "_s + QuotedStr(hash) + u" where ygxm = "_s + QuotedStr(CurrentUser.Name)},
                     {}, kQxWuXu, none, err)) {
     CurrentUser.Pass = hash;
-    ShowInfo(u"密码修改成功!"_qs);
+    ShowInfo(u"密码修改成功!"_s);
   } else {
-    ShowErrorAndLog(u"修改用户密码失败!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
+    ShowErrorAndLog(u"修改用户密码失败!错误："_s + err, err, AppInfo.LogFile, 201005120737);
   }
 }
 
@@ -222,9 +224,9 @@ void TFrmCaoZuoYuanGuanLi::ExecuteCmd(const TCommandInfo& cmd) {
     if (cmd.MessageID == Cmd::OperatorAdded) {
       if (Names().contains(name)) return;
       Cds1->Append();
-      Cds1->FieldByName(u"ygxm"_qs).SetValue(name);
+      Cds1->FieldByName(u"ygxm"_s).SetValue(name);
       Cds1->Post();
-    } else if (Cds1->Locate(u"ygxm"_qs, name)) {
+    } else if (Cds1->Locate(u"ygxm"_s, name)) {
       Cds1->Delete();
     }
   } catch (const std::exception&) {
@@ -239,17 +241,17 @@ void TFrmCaoZuoYuanGuanLi::ExecuteCmd(const TCommandInfo& cmd) {
 
 namespace {
 
-const QStringList kDocRows = {u"其他收入单"_qs, u"销售出库单"_qs, u"销售退货单"_qs, u"其他支出单"_qs,
-                              u"采购入库单"_qs, u"采购退货单"_qs, u"其他出库单"_qs, u"其他入库单"_qs,
-                              u"仓库盘点单"_qs, u"商品拆装单"_qs, u"收款结算单"_qs, u"付款结算单"_qs};
-const QStringList kDocCols = {u"添加"_qs, u"修改"_qs, u"删除"_qs, u"审核"_qs, u"反审"_qs, u"打印"_qs};
-const QStringList kZlRows = {u"商品资料"_qs, u"往来单位"_qs, u"员工资料"_qs};
-const QStringList kZlCols = {u"分类添加"_qs, u"分类修改"_qs, u"资料添加"_qs, u"资料修改"_qs, u"资料删除"_qs, u"资料导出"_qs};
+const QStringList kDocRows = {u"其他收入单"_s, u"销售出库单"_s, u"销售退货单"_s, u"其他支出单"_s,
+                              u"采购入库单"_s, u"采购退货单"_s, u"其他出库单"_s, u"其他入库单"_s,
+                              u"仓库盘点单"_s, u"商品拆装单"_s, u"收款结算单"_s, u"付款结算单"_s};
+const QStringList kDocCols = {u"添加"_s, u"修改"_s, u"删除"_s, u"审核"_s, u"反审"_s, u"打印"_s};
+const QStringList kZlRows = {u"商品资料"_s, u"往来单位"_s, u"员工资料"_s};
+const QStringList kZlCols = {u"分类添加"_s, u"分类修改"_s, u"资料添加"_s, u"资料修改"_s, u"资料删除"_s, u"资料导出"_s};
 
 QTableWidget* RightsGrid(QWidget* parent, const QString& name, const QStringList& rows, const QStringList& cols) {
   auto* g = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(cols.size()) + 1, parent);
   g->setObjectName(name);
-  g->setHorizontalHeaderLabels(QStringList{u"类型"_qs} + cols);
+  g->setHorizontalHeaderLabels(QStringList{u"类型"_s} + cols);
   g->verticalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < rows.size(); ++r) {
@@ -269,10 +271,10 @@ QTableWidget* RightsGrid(QWidget* parent, const QString& name, const QStringList
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* menu = new QMenu(g);
-  menu->addAction(u"本行置为已选"_qs, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), true); });
-  menu->addAction(u"本行置为未选"_qs, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), false); });
-  menu->addAction(u"全部置为已选"_qs, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(g, true); });
-  menu->addAction(u"全部置为未选"_qs, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(g, false); });
+  menu->addAction(u"本行置为已选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), true); });
+  menu->addAction(u"本行置为未选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), false); });
+  menu->addAction(u"全部置为已选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(g, true); });
+  menu->addAction(u"全部置为未选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(g, false); });
   QObject::connect(g, &QWidget::customContextMenuRequested, g,
                    [g, menu](const QPoint& p) { menu->popup(g->viewport()->mapToGlobal(p)); });
   return g;
@@ -281,26 +283,26 @@ QTableWidget* RightsGrid(QWidget* parent, const QString& name, const QStringList
 }  // namespace
 
 TFrmCaoZuoYuanQuanXianGuanLi::TFrmCaoZuoYuanQuanXianGuanLi(QWidget* parent) : TFrmBase(parent) {
-  setWindowTitle(u"操作员权限设置"_qs);
-  sName = u"FrmCaoZuoYuanQuanXianGuanLi"_qs;
+  setWindowTitle(u"操作员权限设置"_s);
+  sName = u"FrmCaoZuoYuanQuanXianGuanLi"_s;
   resize(640, 480);
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
-  auto* heading = new QLabel(u"    操作员权限管理"_qs, this);
-  heading->setObjectName(u"lblHeading"_qs);
+  auto* heading = new QLabel(u"    操作员权限管理"_s, this);
+  heading->setObjectName(u"lblHeading"_s);
   lblName = new QLabel(this);
-  lblName->setObjectName(u"lblName"_qs);
-  lblName->setStyleSheet(u"color: red;"_qs);
+  lblName->setObjectName(u"lblName"_s);
+  lblName->setStyleSheet(u"color: red;"_s);
   head->addWidget(heading);
   head->addWidget(lblName);
   head->addStretch();
   layout->addLayout(head);
   pgc1 = new QTabWidget(this);
-  pgc1->setObjectName(u"pgc1"_qs);
-  DbGrd1 = RightsGrid(pgc1, u"DbGrd1"_qs, kDocRows, kDocCols);
-  DbGrd2 = RightsGrid(pgc1, u"DbGrd2"_qs, kZlRows, kZlCols);
-  pgc1->addTab(DbGrd1, u"单据相关权限"_qs);
-  pgc1->addTab(DbGrd2, u"资料维护权限"_qs);
+  pgc1->setObjectName(u"pgc1"_s);
+  DbGrd1 = RightsGrid(pgc1, u"DbGrd1"_s, kDocRows, kDocCols);
+  DbGrd2 = RightsGrid(pgc1, u"DbGrd2"_s, kZlRows, kZlCols);
+  pgc1->addTab(DbGrd1, u"单据相关权限"_s);
+  pgc1->addTab(DbGrd2, u"资料维护权限"_s);
   auto* other = new QWidget(pgc1);
   auto* og = new QGridLayout(other);
   struct Box {
@@ -329,7 +331,7 @@ TFrmCaoZuoYuanQuanXianGuanLi::TFrmCaoZuoYuanQuanXianGuanLi(QWidget* parent) : TF
       QFont f = chk->font();
       f.setBold(true);
       chk->setFont(f);
-      chk->setStyleSheet(u"color: red;"_qs);
+      chk->setStyleSheet(u"color: red;"_s);
     }
     og->addWidget(chk, i / 3, i % 3);
     ++i;
@@ -347,11 +349,11 @@ TFrmCaoZuoYuanQuanXianGuanLi::TFrmCaoZuoYuanQuanXianGuanLi(QWidget* parent) : TF
   ChkSuJuHuiFu = box(7);
   ChkDaYinMuBan = box(8);
   ChkQinChuSuJu = box(9);
-  pgc1->addTab(other, u"其他权限设置"_qs);
+  pgc1->addTab(other, u"其他权限设置"_s);
   layout->addWidget(pgc1, 1);
   auto* buttons = new QHBoxLayout;
-  btnSave = NamedButton(this, u"btnSave"_qs, u"保存"_qs);
-  btnCancel = NamedButton(this, u"btnCancel"_qs, u"取消"_qs);
+  btnSave = NamedButton(this, u"btnSave"_s, u"保存"_s);
+  btnCancel = NamedButton(this, u"btnCancel"_s, u"取消"_s);
   buttons->addStretch();
   buttons->addWidget(btnSave);
   buttons->addWidget(btnCancel);
@@ -381,7 +383,7 @@ void TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(QTableWidget* grid, bool on) {
 bool TFrmCaoZuoYuanQuanXianGuanLi::LoadQx() {
   lblName->setText(CtrlMemberName);
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select qx from ygzl where ygxm = "_qs + QuotedStr(CtrlMemberName)}, results, kQxWuXu) ||
+  if (!Dm1 || !Dm1->dmGetSj2({u"select qx from ygzl where ygxm = "_s + QuotedStr(CtrlMemberName)}, results, kQxWuXu) ||
       results.isEmpty())
     return false;
   DataPacket p;
@@ -391,7 +393,7 @@ bool TFrmCaoZuoYuanQuanXianGuanLi::LoadQx() {
     return false;
   }
   if (p.RowCount() == 0) {
-    ShowInfo(u"此操作员不存在！"_qs);
+    ShowInfo(u"此操作员不存在！"_s);
     return false;
   }
   ShowQx(p.rows[0].value(0).toString());
@@ -433,11 +435,11 @@ void TFrmCaoZuoYuanQuanXianGuanLi::Save() {
   cmd.Par2 = qx;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (Dm1->dmExcSql({u"Update ygzl set qx = "_qs + QuotedStr(qx) + u" where ygxm = "_qs + QuotedStr(CtrlMemberName)}, {},
+  if (Dm1->dmExcSql({u"Update ygzl set qx = "_s + QuotedStr(qx) + u" where ygxm = "_s + QuotedStr(CtrlMemberName)}, {},
                     QxPos::CaoZuoYuanGuanLi, cmd, err)) {
-    ShowInfo(u"权限修改成功！"_qs);
+    ShowInfo(u"权限修改成功！"_s);
     accept();
   } else {
-    ShowInfo(u"修改权限出错！"_qs + err);
+    ShowInfo(u"修改权限出错！"_s + err);
   }
 }

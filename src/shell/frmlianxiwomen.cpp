@@ -10,19 +10,21 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmLianXiWoMen::TFrmLianXiWoMen(QWidget* parent) : QDialog(parent) {
-  setObjectName(u"FrmLianXiWoMen"_qs);
-  setWindowTitle(u"联系我们"_qs);
+  setObjectName(u"FrmLianXiWoMen"_s);
+  setWindowTitle(u"联系我们"_s);
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* layout = new QVBoxLayout(this);
   lbl1 = new QLabel(AppInfo.Name, this);
-  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1->setObjectName(u"lbl1"_s);
   QFont f = lbl1->font();
   f.setBold(true);
   f.setPointSize(f.pointSize() + 4);
   lbl1->setFont(f);
-  lbl2 = new QLabel(u"V "_qs + AppInfo.Version, this);
-  lbl2->setObjectName(u"lbl2"_qs);
+  lbl2 = new QLabel(u"V "_s + AppInfo.Version, this);
+  lbl2->setObjectName(u"lbl2"_s);
   layout->addWidget(lbl1);
   layout->addWidget(lbl2);
   auto* form = new QFormLayout;
@@ -34,7 +36,7 @@ TFrmLianXiWoMen::TFrmLianXiWoMen(QWidget* parent) : QDialog(parent) {
   QLineEdit** edits[] = {&lbledt1, &lbledt2, &lbledt3, &lbledt4, &lbledt5};
   for (int i = 0; i < 5; ++i) {
     auto* e = new QLineEdit(ini.ReadString(kContactSection, QString::fromUtf16(rows[i].key), QString()), this);
-    e->setObjectName(u"lbledt"_qs + QString::number(i + 1));
+    e->setObjectName(u"lbledt"_s + QString::number(i + 1));
     e->setReadOnly(true);
     e->setMinimumWidth(240);
     form->addRow(QString::fromUtf16(rows[i].label), e);
@@ -53,7 +55,7 @@ bool TFrmLianXiWoMen::eventFilter(QObject* watched, QEvent* event) {
 void TFrmLianXiWoMen::lbledt1Click() {
   const QString url = lbledt1->text().trimmed();
   if (url.isEmpty()) {
-    ShowInfo(u"尚未设置此项的网址！"_qs);
+    ShowInfo(u"尚未设置此项的网址！"_s);
     return;
   }
   OperatorUi()->OpenUrl(url);

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+using namespace Qt::StringLiterals;
+
 class QLabel;
 class QLineEdit;
 
@@ -27,4 +29,4 @@ class TFrmLianXiWoMen : public QDialog {
 };
 
 // Section of the program's Set.Ini with the contact values (keys WangZhi, ShouJi, QQ, MSN, YouJian).
-inline const QString kContactSection = u"LianXiWoMen"_qs;
+inline const QString kContactSection = u"LianXiWoMen"_s;

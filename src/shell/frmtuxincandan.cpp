@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 TFrmTuXinCanDan* FrmTuXinCanDan = nullptr;
 
 const QColor TFrmTuXinCanDan::kSelectedColor = QColor(0xFF, 0xFF, 0x80);
@@ -29,11 +31,11 @@ namespace {
 
 using K = TStartButtonKind;
 
-const QString kPanelCaptions[5] = {u"◆ 系统维护"_qs, u"◆ 购销管理"_qs, u"◆ 钱流管理"_qs, u"◆ 仓库管理"_qs,
-                                   u"◆ 资料管理"_qs};
-const QString kPageCaptions[5] = {u"系统维护"_qs, u"购销管理"_qs, u"钱流管理"_qs, u"仓库管理"_qs, u"资料管理"_qs};
-const QString kPageNames[5] = {u"tsXiTonWeiHu"_qs, u"tsGouXiaoGuanLi"_qs, u"tsQianLiuGuanLi"_qs,
-                               u"tsCangKuGuanLi"_qs, u"tsZiLiaoGuanLi"_qs};
+const QString kPanelCaptions[5] = {u"◆ 系统维护"_s, u"◆ 购销管理"_s, u"◆ 钱流管理"_s, u"◆ 仓库管理"_s,
+                                   u"◆ 资料管理"_s};
+const QString kPageCaptions[5] = {u"系统维护"_s, u"购销管理"_s, u"钱流管理"_s, u"仓库管理"_s, u"资料管理"_s};
+const QString kPageNames[5] = {u"tsXiTonWeiHu"_s, u"tsGouXiaoGuanLi"_s, u"tsQianLiuGuanLi"_s,
+                               u"tsCangKuGuanLi"_s, u"tsZiLiaoGuanLi"_s};
 
 std::vector<TStartButtonDef> Build() {
   std::vector<TStartButtonDef> t;
@@ -75,8 +77,8 @@ TFrmTuXinCanDan::~TFrmTuXinCanDan() {
 
 TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent)
     : TFrmBase(parent), main_(mainWindow) {
-  setObjectName(u"FrmTuXinCanDan"_qs);
-  setWindowTitle(u"功能导航"_qs);
+  setObjectName(u"FrmTuXinCanDan"_s);
+  setWindowTitle(u"功能导航"_s);
   fSizeable = false;
 
   auto* root = new QHBoxLayout(this);
@@ -84,13 +86,13 @@ TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent)
   root->setSpacing(0);
 
   auto* left = new QWidget(this);
-  left->setObjectName(u"pnlLeft"_qs);
+  left->setObjectName(u"pnlLeft"_s);
   left->setFixedWidth(150);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(4, 8, 4, 8);
   for (int i = 0; i < 5; ++i) {
     auto* p = new QLabel(kPanelCaptions[i], left);
-    p->setObjectName(u"pnlM"_qs + QString::number(i));
+    p->setObjectName(u"pnlM"_s + QString::number(i));
     p->setAlignment(Qt::AlignCenter);
     p->setAutoFillBackground(true);
     p->setMinimumHeight(40);
@@ -106,26 +108,26 @@ TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent)
   auto* rightLayout = new QVBoxLayout(right);
   // Company name and version sit side by side: the start-up chain moves lbl5 behind lbl1.
   auto* head = new QWidget(right);
-  head->setObjectName(u"pnlTop"_qs);
+  head->setObjectName(u"pnlTop"_s);
   head->setFixedHeight(72);
   img1 = new QLabel(head);
-  img1->setObjectName(u"img1"_qs);
+  img1->setObjectName(u"img1"_s);
   img1->setGeometry(4, 4, 64, 64);
   img1->setScaledContents(true);
   lbl1 = new QLabel(head);
-  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1->setObjectName(u"lbl1"_s);
   QFont f = lbl1->font();
   f.setPointSize(f.pointSize() + 6);
   f.setBold(true);
   lbl1->setFont(f);
   lbl1->move(76, 18);
   lbl5 = new QLabel(head);
-  lbl5->setObjectName(u"lbl5"_qs);
+  lbl5->setObjectName(u"lbl5"_s);
   lbl5->move(76, 30);
   rightLayout->addWidget(head);
 
   pgc1_ = new QTabWidget(right);
-  pgc1_->setObjectName(u"pgc1"_qs);
+  pgc1_->setObjectName(u"pgc1"_s);
   pgc1_->tabBar()->hide();
   QGridLayout* grids[5];
   int counts[5] = {0, 0, 0, 0, 0};
@@ -141,7 +143,7 @@ TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent)
     const TStartButtonDef& def = table[i];
     QWidget* page = pgc1_->widget(def.Page);
     auto* b = new QToolButton(page);
-    b->setObjectName(kPageNames[def.Page] + u"_btn"_qs + QString::number(counts[def.Page]));
+    b->setObjectName(kPageNames[def.Page] + u"_btn"_s + QString::number(counts[def.Page]));
     b->setText(def.Caption);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setIcon(style()->standardIcon(IconOf(def.Kind)));
@@ -165,7 +167,7 @@ TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent)
 }
 
 void TFrmTuXinCanDan::ChuShiZhi() {
-  sName = u"FrmTuXinCanDan"_qs;
+  sName = u"FrmTuXinCanDan"_s;
   fIniFile = AppInfo.IniFile;
   fConfigPath = AppInfo.SetPath;
 }
@@ -175,7 +177,7 @@ void TFrmTuXinCanDan::FormShow() {
   if (shown_) return;
   shown_ = true;
   SelectPage(1);
-  lbl5->setText(u"V"_qs + AppInfo.Version);
+  lbl5->setText(u"V"_s + AppInfo.Version);
   lbl5->adjustSize();
   UpdateButtonState();
 }
@@ -280,7 +282,7 @@ void TFrmTuXinCanDan::OpenEntry(int pos, const QString& section, bool forceModal
     ShowInfo(QxRefusalCommand(pos));
     return;
   }
-  const bool modal = forceModal || IniReadBool(u"IsShowModal"_qs, section, ZtInfo.IniFile, true);
+  const bool modal = forceModal || IniReadBool(u"IsShowModal"_s, section, ZtInfo.IniFile, true);
   TFormArgs args;
   args.DanJuXianShiFangShi = 2;
   if (modal) {

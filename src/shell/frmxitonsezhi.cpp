@@ -18,16 +18,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
-  setObjectName(u"FrmXiTonSeZhi"_qs);
-  setWindowTitle(u"系统设置"_qs);
+  setObjectName(u"FrmXiTonSeZhi"_s);
+  setWindowTitle(u"系统设置"_s);
   auto* layout = new QVBoxLayout(this);
   pgc1 = new QTabWidget(this);
-  pgc1->setObjectName(u"pgc1"_qs);
+  pgc1->setObjectName(u"pgc1"_s);
 
   auto* user = new QWidget(pgc1);
   auto* ul = new QVBoxLayout(user);
-  auto* group = new QGroupBox(u"使用单位信息"_qs, user);
+  auto* group = new QGroupBox(u"使用单位信息"_s, user);
   auto* form = new QFormLayout(group);
   // Each edit holds no more than its xtsz column.
   auto edit = [&](QLineEdit*& e, const char* name, const QString& label, int maxLength) {
@@ -37,16 +39,16 @@ TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
     e->setMinimumWidth(280);
     form->addRow(label, e);
   };
-  edit(edtGsmc, "edtGsmc", u"公司名称"_qs, 100);
-  edit(edtLxdz, "edtLxdz", u"联系地址"_qs, 200);
-  edit(edtLxr, "edtLxr", u"联系人"_qs, 50);
-  edit(edtLxdh, "edtLxdh", u"联系电话"_qs, 50);
-  edit(edtCz, "edtCz", u"传真"_qs, 50);
-  edit(edtYb, "edtYb", u"邮编"_qs, 20);
-  edit(EdtWangZan, "EdtWangZan", u"公司网站"_qs, 100);
-  edit(edtDzyx, "edtDzyx", u"电子邮件"_qs, 100);
+  edit(edtGsmc, "edtGsmc", u"公司名称"_s, 100);
+  edit(edtLxdz, "edtLxdz", u"联系地址"_s, 200);
+  edit(edtLxr, "edtLxr", u"联系人"_s, 50);
+  edit(edtLxdh, "edtLxdh", u"联系电话"_s, 50);
+  edit(edtCz, "edtCz", u"传真"_s, 50);
+  edit(edtYb, "edtYb", u"邮编"_s, 20);
+  edit(EdtWangZan, "EdtWangZan", u"公司网站"_s, 100);
+  edit(edtDzyx, "edtDzyx", u"电子邮件"_s, 100);
   ul->addWidget(group);
-  pgc1->addTab(user, u"用户信息设置"_qs);
+  pgc1->addTab(user, u"用户信息设置"_s);
 
   auto* digits = new QWidget(pgc1);
   auto* dl = new QVBoxLayout(digits);
@@ -57,18 +59,18 @@ TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
     s->setRange(0, 4);
     dform->addRow(label, s);
   };
-  spin(seDjxsw, "seDjxsw", u"单价小数位"_qs);
-  spin(seSlxs, "seSlxs", u"数量小数位"_qs);
-  spin(seJexs, "seJexs", u"金额小数位"_qs);
+  spin(seDjxsw, "seDjxsw", u"单价小数位"_s);
+  spin(seSlxs, "seSlxs", u"数量小数位"_s);
+  spin(seJexs, "seJexs", u"金额小数位"_s);
   dl->addLayout(dform);
   auto* note = new QLabel(u"建议只在账套初建时修改小数位数, 如在账套内已有单据记录\n"
-                          u"的情况下修改小数位数, 将会影响已存在单据的计算精度."_qs,
+                          u"的情况下修改小数位数, 将会影响已存在单据的计算精度."_s,
                           digits);
-  note->setObjectName(u"lblNote"_qs);
-  note->setStyleSheet(u"color: red;"_qs);
+  note->setObjectName(u"lblNote"_s);
+  note->setStyleSheet(u"color: red;"_s);
   dl->addWidget(note);
   dl->addStretch();
-  pgc1->addTab(digits, u"数字精度设置"_qs);
+  pgc1->addTab(digits, u"数字精度设置"_s);
   layout->addWidget(pgc1);
 
   layout->addLayout(AddSaveCancelRow(this, btnSave, btnCancel));
@@ -91,13 +93,13 @@ TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
 
 QStringList TFrmXiTonSeZhi::SaveSqls() {
   TrimAllText(this);
-  QString sql = u"insert into xtsz(djxsw, slxsw, jexsw, gsm, gsdz, lxr, dh, cz, yb, wz, yj) values ("_qs;
-  sql += QString::number(seDjxsw->value()) + u", "_qs + QString::number(seSlxs->value()) + u", "_qs +
+  QString sql = u"insert into xtsz(djxsw, slxsw, jexsw, gsm, gsdz, lxr, dh, cz, yb, wz, yj) values ("_s;
+  sql += QString::number(seDjxsw->value()) + u", "_s + QString::number(seSlxs->value()) + u", "_s +
          QString::number(seJexs->value());
   for (QLineEdit* e : {edtGsmc, edtLxdz, edtLxr, edtLxdh, edtCz, edtYb, EdtWangZan, edtDzyx})
-    sql += u", "_qs + QuotedStr(e->text());
-  sql += u")"_qs;
-  return {u"delete from xtsz"_qs, sql};
+    sql += u", "_s + QuotedStr(e->text());
+  sql += u")"_s;
+  return {u"delete from xtsz"_s, sql};
 }
 
 void TFrmXiTonSeZhi::btnSaveClick() {
@@ -105,8 +107,8 @@ void TFrmXiTonSeZhi::btnSaveClick() {
   TCommandInfo cmd;
   cmd.MessageID = Cmd::SettingsChanged;
   QString err;
-  if (!Dm1 || !Dm1->dmExcSql(sqls, {u"select * from xtsz"_qs}, QxPos::XiTonSeZhi, cmd, err)) {
-    ShowInfo(u"系统设置保存失败!"_qs + err);
+  if (!Dm1 || !Dm1->dmExcSql(sqls, {u"select * from xtsz"_s}, QxPos::XiTonSeZhi, cmd, err)) {
+    ShowInfo(u"系统设置保存失败!"_s + err);
     return;
   }
   // Committed: a failed re-read is only a warning, the settings stand as saved.

@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 TFrmZuCuangKou* FrmZuCuangKou = nullptr;
 
 TShellHooks& ShellHooks() {
@@ -41,7 +43,7 @@ TFrmZuCuangKou::TFrmZuCuangKou(QWidget* parent)
   // FormCreate
   CurrentUser = TUser{};
   RegisterShellForms();
-  setObjectName(u"FrmZuCuangKou"_qs);
+  setObjectName(u"FrmZuCuangKou"_s);
   setWindowTitle(AppInfo.Name);
   resize(1024, 700);
 
@@ -49,12 +51,12 @@ TFrmZuCuangKou::TFrmZuCuangKou(QWidget* parent)
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  RPgc1_->setObjectName(u"RPgc1"_qs);
+  RPgc1_->setObjectName(u"RPgc1"_s);
   RPgc1_->setTabsClosable(true);
   RPgc1_->setExpanding(false);
   RPgc1_->setDocumentMode(true);
   layout->addWidget(RPgc1_);
-  mdiArea_->setObjectName(u"MdiArea"_qs);
+  mdiArea_->setObjectName(u"MdiArea"_s);
   layout->addWidget(mdiArea_, 1);
   setCentralWidget(central);
   connect(RPgc1_, &QTabBar::currentChanged, this, &TFrmZuCuangKou::RPgc1Change);
@@ -65,20 +67,20 @@ TFrmZuCuangKou::TFrmZuCuangKou(QWidget* parent)
   });
 
   pnl1_ = new QLabel(this);
-  pnl1_->setObjectName(u"pnl1"_qs);
+  pnl1_->setObjectName(u"pnl1"_s);
   pnl1_->setAlignment(Qt::AlignCenter);
   pnl1_->setFrameShape(QFrame::Box);
   pnl1_->setAutoFillBackground(true);
   pnl1_->hide();
 
-  statusBar()->setObjectName(u"stat1"_qs);
+  statusBar()->setObjectName(u"stat1"_s);
   for (int i = 0; i < 3; ++i) {
     statPanels_[i] = new QLabel(this);
-    statPanels_[i]->setObjectName(u"stat1Panel"_qs + QString::number(i));
+    statPanels_[i]->setObjectName(u"stat1Panel"_s + QString::number(i));
     statusBar()->addWidget(statPanels_[i], i == 2 ? 1 : 0);
   }
 
-  tmr1_->setObjectName(u"tmr1"_qs);
+  tmr1_->setObjectName(u"tmr1"_s);
   tmr1_->setSingleShot(true);
   connect(tmr1_, &QTimer::timeout, this, &TFrmZuCuangKou::tmr1Timer);
 
@@ -162,7 +164,7 @@ void TFrmZuCuangKou::RPgc1Close(int index) {
   try {
     if (QMdiSubWindow* sub = SubWindowOf(RPgc1_->tabData(index).toString())) sub->close();
   } catch (...) {
-    ShowInfo(u"关闭子窗体时出错，但不影响程序使用，错误号：201010141743"_qs);
+    ShowInfo(u"关闭子窗体时出错，但不影响程序使用，错误号：201010141743"_s);
   }
 }
 
@@ -231,7 +233,7 @@ int TFrmZuCuangKou::ShowModalForm(const QString& FormClass, const std::function<
 
 void TFrmZuCuangKou::BuildMenu() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName(u"mm1"_qs);
+  bar->setObjectName(u"mm1"_s);
   QHash<QString, QMenu*> menus;
   auto menuOf = [&](const QString& path) {
     QMenu* parent = nullptr;
@@ -335,7 +337,7 @@ void TFrmZuCuangKou::RunMenuItem(const TMenuItemDef& item) {
 void TFrmZuCuangKou::OpenHelpUrl(const QString& key) {
   const QString url = IniReadString(key, kHelpSection, AppInfo.IniFile, QString()).trimmed();
   if (url.isEmpty()) {
-    ShowInfo(u"尚未设置此项的网址！"_qs);
+    ShowInfo(u"尚未设置此项的网址！"_s);
     return;
   }
   OperatorUi()->OpenUrl(url);
@@ -350,21 +352,21 @@ void TFrmZuCuangKou::showEvent(QShowEvent* event) {
   // FormShow: the stand-alone edition always offers backup and restore; the update is never offered.
   for (const MenuEntry& e : menuEntries_) {
     const QString n = e.action->objectName();
-    if (n == u"N11"_qs || n == u"N18"_qs || n == u"N19"_qs) e.action->setVisible(true);
-    if (n == u"N75"_qs) e.action->setVisible(false);
+    if (n == u"N11"_s || n == u"N18"_s || n == u"N19"_s) e.action->setVisible(true);
+    if (n == u"N75"_s) e.action->setVisible(false);
   }
   if (fAutoStart) tmr1_->start(1);
 }
 
 void TFrmZuCuangKou::SetAppInfo() {
   // The paths come from the program root (set by main through SetAppPaths); only the version is fixed.
-  AppInfo.Version = u"2017.03.16"_qs;
+  AppInfo.Version = u"2017.03.16"_s;
 }
 
 void TFrmZuCuangKou::ChuShiHuaApp() {
   RPgc1_->setFixedHeight(QFontMetrics(font()).height() + 11);
   SetAppInfo();
-  setWindowTitle(AppInfo.Name + u" V"_qs + AppInfo.Version);
+  setWindowTitle(AppInfo.Name + u" V"_s + AppInfo.Version);
   if (!startPage_) {
     startPage_ = new TFrmTuXinCanDan(this);
     FrmTuXinCanDan = startPage_;
@@ -395,7 +397,7 @@ void TFrmZuCuangKou::tmr1Timer() {
     if (ok) {
       SetState();
       startPage_->SetCompanyName(Xtsz.GonSiMin);
-      const QString logo = AppInfo.SetPath + u"logo.jpg"_qs;
+      const QString logo = AppInfo.SetPath + u"logo.jpg"_s;
       if (QFileInfo::exists(logo)) {
         QPixmap pm;
         if (pm.load(logo)) startPage_->img1->setPixmap(pm);
@@ -416,9 +418,9 @@ bool TFrmZuCuangKou::XuanZeZangTao() { return ShellHooks().XuanZeZangTao && Shel
 bool TFrmZuCuangKou::DenLu() { return ShellHooks().DenLu && ShellHooks().DenLu(this); }
 
 void TFrmZuCuangKou::SetState() {
-  statPanels_[0]->setText(u"当前账套： "_qs + ZtInfo.Name);
-  statPanels_[1]->setText(u"登录操作员： "_qs + CurrentUser.Name);
-  statPanels_[2]->setText(u"单机版 V"_qs + AppInfo.Version);
+  statPanels_[0]->setText(u"当前账套： "_s + ZtInfo.Name);
+  statPanels_[1]->setText(u"登录操作员： "_s + CurrentUser.Name);
+  statPanels_[2]->setText(u"单机版 V"_s + AppInfo.Version);
 }
 
 QString TFrmZuCuangKou::StatText(int panel) const {
@@ -434,7 +436,7 @@ void TFrmZuCuangKou::ForceClose() {
 
 bool TFrmZuCuangKou::FormCloseQuery() {
   if (!NeedCloseConfirm) return true;
-  return AskYesNo(u"确认要关闭软件吗？"_qs) == kIdYes;
+  return AskYesNo(u"确认要关闭软件吗？"_s) == kIdYes;
 }
 
 void TFrmZuCuangKou::FormClose() {
@@ -459,9 +461,9 @@ void TFrmZuCuangKou::closeEvent(QCloseEvent* event) {
 // ---- shell window classes ----
 
 void RegisterShellForms() {
-  RegisterForm<TFrmPuTonSeZhi>(u"TFrmPuTonSeZhi"_qs);
-  RegisterForm<TFrmXiTonSeZhi>(u"TFrmXiTonSeZhi"_qs);
-  RegisterForm<TFrmBianHaoBuiZe>(u"TFrmBianHaoBuiZe"_qs);
-  RegisterForm<TFrmLianXiWoMen>(u"TFrmLianXiWoMen"_qs);
-  RegisterForm<TFrmCaoZuoYuanGuanLi>(u"TFrmCaoZuoYuanGuanLi"_qs);
+  RegisterForm<TFrmPuTonSeZhi>(u"TFrmPuTonSeZhi"_s);
+  RegisterForm<TFrmXiTonSeZhi>(u"TFrmXiTonSeZhi"_s);
+  RegisterForm<TFrmBianHaoBuiZe>(u"TFrmBianHaoBuiZe"_s);
+  RegisterForm<TFrmLianXiWoMen>(u"TFrmLianXiWoMen"_s);
+  RegisterForm<TFrmCaoZuoYuanGuanLi>(u"TFrmCaoZuoYuanGuanLi"_s);
 }

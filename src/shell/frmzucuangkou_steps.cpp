@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TCommandInfo EmptyNotice() {
@@ -53,7 +55,7 @@ bool TFrmZuCuangKou::UpdateDbStruct() {
 
 bool TFrmZuCuangKou::GetXtSz() {
   if (!Dm1) return false;
-  pnl1_->setText(u"正在载入用户配置。。。"_qs);
+  pnl1_->setText(u"正在载入用户配置。。。"_s);
   pnl1_->resize(260, 40);
   pnl1_->move((width() - pnl1_->width()) / 2, static_cast<int>(std::lround(height() / 2.3)));
   pnl1_->show();
@@ -61,16 +63,16 @@ bool TFrmZuCuangKou::GetXtSz() {
   setEnabled(false);
   QApplication::processEvents();
   QList<DataPacket> results;
-  const bool ok = Dm1->dmGetSj1({u"select * from xtsz"_qs}, results, kQxWuXu);
+  const bool ok = Dm1->dmGetSj1({u"select * from xtsz"_s}, results, kQxWuXu);
   if (ok) {
     const DataPacket p = results.value(0);
     if (!XtszFromRow(p, Xtsz)) {
       Xtsz.DanJiaXiaoSu = Xtsz.SuLiangXiaoSu = Xtsz.JinEXiaoSu = 2;
-      Xtsz.GonSiMin = u"（请在“系统设置”中填写公司名称）"_qs;
+      Xtsz.GonSiMin = u"（请在“系统设置”中填写公司名称）"_s;
       Xtsz.GonSiDiZhi = Xtsz.LianXiRen = Xtsz.DianHua = Xtsz.CuanZen = QString();
       Xtsz.YouBian = Xtsz.WangZan = Xtsz.YouJian = QString();
     }
-    Xtsz.QiYonShiShiTiShi = IniReadBool(u"QiYonShiShiTiShi"_qs, u"sys"_qs, ZtInfo.IniFile, true);
+    Xtsz.QiYonShiShiTiShi = IniReadBool(u"QiYonShiShiTiShi"_s, u"sys"_s, ZtInfo.IniFile, true);
     Xtsz.ShiShiTiShiHs = ReadShiShiTiShiHs(ZtInfo.IniFile);
   }
   pnl1_->hide();
@@ -82,40 +84,40 @@ bool TFrmZuCuangKou::GetDyMb() { return Dm1 && Dm1->ConToDyMbDb(); }
 
 void TFrmZuCuangKou::XiuGaiMiMa() {
   QString old;
-  if (!InputText(u"先输入旧密码!"_qs, old, u'*', 0)) return;
+  if (!InputText(u"先输入旧密码!"_s, old, u'*', 0)) return;
   if (!VerifyOperatorPassword(CurrentUser.Pass, old)) {
-    ShowInfo(u"旧密码输入错误!"_qs);
+    ShowInfo(u"旧密码输入错误!"_s);
     return;
   }
   QString pass1, pass2;
-  if (!InputText(u"请输入当前操作员新密码!"_qs, pass1, u'*', 0)) return;
-  if (!InputText(u"请确认您的新密码!"_qs, pass2, u'*', 0)) return;
+  if (!InputText(u"请输入当前操作员新密码!"_s, pass1, u'*', 0)) return;
+  if (!InputText(u"请确认您的新密码!"_s, pass2, u'*', 0)) return;
   if (pass1 != pass2) {
-    ShowInfo(u"两次所输入的密码不相同!"_qs);
+    ShowInfo(u"两次所输入的密码不相同!"_s);
     return;
   }
   const QString hash = OperatorPasswordDigest(pass1);
   QString err;
-  if (!Dm1 || !Dm1->dmExcSql({u"update ygzl set mm = "_qs + QuotedStr(hash) + u" where ygxm = "_qs +
+  if (!Dm1 || !Dm1->dmExcSql({u"update ygzl set mm = "_s + QuotedStr(hash) + u" where ygxm = "_s +
                               QuotedStr(CurrentUser.Name)},
                              {}, kQxWuXu, EmptyNotice(), err)) {
-    ShowErrorAndLog(u"修改用户密码错误!错误："_qs + err, err, AppInfo.LogFile, 201005120737);
+    ShowErrorAndLog(u"修改用户密码错误!错误："_s + err, err, AppInfo.LogFile, 201005120737);
     return;
   }
   CurrentUser.Pass = hash;
-  ShowInfo(u"密码修改成功！"_qs);
+  ShowInfo(u"密码修改成功！"_s);
 }
 
 void TFrmZuCuangKou::QinChuSuJu() {
-  if (AskYesNo(u"此操作将清除所有单据记录和基本资料，不可挽回，请谨慎使用！！！"_qs) != kIdYes) return;
+  if (AskYesNo(u"此操作将清除所有单据记录和基本资料，不可挽回，请谨慎使用！！！"_s) != kIdYes) return;
   TCommandInfo cmd;
   cmd.MessageID = -1;
   QString err;
   if (!Dm1 || !Dm1->dmExcSql(GetInitDataSqls(), {}, QxPos::QinChuSuJu, cmd, err)) {
-    ShowInfo(u"清除数据失败！"_qs + err);
+    ShowInfo(u"清除数据失败！"_s + err);
     return;
   }
-  ShowInfo(u"数据清除成功，软件将自动关闭！"_qs);
+  ShowInfo(u"数据清除成功，软件将自动关闭！"_s);
   NeedCloseConfirm = false;
   close();
 }

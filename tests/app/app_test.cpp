@@ -10,6 +10,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(Executable, StartsAndEndsCleanly) {
@@ -19,9 +21,9 @@ TEST(Executable, StartsAndEndsCleanly) {
     TempRoot root;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_qs, root.Path()});
+    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, root.Path()});
     ASSERT_TRUE(p.waitForStarted(10000));
     EXPECT_FALSE(p.waitForFinished(ms)) << p.readAllStandardError().toStdString();  // still running
     p.terminate();
@@ -37,18 +39,18 @@ TEST(Executable, IncompleteRootIsNamedAndLeftAsItWas) {
     QString root;
     QString says;
   };
-  const QString empty = scratch.filePath(u"空目录"_qs);
+  const QString empty = scratch.filePath(u"空目录"_s);
   QDir().mkpath(empty);
   const Case cases[] = {
-      {empty, u"缺少：data/main.mdb"_qs},
-      {scratch.filePath(u"没有"_qs), u"不存在"_qs},
+      {empty, u"缺少：data/main.mdb"_s},
+      {scratch.filePath(u"没有"_s), u"不存在"_s},
   };
   for (const Case& c : cases) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_qs, c.root});
+    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, c.root});
     ASSERT_TRUE(p.waitForStarted(10000));
     QString err;
     for (int i = 0; i < 100 && !err.contains(c.says); ++i) {

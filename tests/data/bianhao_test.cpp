@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 TEST(BianHao, RuleDigitsNormalised) {
   const struct {
     const char* bhw;
@@ -14,17 +16,17 @@ TEST(BianHao, RuleDigitsNormalised) {
       {"0006", 0, 0, 0, 6}, {"00000", 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(u"xsdzbst"_qs, u"XSD-"_qs, QString::fromLatin1(c.bhw));
+    const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(u"xsdzbst"_s, u"XSD-"_s, QString::fromLatin1(c.bhw));
     EXPECT_EQ(r.Nian, c.nian) << c.bhw;
     EXPECT_EQ(r.Yue, c.yue) << c.bhw;
     EXPECT_EQ(r.Ri, c.ri) << c.bhw;
     EXPECT_EQ(r.Sun, c.sun) << c.bhw;
-    EXPECT_EQ(r.QianZui, u"XSD-"_qs);
-    EXPECT_EQ(r.MinCen, u"xsdzbst"_qs);
+    EXPECT_EQ(r.QianZui, u"XSD-"_s);
+    EXPECT_EQ(r.MinCen, u"xsdzbst"_s);
   }
-  const TBianHaoGuiZeInfo d = DefaultBianHaoGuiZe(u"Xsdzbst"_qs);
-  EXPECT_EQ(d.QianZui, u"No."_qs);
-  EXPECT_EQ(d.MinCen, u"Xsdzbst"_qs);
+  const TBianHaoGuiZeInfo d = DefaultBianHaoGuiZe(u"Xsdzbst"_s);
+  EXPECT_EQ(d.QianZui, u"No."_s);
+  EXPECT_EQ(d.MinCen, u"Xsdzbst"_s);
   EXPECT_EQ(d.Nian * 1000 + d.Yue * 100 + d.Ri * 10 + d.Sun, 4223);
 }
 
@@ -36,26 +38,26 @@ TEST(BianHao, HeadAndCandidate) {
   } cases[] = {{"4223", "XSD-20240305"}, {"2223", "XSD-240305"}, {"4203", "XSD-202403"},
                {"4003", "XSD-2024"},    {"4023", "XSD-202405"}, {"0223", "XSD-"}};
   for (const auto& c : cases)
-    EXPECT_EQ(BianHaoHead(BianHaoGuiZeFromRow({}, u"XSD-"_qs, QString::fromLatin1(c.bhw)), day),
+    EXPECT_EQ(BianHaoHead(BianHaoGuiZeFromRow({}, u"XSD-"_s, QString::fromLatin1(c.bhw)), day),
               QString::fromLatin1(c.head))
         << c.bhw;
-  EXPECT_EQ(BianHaoCandidate(u"A"_qs, 1, 3), u"A001"_qs);
-  EXPECT_EQ(BianHaoCandidate(u"A"_qs, 1000, 3), u"A1000"_qs);
-  EXPECT_EQ(BianHaoCandidate(u"A"_qs, 7, 0), u"A7"_qs);
-  EXPECT_EQ(NextBianHaoSequence({}, u"A"_qs), 1);
-  EXPECT_EQ(NextBianHaoSequence(u"A009"_qs, u"A"_qs), 10);
-  EXPECT_EQ(NextBianHaoSequence(u"Axy"_qs, u"A"_qs), 1);
+  EXPECT_EQ(BianHaoCandidate(u"A"_s, 1, 3), u"A001"_s);
+  EXPECT_EQ(BianHaoCandidate(u"A"_s, 1000, 3), u"A1000"_s);
+  EXPECT_EQ(BianHaoCandidate(u"A"_s, 7, 0), u"A7"_s);
+  EXPECT_EQ(NextBianHaoSequence({}, u"A"_s), 1);
+  EXPECT_EQ(NextBianHaoSequence(u"A009"_s, u"A"_s), 10);
+  EXPECT_EQ(NextBianHaoSequence(u"Axy"_s, u"A"_s), 1);
 }
 
 TEST(BianHao, StatementsQuoteAndMatchLiterally) {
-  EXPECT_EQ(BianHaoProbeSql(u"xsdzbst"_qs, u"O'K_%"_qs, 3),
+  EXPECT_EQ(BianHaoProbeSql(u"xsdzbst"_s, u"O'K_%"_s, 3),
             u"select djbh from xsdzbst where djbh starting with 'O''K_%' and CHAR_LENGTH(djbh) = 8 "
-            "order by djbh desc rows 1 to 1"_qs);
-  EXPECT_EQ(BianHaoExistsSql(u"t"_qs, u"O'K1"_qs), u"select djbh from t where djbh = 'O''K1'"_qs);
-  EXPECT_EQ(BianHaoGuiZeSql(u"Xsdzbst"_qs), u"select * from bhgz where lower(stm) = lower('Xsdzbst')"_qs);
-  EXPECT_EQ(FillDocumentPlaceholders(u"  insert into t values ('||L|S|H||', '||D|J|B|H||')  "_qs,
-                                     u"O'K001"_qs, u"20240305101010123"_qs),
-            u"insert into t values ('20240305101010123', 'O''K001')"_qs);
+            "order by djbh desc rows 1 to 1"_s);
+  EXPECT_EQ(BianHaoExistsSql(u"t"_s, u"O'K1"_s), u"select djbh from t where djbh = 'O''K1'"_s);
+  EXPECT_EQ(BianHaoGuiZeSql(u"Xsdzbst"_s), u"select * from bhgz where lower(stm) = lower('Xsdzbst')"_s);
+  EXPECT_EQ(FillDocumentPlaceholders(u"  insert into t values ('||L|S|H||', '||D|J|B|H||')  "_s,
+                                     u"O'K001"_s, u"20240305101010123"_s),
+            u"insert into t values ('20240305101010123', 'O''K001')"_s);
 }
 
 namespace {
@@ -70,11 +72,11 @@ struct FakeTable {
       ++queries;
       values.clear();
       static const QRegularExpression walk(
-          u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+) and djbh between '(.*)' and '(.*)' order by djbh$"_qs);
+          u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+) and djbh between '(.*)' and '(.*)' order by djbh$"_s);
       static const QRegularExpression probe(
-          u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+) order by djbh desc rows 1 to 1$"_qs);
-      static const QRegularExpression exact(u"where (?:djlx = \\d and )?djbh = '(.*)'$"_qs);
-      auto unquote = [](QString t) { return t.replace(u"''"_qs, u"'"_qs); };
+          u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+) order by djbh desc rows 1 to 1$"_s);
+      static const QRegularExpression exact(u"where (?:djlx = \\d and )?djbh = '(.*)'$"_s);
+      auto unquote = [](QString t) { return t.replace(u"''"_s, u"'"_s); };
       if (auto m = walk.match(sql); m.hasMatch()) {
         const QString head = unquote(m.captured(1)), from = unquote(m.captured(3)), to = unquote(m.captured(4));
         const int len = m.captured(2).toInt();
@@ -84,7 +86,7 @@ struct FakeTable {
       }
       if (auto m = probe.match(sql); m.hasMatch()) {
         if (failProbe) {
-          error = u"boom"_qs;
+          error = u"boom"_s;
           return false;
         }
         const QString head = unquote(m.captured(1));
@@ -100,7 +102,7 @@ struct FakeTable {
         if (numbers.count(c)) values << c;
         return true;
       }
-      error = u"unexpected"_qs;
+      error = u"unexpected"_s;
       return false;
     };
   }
@@ -110,29 +112,29 @@ struct FakeTable {
 TEST(BianHao, MakeNewBianHaoSequences) {
   const QDate day(2024, 3, 5);
   FakeTable t;
-  const TBianHaoGuiZeInfo r4223 = BianHaoGuiZeFromRow(u"xsdzbst"_qs, u"XSD-"_qs, u"4223"_qs);
-  EXPECT_EQ(MakeNewBianHao(r4223, u"xsdzbst"_qs, day, t.Query()), u"XSD-20240305001"_qs);
-  t.numbers.insert(u"XSD-20240305001"_qs);
-  EXPECT_EQ(MakeNewBianHao(r4223, u"xsdzbst"_qs, day, t.Query()), u"XSD-20240305002"_qs);
+  const TBianHaoGuiZeInfo r4223 = BianHaoGuiZeFromRow(u"xsdzbst"_s, u"XSD-"_s, u"4223"_s);
+  EXPECT_EQ(MakeNewBianHao(r4223, u"xsdzbst"_s, day, t.Query()), u"XSD-20240305001"_s);
+  t.numbers.insert(u"XSD-20240305001"_s);
+  EXPECT_EQ(MakeNewBianHao(r4223, u"xsdzbst"_s, day, t.Query()), u"XSD-20240305002"_s);
 
-  const TBianHaoGuiZeInfo r0004 = BianHaoGuiZeFromRow(u"cgdzbst"_qs, u"CG"_qs, u"0004"_qs);
-  EXPECT_EQ(MakeNewBianHao(r0004, u"cgdzbst"_qs, day, t.Query()), u"CG0001"_qs);
+  const TBianHaoGuiZeInfo r0004 = BianHaoGuiZeFromRow(u"cgdzbst"_s, u"CG"_s, u"0004"_s);
+  EXPECT_EQ(MakeNewBianHao(r0004, u"cgdzbst"_s, day, t.Query()), u"CG0001"_s);
 
   // A sequence outgrowing its digits keeps counting past the probe's length.
-  const TBianHaoGuiZeInfo r0001 = BianHaoGuiZeFromRow({}, u"Z"_qs, u"0001"_qs);
-  for (int i = 1; i <= 9; ++i) t.numbers.insert(u"Z"_qs + QString::number(i));
-  EXPECT_EQ(MakeNewBianHao(r0001, u"t"_qs, day, t.Query()), u"Z10"_qs);
-  t.numbers.insert(u"Z10"_qs);
-  t.numbers.insert(u"Z11"_qs);
-  EXPECT_EQ(MakeNewBianHao(r0001, u"t"_qs, day, t.Query()), u"Z12"_qs);
+  const TBianHaoGuiZeInfo r0001 = BianHaoGuiZeFromRow({}, u"Z"_s, u"0001"_s);
+  for (int i = 1; i <= 9; ++i) t.numbers.insert(u"Z"_s + QString::number(i));
+  EXPECT_EQ(MakeNewBianHao(r0001, u"t"_s, day, t.Query()), u"Z10"_s);
+  t.numbers.insert(u"Z10"_s);
+  t.numbers.insert(u"Z11"_s);
+  EXPECT_EQ(MakeNewBianHao(r0001, u"t"_s, day, t.Query()), u"Z12"_s);
 
   // A prefix with a quote.
-  const TBianHaoGuiZeInfo rq = BianHaoGuiZeFromRow({}, u"O'K-"_qs, u"0003"_qs);
-  t.numbers.insert(u"O'K-001"_qs);
-  EXPECT_EQ(MakeNewBianHao(rq, u"t"_qs, day, t.Query()), u"O'K-002"_qs);
+  const TBianHaoGuiZeInfo rq = BianHaoGuiZeFromRow({}, u"O'K-"_s, u"0003"_s);
+  t.numbers.insert(u"O'K-001"_s);
+  EXPECT_EQ(MakeNewBianHao(rq, u"t"_s, day, t.Query()), u"O'K-002"_s);
 
   t.failProbe = true;
-  EXPECT_TRUE(MakeNewBianHao(r4223, u"xsdzbst"_qs, day, t.Query()).isEmpty());
+  EXPECT_TRUE(MakeNewBianHao(r4223, u"xsdzbst"_s, day, t.Query()).isEmpty());
 }
 
 TEST(BianHao, DocumentViewsProbeTheirMasterTableAndType) {
@@ -148,19 +150,19 @@ TEST(BianHao, DocumentViewsProbeTheirMasterTableAndType) {
     EXPECT_EQ(src.Table, QString::fromLatin1(c.table)) << c.view;
     EXPECT_EQ(src.Filter, QString::fromLatin1(c.filter)) << c.view;
   }
-  EXPECT_EQ(BianHaoProbeSql(u"xsdzb"_qs, u"A'"_qs, 3, u"djlx = 4"_qs),
+  EXPECT_EQ(BianHaoProbeSql(u"xsdzb"_s, u"A'"_s, 3, u"djlx = 4"_s),
             u"select djbh from xsdzb where djlx = 4 and djbh starting with 'A''' and CHAR_LENGTH(djbh) = 5 "
-            "order by djbh desc rows 1 to 1"_qs);
-  EXPECT_EQ(BianHaoWalkSql(u"xsdzb"_qs, u"A"_qs, u"A1000"_qs, u"A1999"_qs, u"djlx = 4"_qs),
+            "order by djbh desc rows 1 to 1"_s);
+  EXPECT_EQ(BianHaoWalkSql(u"xsdzb"_s, u"A"_s, u"A1000"_s, u"A1999"_s, u"djlx = 4"_s),
             u"select djbh from xsdzb where djlx = 4 and djbh starting with 'A' and CHAR_LENGTH(djbh) = 5 and "
-            "djbh between 'A1000' and 'A1999' order by djbh"_qs);
+            "djbh between 'A1000' and 'A1999' order by djbh"_s);
 }
 
 // Past the sequence's digits the first free number is the first gap among the taken ones (as if
 // each were probed in turn), found in a few queries however many are taken.
 TEST(BianHao, FirstGapPastTheDigitsInFewQueries) {
   const QDate day(2024, 3, 5);
-  const TBianHaoGuiZeInfo rule = BianHaoGuiZeFromRow({}, u"N"_qs, u"0002"_qs);
+  const TBianHaoGuiZeInfo rule = BianHaoGuiZeFromRow({}, u"N"_s, u"0002"_s);
   const struct {
     int takenTo;  // N01 .. N<takenTo> are taken
     int gap;      // ... except this one (0: none)
@@ -176,9 +178,9 @@ TEST(BianHao, FirstGapPastTheDigitsInFewQueries) {
   for (const auto& c : cases) {
     FakeTable t;
     for (int i = 1; i <= c.takenTo; ++i)
-      if (i != c.gap) t.numbers.insert(BianHaoCandidate(u"N"_qs, i, 2));
-    if (c.junk) t.numbers.insert({u"N100x"_qs, u"N2x00"_qs});
-    EXPECT_EQ(MakeNewBianHao(rule, u"t"_qs, day, t.Query()), QString::fromLatin1(c.expected)) << c.takenTo;
+      if (i != c.gap) t.numbers.insert(BianHaoCandidate(u"N"_s, i, 2));
+    if (c.junk) t.numbers.insert({u"N100x"_s, u"N2x00"_s});
+    EXPECT_EQ(MakeNewBianHao(rule, u"t"_s, day, t.Query()), QString::fromLatin1(c.expected)) << c.takenTo;
     EXPECT_LE(t.queries, c.maxQueries) << c.takenTo;
   }
 }

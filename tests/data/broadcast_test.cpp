@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 struct Sink : INoticeSink {
   struct Got {
@@ -59,7 +61,7 @@ TEST(Broadcast, NoticesInOrderAbout300msApart) {
 
 TEST(Broadcast, ThrowingWindowIsLoggedAndTheNextStillServed) {
   TempRoot root(false);
-  SetAppPaths(root.Path(), u"t"_qs, u"1"_qs);
+  SetAppPaths(root.Path(), u"t"_s, u"1"_s);
   QDir().mkpath(AppInfo.SetPath);
   TDm1 dm;
   dm.tmr1.stop();
@@ -73,8 +75,8 @@ TEST(Broadcast, ThrowingWindowIsLoggedAndTheNextStillServed) {
   ASSERT_EQ(second.got.size(), 1u);
   EXPECT_EQ(dm.fCmdList.CmdCount(), 0);
   const QString log = QString::fromUtf8(ReadFileBytes(AppInfo.LogFile));
-  EXPECT_TRUE(log.contains(u"201103041323"_qs)) << log.toStdString();
-  EXPECT_TRUE(log.contains(u"window failed"_qs));
+  EXPECT_TRUE(log.contains(u"201103041323"_s)) << log.toStdString();
+  EXPECT_TRUE(log.contains(u"window failed"_s));
   EXPECT_TRUE(dm.tmr1.isActive());
   EXPECT_EQ(dm.tmr1.interval(), 300);
 }
@@ -83,29 +85,29 @@ TEST(Broadcast, RightsAndSettingsHandledBeforeTheWindows) {
   TDm1 dm;
   dm.tmr1.stop();
   Sink sink;
-  CurrentUser.Name = u"张三"_qs;
-  CurrentUser.QuanXian = u"000"_qs;
+  CurrentUser.Name = u"张三"_s;
+  CurrentUser.QuanXian = u"000"_s;
   TCommandInfo other;
   other.MessageID = Cmd::RightsChanged;
-  other.Par1 = u"李四"_qs;
-  other.Par2 = u"111"_qs;
+  other.Par1 = u"李四"_s;
+  other.Par2 = u"111"_s;
   TCommandInfo mine = other;
-  mine.Par1 = u"张三"_qs;
-  mine.Par2 = u"0110"_qs;
+  mine.Par1 = u"张三"_s;
+  mine.Par2 = u"0110"_s;
   dm.fCmdList.AddCommand(other);
   dm.fCmdList.AddCommand(mine);
   dm.tmr1Timer();
-  EXPECT_EQ(CurrentUser.QuanXian, u"000"_qs);
+  EXPECT_EQ(CurrentUser.QuanXian, u"000"_s);
   dm.tmr1Timer();
   ASSERT_EQ(sink.got.size(), 2u);
-  EXPECT_EQ(sink.got[1].rights, u"0110"_qs);  // already applied when the window sees it
+  EXPECT_EQ(sink.got[1].rights, u"0110"_s);  // already applied when the window sees it
 
   DataPacket xtsz;
   for (const char* f : {"djxsw", "slxsw", "jexsw"}) xtsz.AddField(QString::fromLatin1(f), FieldType::Integer);
   for (const char* f : {"gsm", "gsdz", "lxr", "dh", "cz", "yb", "wz", "yj"})
     xtsz.AddField(QString::fromLatin1(f), FieldType::String, 100);
-  xtsz.rows.append(DataRow{qint64(3), qint64(1), qint64(4), u"公司"_qs, u"地址"_qs, u"联系人"_qs, u"电话"_qs,
-                           u"传真"_qs, u"邮编"_qs, u"网站"_qs, u"邮件"_qs});
+  xtsz.rows.append(DataRow{qint64(3), qint64(1), qint64(4), u"公司"_s, u"地址"_s, u"联系人"_s, u"电话"_s,
+                           u"传真"_s, u"邮编"_s, u"网站"_s, u"邮件"_s});
   Xtsz.QiYonShiShiTiShi = false;
   Xtsz.ShiShiTiShiHs = 7;
   TCommandInfo settings;
@@ -116,8 +118,8 @@ TEST(Broadcast, RightsAndSettingsHandledBeforeTheWindows) {
   EXPECT_EQ(Xtsz.DanJiaXiaoSu, 3);
   EXPECT_EQ(Xtsz.SuLiangXiaoSu, 1);
   EXPECT_EQ(Xtsz.JinEXiaoSu, 4);
-  EXPECT_EQ(Xtsz.GonSiMin, u"公司"_qs);
-  EXPECT_EQ(Xtsz.YouJian, u"邮件"_qs);
+  EXPECT_EQ(Xtsz.GonSiMin, u"公司"_s);
+  EXPECT_EQ(Xtsz.YouJian, u"邮件"_s);
   EXPECT_FALSE(Xtsz.QiYonShiShiTiShi);
   EXPECT_EQ(Xtsz.ShiShiTiShiHs, 7);
   CurrentUser = TUser();
@@ -133,10 +135,10 @@ TEST(Broadcast, EmptyQueueDoesNothing) {
 }
 
 TEST(MaskSecrets, DigestsNeverReachTheLog) {
-  const QString d = u"d2293e30f0c964c5f6242486aa8a483c"_qs;
-  EXPECT_FALSE(MaskSecrets(u"update ygzl set mm = '"_qs + d + u"' where id = '1'"_qs).contains(d));
-  EXPECT_FALSE(MaskSecrets(u"insert into ygzl(id, mm) values ('1', '"_qs + d + u"')"_qs).contains(d));
-  EXPECT_EQ(MaskSecrets(u"update ygzl set MM='it''s' where id = '7'"_qs), u"update ygzl set MM='******' where id = '7'"_qs);
-  EXPECT_EQ(MaskSecrets(u"select * from xsdzb where lsh = '20240305101112345'"_qs),
-            u"select * from xsdzb where lsh = '20240305101112345'"_qs);
+  const QString d = u"d2293e30f0c964c5f6242486aa8a483c"_s;
+  EXPECT_FALSE(MaskSecrets(u"update ygzl set mm = '"_s + d + u"' where id = '1'"_s).contains(d));
+  EXPECT_FALSE(MaskSecrets(u"insert into ygzl(id, mm) values ('1', '"_s + d + u"')"_s).contains(d));
+  EXPECT_EQ(MaskSecrets(u"update ygzl set MM='it''s' where id = '7'"_s), u"update ygzl set MM='******' where id = '7'"_s);
+  EXPECT_EQ(MaskSecrets(u"select * from xsdzb where lsh = '20240305101112345'"_s),
+            u"select * from xsdzb where lsh = '20240305101112345'"_s);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 TEST(QuanXianMin, CaptionsAtTheirPositions) {
   const struct {
     int pos;
@@ -23,26 +25,26 @@ TEST(QuanXianMin, CaptionsAtTheirPositions) {
 }
 
 TEST(QuanXianMin, PositionFormulasMatchCaptions) {
-  const QString docs[] = {u"其他收入单"_qs, u"销售出库单"_qs, u"销售退货单"_qs, u"其他支出单"_qs,
-                          u"采购入库单"_qs, u"采购退货单"_qs, u"其他出库单"_qs, u"其他入库单"_qs,
-                          u"仓库盘点单"_qs, u"商品拆装单"_qs, u"收款结算单"_qs, u"付款结算单"_qs};
-  const QString acts[] = {u"添加"_qs, u"修改"_qs, u"删除"_qs, u"审核"_qs, u"反审"_qs, u"打印"_qs};
+  const QString docs[] = {u"其他收入单"_s, u"销售出库单"_s, u"销售退货单"_s, u"其他支出单"_s,
+                          u"采购入库单"_s, u"采购退货单"_s, u"其他出库单"_s, u"其他入库单"_s,
+                          u"仓库盘点单"_s, u"商品拆装单"_s, u"收款结算单"_s, u"付款结算单"_s};
+  const QString acts[] = {u"添加"_s, u"修改"_s, u"删除"_s, u"审核"_s, u"反审"_s, u"打印"_s};
   for (int d = 1; d <= 12; ++d)
     for (int a = 1; a <= 6; ++a)
       EXPECT_EQ(QuanXianCaption(QxPos::Document(d, a)), docs[d - 1] + acts[a - 1]) << d << "/" << a;
   EXPECT_EQ(QxPos::Document(12, QxPos::Print), 81);
   EXPECT_EQ(QxPos::MasterData(1, QxPos::CategoryAdd), 82);
   EXPECT_EQ(QxPos::MasterData(2, QxPos::RecordDelete), 92);
-  EXPECT_EQ(QuanXianCaption(QxPos::MasterData(3, QxPos::RecordModify)), u"员工修改"_qs);
+  EXPECT_EQ(QuanXianCaption(QxPos::MasterData(3, QxPos::RecordModify)), u"员工修改"_s);
 }
 
 TEST(QuanXianMin, RefusalWordings) {
-  EXPECT_EQ(QxRefusalDm(21), u"该操作需要：销售出库单打印 权限"_qs);
-  EXPECT_EQ(QxRefusalOpen(100), u"该操作需要“应收单据结算对账”权限"_qs);
-  EXPECT_EQ(QxRefusalMenu(3), u"此操作需要：“系统设置”权限"_qs);
-  EXPECT_EQ(QxRefusalDesign(8), u"此操作需要：打印模板管理 权限！"_qs);
-  EXPECT_EQ(QxRefusalCommand(6), u"当前用户没有“数据备份”权限！"_qs);
-  EXPECT_EQ(QxRefusalStatistics(114), u"当前用户没有“营业利润统计”的权限"_qs);
+  EXPECT_EQ(QxRefusalDm(21), u"该操作需要：销售出库单打印 权限"_s);
+  EXPECT_EQ(QxRefusalOpen(100), u"该操作需要“应收单据结算对账”权限"_s);
+  EXPECT_EQ(QxRefusalMenu(3), u"此操作需要：“系统设置”权限"_s);
+  EXPECT_EQ(QxRefusalDesign(8), u"此操作需要：打印模板管理 权限！"_s);
+  EXPECT_EQ(QxRefusalCommand(6), u"当前用户没有“数据备份”权限！"_s);
+  EXPECT_EQ(QxRefusalStatistics(114), u"当前用户没有“营业利润统计”的权限"_s);
 }
 
 TEST(QuanXianMin, RightsTextTest) {

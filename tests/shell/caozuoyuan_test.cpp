@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CzyTest : public DmFixture {
@@ -22,8 +24,8 @@ class CzyTest : public DmFixture {
   void SetUp() override {
     DmFixture::SetUp();
     RegisterMasterDataForms();
-    Exec(u"insert into ygzl (id, ygxm, kdl) values ('E2', '王五', 0)"_qs);
-    Exec(u"insert into ygzl (id, ygxm, kdl, mm) values ('E3', '赵六', 1, '')"_qs);
+    Exec(u"insert into ygzl (id, ygxm, kdl) values ('E2', '王五', 0)"_s);
+    Exec(u"insert into ygzl (id, ygxm, kdl, mm) values ('E3', '赵六', 1, '')"_s);
   }
   void TearDown() override {
     SetModalRunner({});
@@ -41,7 +43,7 @@ class CzyTest : public DmFixture {
 
 TEST_F(CzyTest, AddAndRemoveOperatorsWithTheirNotices) {
   auto w = Open();
-  EXPECT_EQ(w->Names(), (QStringList{u"赵六"_qs, u"默认员工"_qs}));
+  EXPECT_EQ(w->Names(), (QStringList{u"赵六"_s, u"默认员工"_s}));
   // The pick list chooses 王五.
   SetModalRunner([](QDialog* d) {
     auto* list = qobject_cast<TFrmYuanGonZiLiaoGuanLi*>(d);
@@ -49,81 +51,81 @@ TEST_F(CzyTest, AddAndRemoveOperatorsWithTheirNotices) {
     if (!list) return 0;
     EXPECT_TRUE(list->fIsShowModal);
     list->tmr1Timer();
-    EXPECT_TRUE(list->Cds1->Locate(u"ygxm"_qs, u"王五"_qs));
+    EXPECT_TRUE(list->Cds1->Locate(u"ygxm"_s, u"王五"_s));
     list->SelectRecord();
     return 1;
   });
   w->AddOperator();
-  EXPECT_EQ(ui.LastText(), u"添加操作员成功！"_qs);
-  EXPECT_EQ(Count(u"select kdl from ygzl where id = 'E2'"_qs), 1);
+  EXPECT_EQ(ui.LastText(), u"添加操作员成功！"_s);
+  EXPECT_EQ(Count(u"select kdl from ygzl where id = 'E2'"_s), 1);
   Broadcast();
-  EXPECT_TRUE(w->Names().contains(u"王五"_qs));
+  EXPECT_TRUE(w->Names().contains(u"王五"_s));
   w->AddOperator();
-  EXPECT_EQ(ui.LastText(), u"此员工已经是操作员！"_qs);
+  EXPECT_EQ(ui.LastText(), u"此员工已经是操作员！"_s);
 
-  ASSERT_TRUE(w->SelectName(u"默认员工"_qs));
+  ASSERT_TRUE(w->SelectName(u"默认员工"_s));
   ui.Clear();
   w->DeleteOperator();
-  EXPECT_EQ(ui.LastText(), u"当前登录操作员不能被删除!"_qs);
+  EXPECT_EQ(ui.LastText(), u"当前登录操作员不能被删除!"_s);
   EXPECT_EQ(dm->fCmdList.CmdCount(), 0);
 
-  ASSERT_TRUE(w->SelectName(u"王五"_qs));
+  ASSERT_TRUE(w->SelectName(u"王五"_s));
   w->DeleteOperator();
-  EXPECT_EQ(ui.LastText(), u"操作员删除成功！"_qs);
-  EXPECT_EQ(Count(u"select kdl from ygzl where id = 'E2'"_qs), 0);
+  EXPECT_EQ(ui.LastText(), u"操作员删除成功！"_s);
+  EXPECT_EQ(Count(u"select kdl from ygzl where id = 'E2'"_s), 0);
   Broadcast();
-  EXPECT_FALSE(w->Names().contains(u"王五"_qs));
+  EXPECT_FALSE(w->Names().contains(u"王五"_s));
 }
 
 TEST_F(CzyTest, NoticesFromOtherWindowsKeepTheSelection) {
   auto w = Open();
-  ASSERT_TRUE(w->SelectName(u"赵六"_qs));
+  ASSERT_TRUE(w->SelectName(u"赵六"_s));
   TCommandInfo added;
   added.MessageID = Cmd::OperatorAdded;
-  added.Par1 = u"王五"_qs;
+  added.Par1 = u"王五"_s;
   added.CtrlFormHandle = w->Handle() + 1;
   w->ExecuteCmd(added);
-  EXPECT_TRUE(w->Names().contains(u"王五"_qs));
-  EXPECT_EQ(w->SelectedName(), u"赵六"_qs);
+  EXPECT_TRUE(w->Names().contains(u"王五"_s));
+  EXPECT_EQ(w->SelectedName(), u"赵六"_s);
   w->ExecuteCmd(added);  // a name already listed is not added twice
-  EXPECT_EQ(w->Names().count(u"王五"_qs), 1);
+  EXPECT_EQ(w->Names().count(u"王五"_s), 1);
 
   TCommandInfo removed = added;
   removed.MessageID = Cmd::OperatorRemoved;
   w->ExecuteCmd(removed);
-  EXPECT_FALSE(w->Names().contains(u"王五"_qs));
-  EXPECT_EQ(w->SelectedName(), u"赵六"_qs);
+  EXPECT_FALSE(w->Names().contains(u"王五"_s));
+  EXPECT_EQ(w->SelectedName(), u"赵六"_s);
 }
 
 TEST_F(CzyTest, PasswordChanges) {
   auto w = Open();
-  ASSERT_TRUE(w->SelectName(u"赵六"_qs));
-  Exec(u"update ygzl set mm = 'keep' where id = 'E3'"_qs);
+  ASSERT_TRUE(w->SelectName(u"赵六"_s));
+  Exec(u"update ygzl set mm = 'keep' where id = 'E3'"_s);
   ui.inputAnswers = {std::nullopt};  // cancelled
   w->ChangePassword();
-  EXPECT_EQ(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), u"keep"_qs);
-  ui.inputAnswers = {u"abc"_qs};
+  EXPECT_EQ(First(u"select mm from ygzl where id = 'E3'"_s).toString(), u"keep"_s);
+  ui.inputAnswers = {u"abc"_s};
   w->ChangePassword();
-  EXPECT_EQ(ui.LastText(), u"密码修改成功!"_qs);
-  EXPECT_TRUE(VerifyOperatorPassword(First(u"select mm from ygzl where id = 'E3'"_qs).toString(), u"abc"_qs));
-  EXPECT_TRUE(First(u"select mm from ygzl where id = 'E3'"_qs).toString().startsWith(u"pbkdf2-sha256$"_qs));
+  EXPECT_EQ(ui.LastText(), u"密码修改成功!"_s);
+  EXPECT_TRUE(VerifyOperatorPassword(First(u"select mm from ygzl where id = 'E3'"_s).toString(), u"abc"_s));
+  EXPECT_TRUE(First(u"select mm from ygzl where id = 'E3'"_s).toString().startsWith(u"pbkdf2-sha256$"_s));
 
-  ASSERT_TRUE(w->SelectName(u"默认员工"_qs));
-  ui.inputAnswers = {u"wrong"_qs};
+  ASSERT_TRUE(w->SelectName(u"默认员工"_s));
+  ui.inputAnswers = {u"wrong"_s};
   w->ChangePassword();
-  EXPECT_EQ(ui.LastText(), u"旧密码输入错误!"_qs);
-  ui.inputAnswers = {u""_qs, u"n1"_qs, u"n2"_qs};
+  EXPECT_EQ(ui.LastText(), u"旧密码输入错误!"_s);
+  ui.inputAnswers = {u""_s, u"n1"_s, u"n2"_s};
   w->ChangePassword();
-  EXPECT_EQ(ui.LastText(), u"两次所输入的密码不相同!"_qs);
-  ui.inputAnswers = {u""_qs, u"n1"_qs, u"n1"_qs};
+  EXPECT_EQ(ui.LastText(), u"两次所输入的密码不相同!"_s);
+  ui.inputAnswers = {u""_s, u"n1"_s, u"n1"_s};
   w->ChangePassword();
-  EXPECT_TRUE(VerifyOperatorPassword(CurrentUser.Pass, u"n1"_qs));
-  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_qs).toString(), CurrentUser.Pass);
+  EXPECT_TRUE(VerifyOperatorPassword(CurrentUser.Pass, u"n1"_s));
+  EXPECT_EQ(First(u"select mm from ygzl where ygxm = '默认员工'"_s).toString(), CurrentUser.Pass);
 }
 
 TEST_F(CzyTest, EveryRightsColumnIsInView) {
   TFrmCaoZuoYuanQuanXianGuanLi r;
-  r.CtrlMemberName = u"默认员工"_qs;
+  r.CtrlMemberName = u"默认员工"_s;
   r.show();
   QTest::qWait(20);
   ASSERT_TRUE(r.isVisible());
@@ -140,14 +142,14 @@ TEST_F(CzyTest, EveryRightsColumnIsInView) {
     }
     EXPECT_GE(h->sectionSize(0), g->fontMetrics().horizontalAdvance(g->item(1, 0)->text())) << tab;
   }
-  EXPECT_EQ(r.DbGrd1->horizontalHeaderItem(6)->text(), u"打印"_qs);
+  EXPECT_EQ(r.DbGrd1->horizontalHeaderItem(6)->text(), u"打印"_s);
 }
 
 TEST_F(CzyTest, RightsPositionsOfTheGrids) {
   TFrmCaoZuoYuanQuanXianGuanLi r;
   EXPECT_EQ(r.DbGrd1->rowCount(), 12);
   EXPECT_EQ(r.DbGrd2->rowCount(), 3);
-  EXPECT_EQ(r.DbGrd1->item(1, 0)->text(), u"销售出库单"_qs);
+  EXPECT_EQ(r.DbGrd1->item(1, 0)->text(), u"销售出库单"_s);
   struct Case {
     QTableWidget* grid;
     int row, col, pos;
@@ -183,19 +185,19 @@ TEST_F(CzyTest, RightsRoundTripAndNotice) {
   // A stored text longer than 115 characters: its first 115, saved back as exactly 115.
   QString stored;
   for (int i = 0; i < 130; ++i) stored += (i % 3 == 0) ? u'1' : u'0';
-  Exec(u"update ygzl set qx = '"_qs + stored + u"' where id = 'E3'"_qs);
+  Exec(u"update ygzl set qx = '"_s + stored + u"' where id = 'E3'"_s);
   TFrmCaoZuoYuanQuanXianGuanLi r;
-  r.CtrlMemberName = u"赵六"_qs;
+  r.CtrlMemberName = u"赵六"_s;
   ASSERT_TRUE(r.LoadQx());
   r.Save();
-  EXPECT_EQ(ui.LastText(), u"权限修改成功！"_qs);
+  EXPECT_EQ(ui.LastText(), u"权限修改成功！"_s);
   QString expected = stored.left(115);
   for (int p : {1, 2, 115}) expected[p - 1] = u'0';
-  const QString saved = First(u"select qx from ygzl where id = 'E3'"_qs).toString();
+  const QString saved = First(u"select qx from ygzl where id = 'E3'"_s).toString();
   EXPECT_EQ(saved, expected);
 
   // The own rights keep the operators right; the notice reaches CurrentUser.
-  Exec(u"update ygzl set qx = '"_qs + QString(115, u'1') + u"' where ygxm = '默认员工'"_qs);
+  Exec(u"update ygzl set qx = '"_s + QString(115, u'1') + u"' where ygxm = '默认员工'"_s);
   TFrmCaoZuoYuanQuanXianGuanLi self;
   self.CtrlMemberName = CurrentUser.Name;
   ASSERT_TRUE(self.LoadQx());
@@ -209,14 +211,14 @@ TEST_F(CzyTest, RightsRoundTripAndNotice) {
   EXPECT_TRUE(CurrentUser.GetQuanXian(84));
 
   TFrmCaoZuoYuanQuanXianGuanLi none;
-  none.CtrlMemberName = u"无此人"_qs;
+  none.CtrlMemberName = u"无此人"_s;
   EXPECT_FALSE(none.LoadQx());
-  EXPECT_EQ(ui.LastText(), u"此操作员不存在！"_qs);
+  EXPECT_EQ(ui.LastText(), u"此操作员不存在！"_s);
 }
 
 TEST_F(CzyTest, MenuItemsAreRegistered) {
-  for (const QString& name : {u"TFrmSangPinZiLiaoGuanLi"_qs, u"TFrmWangLaiDanWeiGuanLi"_qs,
-                              u"TFrmYuanGonZiLiaoGuanLi"_qs})
+  for (const QString& name : {u"TFrmSangPinZiLiaoGuanLi"_s, u"TFrmWangLaiDanWeiGuanLi"_s,
+                              u"TFrmYuanGonZiLiaoGuanLi"_s})
     EXPECT_TRUE(FormRegistry::IsRegistered(name)) << name.toStdString();
 }
 

@@ -17,45 +17,47 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class DialogsTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetAppPaths(root.Path(), u"进销存"_qs, u"2017.03.16"_qs); }
+  void SetUp() override { SetAppPaths(root.Path(), u"进销存"_s, u"2017.03.16"_s); }
   TempRoot root{false};
   ScriptedOperatorUi ui;
   ScopedOperatorUi guard{&ui};
 };
 
 TEST_F(DialogsTest, ContactBoxShowsNameVersionAndSettings) {
-  IniWriteString(u"WangZhi"_qs, kContactSection, u"https://example.org/"_qs, AppInfo.IniFile);
-  IniWriteString(u"QQ"_qs, kContactSection, u"12345"_qs, AppInfo.IniFile);
+  IniWriteString(u"WangZhi"_s, kContactSection, u"https://example.org/"_s, AppInfo.IniFile);
+  IniWriteString(u"QQ"_s, kContactSection, u"12345"_s, AppInfo.IniFile);
   TFrmLianXiWoMen box;
-  EXPECT_EQ(box.windowTitle(), u"联系我们"_qs);
-  EXPECT_EQ(box.lbl1->text(), u"进销存_单机版"_qs);
-  EXPECT_EQ(box.lbl2->text(), u"V 2017.03.16"_qs);
-  EXPECT_EQ(box.lbledt1->text(), u"https://example.org/"_qs);
-  EXPECT_EQ(box.lbledt3->text(), u"12345"_qs);
+  EXPECT_EQ(box.windowTitle(), u"联系我们"_s);
+  EXPECT_EQ(box.lbl1->text(), u"进销存_单机版"_s);
+  EXPECT_EQ(box.lbl2->text(), u"V 2017.03.16"_s);
+  EXPECT_EQ(box.lbledt1->text(), u"https://example.org/"_s);
+  EXPECT_EQ(box.lbledt3->text(), u"12345"_s);
   EXPECT_TRUE(box.lbledt2->text().isEmpty());
   for (QLineEdit* e : {box.lbledt1, box.lbledt2, box.lbledt3, box.lbledt4, box.lbledt5}) EXPECT_TRUE(e->isReadOnly());
   box.show();
   QTest::mouseClick(box.lbledt1, Qt::LeftButton);
-  EXPECT_EQ(ui.Texts(u"url"_qs), QStringList{u"https://example.org/"_qs});
+  EXPECT_EQ(ui.Texts(u"url"_s), QStringList{u"https://example.org/"_s});
 }
 
 TEST_F(DialogsTest, ContactBoxWithoutAddressSaysSo) {
   TFrmLianXiWoMen box;
   box.lbledt1Click();
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"尚未设置此项的网址！"_qs});
-  EXPECT_TRUE(ui.Texts(u"url"_qs).isEmpty());
+  EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"尚未设置此项的网址！"_s});
+  EXPECT_TRUE(ui.Texts(u"url"_s).isEmpty());
 }
 
 TEST_F(DialogsTest, NumberingEditorForcesZerosAndShowsTheSample) {
   FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
   SetClock(&clock);
   TFrmBianHaoBuiZe dlg;
-  dlg.SetRule(u"xsdzbst"_qs, u"销售出库单编号设置"_qs);
-  EXPECT_EQ(dlg.lbl1->text(), u"销售出库单编号设置"_qs);
+  dlg.SetRule(u"xsdzbst"_s, u"销售出库单编号设置"_s);
+  EXPECT_EQ(dlg.lbl1->text(), u"销售出库单编号设置"_s);
   EXPECT_EQ(dlg.edtBhqz->maxLength(), 6);
   struct Case {
     const char16_t* prefix;
@@ -84,22 +86,22 @@ TEST_F(DialogsTest, NumberingEditorForcesZerosAndShowsTheSample) {
     EXPECT_EQ(dlg.edtSl->text(), QString::fromUtf16(c.sample));
   }
   // The combos show what the rule forced.
-  EXPECT_EQ(dlg.cbbRws->currentText(), u"0"_qs);
+  EXPECT_EQ(dlg.cbbRws->currentText(), u"0"_s);
   // A change of any control refreshes the sample.
   dlg.cbbSxhws->setCurrentIndex(5);
-  EXPECT_EQ(dlg.edtSl->text(), u"B2024000001"_qs);
-  dlg.edtBhqz->setText(u"C"_qs);
-  EXPECT_EQ(dlg.edtSl->text(), u"C2024000001"_qs);
+  EXPECT_EQ(dlg.edtSl->text(), u"B2024000001"_s);
+  dlg.edtBhqz->setText(u"C"_s);
+  EXPECT_EQ(dlg.edtSl->text(), u"C2024000001"_s);
   SetClock(nullptr);
 }
 
 TEST_F(DialogsTest, MiscSettingsSaveToTheAccountSetIni) {
-  SetZtInfo(u"演示"_qs, u"demo"_qs);
+  SetZtInfo(u"演示"_s, u"demo"_s);
   QDir().mkpath(ZtInfo.Path);
   Xtsz.QiYonShiShiTiShi = true;
   Xtsz.ShiShiTiShiHs = 10;
   TFrmPuTonSeZhi dlg;
-  EXPECT_EQ(dlg.windowTitle(), u"杂项设置"_qs);
+  EXPECT_EQ(dlg.windowTitle(), u"杂项设置"_s);
   EXPECT_TRUE(dlg.ChkShiShiTiShi->isChecked());
   EXPECT_EQ(dlg.SEdtShiShiTiShiHang->value(), 10);
   EXPECT_EQ(dlg.SEdtShiShiTiShiHang->minimum(), 1);
@@ -110,15 +112,15 @@ TEST_F(DialogsTest, MiscSettingsSaveToTheAccountSetIni) {
   EXPECT_FALSE(dlg.SEdtShiShiTiShiHang->isEnabled());  // disabled, but its value still saved
   dlg.btnSave->click();
   EXPECT_TRUE(dlg.HasSave);
-  EXPECT_FALSE(IniReadBool(u"QiYonShiShiTiShi"_qs, u"sys"_qs, ZtInfo.IniFile, true));
-  EXPECT_EQ(IniReadInteger(u"ShiShiTiShiHangSu"_qs, u"sys"_qs, ZtInfo.IniFile, 0), 25);
+  EXPECT_FALSE(IniReadBool(u"QiYonShiShiTiShi"_s, u"sys"_s, ZtInfo.IniFile, true));
+  EXPECT_EQ(IniReadInteger(u"ShiShiTiShiHangSu"_s, u"sys"_s, ZtInfo.IniFile, 0), 25);
   EXPECT_FALSE(Xtsz.QiYonShiShiTiShi);
   EXPECT_EQ(Xtsz.ShiShiTiShiHs, 25);
   Xtsz = TXtszInfo{};
 }
 
 TEST_F(DialogsTest, MiscSettingsCancelWritesNothing) {
-  SetZtInfo(u"演示"_qs, u"demo"_qs);
+  SetZtInfo(u"演示"_s, u"demo"_s);
   TFrmPuTonSeZhi dlg;
   dlg.ChkShiShiTiShi->setChecked(false);
   dlg.btnCancel->click();

@@ -11,24 +11,26 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetAppPaths(root.Path(), u"进销存"_qs, u"2017.03.16"_qs);
-    RegisterTestForm(u"TFrmTestList"_qs);
+    SetAppPaths(root.Path(), u"进销存"_s, u"2017.03.16"_s);
+    RegisterTestForm(u"TFrmTestList"_s);
     NeedCloseConfirm = true;
     win = std::make_unique<TFrmZuCuangKou>();
     win->fAutoStart = false;
-    CurrentUser.Name = u"张三"_qs;
+    CurrentUser.Name = u"张三"_s;
     CurrentUser.QuanXian = RightsWith({});
     win->show();
   }
   void TearDown() override {
     NeedCloseConfirm = false;
     win.reset();
-    FormRegistry::Unregister(u"TFrmTestList"_qs);
+    FormRegistry::Unregister(u"TFrmTestList"_s);
   }
   QStringList TabNames() const {
     QStringList n;
@@ -44,24 +46,24 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, ShowMdiFormWithoutRightShowsRefusalAndOpensNothing) {
   const int before = TestListForm::created;
-  EXPECT_EQ(win->ShowMdiForm(u"TFrmTestList"_qs, 100), nullptr);
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"该操作需要“应收单据结算对账”权限"_qs});
+  EXPECT_EQ(win->ShowMdiForm(u"TFrmTestList"_s, 100), nullptr);
+  EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"该操作需要“应收单据结算对账”权限"_s});
   EXPECT_EQ(TestListForm::created, before);
   EXPECT_TRUE(win->ChildForms().isEmpty());
   EXPECT_EQ(win->RPgc1()->count(), 0);
 }
 
 TEST_F(MainWindowTest, PositionTwoAlwaysOpensAndUnknownClassOpensNothing) {
-  EXPECT_NE(win->ShowMdiForm(u"TFrmTestList"_qs, 2), nullptr);
-  EXPECT_EQ(win->ShowMdiForm(u"TFrmNotThere"_qs, 2), nullptr);
+  EXPECT_NE(win->ShowMdiForm(u"TFrmTestList"_s, 2), nullptr);
+  EXPECT_EQ(win->ShowMdiForm(u"TFrmNotThere"_s, 2), nullptr);
   EXPECT_EQ(win->ChildForms().size(), 1);
   EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(MainWindowTest, TwoWindowsOfOneClassGetTwoTabsAndTabsFollowWindows) {
   CurrentUser.QuanXian = RightsWith({100});
-  QPointer<QWidget> a = win->ShowMdiForm(u"TFrmTestList"_qs, 100);
-  QPointer<QWidget> b = win->ShowMdiForm(u"TFrmTestList"_qs, 100);
+  QPointer<QWidget> a = win->ShowMdiForm(u"TFrmTestList"_s, 100);
+  QPointer<QWidget> b = win->ShowMdiForm(u"TFrmTestList"_s, 100);
   ASSERT_TRUE(a && b);
   auto* fa = qobject_cast<TFrmBase*>(a.data());
   auto* fb = qobject_cast<TFrmBase*>(b.data());
@@ -69,7 +71,7 @@ TEST_F(MainWindowTest, TwoWindowsOfOneClassGetTwoTabsAndTabsFollowWindows) {
   EXPECT_TRUE(b->parentWidget()->isMaximized());
   ASSERT_EQ(TabNames(), (QStringList{fa->TabSheetName, fb->TabSheetName}));
   EXPECT_NE(fa->TabSheetName, fb->TabSheetName);
-  EXPECT_EQ(win->RPgc1()->tabText(0), u"测试列表"_qs);
+  EXPECT_EQ(win->RPgc1()->tabText(0), u"测试列表"_s);
 
   // Choosing a tab brings its window to the front.
   win->RPgc1()->setCurrentIndex(0);
@@ -100,20 +102,20 @@ TEST_F(MainWindowTest, TwoWindowsOfOneClassGetTwoTabsAndTabsFollowWindows) {
 }
 
 TEST_F(MainWindowTest, TabHostCallsForUnknownNamesDoNothing) {
-  win->tsAdd(u"_x1"_qs, u"甲"_qs);
-  win->TsFree(u"_none"_qs);
-  win->TsActive(u"_none"_qs);
-  EXPECT_EQ(TabNames(), QStringList{u"_x1"_qs});
-  win->TsFree(u"_x1"_qs);
+  win->tsAdd(u"_x1"_s, u"甲"_s);
+  win->TsFree(u"_none"_s);
+  win->TsActive(u"_none"_s);
+  EXPECT_EQ(TabNames(), QStringList{u"_x1"_s});
+  win->TsFree(u"_x1"_s);
   EXPECT_EQ(win->RPgc1()->count(), 0);
 }
 
 TEST_F(MainWindowTest, NoToTheCloseQuestionKeepsEveryWindow) {
-  QPointer<QWidget> a = win->ShowMdiForm(u"TFrmTestList"_qs, 2);
-  QPointer<QWidget> b = win->ShowMdiForm(u"TFrmTestList"_qs, 2);
+  QPointer<QWidget> a = win->ShowMdiForm(u"TFrmTestList"_s, 2);
+  QPointer<QWidget> b = win->ShowMdiForm(u"TFrmTestList"_s, 2);
   ui.yesNoAnswers = {kIdNo};
   EXPECT_FALSE(win->close());
-  EXPECT_EQ(ui.Texts(u"ask"_qs), QStringList{u"确认要关闭软件吗？"_qs});
+  EXPECT_EQ(ui.Texts(u"ask"_s), QStringList{u"确认要关闭软件吗？"_s});
   Pump();
   EXPECT_TRUE(win->isVisible());
   EXPECT_TRUE(a && b);
@@ -129,7 +131,7 @@ TEST_F(MainWindowTest, NoToTheCloseQuestionKeepsEveryWindow) {
 TEST_F(MainWindowTest, ClearedConfirmFlagClosesWithoutAsking) {
   NeedCloseConfirm = false;
   EXPECT_TRUE(win->close());
-  EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
+  EXPECT_TRUE(ui.Texts(u"ask"_s).isEmpty());
 }
 
 TEST_F(MainWindowTest, StartPageCannotBeClosed) {
@@ -137,7 +139,7 @@ TEST_F(MainWindowTest, StartPageCannotBeClosed) {
   TFrmTuXinCanDan* page = win->StartPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(FrmTuXinCanDan, page);
-  EXPECT_TRUE(win->windowTitle().startsWith(AppInfo.Name + u" V2017.03.16"_qs));
+  EXPECT_TRUE(win->windowTitle().startsWith(AppInfo.Name + u" V2017.03.16"_s));
   page->close();
   win->MdiArea()->closeAllSubWindows();
   const int tab = win->RPgc1()->count() - 1;
@@ -161,12 +163,12 @@ struct ChainRun {
         return name != failAt;
       };
     };
-    s.XuanZeZangTao = step(u"XuanZeZangTao"_qs);
-    s.dmDbCheck = step(u"dmDbCheck"_qs);
-    s.DenLu = step(u"DenLu"_qs);
-    s.UpdateDbStruct = step(u"UpdateDbStruct"_qs);
-    s.GetXtSz = step(u"GetXtSz"_qs);
-    s.GetDyMb = step(u"GetDyMb"_qs);
+    s.XuanZeZangTao = step(u"XuanZeZangTao"_s);
+    s.dmDbCheck = step(u"dmDbCheck"_s);
+    s.DenLu = step(u"DenLu"_s);
+    s.UpdateDbStruct = step(u"UpdateDbStruct"_s);
+    s.GetXtSz = step(u"GetXtSz"_s);
+    s.GetDyMb = step(u"GetDyMb"_s);
     return s;
   }
 };
@@ -174,16 +176,16 @@ struct ChainRun {
 TEST_F(MainWindowTest, ChainRunsEveryStepInOrderThenSetsStatusAndStartPage) {
   ChainRun run;
   win->Steps = run.Steps(QString());
-  SetZtInfo(u"演示账套"_qs, u"demo"_qs);
-  Xtsz.GonSiMin = u"某某商贸"_qs;
+  SetZtInfo(u"演示账套"_s, u"demo"_s);
+  Xtsz.GonSiMin = u"某某商贸"_s;
   win->tmr1Timer();
-  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_qs, u"dmDbCheck"_qs, u"DenLu"_qs, u"UpdateDbStruct"_qs,
-                                    u"GetXtSz"_qs, u"GetDyMb"_qs}));
+  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_s, u"dmDbCheck"_s, u"DenLu"_s, u"UpdateDbStruct"_s,
+                                    u"GetXtSz"_s, u"GetDyMb"_s}));
   EXPECT_TRUE(win->StartedUp());
-  EXPECT_EQ(win->StatText(0), u"当前账套： 演示账套"_qs);
-  EXPECT_EQ(win->StatText(1), u"登录操作员： 张三"_qs);
-  EXPECT_EQ(win->StartPage()->lbl1->text(), u"某某商贸"_qs);
-  EXPECT_EQ(win->StartPage()->lbl5->text(), u"V2017.03.16"_qs);
+  EXPECT_EQ(win->StatText(0), u"当前账套： 演示账套"_s);
+  EXPECT_EQ(win->StatText(1), u"登录操作员： 张三"_s);
+  EXPECT_EQ(win->StartPage()->lbl1->text(), u"某某商贸"_s);
+  EXPECT_EQ(win->StartPage()->lbl5->text(), u"V2017.03.16"_s);
   EXPECT_EQ(win->StartPage()->lbl1->geometry().right() + 1, win->StartPage()->lbl5->geometry().left());
   EXPECT_TRUE(NeedCloseConfirm);
   Pump();
@@ -191,7 +193,7 @@ TEST_F(MainWindowTest, ChainRunsEveryStepInOrderThenSetsStatusAndStartPage) {
 }
 
 TEST_F(MainWindowTest, FailedStepEndsTheProgramWithoutTheCloseQuestion) {
-  for (const QString& failAt : {u"XuanZeZangTao"_qs, u"DenLu"_qs, u"GetDyMb"_qs}) {
+  for (const QString& failAt : {u"XuanZeZangTao"_s, u"DenLu"_s, u"GetDyMb"_s}) {
     SCOPED_TRACE(failAt.toStdString());
     NeedCloseConfirm = true;
     win.reset();
@@ -206,7 +208,7 @@ TEST_F(MainWindowTest, FailedStepEndsTheProgramWithoutTheCloseQuestion) {
     EXPECT_FALSE(NeedCloseConfirm);
     Pump();
     EXPECT_FALSE(win->isVisible());
-    EXPECT_TRUE(ui.Texts(u"ask"_qs).isEmpty());
+    EXPECT_TRUE(ui.Texts(u"ask"_s).isEmpty());
   }
 }
 
@@ -224,31 +226,31 @@ TEST_F(MainWindowTest, ChainStartsOnceFromTheFirstShow) {
   win.reset();
   win = std::make_unique<TFrmZuCuangKou>();
   ChainRun run;
-  win->Steps = run.Steps(u"DenLu"_qs);
+  win->Steps = run.Steps(u"DenLu"_s);
   win->show();
   EXPECT_TRUE(run.order.isEmpty());  // the timer fires after the window is on the screen
   Pump(50);
-  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_qs, u"dmDbCheck"_qs, u"DenLu"_qs}));
+  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_s, u"dmDbCheck"_s, u"DenLu"_s}));
 }
 
 TEST(FormRegistry, RegisterCreateAndUnregister) {
-  EXPECT_FALSE(FormRegistry::IsRegistered(u"TFrmRegTest"_qs));
-  EXPECT_EQ(FormRegistry::Create(u"TFrmRegTest"_qs), nullptr);
-  RegisterTestForm(u"TFrmRegTest"_qs);
-  EXPECT_TRUE(FormRegistry::IsRegistered(u"TFrmRegTest"_qs));
-  EXPECT_TRUE(FormRegistry::Names().contains(u"TFrmRegTest"_qs));
+  EXPECT_FALSE(FormRegistry::IsRegistered(u"TFrmRegTest"_s));
+  EXPECT_EQ(FormRegistry::Create(u"TFrmRegTest"_s), nullptr);
+  RegisterTestForm(u"TFrmRegTest"_s);
+  EXPECT_TRUE(FormRegistry::IsRegistered(u"TFrmRegTest"_s));
+  EXPECT_TRUE(FormRegistry::Names().contains(u"TFrmRegTest"_s));
   QWidget owner;
   TFormArgs args;
   args.Owner = &owner;
   args.DanJuXianShiFangShi = 2;
   args.CmdFormHwnd = 77;
-  auto* f = dynamic_cast<TestListForm*>(FormRegistry::Create(u"TFrmRegTest"_qs, args));
+  auto* f = dynamic_cast<TestListForm*>(FormRegistry::Create(u"TFrmRegTest"_s, args));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->parentWidget(), &owner);
   EXPECT_EQ(f->mode, 2);
   EXPECT_EQ(f->cmdHwnd, 77);
-  FormRegistry::Unregister(u"TFrmRegTest"_qs);
-  EXPECT_FALSE(FormRegistry::IsRegistered(u"TFrmRegTest"_qs));
+  FormRegistry::Unregister(u"TFrmRegTest"_s);
+  EXPECT_FALSE(FormRegistry::IsRegistered(u"TFrmRegTest"_s));
 }
 
 }  // namespace

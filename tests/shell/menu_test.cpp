@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Expected {
@@ -100,8 +102,8 @@ TEST(MainMenuTable, MatchesTheMenuTreeInOrder) {
                     QString::fromUtf16(e.cls) + u'|' + QString::number(e.pos);
   }
   for (const TMenuItemDef& d : MainMenuTable()) {
-    if (d.Action == TMenuAction::Separator && d.Path.startsWith(u"系统维护"_qs)) continue;
-    actual << d.Path + u'|' + (d.Action == TMenuAction::Separator ? u"-"_qs : d.Caption) + u'|' + d.ClassName +
+    if (d.Action == TMenuAction::Separator && d.Path.startsWith(u"系统维护"_s)) continue;
+    actual << d.Path + u'|' + (d.Action == TMenuAction::Separator ? u"-"_s : d.Caption) + u'|' + d.ClassName +
                   u'|' + QString::number(d.Pos);
   }
   EXPECT_EQ(actual, expected);
@@ -111,18 +113,18 @@ TEST(MainMenuTable, NumberingItemsCarryRuleNameAndHeading) {
   QStringList rules;
   for (const TMenuItemDef& d : MainMenuTable())
     if (d.Action == TMenuAction::BianHaoGuiZe) rules << d.RuleName + u'=' + d.Heading;
-  EXPECT_EQ(rules, (QStringList{u"srdzbst=收入编号设置"_qs, u"xsdzbst=销售出库单编号设置"_qs,
-                                u"xsthdzbst=销售退货入库单编号设置"_qs, u"skdzbst=收款单编号设置"_qs,
-                                u"zcdzbst=支出单编号设置"_qs, u"cgdzbst=采购入库单编号设置"_qs,
-                                u"cgthdzbst=采购退货出库单编号设置"_qs, u"fkdzbst=付款单编号设置"_qs,
-                                u"sprkdzbst=商品入库单编号设置"_qs, u"spckdzbst=商品出库单编号设置"_qs,
-                                u"ckpddzbst=仓库盘点单编号设置"_qs, u"spczdzbst=商品拆装单编号设置"_qs}));
+  EXPECT_EQ(rules, (QStringList{u"srdzbst=收入编号设置"_s, u"xsdzbst=销售出库单编号设置"_s,
+                                u"xsthdzbst=销售退货入库单编号设置"_s, u"skdzbst=收款单编号设置"_s,
+                                u"zcdzbst=支出单编号设置"_s, u"cgdzbst=采购入库单编号设置"_s,
+                                u"cgthdzbst=采购退货出库单编号设置"_s, u"fkdzbst=付款单编号设置"_s,
+                                u"sprkdzbst=商品入库单编号设置"_s, u"spckdzbst=商品出库单编号设置"_s,
+                                u"ckpddzbst=仓库盘点单编号设置"_s, u"spczdzbst=商品拆装单编号设置"_s}));
 }
 
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetAppPaths(root.Path(), u"进销存"_qs, u"2017.03.16"_qs);
+    SetAppPaths(root.Path(), u"进销存"_s, u"2017.03.16"_s);
     NeedCloseConfirm = false;
     win = std::make_unique<TFrmZuCuangKou>();
     win->fAutoStart = false;
@@ -138,27 +140,27 @@ class MenuTest : public ::testing::Test {
 TEST_F(MenuTest, MenuBarHasTheEightAreasInOrder) {
   QStringList titles;
   for (QAction* a : win->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{u"系统维护"_qs, u"购销管理"_qs, u"钱流管理"_qs, u"仓库管理"_qs, u"资料管理"_qs,
-                                 u"对账统计"_qs, u"运营分析"_qs, u"帮助与联系"_qs}));
+  EXPECT_EQ(titles, (QStringList{u"系统维护"_s, u"购销管理"_s, u"钱流管理"_s, u"仓库管理"_s, u"资料管理"_s,
+                                 u"对账统计"_s, u"运营分析"_s, u"帮助与联系"_s}));
 }
 
 TEST_F(MenuTest, UnregisteredClassesAreDisabledAndLightUpWhenRegistered) {
-  QAction* list = win->MenuAction(u"购销管理"_qs, u"销售出库单据管理"_qs);
+  QAction* list = win->MenuAction(u"购销管理"_s, u"销售出库单据管理"_s);
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->isEnabled());
   list->trigger();  // a disabled item opens nothing, not even a placeholder
   EXPECT_TRUE(win->ChildForms().isEmpty());
 
-  EXPECT_TRUE(win->MenuAction(u"系统维护/单据编号规则设置"_qs, u"收入单"_qs)->isEnabled());
-  EXPECT_TRUE(win->MenuAction(u"帮助与联系/联系我们"_qs, u"其他联系方式"_qs)->isEnabled());
-  EXPECT_TRUE(win->MenuAction(u"系统维护"_qs, u"退出系统"_qs)->isEnabled());
+  EXPECT_TRUE(win->MenuAction(u"系统维护/单据编号规则设置"_s, u"收入单"_s)->isEnabled());
+  EXPECT_TRUE(win->MenuAction(u"帮助与联系/联系我们"_s, u"其他联系方式"_s)->isEnabled());
+  EXPECT_TRUE(win->MenuAction(u"系统维护"_s, u"退出系统"_s)->isEnabled());
 
-  RegisterTestForm(u"TFrmXiaoSouDanGuanLi"_qs);
+  RegisterTestForm(u"TFrmXiaoSouDanGuanLi"_s);
   win->UpdateMenuState();
   EXPECT_TRUE(list->isEnabled());
   list->trigger();
   EXPECT_EQ(win->ChildForms().size(), 1);
-  FormRegistry::Unregister(u"TFrmXiaoSouDanGuanLi"_qs);
+  FormRegistry::Unregister(u"TFrmXiaoSouDanGuanLi"_s);
 }
 
 TEST_F(MenuTest, SubMenuIsEnabledOnlyWithAnEnabledItem) {
@@ -169,31 +171,31 @@ TEST_F(MenuTest, SubMenuIsEnabledOnlyWithAnEnabledItem) {
           if (s->text() == title && s->menu()) return s;
     return nullptr;
   };
-  QAction* sales = subMenu(u"运营分析"_qs, u"商品销售情况统计"_qs);
+  QAction* sales = subMenu(u"运营分析"_s, u"商品销售情况统计"_s);
   ASSERT_NE(sales, nullptr);
   EXPECT_FALSE(sales->isEnabled());  // neither statistics window is registered here
-  RegisterTestForm(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs);
+  RegisterTestForm(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_s);
   win->UpdateMenuState();
   EXPECT_TRUE(sales->isEnabled());
-  FormRegistry::Unregister(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs);
+  FormRegistry::Unregister(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_s);
   win->UpdateMenuState();
   EXPECT_FALSE(sales->isEnabled());
-  QAction* settings = subMenu(u"系统维护"_qs, u"相关设置"_qs);
+  QAction* settings = subMenu(u"系统维护"_s, u"相关设置"_s);
   ASSERT_NE(settings, nullptr);
-  EXPECT_EQ(settings->isEnabled(), win->MenuAction(u"系统维护/相关设置"_qs, u"系统设置"_qs)->isEnabled() ||
-                                       win->MenuAction(u"系统维护/相关设置"_qs, u"杂项设置"_qs)->isEnabled());
+  EXPECT_EQ(settings->isEnabled(), win->MenuAction(u"系统维护/相关设置"_s, u"系统设置"_s)->isEnabled() ||
+                                       win->MenuAction(u"系统维护/相关设置"_s, u"杂项设置"_s)->isEnabled());
 }
 
 TEST_F(MenuTest, ReportItemChecksItsRight) {
-  RegisterTestForm(u"TFrmSangPinJinCunBaoBiao"_qs);
+  RegisterTestForm(u"TFrmSangPinJinCunBaoBiao"_s);
   win->UpdateMenuState();
-  win->MenuAction(u"对账统计"_qs, u"商品库存结存报表"_qs)->trigger();
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"该操作需要“商品出入库明细报表”权限"_qs});
+  win->MenuAction(u"对账统计"_s, u"商品库存结存报表"_s)->trigger();
+  EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"该操作需要“商品出入库明细报表”权限"_s});
   EXPECT_TRUE(win->ChildForms().isEmpty());
   CurrentUser.QuanXian = RightsWith({107});
-  win->MenuAction(u"对账统计"_qs, u"商品库存结存报表"_qs)->trigger();
+  win->MenuAction(u"对账统计"_s, u"商品库存结存报表"_s)->trigger();
   EXPECT_EQ(win->ChildForms().size(), 1);
-  FormRegistry::Unregister(u"TFrmSangPinJinCunBaoBiao"_qs);
+  FormRegistry::Unregister(u"TFrmSangPinJinCunBaoBiao"_s);
 }
 
 TEST_F(MenuTest, BackupAndRestoreVisibleUpdateHidden) {
@@ -203,48 +205,48 @@ TEST_F(MenuTest, BackupAndRestoreVisibleUpdateHidden) {
     ASSERT_NE(a, nullptr) << name;
     EXPECT_TRUE(a->isVisible()) << name;
   }
-  auto* update = win->findChild<QAction*>(u"N75"_qs);
+  auto* update = win->findChild<QAction*>(u"N75"_s);
   ASSERT_NE(update, nullptr);
-  EXPECT_EQ(update->text(), u"在线升级"_qs);
+  EXPECT_EQ(update->text(), u"在线升级"_s);
   EXPECT_FALSE(update->isVisible());
 }
 
 TEST_F(MenuTest, BackupAndRestoreRunTheSuppliedRoutines) {
-  QAction* backup = win->MenuAction(u"系统维护"_qs, u"账套数据备份"_qs);
-  QAction* restore = win->MenuAction(u"系统维护"_qs, u"账套数据恢复"_qs);
+  QAction* backup = win->MenuAction(u"系统维护"_s, u"账套数据备份"_s);
+  QAction* restore = win->MenuAction(u"系统维护"_s, u"账套数据恢复"_s);
   const TShellHooks saved = ShellHooks();
   ShellHooks().Ztbf = nullptr;
   ShellHooks().ZtHf = nullptr;
   win->UpdateMenuState();
   EXPECT_FALSE(backup->isEnabled());
   QStringList calls;
-  ShellHooks().Ztbf = [&] { calls << u"Ztbf"_qs; };
-  ShellHooks().ZtHf = [&] { calls << u"ZtHf"_qs; };
+  ShellHooks().Ztbf = [&] { calls << u"Ztbf"_s; };
+  ShellHooks().ZtHf = [&] { calls << u"ZtHf"_s; };
   win->UpdateMenuState();
   EXPECT_TRUE(backup->isEnabled());
   backup->trigger();
   restore->trigger();
-  EXPECT_EQ(calls, (QStringList{u"Ztbf"_qs, u"ZtHf"_qs}));
+  EXPECT_EQ(calls, (QStringList{u"Ztbf"_s, u"ZtHf"_s}));
   ShellHooks() = saved;
 }
 
 TEST_F(MenuTest, HelpAddressesComeFromSettings) {
-  QAction* site = win->MenuAction(u"帮助与联系"_qs, u"Quorlen网站"_qs);
+  QAction* site = win->MenuAction(u"帮助与联系"_s, u"Quorlen网站"_s);
   site->trigger();
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"尚未设置此项的网址！"_qs});
-  EXPECT_TRUE(ui.Texts(u"url"_qs).isEmpty());
-  IniWriteString(u"WangZhan"_qs, kHelpSection, u"https://example.org/"_qs, AppInfo.IniFile);
+  EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"尚未设置此项的网址！"_s});
+  EXPECT_TRUE(ui.Texts(u"url"_s).isEmpty());
+  IniWriteString(u"WangZhan"_s, kHelpSection, u"https://example.org/"_s, AppInfo.IniFile);
   site->trigger();
-  EXPECT_EQ(ui.Texts(u"url"_qs), QStringList{u"https://example.org/"_qs});
+  EXPECT_EQ(ui.Texts(u"url"_s), QStringList{u"https://example.org/"_s});
 }
 
 TEST_F(MenuTest, SystemSettingsItemRefusedWithoutRightThree) {
-  QAction* a = win->MenuAction(u"系统维护/相关设置"_qs, u"系统设置"_qs);
-  RegisterTestForm(u"TFrmXiTonSeZhi"_qs);
+  QAction* a = win->MenuAction(u"系统维护/相关设置"_s, u"系统设置"_s);
+  RegisterTestForm(u"TFrmXiTonSeZhi"_s);
   win->UpdateMenuState();
   a->trigger();
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"此操作需要：“系统设置”权限"_qs});
-  FormRegistry::Unregister(u"TFrmXiTonSeZhi"_qs);
+  EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"此操作需要：“系统设置”权限"_s});
+  FormRegistry::Unregister(u"TFrmXiTonSeZhi"_s);
 }
 
 }  // namespace

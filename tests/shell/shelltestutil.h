@@ -13,14 +13,16 @@
 #include <QTimer>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 struct TestListForm : TFrmBase {
   using TFrmBase::TFrmBase;
   static inline int created = 0;
   int mode = -1;
   int cmdHwnd = -1;
   void ChuShiZhi() override {
-    sName = u"FrmTestList"_qs;
-    setWindowTitle(u"测试列表"_qs);
+    sName = u"FrmTestList"_s;
+    setWindowTitle(u"测试列表"_s);
   }
 };
 

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ExpectedButton {
@@ -102,18 +104,18 @@ TEST(StartPageTable, MatchesTheButtonTable) {
 TEST(StartPageTable, EntrySectionsAndForcedModal) {
   QStringList got;
   for (const TStartButtonDef& d : StartPageTable()) {
-    if (d.Kind == K::Entry) got << d.Section + (d.ForceModal ? u"!"_qs : QString());
+    if (d.Kind == K::Entry) got << d.Section + (d.ForceModal ? u"!"_s : QString());
   }
-  EXPECT_EQ(got, (QStringList{u"XsdXxSname"_qs, u"XsThdXxSname"_qs, u"CgdXxSname"_qs, u"CgThdXxSname"_qs,
-                              u"SkdXxSname"_qs, u"FkdXxSname"_qs, u"SrdXxSname!"_qs, u"ZcdXxSname!"_qs,
-                              u"SpCkdXxSname"_qs, u"SpRkdXxSname"_qs, u"CkPddXxSname"_qs, u"SpCzdXxSname"_qs}));
+  EXPECT_EQ(got, (QStringList{u"XsdXxSname"_s, u"XsThdXxSname"_s, u"CgdXxSname"_s, u"CgThdXxSname"_s,
+                              u"SkdXxSname"_s, u"FkdXxSname"_s, u"SrdXxSname!"_s, u"ZcdXxSname!"_s,
+                              u"SpCkdXxSname"_s, u"SpRkdXxSname"_s, u"CkPddXxSname"_s, u"SpCzdXxSname"_s}));
 }
 
 class StartPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetAppPaths(root.Path(), u"进销存"_qs, u"2017.03.16"_qs);
-    SetZtInfo(u"演示"_qs, u"demo"_qs);
+    SetAppPaths(root.Path(), u"进销存"_s, u"2017.03.16"_s);
+    SetZtInfo(u"演示"_s, u"demo"_s);
     QDir().mkpath(ZtInfo.Path);
     NeedCloseConfirm = false;
     win = std::make_unique<TFrmZuCuangKou>();
@@ -139,7 +141,7 @@ class StartPageTest : public ::testing::Test {
 
 TEST_F(StartPageTest, ShowsPurchasesAndSalesFirstAndColoursTheSelectedPanel) {
   EXPECT_EQ(page->CurrentPage(), 1);
-  EXPECT_EQ(page->lbl5->text(), u"V2017.03.16"_qs);
+  EXPECT_EQ(page->lbl5->text(), u"V2017.03.16"_s);
   for (int target : {3, 0, 4}) {
     page->SelectPage(target);
     for (int i = 0; i < 5; ++i) {
@@ -147,39 +149,39 @@ TEST_F(StartPageTest, ShowsPurchasesAndSalesFirstAndColoursTheSelectedPanel) {
           << target << " " << i;
     }
   }
-  auto* panel = page->findChild<QLabel*>(u"pnlM2"_qs);
+  auto* panel = page->findChild<QLabel*>(u"pnlM2"_s);
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->text(), u"◆ 钱流管理"_qs);
+  EXPECT_EQ(panel->text(), u"◆ 钱流管理"_s);
   QTest::mouseClick(panel, Qt::LeftButton);
   EXPECT_EQ(page->CurrentPage(), 2);
   EXPECT_EQ(page->PanelColor(2), TFrmTuXinCanDan::kSelectedColor);
 }
 
 TEST_F(StartPageTest, ButtonsOfUnregisteredClassesAreDisabled) {
-  QToolButton* list = ButtonOf(1, u"销售出库单据管理"_qs, u"TFrmXiaoSouDanGuanLi"_qs);
+  QToolButton* list = ButtonOf(1, u"销售出库单据管理"_s, u"TFrmXiaoSouDanGuanLi"_s);
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->isEnabled());
-  RegisterTestForm(u"TFrmXiaoSouDanGuanLi"_qs);
+  RegisterTestForm(u"TFrmXiaoSouDanGuanLi"_s);
   page->UpdateButtonState();
   EXPECT_TRUE(list->isEnabled());
   list->click();
   EXPECT_EQ(win->ChildForms().size(), 2);  // the start page and the list
-  FormRegistry::Unregister(u"TFrmXiaoSouDanGuanLi"_qs);
+  FormRegistry::Unregister(u"TFrmXiaoSouDanGuanLi"_s);
   EXPECT_TRUE(page->Button(3)->isHidden());  // the hidden numbering button
 }
 
 TEST_F(StartPageTest, EntryWithoutRightIsRefused) {
-  RegisterTestForm(u"TFrmXiaoSouDanXinXi"_qs);
+  RegisterTestForm(u"TFrmXiaoSouDanXinXi"_s);
   page->UpdateButtonState();
   const int before = TestListForm::created;
-  ButtonOf(1, u"销售出库单"_qs, u"TFrmXiaoSouDanXinXi"_qs)->click();
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"当前用户没有“销售出库单添加”权限！"_qs});
+  ButtonOf(1, u"销售出库单"_s, u"TFrmXiaoSouDanXinXi"_s)->click();
+  EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"当前用户没有“销售出库单添加”权限！"_s});
   EXPECT_EQ(TestListForm::created, before);
-  FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_qs);
+  FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_s);
 }
 
 TEST_F(StartPageTest, EntryOpensModalOrAsChildAsItsSectionSays) {
-  RegisterTestForm(u"TFrmXiaoSouDanXinXi"_qs);
+  RegisterTestForm(u"TFrmXiaoSouDanXinXi"_s);
   CurrentUser.QuanXian = RightsWith({16});
   // Default: modal, owned by the start page, add mode, notices to the start page.
   TestListForm* seen = nullptr;
@@ -193,51 +195,51 @@ TEST_F(StartPageTest, EntryOpensModalOrAsChildAsItsSectionSays) {
     }
     w->close();
   });
-  page->OpenEntry(16, u"XsdXxSname"_qs, false, u"TFrmXiaoSouDanXinXi"_qs);
+  page->OpenEntry(16, u"XsdXxSname"_s, false, u"TFrmXiaoSouDanXinXi"_s);
   EXPECT_NE(seen, nullptr);
   EXPECT_EQ(win->ChildForms().size(), 1);
 
   // IsShowModal false: a child window of the main window.
-  IniWriteBool(u"IsShowModal"_qs, u"XsdXxSname"_qs, false, ZtInfo.IniFile);
-  page->OpenEntry(16, u"XsdXxSname"_qs, false, u"TFrmXiaoSouDanXinXi"_qs);
+  IniWriteBool(u"IsShowModal"_s, u"XsdXxSname"_s, false, ZtInfo.IniFile);
+  page->OpenEntry(16, u"XsdXxSname"_s, false, u"TFrmXiaoSouDanXinXi"_s);
   ASSERT_EQ(win->ChildForms().size(), 2);
   auto* child = dynamic_cast<TestListForm*>(win->ChildForms().last());
   ASSERT_NE(child, nullptr);
   EXPECT_FALSE(child->fIsShowModal);
   EXPECT_EQ(child->mode, 2);
-  FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_qs);
+  FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_s);
 }
 
 TEST_F(StartPageTest, IncomeEntryIsModalEvenWhenItsSectionSaysOtherwise) {
-  RegisterTestForm(u"TFrmSouRuDanXinXi"_qs);
+  RegisterTestForm(u"TFrmSouRuDanXinXi"_s);
   CurrentUser.QuanXian = RightsWith({10});
-  IniWriteBool(u"IsShowModal"_qs, u"SrdXxSname"_qs, false, ZtInfo.IniFile);
+  IniWriteBool(u"IsShowModal"_s, u"SrdXxSname"_s, false, ZtInfo.IniFile);
   page->UpdateButtonState();
   bool modal = false;
   OnNextModal([&](QWidget* w) {
     modal = dynamic_cast<TestListForm*>(w) != nullptr;
     w->close();
   });
-  ButtonOf(2, u"其他收入单"_qs, u"TFrmSouRuDanXinXi"_qs)->click();
+  ButtonOf(2, u"其他收入单"_s, u"TFrmSouRuDanXinXi"_s)->click();
   EXPECT_TRUE(modal);
   EXPECT_EQ(win->ChildForms().size(), 1);
-  FormRegistry::Unregister(u"TFrmSouRuDanXinXi"_qs);
+  FormRegistry::Unregister(u"TFrmSouRuDanXinXi"_s);
 }
 
 TEST_F(StartPageTest, MasterEntryChecksItsRight) {
-  RegisterTestForm(u"TFrmSangPinZiLiaoXinXi"_qs);
+  RegisterTestForm(u"TFrmSangPinZiLiaoXinXi"_s);
   page->UpdateButtonState();
-  ButtonOf(4, u"商品资料信息"_qs, u"TFrmSangPinZiLiaoXinXi"_qs)->click();
-  EXPECT_EQ(ui.Texts(u"info"_qs), QStringList{u"当前用户没有“商品添加”权限！"_qs});
+  ButtonOf(4, u"商品资料信息"_s, u"TFrmSangPinZiLiaoXinXi"_s)->click();
+  EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"当前用户没有“商品添加”权限！"_s});
   CurrentUser.QuanXian = RightsWith({84});
   int mode = 0;
   OnNextModal([&](QWidget* w) {
     if (auto* f = dynamic_cast<TestListForm*>(w)) mode = f->mode;
     w->close();
   });
-  ButtonOf(4, u"商品资料信息"_qs, u"TFrmSangPinZiLiaoXinXi"_qs)->click();
+  ButtonOf(4, u"商品资料信息"_s, u"TFrmSangPinZiLiaoXinXi"_s)->click();
   EXPECT_EQ(mode, 2);
-  FormRegistry::Unregister(u"TFrmSangPinZiLiaoXinXi"_qs);
+  FormRegistry::Unregister(u"TFrmSangPinZiLiaoXinXi"_s);
 }
 
 }  // namespace

@@ -10,17 +10,19 @@
 #include <QFile>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 // Copies the template's data.mdb and dymb.mdb into root/data/zt1 (and listFile, when given, as the
 // account-set list) and makes it the current account set named setName.
 inline bool StageBenchAccountSet(const QString& root, const QString& appName, const QString& setName,
                                  const QString& listFile = QString()) {
-  SetAppPaths(root, appName, u"1"_qs);
-  bool ok = QDir().mkpath(AppInfo.SetPath) && QDir().mkpath(AppInfo.DataPath + u"zt1"_qs);
-  const QString templ = QStringLiteral(LEDGER_ROOT_DIR) + u"/defzt/"_qs;
-  for (const QString& f : {u"data.mdb"_qs, u"dymb.mdb"_qs})
-    ok = QFile::copy(templ + f, AppInfo.DataPath + u"zt1/"_qs + f) && ok;
-  if (!listFile.isEmpty()) ok = QFile::copy(listFile, AppInfo.DataPath + u"main.mdb"_qs) && ok;
-  SetZtInfo(setName, u"zt1"_qs);
+  SetAppPaths(root, appName, u"1"_s);
+  bool ok = QDir().mkpath(AppInfo.SetPath) && QDir().mkpath(AppInfo.DataPath + u"zt1"_s);
+  const QString templ = QStringLiteral(LEDGER_ROOT_DIR) + u"/defzt/"_s;
+  for (const QString& f : {u"data.mdb"_s, u"dymb.mdb"_s})
+    ok = QFile::copy(templ + f, AppInfo.DataPath + u"zt1/"_s + f) && ok;
+  if (!listFile.isEmpty()) ok = QFile::copy(listFile, AppInfo.DataPath + u"main.mdb"_s) && ok;
+  SetZtInfo(setName, u"zt1"_s);
   if (!ok) std::fprintf(stderr, "set-up failed: the template could not be copied\n");
   return ok;
 }
@@ -30,8 +32,8 @@ inline bool StageBenchAccountSet(const QString& root, const QString& appName, co
 inline bool OpenBenchDm(TDm1& dm, bool login = true) {
   dm.tmr1.stop();
   QString err;
-  if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err) || !dm.dmDbCheck() ||
-      (login && !dm.dmDenLuYanZen(u"默认员工"_qs, QString(), err))) {
+  if (!dm.dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_s, err) || !dm.dmDbCheck() ||
+      (login && !dm.dmDenLuYanZen(u"默认员工"_s, QString(), err))) {
     std::fprintf(stderr, "set-up failed: %s\n", err.toUtf8().constData());
     return false;
   }
@@ -43,17 +45,17 @@ inline bool OpenBenchDm(TDm1& dm, bool login = true) {
 inline void FillSalesDocuments(fb::Connection& con, int goods, int docs) {
   fb::Transaction tr(con);
   for (int i = 0; i < goods; ++i)
-    tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 100, 10.5)"_qs,
-               {u"G"_qs + QString::number(i), u"商品"_qs + QString::number(i)});
-  tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values ('P1', '客户甲', 1)"_qs);
+    tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 100, 10.5)"_s,
+               {u"G"_s + QString::number(i), u"商品"_s + QString::number(i)});
+  tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values ('P1', '客户甲', 1)"_s);
   for (int n = 0; n < docs; ++n) {
-    const QString lsh = u"L"_qs + QString::number(n);
+    const QString lsh = u"L"_s + QString::number(n);
     tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-               "(?, ?, 'P1', '1', '1', 100, 0, '2024-3-5', 4, 1, 0)"_qs,
-               {lsh, u"XS"_qs + QString::number(n)});
+               "(?, ?, 'P1', '1', '1', 100, 0, '2024-3-5', 4, 1, 0)"_s,
+               {lsh, u"XS"_s + QString::number(n)});
     for (int l = 0; l < 3; ++l)
-      tr.Execute(u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (?, ?, ?, 10.5, 2, 21)"_qs,
-                 {lsh, l + 1, u"G"_qs + QString::number((n + l) % goods)});
+      tr.Execute(u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (?, ?, ?, 10.5, 2, 21)"_s,
+                 {lsh, l + 1, u"G"_s + QString::number((n + l) % goods)});
   }
   tr.Commit();
 }

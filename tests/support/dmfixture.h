@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class DmFixture : public ::testing::Test {
  protected:
   TempRoot root;
@@ -28,16 +30,16 @@ class DmFixture : public ::testing::Test {
   void SetUp() override {
     uiGuard = std::make_unique<ScopedOperatorUi>(&ui);
     SetClock(&clock);
-    SetAppPaths(root.Path(), u"测试"_qs, u"1"_qs);
+    SetAppPaths(root.Path(), u"测试"_s, u"1"_s);
     QDir().mkpath(AppInfo.SetPath);
-    ASSERT_TRUE(CopyTree(root.File(u"defzt"_qs), root.File(u"data/zt1"_qs)));
-    SetZtInfo(u"测试账套"_qs, u"zt1"_qs);
+    ASSERT_TRUE(CopyTree(root.File(u"defzt"_s), root.File(u"data/zt1"_s)));
+    SetZtInfo(u"测试账套"_s, u"zt1"_s);
     dm = std::make_unique<TDm1>();
     dm->tmr1.stop();
     QString err;
-    ASSERT_TRUE(dm->dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_qs, err)) << err.toStdString();
+    ASSERT_TRUE(dm->dmExcInitDataSqls(ZtInfo.Path + u"data.mdb"_s, err)) << err.toStdString();
     ASSERT_TRUE(dm->dmDbCheck()) << ui.LastText().toStdString();
-    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_qs, QString(), err)) << err.toStdString();
+    ASSERT_TRUE(dm->dmDenLuYanZen(u"默认员工"_s, QString(), err)) << err.toStdString();
   }
 
   void TearDown() override {

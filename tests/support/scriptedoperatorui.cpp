@@ -1,5 +1,7 @@
 #include "support/scriptedoperatorui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The next file answer; empty (cancel) when none is left.
 QString TakeFile(std::deque<QString>& answers) {
@@ -10,10 +12,10 @@ QString TakeFile(std::deque<QString>& answers) {
 }
 }  // namespace
 
-void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_qs, text}); }
+void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_s, text}); }
 
 int ScriptedOperatorUi::AskYesNo(const QString& text) {
-  shown.push_back({u"ask"_qs, text});
+  shown.push_back({u"ask"_s, text});
   if (yesNoAnswers.empty()) return defaultYesNo;
   const int a = yesNoAnswers.front();
   yesNoAnswers.pop_front();
@@ -24,7 +26,7 @@ int ScriptedOperatorUi::AskYesNo(const QString& text) {
 int ScriptedOperatorUi::AskYesNoCancel(const QString& text) { return ScriptedOperatorUi::AskYesNo(text); }
 
 bool ScriptedOperatorUi::InputText(const QString& prompt, QString& value, QChar, int maxLength) {
-  shown.push_back({u"input"_qs, prompt});
+  shown.push_back({u"input"_s, prompt});
   if (inputAnswers.empty()) return false;
   auto a = inputAnswers.front();
   inputAnswers.pop_front();
@@ -33,20 +35,20 @@ bool ScriptedOperatorUi::InputText(const QString& prompt, QString& value, QChar,
   return true;
 }
 
-void ScriptedOperatorUi::ShowError(const QString& text) { shown.push_back({u"error"_qs, text}); }
+void ScriptedOperatorUi::ShowError(const QString& text) { shown.push_back({u"error"_s, text}); }
 
 QString ScriptedOperatorUi::GetSaveFileName(const QString& title, const QString&, const QString&) {
-  shown.push_back({u"save"_qs, title});
+  shown.push_back({u"save"_s, title});
   return TakeFile(fileAnswers);
 }
 
 QString ScriptedOperatorUi::GetOpenFileName(const QString& title, const QString&, const QString&) {
-  shown.push_back({u"open"_qs, title});
+  shown.push_back({u"open"_s, title});
   return TakeFile(fileAnswers);
 }
 
 bool ScriptedOperatorUi::OpenUrl(const QString& url) {
-  shown.push_back({u"url"_qs, url});
+  shown.push_back({u"url"_s, url});
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 bool CopyTree(const QString& from, const QString& to) {
   QDir src(from);
   if (!src.exists()) return false;
@@ -24,18 +26,18 @@ bool CopyTree(const QString& from, const QString& to) {
 
 TempRoot::TempRoot(bool copyStaged) {
   QDir d(dir_.path());
-  d.mkpath(u"data"_qs);
-  d.mkpath(u"set"_qs);
-  d.mkpath(u"defzt"_qs);
+  d.mkpath(u"data"_s);
+  d.mkpath(u"set"_s);
+  d.mkpath(u"defzt"_s);
   if (copyStaged) {
     const QString staged = QString::fromUtf8(LEDGER_ROOT_DIR);
-    CopyTree(staged + u"/defzt"_qs, Path() + u"defzt"_qs);
+    CopyTree(staged + u"/defzt"_s, Path() + u"defzt"_s);
     // The pristine list: the staged root's own may hold account sets registered since.
     const QString mainMdb = QString::fromUtf8(LEDGER_MAIN_TEMPLATE);
     if (QFile::exists(mainMdb)) {
-      QFile::copy(mainMdb, Path() + u"data/main.mdb"_qs);
-      QFile::setPermissions(Path() + u"data/main.mdb"_qs,
-                            QFile::permissions(Path() + u"data/main.mdb"_qs) | QFileDevice::WriteOwner);
+      QFile::copy(mainMdb, Path() + u"data/main.mdb"_s);
+      QFile::setPermissions(Path() + u"data/main.mdb"_s,
+                            QFile::permissions(Path() + u"data/main.mdb"_s) | QFileDevice::WriteOwner);
     }
   }
 }

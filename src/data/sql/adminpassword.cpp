@@ -5,9 +5,11 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kPrefix = QStringLiteral("pbkdf2-sha256");
+const QString kPrefix = u"pbkdf2-sha256"_s;
 constexpr int kIterations = 60000;
 constexpr int kMaxIterations = 10000000;
 constexpr int kSaltBytes = 16;

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace SchemaSqlText {
 extern const char* const kSql_ver1;
 extern const char* const kSql_upgrade_spzl;
@@ -14,10 +16,10 @@ extern const char* const kSql_upgrade_ygzl_mm;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
-  static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)\\s*$"),
+  static const QRegularExpression setTerm(u"^SET\\s+TERM\\s+(\\S+)\\s*$"_s,
                                           QRegularExpression::CaseInsensitiveOption);
   QStringList out;
-  QString term = QStringLiteral(";");
+  QString term = u";"_s;
   QString current;
   const int n = int(script.size());
   int i = 0;
@@ -43,7 +45,7 @@ QStringList SplitSqlScript(const QString& script) {
       continue;
     }
     if (c == u'/' && i + 1 < n && script[i + 1] == u'*') {
-      int end = int(script.indexOf(QStringLiteral("*/"), i + 2));
+      int end = int(script.indexOf(u"*/"_s, i + 2));
       end = end < 0 ? n : end + 2;
       if (!atStart) current += script.mid(i, end - i);
       i = end;
@@ -85,19 +87,19 @@ QStringList Ver1Sqls() { return SplitSqlScript(QString::fromUtf8(SchemaSqlText::
 
 QList<TDbStructStep> UpdateDbStructSteps() {
   return {
-      {QStringLiteral("select * from spzl where 3 < 2"), QStringLiteral("cgsl"),
+      {u"select * from spzl where 3 < 2"_s, u"cgsl"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spzl))},
-      {QStringLiteral("SELECT * FROM SPCRKJL where 2>3 "), QStringLiteral("aabb"),
+      {u"SELECT * FROM SPCRKJL where 2>3 "_s, u"aabb"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
-      {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"),
+      {u"select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"_s,
        QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_jiage)), true},
-      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB1"),
+      {u"select * from VERSION_NUMBER where 2>3"_s, u"DJLB1"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb1))},
-      {QStringLiteral("select * from VERSION_NUMBER where 2>3"), QStringLiteral("DJLB2"),
+      {u"select * from VERSION_NUMBER where 2>3"_s, u"DJLB2"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
-      {QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_SPRQ'"),
+      {u"select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_SPRQ'"_s,
        QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_baobiao)), true},
-      {QStringLiteral("select mm from ygzl where 1 = 0"), QStringLiteral("mm"),
+      {u"select mm from ygzl where 1 = 0"_s, u"mm"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
   };
 }

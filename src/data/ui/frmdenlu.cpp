@@ -15,30 +15,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmDenLu::TFrmDenLu(QWidget* parent) : TFrmBase(parent) {
-  setObjectName(u"FrmDenLu"_qs);
-  setWindowTitle(u"登录到系统"_qs);
+  setObjectName(u"FrmDenLu"_s);
+  setWindowTitle(u"登录到系统"_s);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   fSizeable = false;
   resize(320, 170);
   cbb1 = new QComboBox(this);
-  cbb1->setObjectName(u"cbb1"_qs);
+  cbb1->setObjectName(u"cbb1"_s);
   cbb1->setEditable(true);
   cbb1->setInsertPolicy(QComboBox::NoInsert);
   edt2 = new QLineEdit(this);
-  edt2->setObjectName(u"edt2"_qs);
+  edt2->setObjectName(u"edt2"_s);
   edt2->setEchoMode(QLineEdit::Password);
-  lbl3 = new QLabel(u"默认密码为空。"_qs, this);
-  lbl3->setObjectName(u"lbl3"_qs);
-  btn1 = new QPushButton(u"确定"_qs, this);
-  btn1->setObjectName(u"btn1"_qs);
+  lbl3 = new QLabel(u"默认密码为空。"_s, this);
+  lbl3->setObjectName(u"lbl3"_s);
+  btn1 = new QPushButton(u"确定"_s, this);
+  btn1->setObjectName(u"btn1"_s);
   btn1->setDefault(true);
-  btn2 = new QPushButton(u"取消"_qs, this);
-  btn2->setObjectName(u"btn2"_qs);
+  btn2 = new QPushButton(u"取消"_s, this);
+  btn2->setObjectName(u"btn2"_s);
 
   auto* form = new QFormLayout;
-  form->addRow(u"用户名"_qs, cbb1);
-  form->addRow(u"密码"_qs, edt2);
+  form->addRow(u"用户名"_s, cbb1);
+  form->addRow(u"密码"_s, edt2);
   form->addRow(QString(), lbl3);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -71,9 +73,9 @@ void TFrmDenLu::LoadUsers() {
       ok = false;
     }
   }
-  if (!ok) ShowInfo(u"取得用户列表失败！"_qs);
+  if (!ok) ShowInfo(u"取得用户列表失败！"_s);
   cbb1->addItems(names);
-  const QString last = IniReadString(u"LastUser"_qs, kDenLuSection, ZtInfo.IniFile, QString());
+  const QString last = IniReadString(u"LastUser"_s, kDenLuSection, ZtInfo.IniFile, QString());
   cbb1->setEditText(names.contains(last) ? last : QString());
 }
 
@@ -83,7 +85,7 @@ void TFrmDenLu::btn1Click() {
     if (!reStr.isEmpty()) ShowInfo(reStr);
     return;
   }
-  IniWriteString(u"LastUser"_qs, kDenLuSection, CurrentUser.Name, ZtInfo.IniFile);
+  IniWriteString(u"LastUser"_s, kDenLuSection, CurrentUser.Name, ZtInfo.IniFile);
   CanLogin = true;
   accept();
 }

@@ -3,12 +3,14 @@
 
 #include "foundation/ui/frmbase.h"
 
+using namespace Qt::StringLiterals;
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-inline const QString kDenLuSection = u"FrmDenLu"_qs;
+inline const QString kDenLuSection = u"FrmDenLu"_s;
 
 class TFrmDenLu : public TFrmBase {
   Q_OBJECT

@@ -22,18 +22,20 @@
 #include <algorithm>
 #include <climits>
 
+using namespace Qt::StringLiterals;
+
 TFrmUpdateForm::TFrmUpdateForm(QWidget* parent) : TFrmBase(parent), nam_(new QNetworkAccessManager(this)) {
-  setObjectName(u"FrmUpdateForm"_qs);
-  setWindowTitle(u"软件在线升级"_qs);
+  setObjectName(u"FrmUpdateForm"_s);
+  setWindowTitle(u"软件在线升级"_s);
   fSizeable = false;
   resize(420, 140);
-  btn1 = new QPushButton(u"检测更新"_qs, this);
-  btn1->setObjectName(u"btn1"_qs);
+  btn1 = new QPushButton(u"检测更新"_s, this);
+  btn1->setObjectName(u"btn1"_s);
   lbl1 = new QLabel(this);
-  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1->setObjectName(u"lbl1"_s);
   lbl1->hide();
   pb1 = new QProgressBar(this);
-  pb1->setObjectName(u"pb1"_qs);
+  pb1->setObjectName(u"pb1"_s);
   pb1->setRange(0, 100);
   pb1->setValue(0);
   auto* root = new QVBoxLayout(this);
@@ -48,7 +50,7 @@ TFrmUpdateForm::~TFrmUpdateForm() {
   if (reply_) reply_->abort();
 }
 
-QString TFrmUpdateForm::DownloadPath() const { return AppInfo.SetPath + u"app.tmp"_qs; }
+QString TFrmUpdateForm::DownloadPath() const { return AppInfo.SetPath + u"app.tmp"_s; }
 
 void TFrmUpdateForm::btn1Click() {
   switch (CurrState) {
@@ -57,7 +59,7 @@ void TFrmUpdateForm::btn1Click() {
       break;
     case UsCheckIngNews:
     case UsDownLoadFile:
-      if (AskYesNo(u"您真的要取消本操作吗？"_qs) == kIdYes && reply_) reply_->abort();
+      if (AskYesNo(u"您真的要取消本操作吗？"_s) == kIdYes && reply_) reply_->abort();
       break;
     case UsUpdateFile:
       break;
@@ -65,14 +67,14 @@ void TFrmUpdateForm::btn1Click() {
 }
 
 void TFrmUpdateForm::RunSteps() {
-  btn1->setText(u"停止更新"_qs);
+  btn1->setText(u"停止更新"_s);
   lbl1->show();
   const bool ok = CheckNews() && DownLoadFile() && ReplaceFile();
   CurrState = UsNone;
   lbl1->hide();
-  btn1->setText(u"检测更新"_qs);
+  btn1->setText(u"检测更新"_s);
   if (ok) {
-    ShowInfo(u"软件升级成功，软件将自动关闭！"_qs);
+    ShowInfo(u"软件升级成功，软件将自动关闭！"_s);
     HasUpdate = true;
     accept();
   }
@@ -81,8 +83,8 @@ void TFrmUpdateForm::RunSteps() {
 bool TFrmUpdateForm::Get(const QString& url, QIODevice* sink, QByteArray* body, QString& error, bool progress) {
   const QUrl u(url, QUrl::StrictMode);
   // The update is code: it is taken only over a verified TLS connection.
-  if (!u.isValid() || u.scheme().compare(u"https"_qs, Qt::CaseInsensitive) != 0 || u.host().isEmpty()) {
-    error = u"升级地址无效"_qs;
+  if (!u.isValid() || u.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0 || u.host().isEmpty()) {
+    error = u"升级地址无效"_s;
     return false;
   }
   QNetworkRequest req(u);
@@ -94,7 +96,7 @@ bool TFrmUpdateForm::Get(const QString& url, QIODevice* sink, QByteArray* body, 
   if (!CaCertFile.isEmpty()) {
     const QList<QSslCertificate> extra = QSslCertificate::fromPath(CaCertFile, QSsl::Pem);
     if (extra.isEmpty()) {
-      error = u"无法读取信任证书："_qs + CaCertFile;
+      error = u"无法读取信任证书："_s + CaCertFile;
       return false;
     }
     ssl.addCaCertificates(extra);
@@ -111,7 +113,7 @@ bool TFrmUpdateForm::Get(const QString& url, QIODevice* sink, QByteArray* body, 
     const int max = static_cast<int>(std::clamp<qint64>(total, 0, INT_MAX));
     if (max > 0 && pb1->maximum() != max) pb1->setMaximum(max);
     pb1->setValue(static_cast<int>(std::min<qint64>(got, pb1->maximum())));
-    lbl1->setText(u"已下载"_qs + QString::number(got) + u"bytes   / "_qs + QString::number(total) + u"bytes。 "_qs);
+    lbl1->setText(u"已下载"_s + QString::number(got) + u"bytes   / "_s + QString::number(total) + u"bytes。 "_s);
   };
   connect(reply, &QNetworkReply::readyRead, this, [&, reply] {
     const QByteArray chunk = reply->readAll();
@@ -142,7 +144,7 @@ bool TFrmUpdateForm::Get(const QString& url, QIODevice* sink, QByteArray* body, 
     else if (reply->error() != QNetworkReply::NoError)
       error = reply->errorString();
     else
-      error = u"HTTP "_qs + QString::number(status);
+      error = u"HTTP "_s + QString::number(status);
   }
   reply->deleteLater();
   reply_ = nullptr;
@@ -151,7 +153,7 @@ bool TFrmUpdateForm::Get(const QString& url, QIODevice* sink, QByteArray* body, 
 
 bool TFrmUpdateForm::CheckNews() {
   CurrState = UsCheckIngNews;
-  lbl1->setText(u"正在检测是否有新版本。。。"_qs);
+  lbl1->setText(u"正在检测是否有新版本。。。"_s);
   QByteArray body;
   QString error;
   const bool got = Get(UpdateConfig, nullptr, &body, error, false);
@@ -159,15 +161,15 @@ bool TFrmUpdateForm::CheckNews() {
   bool isNumber = false;
   const qint64 ver = got ? QString::fromLatin1(body).trimmed().toLongLong(&isNumber) : 0;
   if (!got || !isNumber) {
-    ShowInfo(u"检测新版本时失败！请确认您的电脑可以正常访问互联网"_qs);
+    ShowInfo(u"检测新版本时失败！请确认您的电脑可以正常访问互联网"_s);
     return false;
   }
   if (ver == 0) {
-    ShowInfo(u"服务器忙，请稍候再试！"_qs);
+    ShowInfo(u"服务器忙，请稍候再试！"_s);
     return false;
   }
-  if (ver > AppVer) return AskYesNo(u"检测到新版本，是否升级？"_qs) == kIdYes;
-  ShowInfo(u"当前已是最新版本！"_qs);
+  if (ver > AppVer) return AskYesNo(u"检测到新版本，是否升级？"_s) == kIdYes;
+  ShowInfo(u"当前已是最新版本！"_s);
   return false;
 }
 
@@ -190,7 +192,7 @@ bool TFrmUpdateForm::DownLoadFile() {
   CurrState = UsNone;
   if (!ok) {
     QFile::remove(DownloadPath());
-    ShowInfo(u"出现意外错误，升级停止！"_qs + error);
+    ShowInfo(u"出现意外错误，升级停止！"_s + error);
   }
   return ok;
 }
@@ -198,15 +200,15 @@ bool TFrmUpdateForm::DownLoadFile() {
 bool TFrmUpdateForm::ReplaceFile() {
   CurrState = UsUpdateFile;
   const QString dir = QFileInfo(ProgramFile).absolutePath() + u'/';
-  const QString unpacked = dir + u"app.tmp"_qs;
-  const QString aside = dir + u"app.tmp4"_qs;
+  const QString unpacked = dir + u"app.tmp"_s;
+  const QString aside = dir + u"app.tmp4"_s;
   QString error;
   const bool unzipped = UnzipFile(DownloadPath(), unpacked, &error);
   QFile::remove(DownloadPath());
   CurrState = UsNone;
   if (!unzipped) {
     QFile::remove(unpacked);
-    ShowInfo(u"文件较验失败！"_qs);
+    ShowInfo(u"文件较验失败！"_s);
     return false;
   }
   switch (ReplaceProgramFile(unpacked, ProgramFile, aside)) {
@@ -214,11 +216,11 @@ bool TFrmUpdateForm::ReplaceFile() {
       return true;
     case 1:
       QFile::remove(unpacked);
-      ShowInfo(u"文件更新失败！1"_qs);
+      ShowInfo(u"文件更新失败！1"_s);
       return false;
     default:
       QFile::remove(unpacked);
-      ShowInfo(u"文件更新失败！2"_qs);
+      ShowInfo(u"文件更新失败！2"_s);
       return false;
   }
 }

@@ -10,33 +10,35 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmZangTaoXinXi::TFrmZangTaoXinXi(QWidget* parent) : TFrmBase(parent) {
-  setObjectName(u"FrmZangTaoXinXi"_qs);
-  setWindowTitle(u"账套信息"_qs);
+  setObjectName(u"FrmZangTaoXinXi"_s);
+  setWindowTitle(u"账套信息"_s);
   fSizeable = false;
   resize(360, 200);
   Edtztm = new QLineEdit(this);
-  Edtztm->setObjectName(u"Edtztm"_qs);
+  Edtztm->setObjectName(u"Edtztm"_s);
   Edtztm->setMaxLength(100);
   EdtZtwjj = new QLineEdit(this);
-  EdtZtwjj->setObjectName(u"EdtZtwjj"_qs);
+  EdtZtwjj->setObjectName(u"EdtZtwjj"_s);
   EdtZtwjj->setMaxLength(100);
   EdtBz = new QLineEdit(this);
-  EdtBz->setObjectName(u"EdtBz"_qs);
+  EdtBz->setObjectName(u"EdtBz"_s);
   EdtBz->setMaxLength(200);
-  btn1 = new QPushButton(u"确定"_qs, this);
-  btn1->setObjectName(u"btn1"_qs);
+  btn1 = new QPushButton(u"确定"_s, this);
+  btn1->setObjectName(u"btn1"_s);
   btn1->setDefault(true);
-  btn2 = new QPushButton(u"取消"_qs, this);
-  btn2->setObjectName(u"btn2"_qs);
+  btn2 = new QPushButton(u"取消"_s, this);
+  btn2->setObjectName(u"btn2"_s);
 
   auto* form = new QFormLayout;
-  form->addRow(u"账套名"_qs, Edtztm);
-  form->addRow(u"账套文件夹名"_qs, EdtZtwjj);
-  auto* note = new QLabel(u"文件夹名只能为数字和字母组合！"_qs, this);
-  note->setObjectName(u"lblNote"_qs);
+  form->addRow(u"账套名"_s, Edtztm);
+  form->addRow(u"账套文件夹名"_s, EdtZtwjj);
+  auto* note = new QLabel(u"文件夹名只能为数字和字母组合！"_s, this);
+  note->setObjectName(u"lblNote"_s);
   form->addRow(QString(), note);
-  form->addRow(u"账套备注"_qs, EdtBz);
+  form->addRow(u"账套备注"_s, EdtBz);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(btn1);
@@ -55,15 +57,15 @@ QString TFrmZangTaoXinXi::Bz() const { return EdtBz->text(); }
 
 void TFrmZangTaoXinXi::btn1Click() {
   if (Ztm().isEmpty()) {
-    ShowInfo(u"账套名不能为空！"_qs);
+    ShowInfo(u"账套名不能为空！"_s);
     return;
   }
   if (Ztwjj().isEmpty()) {
-    ShowInfo(u"账套文件夹不能为空！"_qs);
+    ShowInfo(u"账套文件夹不能为空！"_s);
     return;
   }
   if (!IsZtDirName(Ztwjj())) {
-    ShowInfo(u"账套文件夹只能使用a-z字母加0-9数字组成，大小写不限！"_qs);
+    ShowInfo(u"账套文件夹只能使用a-z字母加0-9数字组成，大小写不限！"_s);
     return;
   }
   HadSave = true;

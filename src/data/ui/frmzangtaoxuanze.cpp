@@ -18,23 +18,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmZangTaoXuanZe::TFrmZangTaoXuanZe(QWidget* parent) : TFrmBase(parent) {
-  setObjectName(u"FrmZangTaoXuanZe"_qs);
-  setWindowTitle(u"账套选择"_qs);
-  sName = u"ztxzSname"_qs;
+  setObjectName(u"FrmZangTaoXuanZe"_s);
+  setWindowTitle(u"账套选择"_s);
+  sName = u"ztxzSname"_s;
   fIniFile = AppInfo.IniFile;
   fConfigPath = AppInfo.SetPath;
   resize(640, 420);
 
   DbGrd1 = new DataGrid(this);
-  DbGrd1->setObjectName(u"DbGrd1"_qs);
+  DbGrd1->setObjectName(u"DbGrd1"_s);
   DbGrd1->SetReadOnly(true);
   Cds1 = new ClientDataSet(this);
-  Cds1->setObjectName(u"Cds1"_qs);
+  Cds1->setObjectName(u"Cds1"_s);
   model_ = new DatasetModel(Cds1, false, this);
   DbGrd1->SetDataModel(model_);
-  lbl1 = new QLabel(u"请选择要进入的账套；建立、删除账套和修改管理密码需要输入管理密码。"_qs, this);
-  lbl1->setObjectName(u"lbl1"_qs);
+  lbl1 = new QLabel(u"请选择要进入的账套；建立、删除账套和修改管理密码需要输入管理密码。"_s, this);
+  lbl1->setObjectName(u"lbl1"_s);
   lbl1->setWordWrap(true);
 
   const auto button = [this](const char16_t* name, const char16_t* text) {
@@ -79,7 +81,7 @@ TFrmZangTaoXuanZe::~TFrmZangTaoXuanZe() {
   }
 }
 
-QString TFrmZangTaoXuanZe::LayoutFile() const { return fConfigPath + u"dg1.db"_qs; }
+QString TFrmZangTaoXuanZe::LayoutFile() const { return fConfigPath + u"dg1.db"_s; }
 
 void TFrmZangTaoXuanZe::ChuShiZhi() {
   Lbzd = TCols_zv();
@@ -93,27 +95,27 @@ void TFrmZangTaoXuanZe::ChuShiZhi() {
 bool TFrmZangTaoXuanZe::FillDbGrd1() {
   QString xml;
   if (!Dm1 || !Dm1->dmGetZtList(xml)) {
-    ShowInfo(u"取得账套列表失败!"_qs);
+    ShowInfo(u"取得账套列表失败!"_s);
     return false;
   }
   try {
     Cds1->Close();
     Cds1->SetXmlData(xml);
   } catch (const std::exception&) {
-    ShowInfo(u"取得账套列表失败!"_qs);
+    ShowInfo(u"取得账套列表失败!"_s);
     return false;
   }
   FormatCds(Lbzd, *Cds1);
   SetCdsSortIndex(*Cds1, Lbzd);
 
   QStringList dirs;
-  for (Cds1->First(); !Cds1->Eof(); Cds1->Next()) dirs << Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed();
+  for (Cds1->First(); !Cds1->Eof(); Cds1->Next()) dirs << Cds1->FieldByName(u"ztdir"_s).AsString().trimmed();
   // Only after the list was read: a list that cannot be read must not cost any account set.
   RecoverZtFolders(AppInfo.DataPath);
   QStringList kept;
-  CleanOrphanZtFolders(AppInfo.DataPath, dirs, AppInfo.AppPath + u"defzt"_qs, &kept);
+  CleanOrphanZtFolders(AppInfo.DataPath, dirs, AppInfo.AppPath + u"defzt"_s, &kept);
   if (!kept.isEmpty())
-    WriteErrorLog(u"data 下不属于任何账套的文件夹未删除（其中有非本软件的文件）："_qs + kept.join(u"、"_qs),
+    WriteErrorLog(u"data 下不属于任何账套的文件夹未删除（其中有非本软件的文件）："_s + kept.join(u"、"_s),
                   AppInfo.LogFile, 202612311310);
 
   const QString last = IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString());
@@ -122,7 +124,7 @@ bool TFrmZangTaoXuanZe::FillDbGrd1() {
   if (last.isEmpty() && Cds1->RecordCount() > 0) {
     Cds1->First();
     DbGrd1->SetCurrentRow(0);
-  } else if (!last.isEmpty() && Cds1->Locate(u"ztm"_qs, last)) {
+  } else if (!last.isEmpty() && Cds1->Locate(u"ztm"_s, last)) {
     DbGrd1->SetCurrentRow(Cds1->RecNo() - 1);
   } else {
     DbGrd1->SetCurrentRow(-1);
@@ -139,21 +141,21 @@ bool TFrmZangTaoXuanZe::SelectCurrent() {
 
 void TFrmZangTaoXuanZe::btn1Click() {
   if (!SelectCurrent()) {
-    ShowInfo(u"没有登录的账套"_qs);
+    ShowInfo(u"没有登录的账套"_s);
     return;
   }
-  const QString name = Cds1->FieldByName(u"ztm"_qs).AsString();
-  const QString dir = Cds1->FieldByName(u"ztdir"_qs).AsString().trimmed();
+  const QString name = Cds1->FieldByName(u"ztm"_s).AsString();
+  const QString dir = Cds1->FieldByName(u"ztdir"_s).AsString().trimmed();
   // A list row whose folder breaks the folder rule would point the books outside data/.
   if (!IsZtDirName(dir)) {
-    ShowInfo(u"连接到账套数据库失败！"_qs);
+    ShowInfo(u"连接到账套数据库失败！"_s);
     return;
   }
   SetZtInfo(name, dir);
   IniFile ini(AppInfo.IniFile);
   ini.WriteString(kZtxzSection, kLastZangTaoKey, name);
   if (!ini.Save()) {
-    ShowInfo(u"写入文件失败，请查看软件是否具有当前目录读写权限！"_qs);
+    ShowInfo(u"写入文件失败，请查看软件是否具有当前目录读写权限！"_s);
     return;
   }
   HadSelect = true;
@@ -166,7 +168,7 @@ void TFrmZangTaoXuanZe::btn2Click() {
 
 void TFrmZangTaoXuanZe::btn3Click() {
   if (!Dm1 || !SelectCurrent()) return;
-  if (Dm1->dmSanCuZangTao(Cds1->FieldByName(u"ztm"_qs).AsString(), Cds1->FieldByName(u"ztdir"_qs).AsString()))
+  if (Dm1->dmSanCuZangTao(Cds1->FieldByName(u"ztm"_s).AsString(), Cds1->FieldByName(u"ztdir"_s).AsString()))
     FillDbGrd1();
 }
 

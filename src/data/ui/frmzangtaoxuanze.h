@@ -5,6 +5,8 @@
 #include "foundation/core/cols.h"
 #include "foundation/ui/frmbase.h"
 
+using namespace Qt::StringLiterals;
+
 class ClientDataSet;
 class DataGrid;
 class DatasetModel;
@@ -12,8 +14,8 @@ class QLabel;
 class QPushButton;
 
 // Section and key of the program's Set.Ini holding the account set entered last.
-inline const QString kZtxzSection = u"FrmZangTaoXuanZe"_qs;
-inline const QString kLastZangTaoKey = u"LastZangTao"_qs;
+inline const QString kZtxzSection = u"FrmZangTaoXuanZe"_s;
+inline const QString kLastZangTaoKey = u"LastZangTao"_s;
 
 class TFrmZangTaoXuanZe : public TFrmBase {
   Q_OBJECT

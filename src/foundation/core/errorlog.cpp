@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 void WriteErrorLog(const QString& detail, const QString& logFile, int64_t errorNo) {
   QStringList lines;
   {
@@ -22,14 +24,14 @@ void WriteErrorLog(const QString& detail, const QString& logFile, int64_t errorN
     }
   }
   while (lines.size() > 100) lines.removeLast();
-  const QString stamp = Clock().Now().toString(u"yyyy-MM-dd HH:mm:ss"_qs);
-  lines.prepend(u"    错误内容："_qs + detail);
-  lines.prepend(stamp + u" 错误号："_qs + QString::number(errorNo));
+  const QString stamp = Clock().Now().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+  lines.prepend(u"    错误内容："_s + detail);
+  lines.prepend(stamp + u" 错误号："_s + QString::number(errorNo));
   // The newest entry stands first, so every entry rewrites the whole file.
-  SafeWriteFile(logFile, (lines.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
+  SafeWriteFile(logFile, (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
 }
 
 void ShowErrorAndLog(const QString& message, const QString& detail, const QString& logFile, int64_t errorNo) {
-  OperatorUi()->ShowError(message + u"错误号为："_qs + QString::number(errorNo));
+  OperatorUi()->ShowError(message + u"错误号为："_s + QString::number(errorNo));
   WriteErrorLog(detail, logFile, errorNo);
 }

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <iconv.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Text of the Chinese Windows code page (GB18030 covers GBK); empty when it is not that either.
@@ -37,7 +39,7 @@ QString DecodeIniBytes(const QByteArray& bytes) {
 // A value, key or section name holds one line: line breaks would start new entries in the file.
 QString OneLine(const QString& text) {
   QString s = text;
-  s.replace(u"\r\n"_qs, u" "_qs);
+  s.replace(u"\r\n"_s, u" "_s);
   s.replace(u'\r', u' ');
   s.replace(u'\n', u' ');
   return s;
@@ -170,8 +172,8 @@ void IniFile::EraseSection(const QString& section) {
 QString IniFile::ToText() const {
   QString out;
   for (size_t i = 0; i < sections_.size(); ++i) {
-    if (i > 0) out += u'[' + sections_[i].name + u"]\r\n"_qs;
-    for (const auto& l : sections_[i].lines) out += l.raw + u"\r\n"_qs;
+    if (i > 0) out += u'[' + sections_[i].name + u"]\r\n"_s;
+    for (const auto& l : sections_[i].lines) out += l.raw + u"\r\n"_s;
   }
   return out;
 }
@@ -197,7 +199,7 @@ QStringList IniReadStrArr(const QString& key, const QString& section, const QStr
   const QString joined = def.join(u',');
   const QString value = IniReadString(key, section, fileName, joined).trimmed();
   if (value == joined) return def;
-  return SplitStr(value, u","_qs);
+  return SplitStr(value, u","_s);
 }
 
 void IniWriteString(const QString& key, const QString& section, const QString& value, const QString& fileName) {
@@ -211,5 +213,5 @@ void IniWriteInteger(const QString& key, const QString& section, int value, cons
 }
 
 void IniWriteBool(const QString& key, const QString& section, bool value, const QString& fileName) {
-  IniWriteString(key, section, value ? u"1"_qs : u"0"_qs, fileName);
+  IniWriteString(key, section, value ? u"1"_s : u"0"_s, fileName);
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool HasNonZeroDigit(const QString& text) {
@@ -99,7 +101,7 @@ QString Apply(const NumberSection& p, Decimal absValue) {
   if (p.grouping) intPart = GroupThousands(intPart);
   QString body = intPart;
   if (!decPart.isEmpty()) body += u'.' + decPart;
-  if (body.isEmpty()) body = QStringLiteral("0");
+  if (body.isEmpty()) body = u"0"_s;
   return p.prefix + body + p.suffix;
 }
 
@@ -123,7 +125,7 @@ QString FormatPrintf(const QString& pattern, Decimal value) {
     body = value.Abs().ToString(std::min(prec, Decimal::kScale), RoundMode::HalfAwayFromZero);
   }
   if (conv == u'n' || conv == u'm') body = GroupIntegerPart(body);
-  return (value.IsNegative() && HasNonZeroDigit(body) ? QStringLiteral("-") : QString()) + body;
+  return (value.IsNegative() && HasNonZeroDigit(body) ? u"-"_s : QString()) + body;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+using namespace Qt::StringLiterals;
+
 void SplitStr(const QString& text, const QString& delimiter, TStrArr_zv& parts) {
   parts.clear();
   if (text.isEmpty()) return;
@@ -41,13 +43,13 @@ QString FormatDecimal(int places, Decimal value) {
 }
 
 QString MoneyToDaXie(Decimal amount) {
-  static const QString kDigits[] = {u"零"_qs, u"壹"_qs, u"贰"_qs, u"叁"_qs, u"肆"_qs,
-                                    u"伍"_qs, u"陆"_qs, u"柒"_qs, u"捌"_qs, u"玖"_qs};
-  if (amount.IsZero()) return u"零元整"_qs;
+  static const QString kDigits[] = {u"零"_s, u"壹"_s, u"贰"_s, u"叁"_s, u"肆"_s,
+                                    u"伍"_s, u"陆"_s, u"柒"_s, u"捌"_s, u"玖"_s};
+  if (amount.IsZero()) return u"零元整"_s;
   const bool negative = amount.IsNegative();
   // Amount in fen, halves to the even neighbour.
   const int64_t n = DivideRounded(static_cast<__int128>(amount.Abs().raw()), 100, RoundMode::HalfEven);
-  if (n == 0) return u"零元整"_qs;
+  if (n == 0) return u"零元整"_s;
   const int64_t y = n / 100;
   const QString digits = QString::number(n);
   const int len = static_cast<int>(digits.size());
@@ -67,51 +69,51 @@ QString MoneyToDaXie(Decimal amount) {
     const int d = digitAt(i);
     if (d != 0) {
       switch (i) {
-        case 0: front(u"分"_qs); break;
-        case 1: front(u"角"_qs); break;
-        case 2: front(u"元"_qs); break;
+        case 0: front(u"分"_s); break;
+        case 1: front(u"角"_s); break;
+        case 2: front(u"元"_s); break;
         case 3: case 4: case 5: case 6: {
-          static const QString kUnits[] = {u"拾"_qs, u"佰"_qs, u"仟"_qs, u"万"_qs};
-          if (y % pow10(i - 2) == 0) front(u"元"_qs);
+          static const QString kUnits[] = {u"拾"_s, u"佰"_s, u"仟"_s, u"万"_s};
+          if (y % pow10(i - 2) == 0) front(u"元"_s);
           front(kUnits[i - 3]);
           break;
         }
         case 7:
           if (digitAt(6) != 0) {
-            front(u"拾"_qs);
+            front(u"拾"_s);
           } else {
-            if (y % 100000 == 0) front(u"元"_qs);
-            front(u"拾万"_qs);
+            if (y % 100000 == 0) front(u"元"_s);
+            front(u"拾万"_s);
           }
           break;
         case 8:
           if (digitAt(7) != 0 && digitAt(6) != 0) {
-            front(u"佰"_qs);
+            front(u"佰"_s);
           } else {
-            if (y % 1000000 == 0) front(u"元"_qs);
-            if ((y / 10000) % 100 == 0) front(u"万"_qs);
-            front(u"佰"_qs);
+            if (y % 1000000 == 0) front(u"元"_s);
+            if ((y / 10000) % 100 == 0) front(u"万"_s);
+            front(u"佰"_s);
           }
           break;
         case 9:
           if (digitAt(8) != 0 && digitAt(7) != 0 && digitAt(6) != 0) {
-            front(u"仟"_qs);
+            front(u"仟"_s);
           } else {
-            if (y % 10000000 == 0) front(u"元"_qs);
-            if ((y / 10000) % 1000 == 0) front(u"万"_qs);
-            front(u"仟"_qs);
+            if (y % 10000000 == 0) front(u"元"_s);
+            if ((y / 10000) % 1000 == 0) front(u"万"_s);
+            front(u"仟"_s);
           }
           break;
         case 10:
-          if (y % 100000000 == 0) front(u"元"_qs);
-          front(u"亿"_qs);
+          if (y % 100000000 == 0) front(u"元"_s);
+          front(u"亿"_s);
           break;
         case 11:
           if (digitAt(10) != 0) {
-            front(u"拾"_qs);
+            front(u"拾"_s);
           } else {
-            if (y % 1000000000 == 0) front(u"元"_qs);
-            front(u"拾亿"_qs);
+            if (y % 1000000000 == 0) front(u"元"_s);
+            front(u"拾亿"_s);
           }
           break;
         default: {
@@ -123,10 +125,10 @@ QString MoneyToDaXie(Decimal amount) {
               if (digitAt(k) != 0) return false;
             return true;
           };
-          static const QString kGroupUnits[] = {QString(), u"拾"_qs, u"佰"_qs, u"仟"_qs};
-          if (y % pow10(i - 2) == 0) front(u"元"_qs);
-          if (zerosBetween(10, i)) front(u"亿"_qs);
-          if (i >= 14 && zerosBetween(14, i)) front(u"万"_qs);
+          static const QString kGroupUnits[] = {QString(), u"拾"_s, u"佰"_s, u"仟"_s};
+          if (y % pow10(i - 2) == 0) front(u"元"_s);
+          if (zerosBetween(10, i)) front(u"亿"_s);
+          if (i >= 14 && zerosBetween(14, i)) front(u"万"_s);
           const QString& unit = kGroupUnits[(i - 10) % 4];
           if (!unit.isEmpty()) front(unit);
           break;
@@ -139,14 +141,14 @@ QString MoneyToDaXie(Decimal amount) {
       zeroFlag = true;
     }
   }
-  text += u"整"_qs;
-  if (negative) text.prepend(u"负"_qs);
+  text += u"整"_s;
+  if (negative) text.prepend(u"负"_s);
   return text;
 }
 
 QString DigitToDaXie(int64_t value) {
-  static const QString kDigits[] = {u"零"_qs, u"壹"_qs, u"贰"_qs, u"叁"_qs, u"肆"_qs,
-                                    u"伍"_qs, u"陆"_qs, u"柒"_qs, u"捌"_qs, u"玖"_qs};
+  static const QString kDigits[] = {u"零"_s, u"壹"_s, u"贰"_s, u"叁"_s, u"肆"_s,
+                                    u"伍"_s, u"陆"_s, u"柒"_s, u"捌"_s, u"玖"_s};
   // Range first: negating the most negative value would overflow.
   if (value < -9 || value > 9) return QString();
   return kDigits[value < 0 ? -value : value];
@@ -164,7 +166,7 @@ QString GroupThousands(const QString& digits) {
 
 QString QuotedStr(const QString& text) {
   QString s = text;
-  s.replace(u'\'', u"''"_qs);
+  s.replace(u'\'', u"''"_s);
   return u'\'' + s + u'\'';
 }
 
@@ -175,7 +177,7 @@ QString LikeContains(const QString& text) {
     if (c == u'\\' || c == u'%' || c == u'_') s += u'\\';
     s += c;
   }
-  return QuotedStr(u'%' + s + u'%') + u" escape '\\'"_qs;
+  return QuotedStr(u'%' + s + u'%') + u" escape '\\'"_s;
 }
 
 void DeleteFolder(const QString& path) {

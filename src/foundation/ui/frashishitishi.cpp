@@ -18,23 +18,25 @@
 #include <QToolButton>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 int ClampShiShiTiShiHs(int rows) { return std::clamp(rows, 1, kShiShiTiShiMaxRows); }
 
 int ReadShiShiTiShiHs(const QString& iniFile) {
-  return ClampShiShiTiShiHs(IniFile(iniFile).ReadInteger(u"sys"_qs, u"ShiShiTiShiHangSu"_qs, 10));
+  return ClampShiShiTiShiHs(IniFile(iniFile).ReadInteger(u"sys"_s, u"ShiShiTiShiHangSu"_s, 10));
 }
 
 QString ShiShiTiShiSql(const TCols_zv& Lbzd, const QString& Stm, const TStrArr_zv& fdNames, const QString& Str1,
                        int rows) {
   QString where;
-  for (const QString& f : fdNames) where += f + u" like "_qs + LikeContains(Str1) + u" or "_qs;
-  if (where.endsWith(u"or "_qs)) where.chop(3);
-  return Lbzd.GetSql() + u" from "_qs + Stm + u" where "_qs + where + u" rows 1 to "_qs +
+  for (const QString& f : fdNames) where += f + u" like "_s + LikeContains(Str1) + u" or "_s;
+  if (where.endsWith(u"or "_s)) where.chop(3);
+  return Lbzd.GetSql() + u" from "_s + Stm + u" where "_s + where + u" rows 1 to "_s +
          QString::number(ClampShiShiTiShiHs(rows));
 }
 
 TFraShiShiTiShiBase::TFraShiShiTiShiBase(QWidget* parent) : QFrame(parent) {
-  setObjectName(u"FraShiShiTiShi"_qs);
+  setObjectName(u"FraShiShiTiShi"_s);
   resize(634, 170);
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -42,22 +44,22 @@ TFraShiShiTiShiBase::TFraShiShiTiShiBase(QWidget* parent) : QFrame(parent) {
   setPalette(pal);
 
   Grp1 = new QGroupBox(this);
-  Grp1->setObjectName(u"Grp1"_qs);
+  Grp1->setObjectName(u"Grp1"_s);
   btn13 = new QToolButton(Grp1);
-  btn13->setObjectName(u"btn13"_qs);
-  btn13->setText(u">>"_qs);
+  btn13->setObjectName(u"btn13"_s);
+  btn13->setText(u">>"_s);
   btn13->setAutoRaise(true);
   Btn1 = new QToolButton(Grp1);
-  Btn1->setObjectName(u"Btn1"_qs);
-  Btn1->setText(u"×"_qs);
+  Btn1->setObjectName(u"Btn1"_s);
+  Btn1->setText(u"×"_s);
   Btn1->setAutoRaise(true);
   DbGrd1 = new DataGrid(Grp1);
-  DbGrd1->setObjectName(u"DbGrd1"_qs);
+  DbGrd1->setObjectName(u"DbGrd1"_s);
   DbGrd1->SetReadOnly(true);
   DbGrd1->setFocusPolicy(Qt::NoFocus);
   DbGrd1->View()->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   Cds1 = new ClientDataSet(this);
-  Cds1->setObjectName(u"Cds1"_qs);
+  Cds1->setObjectName(u"Cds1"_s);
   model_ = new DatasetModel(Cds1, false, this);
   DbGrd1->SetDataModel(model_);
 
@@ -67,7 +69,7 @@ TFraShiShiTiShiBase::TFraShiShiTiShiBase(QWidget* parent) : QFrame(parent) {
   connect(btn13, &QToolButton::clicked, this, &TFraShiShiTiShiBase::ColumnSettings);
   connect(DbGrd1, &DataGrid::CellDoubleClicked, this, [this](int row, int) {
     if (Cds1->Active() && row >= 0) Cds1->SetRecNo(row + 1);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
     QCoreApplication::sendEvent(this, &enter);
   });
   connect(DbGrd1, &DataGrid::CurrentRowChanged, this, [this](int row) {
@@ -98,14 +100,14 @@ bool TFraShiShiTiShiBase::ShiShiTiShi(const QString& Str1) {
   QStringList results;
   IQueryService* query = QueryService();
   if (!query || !query->QueryXml(QStringList{sql}, results, 2) || results.isEmpty()) {
-    ShowInfo(u"实时提示失败！"_qs);
+    ShowInfo(u"实时提示失败！"_s);
     return false;
   }
   try {
     Cds1->Close();
     Cds1->SetXmlData(results[0]);
   } catch (const std::exception&) {
-    ShowInfo(u"实时提示失败！"_qs);
+    ShowInfo(u"实时提示失败！"_s);
     return false;
   }
   FormatCds(Lbzd, *Cds1);
@@ -183,16 +185,16 @@ void TFraShiShiTiShiBase::FocusChanged(QWidget* old, QWidget* now) {
 
 bool TFrmWangLaiDanWeiShiShiTiShi::ChuShiHua() {
   LbzdPro = DefColsWangLaiDanWeiLb;
-  Stm = u"wldwzl"_qs;
+  Stm = u"wldwzl"_s;
   fConfigPath = ZtInfo.Path;
-  fdNames = TStrArr_zv{u"dwmc"_qs, u"jm"_qs};
+  fdNames = TStrArr_zv{u"dwmc"_s, u"jm"_s};
   return true;
 }
 
 bool TFrmSangPinShiShiTiShi::ChuShiHua() {
   LbzdPro = DefColsSangPinLb;
-  Stm = u"spzl"_qs;
+  Stm = u"spzl"_s;
   fConfigPath = ZtInfo.Path;
-  fdNames = TStrArr_zv{u"spmc"_qs, u"xhgg"_qs, u"jm"_qs};
+  fdNames = TStrArr_zv{u"spmc"_s, u"xhgg"_s, u"jm"_s};
   return true;
 }

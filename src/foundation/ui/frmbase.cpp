@@ -7,6 +7,8 @@
 #include <QFont>
 #include <atomic>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 ITabHost* g_tabHost = nullptr;
 std::atomic<int> g_nextHandle{1};
@@ -16,7 +18,7 @@ ITabHost* TabHost() { return g_tabHost; }
 void SetTabHost(ITabHost* host) { g_tabHost = host; }
 
 TFrmBase::TFrmBase(QWidget* parent) : QDialog(parent), handle_(g_nextHandle++) {
-  setWindowTitle(u"基础窗口"_qs);
+  setWindowTitle(u"基础窗口"_s);
   resize(683, 471);
   NoticeSinks::Register(this);
 }
@@ -41,8 +43,8 @@ void TFrmBase::FormShow() {
     TabSheetName = u'_' + sName + QString::number(static_cast<unsigned>(handle_));
     if (TabHost()) TabHost()->tsAdd(TabSheetName, windowTitle());
   } else if (fSizeable && !fIniFile.isEmpty()) {
-    const int w = IniReadInteger(u"FormWidth"_qs, sName, fIniFile, width());
-    const int h = IniReadInteger(u"FormHeight"_qs, sName, fIniFile, height());
+    const int w = IniReadInteger(u"FormWidth"_s, sName, fIniFile, width());
+    const int h = IniReadInteger(u"FormHeight"_s, sName, fIniFile, height());
     resize(w, h);
   }
 }
@@ -51,8 +53,8 @@ void TFrmBase::FormClose() {
   if (fIsMdiChild && TabHost() && !TabSheetName.isEmpty()) TabHost()->TsFree(TabSheetName);
   if (!fIniFile.isEmpty() && !isMaximized() && !sName.isEmpty()) {
     IniFile ini(fIniFile);
-    ini.WriteString(sName, u"FormWidth"_qs, QString::number(width()));
-    ini.WriteString(sName, u"FormHeight"_qs, QString::number(height()));
+    ini.WriteString(sName, u"FormWidth"_s, QString::number(width()));
+    ini.WriteString(sName, u"FormHeight"_s, QString::number(height()));
     ini.Save();
   }
 }

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -90,18 +92,18 @@ class TMyStringGrid2Delegate : public QStyledItemDelegate {
 
 TInplaceEditList::TInplaceEditList(TMyStringGrid2* grid, QWidget* parent)
     : QWidget(parent), grid_(grid) {
-  setObjectName(u"InplaceEditor"_qs);
+  setObjectName(u"InplaceEditor"_s);
   setAutoFillBackground(true);
   setFont(grid->font());
   edit_ = new QLineEdit(this);
-  edit_->setObjectName(u"edtInplace"_qs);
+  edit_->setObjectName(u"edtInplace"_s);
   edit_->setFrame(false);
   button_ = new QToolButton(this);
-  button_->setObjectName(u"btnInplace"_qs);
+  button_->setObjectName(u"btnInplace"_s);
   button_->setFocusPolicy(Qt::NoFocus);
   button_->hide();
   pickList_ = new QListWidget(this);
-  pickList_->setObjectName(u"lstPick"_qs);
+  pickList_->setObjectName(u"lstPick"_s);
   pickList_->setWindowFlags(Qt::Popup);
   pickList_->setFocusPolicy(Qt::StrongFocus);
   pickList_->hide();
@@ -119,7 +121,7 @@ void TInplaceEditList::SetEditStyle(TEditStyle style) {
   style_ = style;
   button_->setVisible(style != esSimple);
   button_->setArrowType(style == esPickList ? Qt::DownArrow : Qt::NoArrow);
-  button_->setText(style == esEllipsis ? u"..."_qs : QString());
+  button_->setText(style == esEllipsis ? u"..."_s : QString());
   pickListLoaded_ = false;
   Layout();
 }

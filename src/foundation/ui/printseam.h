@@ -8,11 +8,13 @@
 
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 class QDialog;
 class QWidget;
 
 // Class name of the template chooser in the form registry.
-inline const QString kDanJuMuBanXuanZeClass = QStringLiteral("TfrmDanJuMuBanXuanZe");
+inline const QString kDanJuMuBanXuanZeClass = u"TfrmDanJuMuBanXuanZe"_s;
 
 // The template chooser: given the template type, shown modally, then read.
 class IDanJuMuBanXuanZe {

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
@@ -30,14 +32,14 @@ QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& t
                               QApplication::activeWindow());
   box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (buttons & QMessageBox::Yes) {
-    box->button(QMessageBox::Yes)->setText(u"是(&Y)"_qs);
-    box->button(QMessageBox::No)->setText(u"否(&N)"_qs);
+    box->button(QMessageBox::Yes)->setText(u"是(&Y)"_s);
+    box->button(QMessageBox::No)->setText(u"否(&N)"_s);
     if (buttons & QMessageBox::Cancel) {
-      box->button(QMessageBox::Cancel)->setText(u"取消"_qs);
+      box->button(QMessageBox::Cancel)->setText(u"取消"_s);
       box->setEscapeButton(QMessageBox::Cancel);
     }
   } else if (buttons & QMessageBox::Ok) {
-    box->button(QMessageBox::Ok)->setText(u"确定"_qs);
+    box->button(QMessageBox::Ok)->setText(u"确定"_s);
   }
   // A short text makes a box narrower than its title, which the window frame then cuts: keep room
   // for the title and the frame's buttons.
@@ -51,7 +53,7 @@ QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& t
 QTranslator* InstallChineseQtTranslation() {
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   auto* translator = new QTranslator(qApp);
-  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_qs, u"_"_qs,
+  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return nullptr;
@@ -61,49 +63,49 @@ QTranslator* InstallChineseQtTranslation() {
 }
 
 void QtOperatorUi::ShowInfo(const QString& text) {
-  ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text, QMessageBox::Ok);
+  ShowBox(QMessageBox::NoIcon, u"友情提示："_s, text, QMessageBox::Ok);
 }
 
 int QtOperatorUi::AskYesNo(const QString& text) {
-  return ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+  return ShowBox(QMessageBox::NoIcon, u"友情提示："_s, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
              ? kIdYes
              : kIdNo;
 }
 
 int QtOperatorUi::AskYesNoCancel(const QString& text) {
-  const int rc = ShowBox(QMessageBox::NoIcon, u"友情提示："_qs, text,
+  const int rc = ShowBox(QMessageBox::NoIcon, u"友情提示："_s, text,
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   return rc == QMessageBox::Yes ? kIdYes : rc == QMessageBox::No ? kIdNo : kIdCancel;
 }
 
 void QtOperatorUi::ShowError(const QString& text) {
-  ShowBox(QMessageBox::Critical, u"软件出错："_qs, text, QMessageBox::Ok);
+  ShowBox(QMessageBox::Critical, u"软件出错："_s, text, QMessageBox::Ok);
 }
 
 QDialog* CreateInputTextDialog(const QString& prompt, const QString& value, QChar passwordChar, int maxLength) {
   auto* dlg = new QDialog(QApplication::activeWindow());
-  dlg->setWindowTitle(u"友情提示"_qs);
+  dlg->setWindowTitle(u"友情提示"_s);
   dlg->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* lbl = new QLabel(prompt, dlg);
-  lbl->setObjectName(u"lblPrompt"_qs);
+  lbl->setObjectName(u"lblPrompt"_s);
   lbl->setWordWrap(true);
   lbl->setGeometry(20, 20, 260, 0);
   lbl->setFixedWidth(260);
   lbl->adjustSize();
   const int lblBottom = 20 + lbl->sizeHint().height();
   auto* edt = new QLineEdit(value, dlg);
-  edt->setObjectName(u"edtValue"_qs);
+  edt->setObjectName(u"edtValue"_s);
   edt->setGeometry(20, lblBottom + 10, 260, 22);
   if (!passwordChar.isNull()) edt->setEchoMode(QLineEdit::Password);
   if (maxLength > 0) edt->setMaxLength(maxLength);
   edt->selectAll();
   const int btnTop = edt->geometry().bottom() + 1 + 15;
-  auto* ok = new QPushButton(u"确定"_qs, dlg);
-  ok->setObjectName(u"btnOk"_qs);
+  auto* ok = new QPushButton(u"确定"_s, dlg);
+  ok->setObjectName(u"btnOk"_s);
   ok->setGeometry(60, btnTop, 80, 30);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(u"取消"_qs, dlg);
-  cancel->setObjectName(u"btnCancel"_qs);
+  auto* cancel = new QPushButton(u"取消"_s, dlg);
+  cancel->setObjectName(u"btnCancel"_s);
   cancel->setGeometry(160, btnTop, 80, 30);
   QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
@@ -118,7 +120,7 @@ QDialog* CreateInputTextDialog(const QString& prompt, const QString& value, QCha
 bool QtOperatorUi::InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) {
   QDialog* dlg = CreateInputTextDialog(prompt, value, passwordChar, maxLength);
   const bool ok = dlg->exec() == QDialog::Accepted;
-  if (ok) value = dlg->findChild<QLineEdit*>(u"edtValue"_qs)->text();
+  if (ok) value = dlg->findChild<QLineEdit*>(u"edtValue"_s)->text();
   delete dlg;
   return ok;
 }
@@ -130,9 +132,9 @@ QString QtFileFilter(const QString& filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(u';', u' ');
-    out << parts[i] + u" ("_qs + patterns + u')';
+    out << parts[i] + u" ("_s + patterns + u')';
   }
-  return out.join(u";;"_qs);
+  return out.join(u";;"_s);
 }
 
 QString QtOperatorUi::GetSaveFileName(const QString& title, const QString& fileName, const QString& filter) {

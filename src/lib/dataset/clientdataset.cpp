@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numeric>
 
+using namespace Qt::StringLiterals;
+
 struct ClientDataSet::CompiledFilter {
   filterexpr::Expression expr;
   bool caseInsensitive;
@@ -108,7 +110,7 @@ int64_t Field::AsInteger() const {
   if (v.typeId() == QMetaType::Double) return std::llround(v.toDouble());
   QVariant out;
   if (!valuetext::Convert(FieldType::Integer, v, &out) || (!out.isValid() && v.isValid() && !v.toString().trimmed().isEmpty()))
-    Fail(QStringLiteral("“%1”不是有效的整数").arg(valuetext::PlainText(v)));
+    Fail(u"“%1”不是有效的整数"_s.arg(valuetext::PlainText(v)));
   return out.toLongLong();
 }
 
@@ -118,7 +120,7 @@ Decimal Field::AsDecimal() const {
   if (v.typeId() == QMetaType::Bool) return Decimal::FromInt(v.toBool() ? 1 : 0);
   QVariant out;
   if (!valuetext::Convert(FieldType::Decimal, v, &out))
-    Fail(QStringLiteral("“%1”不是有效的数值").arg(valuetext::PlainText(v)));
+    Fail(u"“%1”不是有效的数值"_s.arg(valuetext::PlainText(v)));
   return out.isValid() ? out.value<Decimal>() : Decimal();
 }
 
@@ -128,7 +130,7 @@ double Field::AsFloat() const {
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? 1 : 0;
   QVariant out;
   if (!valuetext::Convert(FieldType::Float, v, &out))
-    Fail(QStringLiteral("“%1”不是有效的数值").arg(valuetext::PlainText(v)));
+    Fail(u"“%1”不是有效的数值"_s.arg(valuetext::PlainText(v)));
   return out.isValid() ? out.toDouble() : 0;
 }
 
@@ -137,7 +139,7 @@ QDateTime Field::AsDateTime() const {
   if (!v.isValid()) return QDateTime();
   QVariant out;
   if (!valuetext::Convert(FieldType::DateTime, v, &out))
-    Fail(QStringLiteral("“%1”不是有效的日期时间").arg(valuetext::PlainText(v)));
+    Fail(u"“%1”不是有效的日期时间"_s.arg(valuetext::PlainText(v)));
   return out.toDateTime();
 }
 
@@ -150,7 +152,7 @@ bool Field::AsBoolean() const {
   if (v.typeId() == QMetaType::Double) return v.toDouble() != 0;
   QVariant out;
   if (!valuetext::Convert(FieldType::Boolean, v, &out))
-    Fail(QStringLiteral("“%1”不是有效的逻辑值").arg(valuetext::PlainText(v)));
+    Fail(u"“%1”不是有效的逻辑值"_s.arg(valuetext::PlainText(v)));
   return out.toBool();
 }
 
@@ -165,11 +167,11 @@ QString Field::DisplayText() const { return ClientDataSet::FormatValue(Def(), Va
 
 void Field::SetValue(const QVariant& value) {
   if (ds_->state_ != DataSetState::Edit && ds_->state_ != DataSetState::Insert)
-    Fail(QStringLiteral("数据集不在编辑或插入状态"));
-  if (ReadOnly) Fail(QStringLiteral("字段“%1”不能修改").arg(FieldName()));
+    Fail(u"数据集不在编辑或插入状态"_s);
+  if (ReadOnly) Fail(u"字段“%1”不能修改"_s.arg(FieldName()));
   QVariant v;
   if (!valuetext::Convert(DataType(), value, &v))
-    Fail(QStringLiteral("“%1”不是字段“%2”的有效值").arg(valuetext::PlainText(value), FieldName()));
+    Fail(u"“%1”不是字段“%2”的有效值"_s.arg(valuetext::PlainText(value), FieldName()));
   ds_->SetCurrentValue(index_, v);
 }
 
@@ -177,7 +179,7 @@ void Field::SetValue(const QVariant& value) {
 
 QVariant RowRef::Value(const QString& field) const {
   const int i = packet_->FieldIndex(field);
-  if (i < 0) Fail(QStringLiteral("字段“%1”不存在").arg(field));
+  if (i < 0) Fail(u"字段“%1”不存在"_s.arg(field));
   return packet_->rows[row_][i];
 }
 
@@ -187,7 +189,7 @@ ClientDataSet::ClientDataSet(QObject* parent) : QObject(parent) {}
 ClientDataSet::~ClientDataSet() = default;
 
 void ClientDataSet::RequireActive() const {
-  if (state_ == DataSetState::Inactive) Fail(QStringLiteral("数据集未打开"));
+  if (state_ == DataSetState::Inactive) Fail(u"数据集未打开"_s);
 }
 
 void ClientDataSet::CheckBrowseMode() {
@@ -219,7 +221,7 @@ int ClientDataSet::FindInView(int storedRow) const {
 void ClientDataSet::Open() {
   if (Active()) return;
   if (!loaded_) {
-    if (!provider_) Fail(QStringLiteral("缺少数据提供者或数据包"));
+    if (!provider_) Fail(u"缺少数据提供者或数据包"_s);
     DataPacket p = provider_(CommandText);
     packet_ = std::move(p);
     loaded_ = true;
@@ -286,7 +288,7 @@ void ClientDataSet::SetData(DataPacket&& packet) { LoadPacket(std::move(packet))
 void ClientDataSet::SetXmlData(const QString& xml) { LoadPacket(DataPacket::FromXml(xml)); }
 
 void ClientDataSet::CreateDataSet() {
-  if (FieldDefs.isEmpty()) Fail(QStringLiteral("没有字段定义"));
+  if (FieldDefs.isEmpty()) Fail(u"没有字段定义"_s);
   DataPacket p;
   p.fields = FieldDefs;
   LoadPacket(std::move(p));
@@ -324,7 +326,7 @@ const Field* ClientDataSet::FindField(const QString& name) const {
 
 Field& ClientDataSet::FieldByName(const QString& name) {
   Field* f = FindField(name);
-  if (!f) Fail(QStringLiteral("字段“%1”不存在").arg(name));
+  if (!f) Fail(u"字段“%1”不存在"_s.arg(name));
   return *f;
 }
 
@@ -333,7 +335,7 @@ const Field& ClientDataSet::FieldByName(const QString& name) const {
 }
 
 Field& ClientDataSet::Fields(int index) {
-  if (index < 0 || index >= FieldCount()) Fail(QStringLiteral("字段序号 %1 越界").arg(index));
+  if (index < 0 || index >= FieldCount()) Fail(u"字段序号 %1 越界"_s.arg(index));
   return *fields_[index];
 }
 
@@ -387,7 +389,7 @@ void ClientDataSet::RebuildViewKeeping(int keepStoredRow, int fallbackPos) {
   if (ix) {
     for (const QString& name : ix->fields) {
       const int i = packet_.FieldIndex(name);
-      if (i < 0) Fail(QStringLiteral("索引字段“%1”不存在").arg(name));
+      if (i < 0) Fail(u"索引字段“%1”不存在"_s.arg(name));
       keyFields.push_back(i);
       bool d = false;
       for (const QString& dn : ix->descFields)
@@ -536,14 +538,14 @@ bool KeyMatches(const LocateKey& k, const QVariant& v, LocateOptions options) {
 std::vector<LocateKey> MakeLocateKeys(const ClientDataSet& ds, const DataPacket& packet, const QString& fields,
                                       const QVariant& values) {
   const QStringList names = SplitFields(fields);
-  if (names.isEmpty()) Fail(QStringLiteral("没有指定查找字段"));
+  if (names.isEmpty()) Fail(u"没有指定查找字段"_s);
   QVariantList vals;
   if (names.size() == 1) {
     const QVariantList list = values.typeId() == QMetaType::QVariantList ? values.toList() : QVariantList{};
     vals << (list.size() == 1 ? list[0] : values);
   } else {
     vals = values.toList();
-    if (vals.size() != names.size()) Fail(QStringLiteral("查找字段与查找值的个数不同"));
+    if (vals.size() != names.size()) Fail(u"查找字段与查找值的个数不同"_s);
   }
   std::vector<LocateKey> keys;
   for (int i = 0; i < names.size(); ++i) {
@@ -644,21 +646,21 @@ void ClientDataSet::SetFiltered(bool on) {
 
 void ClientDataSet::AddIndex(const QString& name, const QString& fields, const QString& descFields,
                              bool caseInsensitive) {
-  if (name.trimmed().isEmpty()) Fail(QStringLiteral("索引名不能为空"));
+  if (name.trimmed().isEmpty()) Fail(u"索引名不能为空"_s);
   for (const auto& ix : indexes_)
-    if (ix.name.compare(name, Qt::CaseInsensitive) == 0) Fail(QStringLiteral("索引“%1”已存在").arg(name));
+    if (ix.name.compare(name, Qt::CaseInsensitive) == 0) Fail(u"索引“%1”已存在"_s.arg(name));
   IndexDef def{name, SplitFields(fields), SplitFields(descFields), caseInsensitive};
-  if (def.fields.isEmpty()) Fail(QStringLiteral("索引“%1”没有字段").arg(name));
+  if (def.fields.isEmpty()) Fail(u"索引“%1”没有字段"_s.arg(name));
   if (Active())
     for (const QString& f : def.fields)
-      if (packet_.FieldIndex(f) < 0) Fail(QStringLiteral("索引字段“%1”不存在").arg(f));
+      if (packet_.FieldIndex(f) < 0) Fail(u"索引字段“%1”不存在"_s.arg(f));
   indexes_.push_back(std::move(def));
 }
 
 void ClientDataSet::DeleteIndex(const QString& name) {
   auto it = std::find_if(indexes_.begin(), indexes_.end(),
                          [&](const IndexDef& ix) { return ix.name.compare(name, Qt::CaseInsensitive) == 0; });
-  if (it == indexes_.end()) Fail(QStringLiteral("索引“%1”不存在").arg(name));
+  if (it == indexes_.end()) Fail(u"索引“%1”不存在"_s.arg(name));
   const bool wasActive = indexName_.compare(name, Qt::CaseInsensitive) == 0;
   if (wasActive) SetIndexName(QString());
   indexes_.erase(std::find_if(indexes_.begin(), indexes_.end(),
@@ -676,7 +678,7 @@ void ClientDataSet::SetIndexName(const QString& name) {
     bool found = false;
     for (const auto& ix : indexes_)
       if (ix.name.compare(name, Qt::CaseInsensitive) == 0) found = true;
-    if (!found) Fail(QStringLiteral("索引“%1”不存在").arg(name));
+    if (!found) Fail(u"索引“%1”不存在"_s.arg(name));
   }
   const QString oldName = indexName_, oldFields = indexFieldNames_;
   indexName_ = name;
@@ -767,7 +769,7 @@ void ClientDataSet::Post() {
   if (state_ == DataSetState::Browse) return;
   for (int i = 0; i < packet_.FieldCount(); ++i)
     if (packet_.fields[i].required && !buffer_[i].isValid())
-      Fail(QStringLiteral("字段“%1”必须有值").arg(packet_.fields[i].name));
+      Fail(u"字段“%1”必须有值"_s.arg(packet_.fields[i].name));
   if (state_ == DataSetState::Edit) {
     const int stored = StoredRow(pos_);
     packet_.rows[stored] = buffer_;
@@ -821,7 +823,7 @@ void ClientDataSet::Delete() {
     return;
   }
   Cancel();
-  if (ViewSize() == 0 || pos_ < 0) Fail(QStringLiteral("数据集为空，不能删除"));
+  if (ViewSize() == 0 || pos_ < 0) Fail(u"数据集为空，不能删除"_s);
   const int at = pos_;
   const int stored = StoredRow(at);
   emit RowsAboutToBeRemoved(at, at);
@@ -844,7 +846,7 @@ void ClientDataSet::Delete() {
 
 void ClientDataSet::SetValueAt(int viewRow, int field, const QVariant& value) {
   RequireActive();
-  if (viewRow < 0 || viewRow >= ViewSize()) Fail(QStringLiteral("行号 %1 越界").arg(viewRow));
+  if (viewRow < 0 || viewRow >= ViewSize()) Fail(u"行号 %1 越界"_s.arg(viewRow));
   if (state_ == DataSetState::Edit && viewRow == pos_) {
     Fields(field).SetValue(value);
     return;
@@ -886,16 +888,16 @@ QString ClientDataSet::FormatValue(const FieldDef& def, const QVariant& value, c
       return fmt ? valuetext::FormatNumber(value.toDouble(), displayFormat) : QString::number(value.toDouble(), 'g', 15);
     case FieldType::Date:
       return fmt ? valuetext::FormatDateTime(value.toDate(), QTime(0, 0), displayFormat)
-                 : value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+                 : value.toDate().toString(u"yyyy-MM-dd"_s);
     case FieldType::Time:
       return fmt ? valuetext::FormatDateTime(QDate(), value.toTime(), displayFormat)
-                 : value.toTime().toString(QStringLiteral("HH:mm:ss"));
+                 : value.toTime().toString(u"HH:mm:ss"_s);
     case FieldType::DateTime: {
       const QDateTime dt = value.toDateTime();
       return fmt ? valuetext::FormatDateTime(dt.date(), dt.time(), displayFormat) : valuetext::PlainText(value);
     }
-    case FieldType::Blob: return QStringLiteral("(BLOB)");
-    case FieldType::Boolean: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Blob: return u"(BLOB)"_s;
+    case FieldType::Boolean: return value.toBool() ? u"True"_s : u"False"_s;
     case FieldType::String:
     case FieldType::Memo: return value.toString();
   }

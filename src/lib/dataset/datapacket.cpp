@@ -9,6 +9,8 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct TypeName {
@@ -48,20 +50,20 @@ QString FromUtf16Bytes(const QByteArray& b) {
   return QString(reinterpret_cast<const QChar*>(b.constData()), b.size() / 2);
 }
 
-[[noreturn]] void Bad(const QString& what) { throw DataPacketError(QStringLiteral("数据包格式错误：") + what); }
+[[noreturn]] void Bad(const QString& what) { throw DataPacketError(u"数据包格式错误："_s + what); }
 
 }  // namespace
 
 QString FieldTypeName(FieldType type) {
   for (const auto& t : kTypeNames)
     if (t.type == type) return QString::fromLatin1(t.name);
-  return QStringLiteral("string");
+  return u"string"_s;
 }
 
 FieldType FieldTypeFromName(const QString& name) {
   for (const auto& t : kTypeNames)
     if (name == QLatin1String(t.name)) return t.type;
-  Bad(QStringLiteral("未知字段类型 ") + name);
+  Bad(u"未知字段类型 "_s + name);
 }
 
 int DataPacket::FieldIndex(const QString& name) const {
@@ -79,7 +81,7 @@ FieldDef& DataPacket::AddField(const QString& name, FieldType type, int size, in
 QVariant DataPacket::Coerce(const FieldDef& field, const QVariant& value) {
   QVariant out;
   if (!valuetext::Convert(field.type, value, &out))
-    throw DataPacketError(QStringLiteral("“%1”不是字段 %2 的有效值").arg(valuetext::PlainText(value), field.name));
+    throw DataPacketError(u"“%1”不是字段 %2 的有效值"_s.arg(valuetext::PlainText(value), field.name));
   return out;
 }
 
@@ -121,28 +123,28 @@ QString DataPacket::ToXml() const {
   xml.reserve(64 + rows.size() * fields.size() * 16);
   QXmlStreamWriter w(&xml);
   w.writeStartDocument();
-  w.writeStartElement(QStringLiteral("DATAPACKET"));
-  w.writeAttribute(QStringLiteral("Version"), QStringLiteral("1"));
-  w.writeStartElement(QStringLiteral("FIELDS"));
+  w.writeStartElement(u"DATAPACKET"_s);
+  w.writeAttribute(u"Version"_s, u"1"_s);
+  w.writeStartElement(u"FIELDS"_s);
   for (const FieldDef& f : fields) {
-    w.writeEmptyElement(QStringLiteral("FIELD"));
+    w.writeEmptyElement(u"FIELD"_s);
     if (XmlSafe(f.name)) {
-      w.writeAttribute(QStringLiteral("name"), f.name);
+      w.writeAttribute(u"name"_s, f.name);
     } else {
-      w.writeAttribute(QStringLiteral("name16"), QString::fromLatin1(Utf16Bytes(f.name).toBase64()));
+      w.writeAttribute(u"name16"_s, QString::fromLatin1(Utf16Bytes(f.name).toBase64()));
     }
-    w.writeAttribute(QStringLiteral("type"), FieldTypeName(f.type));
-    w.writeAttribute(QStringLiteral("size"), QString::number(f.size));
-    w.writeAttribute(QStringLiteral("scale"), QString::number(f.scale));
-    w.writeAttribute(QStringLiteral("required"), f.required ? QStringLiteral("1") : QStringLiteral("0"));
+    w.writeAttribute(u"type"_s, FieldTypeName(f.type));
+    w.writeAttribute(u"size"_s, QString::number(f.size));
+    w.writeAttribute(u"scale"_s, QString::number(f.scale));
+    w.writeAttribute(u"required"_s, f.required ? u"1"_s : u"0"_s);
   }
   w.writeEndElement();
-  w.writeStartElement(QStringLiteral("ROWS"));
-  const QString kV = QStringLiteral("V");
-  const QString kN = QStringLiteral("N");
-  const QString kU = QStringLiteral("U");
+  w.writeStartElement(u"ROWS"_s);
+  const QString kV = u"V"_s;
+  const QString kN = u"N"_s;
+  const QString kU = u"U"_s;
   for (const DataRow& row : rows) {
-    w.writeStartElement(QStringLiteral("R"));
+    w.writeStartElement(u"R"_s);
     for (int c = 0; c < FieldCount(); ++c) {
       const QVariant& v = c < row.size() ? row[c] : QVariant();
       if (!v.isValid()) {
@@ -176,39 +178,39 @@ QString DataPacket::ToXml() const {
 DataPacket DataPacket::FromXml(const QString& xml) {
   DataPacket p;
   QXmlStreamReader r(xml);
-  if (!r.readNextStartElement() || r.name() != QLatin1String("DATAPACKET")) Bad(QStringLiteral("缺少 DATAPACKET"));
+  if (!r.readNextStartElement() || r.name() != u"DATAPACKET"_s) Bad(u"缺少 DATAPACKET"_s);
   bool haveFields = false;
   while (r.readNextStartElement()) {
-    if (r.name() == QLatin1String("FIELDS")) {
+    if (r.name() == u"FIELDS"_s) {
       haveFields = true;
       while (r.readNextStartElement()) {
-        if (r.name() != QLatin1String("FIELD")) Bad(QStringLiteral("FIELDS 中的未知元素"));
+        if (r.name() != u"FIELD"_s) Bad(u"FIELDS 中的未知元素"_s);
         const auto a = r.attributes();
         FieldDef f;
-        if (a.hasAttribute(QStringLiteral("name16"))) {
-          f.name = FromUtf16Bytes(QByteArray::fromBase64(a.value(QStringLiteral("name16")).toLatin1()));
+        if (a.hasAttribute(u"name16"_s)) {
+          f.name = FromUtf16Bytes(QByteArray::fromBase64(a.value(u"name16"_s).toLatin1()));
         } else {
-          f.name = a.value(QStringLiteral("name")).toString();
+          f.name = a.value(u"name"_s).toString();
         }
-        f.type = FieldTypeFromName(a.value(QStringLiteral("type")).toString());
-        f.size = a.value(QStringLiteral("size")).toInt();
-        f.scale = a.value(QStringLiteral("scale")).toInt();
-        f.required = a.value(QStringLiteral("required")) == QLatin1String("1");
+        f.type = FieldTypeFromName(a.value(u"type"_s).toString());
+        f.size = a.value(u"size"_s).toInt();
+        f.scale = a.value(u"scale"_s).toInt();
+        f.required = a.value(u"required"_s) == u"1"_s;
         p.fields.append(f);
         r.skipCurrentElement();
       }
-    } else if (r.name() == QLatin1String("ROWS")) {
-      if (!haveFields) Bad(QStringLiteral("ROWS 在 FIELDS 之前"));
+    } else if (r.name() == u"ROWS"_s) {
+      if (!haveFields) Bad(u"ROWS 在 FIELDS 之前"_s);
       const int n = p.FieldCount();
       while (r.readNextStartElement()) {
-        if (r.name() != QLatin1String("R")) Bad(QStringLiteral("ROWS 中的未知元素"));
+        if (r.name() != u"R"_s) Bad(u"ROWS 中的未知元素"_s);
         DataRow row;
         row.reserve(n);
         while (r.readNextStartElement()) {
           const QStringView name = r.name();
           const bool isNull = name == u"N";
           const bool utf16 = name == u"U";
-          if ((!isNull && !utf16 && name != u"V") || row.size() >= n) Bad(QStringLiteral("行中的值过多"));
+          if ((!isNull && !utf16 && name != u"V") || row.size() >= n) Bad(u"行中的值过多"_s);
           const FieldType t = p.fields[row.size()].type;
           const QString text = r.readElementText();
           if (r.hasError()) break;
@@ -218,11 +220,11 @@ DataPacket DataPacket::FromXml(const QString& xml) {
             row.append(FromUtf16Bytes(QByteArray::fromBase64(text.toLatin1())));
           } else {
             QVariant v;
-            if (!valuetext::FromStorageText(t, text, &v)) Bad(QStringLiteral("无效的值 ") + text);
+            if (!valuetext::FromStorageText(t, text, &v)) Bad(u"无效的值 "_s + text);
             row.append(v);
           }
         }
-        if (row.size() != n && !r.hasError()) Bad(QStringLiteral("行中的值过少"));
+        if (row.size() != n && !r.hasError()) Bad(u"行中的值过少"_s);
         p.rows.append(std::move(row));
       }
     } else {
@@ -230,6 +232,6 @@ DataPacket DataPacket::FromXml(const QString& xml) {
     }
   }
   if (r.hasError()) Bad(r.errorString());
-  if (!haveFields) Bad(QStringLiteral("缺少 FIELDS"));
+  if (!haveFields) Bad(u"缺少 FIELDS"_s);
   return p;
 }

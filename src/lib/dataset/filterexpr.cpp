@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace filterexpr {
 
 class Node {
@@ -15,7 +17,7 @@ class Node {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& why) { throw DataPacketError(QStringLiteral("过滤条件错误：") + why); }
+[[noreturn]] void Fail(const QString& why) { throw DataPacketError(u"过滤条件错误："_s + why); }
 
 enum class Tok { End, Ident, String, Number, LParen, RParen, Op };
 struct Token {
@@ -30,13 +32,13 @@ std::vector<Token> Lex(const QString& s) {
   while (i < n) {
     const QChar c = s[i];
     if (c.isSpace()) { ++i; continue; }
-    if (c == u'(') { out.push_back({Tok::LParen, u"("_qs}); ++i; continue; }
-    if (c == u')') { out.push_back({Tok::RParen, u")"_qs}); ++i; continue; }
+    if (c == u'(') { out.push_back({Tok::LParen, u"("_s}); ++i; continue; }
+    if (c == u')') { out.push_back({Tok::RParen, u")"_s}); ++i; continue; }
     if (c == u'\'') {
       QString text;
       ++i;
       for (;;) {
-        if (i >= n) Fail(QStringLiteral("引号不配对"));
+        if (i >= n) Fail(u"引号不配对"_s);
         if (s[i] == u'\'') {
           if (i + 1 < n && s[i + 1] == u'\'') { text += u'\''; i += 2; continue; }
           ++i;
@@ -49,7 +51,7 @@ std::vector<Token> Lex(const QString& s) {
     }
     if (c == u'[') {
       const qsizetype end = s.indexOf(u']', i + 1);
-      if (end < 0) Fail(QStringLiteral("方括号不配对"));
+      if (end < 0) Fail(u"方括号不配对"_s);
       out.push_back({Tok::Ident, s.mid(i + 1, end - i - 1)});
       i = static_cast<int>(end) + 1;
       continue;
@@ -57,8 +59,8 @@ std::vector<Token> Lex(const QString& s) {
     if (c == u'<' || c == u'>' || c == u'=' || c == u'!') {
       QString op(c);
       if (i + 1 < n && (s[i + 1] == u'=' || (c == u'<' && s[i + 1] == u'>'))) op += s[i + 1];
-      if (op == u"!") Fail(QStringLiteral("未知运算符 !"));
-      if (op == u"!=") op = u"<>"_qs;
+      if (op == u"!") Fail(u"未知运算符 !"_s);
+      if (op == u"!=") op = u"<>"_s;
       out.push_back({Tok::Op, op});
       i += static_cast<int>(op.size());
       continue;
@@ -77,7 +79,7 @@ std::vector<Token> Lex(const QString& s) {
       i = k;
       continue;
     }
-    Fail(QStringLiteral("无法识别的字符 ") + c);
+    Fail(u"无法识别的字符 "_s + c);
   }
   out.push_back({Tok::End, QString()});
   return out;
@@ -123,7 +125,7 @@ class CmpNode : public Node {
       QString re;
       const QString pat = r_.literal.toString();
       for (QChar c : pat) {
-        if (c == u'%') re += u".*"_qs;
+        if (c == u'%') re += u".*"_s;
         else if (c == u'_') re += u'.';
         else re += QRegularExpression::escape(QString(c));
       }
@@ -171,7 +173,7 @@ class Parser {
 
   std::unique_ptr<Node> Parse() {
     auto e = ParseOr();
-    if (Peek().kind != Tok::End) Fail(QStringLiteral("多余的内容 ") + Peek().text);
+    if (Peek().kind != Tok::End) Fail(u"多余的内容 "_s + Peek().text);
     return e;
   }
 
@@ -206,7 +208,7 @@ class Parser {
     if (Peek().kind == Tok::LParen) {
       Take();
       auto e = ParseOr();
-      if (Take().kind != Tok::RParen) Fail(QStringLiteral("缺少右括号"));
+      if (Take().kind != Tok::RParen) Fail(u"缺少右括号"_s);
       return e;
     }
     return ParseComparison();
@@ -219,7 +221,7 @@ class Parser {
       case Tok::String: o.literal = t.text; break;
       case Tok::Number: {
         const auto d = Decimal::Parse(t.text);
-        if (!d) Fail(QStringLiteral("无效的数字 ") + t.text);
+        if (!d) Fail(u"无效的数字 "_s + t.text);
         o.literal = QVariant::fromValue(*d);
         break;
       }
@@ -229,10 +231,10 @@ class Parser {
         if (t.text.compare(u"false", Qt::CaseInsensitive) == 0) { o.literal = false; break; }
         for (int i = 0; i < fields_.size(); ++i)
           if (fields_[i].name.compare(t.text, Qt::CaseInsensitive) == 0) o.field = i;
-        if (o.field < 0) Fail(QStringLiteral("字段不存在 ") + t.text);
+        if (o.field < 0) Fail(u"字段不存在 "_s + t.text);
         break;
       }
-      default: Fail(QStringLiteral("缺少比较的值"));
+      default: Fail(u"缺少比较的值"_s);
     }
     return o;
   }
@@ -242,7 +244,7 @@ class Parser {
     if (field.field < 0 || lit.field >= 0 || lit.isNullLiteral) return;
     QVariant v;
     if (!valuetext::Convert(fields_[field.field].type, lit.literal, &v) || !v.isValid())
-      Fail(QStringLiteral("值与字段类型不符：") + valuetext::PlainText(lit.literal));
+      Fail(u"值与字段类型不符："_s + valuetext::PlainText(lit.literal));
     lit.literal = v;
   }
 
@@ -253,35 +255,35 @@ class Parser {
       Take();
       bool neg = false;
       if (IsWord("not")) { Take(); neg = true; }
-      if (!IsWord("null")) Fail(QStringLiteral("is 后应为 null"));
+      if (!IsWord("null")) Fail(u"is 后应为 null"_s);
       Take();
       return std::make_unique<CmpNode>(left, neg ? CmpOp::IsNotNull : CmpOp::IsNull, Operand{}, TypeOf(left), ci_);
     }
     bool notLike = false;
-    if (IsWord("not")) { Take(); notLike = true; if (!IsWord("like")) Fail(QStringLiteral("not 后应为 like")); }
+    if (IsWord("not")) { Take(); notLike = true; if (!IsWord("like")) Fail(u"not 后应为 like"_s); }
     if (IsWord("like")) {
       Take();
       Operand pat = ParseOperand();
-      if (pat.field >= 0 || pat.literal.typeId() != QMetaType::QString) Fail(QStringLiteral("like 后应为文字"));
+      if (pat.field >= 0 || pat.literal.typeId() != QMetaType::QString) Fail(u"like 后应为文字"_s);
       return std::make_unique<CmpNode>(left, notLike ? CmpOp::NotLike : CmpOp::Like, pat, TypeOf(left), ci_);
     }
     const Token t = Take();
-    if (t.kind != Tok::Op) Fail(QStringLiteral("缺少比较运算符"));
+    if (t.kind != Tok::Op) Fail(u"缺少比较运算符"_s);
     if (t.text == u"=") op = CmpOp::Eq;
     else if (t.text == u"<>") op = CmpOp::Ne;
     else if (t.text == u"<") op = CmpOp::Lt;
     else if (t.text == u"<=") op = CmpOp::Le;
     else if (t.text == u">") op = CmpOp::Gt;
     else if (t.text == u">=") op = CmpOp::Ge;
-    else Fail(QStringLiteral("未知运算符 ") + t.text);
+    else Fail(u"未知运算符 "_s + t.text);
     Operand right = ParseOperand();
     if (right.isNullLiteral || left.isNullLiteral) {
       // "x = null" and "x <> null" read as is null / is not null.
       Operand& f = left.isNullLiteral ? right : left;
-      if (op != CmpOp::Eq && op != CmpOp::Ne) Fail(QStringLiteral("null 只能用 = 或 <> 比较"));
+      if (op != CmpOp::Eq && op != CmpOp::Ne) Fail(u"null 只能用 = 或 <> 比较"_s);
       return std::make_unique<CmpNode>(f, op == CmpOp::Eq ? CmpOp::IsNull : CmpOp::IsNotNull, Operand{}, TypeOf(f), ci_);
     }
-    if (left.field < 0 && right.field < 0) Fail(QStringLiteral("比较中没有字段"));
+    if (left.field < 0 && right.field < 0) Fail(u"比较中没有字段"_s);
     Align(left, right);
     Align(right, left);
     return std::make_unique<CmpNode>(left, op, right, TypeOf(left.field >= 0 ? left : right), ci_);

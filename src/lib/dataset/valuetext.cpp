@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace valuetext {
 namespace {
 
@@ -126,7 +128,7 @@ void PutDigits(QChar*& p, int v, int n) {
 
 // "yyyy-MM-dd" (years 1..9999, as Firebird keeps them).
 QString DateText(const QDate& d) {
-  if (d.year() < 1 || d.year() > 9999) return d.toString(QStringLiteral("yyyy-MM-dd"));
+  if (d.year() < 1 || d.year() > 9999) return d.toString(u"yyyy-MM-dd"_s);
   QString s(10, Qt::Uninitialized);
   QChar* p = s.data();
   PutDigits(p, d.year(), 4);
@@ -157,7 +159,7 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
   if (!in.isValid() || in.isNull()) {
     // QVariant(QString()) is "null" to Qt but is an empty text here.
     if (in.isValid() && in.typeId() == QMetaType::QString && (type == FieldType::String || type == FieldType::Memo)) {
-      *out = QString(u""_qs);
+      *out = QString(u""_s);
       return true;
     }
     if (in.isValid() && in.typeId() == QMetaType::QByteArray && type == FieldType::Blob) {
@@ -292,7 +294,7 @@ QString StorageText(FieldType type, const QVariant& v) {
       return DateText(dt.date()) + u'T' + TimeText(dt.time());
     }
     case FieldType::Blob: return QString::fromLatin1(v.toByteArray().toBase64());
-    case FieldType::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case FieldType::Boolean: return v.toBool() ? u"1"_s : u"0"_s;
   }
   return QString();
 }
@@ -405,12 +407,12 @@ QString PlainText(const QVariant& v) {
     case QMetaType::Double:
     case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
     case QMetaType::QDate: return DateText(v.toDate());
-    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QTime: return v.toTime().toString(u"HH:mm:ss"_s);
     case QMetaType::QDateTime: {
       const QDateTime dt = v.toDateTime();
-      return DateText(dt.date()) + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+      return DateText(dt.date()) + u' ' + dt.time().toString(u"HH:mm:ss"_s);
     }
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Bool: return v.toBool() ? u"True"_s : u"False"_s;
     case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
     default: return v.toString();
   }

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace Firebird;
 
 namespace fb {
@@ -63,10 +65,10 @@ QString EnsureLockFolder() {
     }
     QStringList candidates;
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (!runtime.isEmpty()) candidates << runtime + QStringLiteral("/ledger-firebird");
-    candidates << QDir::tempPath() + QStringLiteral("/ledger-firebird-") + QString::number(getuid());
+    if (!runtime.isEmpty()) candidates << runtime + u"/ledger-firebird"_s;
+    candidates << QDir::tempPath() + u"/ledger-firebird-"_s + QString::number(getuid());
     candidates << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                      QStringLiteral("/ledger/firebird-lock");
+                      u"/ledger/firebird-lock"_s;
     for (const QString& c : candidates) {
       if (UsableOwnFolder(c)) {
         folder = c;
@@ -117,8 +119,8 @@ Error ErrorFromVector(const intptr_t* vector) {
     while (fb_interpret(buf, sizeof buf, &pv) > 0) lines << QString::fromUtf8(buf);
   }
   QString text;
-  for (int i = 0; i < lines.size(); ++i) text += (i == 0 ? QString() : QStringLiteral("\n-")) + lines[i];
-  if (text.isEmpty()) text = QStringLiteral("数据库引擎报告了错误，但没有错误信息");
+  for (int i = 0; i < lines.size(); ++i) text += (i == 0 ? QString() : u"\n-"_s) + lines[i];
+  if (text.isEmpty()) text = u"数据库引擎报告了错误，但没有错误信息"_s;
   const int sqlCode = static_cast<int>(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(vector)));
   char state[8] = {0};
   fb_sqlstate(state, reinterpret_cast<const ISC_STATUS*>(vector));
@@ -277,7 +279,7 @@ void Connection::Attach(const QString& path, const ConnectParams& params) {
 
 void Connection::Create(const QString& path, const ConnectParams& params, int pageSize) {
   Detach();
-  if (QFileInfo::exists(path)) throw Error(QStringLiteral("数据库文件已存在：") + path);
+  if (QFileInfo::exists(path)) throw Error(u"数据库文件已存在："_s + path);
   Open(path, params, pageSize > 0 ? pageSize : 16384, true);
 }
 
@@ -373,7 +375,7 @@ class InputMessage {
     const unsigned n = declared.m->getCount(s.get());
     s.Check();
     if (static_cast<unsigned>(values.size()) != n)
-      throw Error(QStringLiteral("参数个数不符：语句要 %1 个，给了 %2 个").arg(n).arg(values.size()));
+      throw Error(u"参数个数不符：语句要 %1 个，给了 %2 个"_s.arg(n).arg(values.size()));
     if (n == 0) return;
     IMetadataBuilder* b = declared.m->getBuilder(s.get());
     s.Check();
@@ -619,7 +621,7 @@ FieldDef DescribeColumn(IMessageMetadata* meta, unsigned i, Column* col) {
     case SQL_BLOB: f.type = col->subType == 1 ? FieldType::Memo : FieldType::Blob; break;
     case SQL_BOOLEAN: f.type = FieldType::Boolean; break;
     case SQL_NULL: f.type = FieldType::String; break;
-    default: throw Error(QStringLiteral("不支持的字段类型 %1：%2").arg(col->type).arg(f.name));
+    default: throw Error(u"不支持的字段类型 %1：%2"_s.arg(col->type).arg(f.name));
   }
   col->fieldType = f.type;
   return f;
@@ -717,17 +719,17 @@ class RowDecoder {
         }
         // The engine's scales lie in -18..0; other values come only from damaged metadata (a
         // restored backup may carry any), and 10 to their power does not fit.
-        if (c.scale > 18 || c.scale < -18) throw Error(QStringLiteral("数值列的小数位数无效（数据库结构已损坏）"));
+        if (c.scale > 18 || c.scale < -18) throw Error(u"数值列的小数位数无效（数据库结构已损坏）"_s);
         if (c.scale >= 0) {
           if (c.scale == 0) return QVariant::fromValue<qint64>(v);
           const __int128 scaled = static_cast<__int128>(v) * Pow10(c.scale);
-          if (scaled > INT64_MAX || scaled < INT64_MIN) throw Error(QStringLiteral("数值超出整数的范围"));
+          if (scaled > INT64_MAX || scaled < INT64_MIN) throw Error(u"数值超出整数的范围"_s);
           return QVariant::fromValue<qint64>(static_cast<int64_t>(scaled));
         }
         const int shift = Decimal::kScale + c.scale;  // scale -2 gives ten-thousandths * 100
         if (shift >= 0) {
           const __int128 raw = static_cast<__int128>(v) * Pow10(shift);
-          if (raw > INT64_MAX || raw < INT64_MIN) throw Error(QStringLiteral("数值超出定点数的范围"));
+          if (raw > INT64_MAX || raw < INT64_MIN) throw Error(u"数值超出定点数的范围"_s);
           return QVariant::fromValue(Decimal::FromRaw(static_cast<int64_t>(raw)));
         }
         return QVariant::fromValue(Decimal::FromRaw(DivideRounded(v, Pow10(-shift), RoundMode::HalfEven)));
@@ -810,7 +812,7 @@ QVariantList NamedValues(const QStringList& names, const QVariantMap& named) {
         break;
       }
     }
-    if (!found) throw Error(QStringLiteral("缺少参数值：") + n);
+    if (!found) throw Error(u"缺少参数值："_s + n);
   }
   return values;
 }
@@ -881,7 +883,7 @@ QString RewriteNamedParams(const QString& sql, QStringList* names) {
     }
     if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
       const int start = i;
-      const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+      const qsizetype end = sql.indexOf(u"*/"_s, i + 2);
       i = end < 0 ? n : static_cast<int>(end) + 2;
       out += QStringView(sql).mid(start, i - start);
       continue;
@@ -903,7 +905,7 @@ QString RewriteNamedParams(const QString& sql, QStringList* names) {
 // ---------------------------------------------------------------- Transaction
 
 Transaction::Transaction(Connection& connection, TransactionMode mode) : con_(connection) {
-  if (!con_.IsConnected()) throw Error(QStringLiteral("数据库未连接"));
+  if (!con_.IsConnected()) throw Error(u"数据库未连接"_s);
   Status s;
   IXpbBuilder* tpb = detail::Util()->getXpbBuilder(s.get(), IXpbBuilder::TPB, nullptr, 0);
   s.Check();
@@ -941,7 +943,7 @@ void Transaction::Forget() {
 }
 
 void Transaction::Commit() {
-  if (!tra_) throw Error(QStringLiteral("事务未开始"));
+  if (!tra_) throw Error(u"事务未开始"_s);
   Status s;
   tra_->commit(s.get());
   s.Check();  // still active on failure: the destructor rolls it back
@@ -961,7 +963,7 @@ void Transaction::Rollback() {
 }
 
 int64_t Transaction::Execute(const QString& sql, const QVariantList& params) {
-  if (!tra_) throw Error(QStringLiteral("事务未开始"));
+  if (!tra_) throw Error(u"事务未开始"_s);
   IAttachment* att = con_.Handle();
   detail::StatementLease st(con_, tra_, sql);
   Status s;
@@ -997,7 +999,7 @@ int64_t Transaction::Execute(const QString& sql, const QVariantMap& named) {
 }
 
 DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
-  if (!tra_) throw Error(QStringLiteral("事务未开始"));
+  if (!tra_) throw Error(u"事务未开始"_s);
   IAttachment* att = con_.Handle();
   detail::StatementLease st(con_, tra_, sql);
   Status s;
@@ -1008,7 +1010,7 @@ DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
   s.Check();
   const bool cursor = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
   if (columns == 0 || (!cursor && type != isc_info_sql_stmt_exec_procedure))
-    throw Error(QStringLiteral("语句不返回结果集：") + sql);
+    throw Error(u"语句不返回结果集："_s + sql);
   InputMessage in(att, tra_, st.st, params);
   DataPacket packet;
   RowDecoder decoder(att, tra_, out.m, &packet);

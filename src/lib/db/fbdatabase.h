@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace Firebird {
 class IAttachment;
 class ITransaction;
@@ -55,9 +57,9 @@ bool IsAttachedInThisProcess(const QString& path);
 QString EnsureLockFolder();
 
 struct ConnectParams {
-  QString user = QStringLiteral("SYSDBA");
+  QString user = u"SYSDBA"_s;
   QString password;  // embedded mode does not check it
-  QString charset = QStringLiteral("UTF8");
+  QString charset = u"UTF8"_s;
   QString role;
 };
 

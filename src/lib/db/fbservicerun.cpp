@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace Firebird;
 
 namespace fb::local {
@@ -128,13 +130,13 @@ struct BuilderGuard {
 QString FailureInLines(const QStringList& lines, const QString& closingLine) {
   for (const QString& raw : lines) {
     QString line = raw.trimmed();
-    if (line.startsWith(u"gbak:"_qs)) line = line.mid(5).trimmed();
-    if (line.startsWith(u"ERROR"_qs, Qt::CaseInsensitive)) return raw.trimmed();
+    if (line.startsWith(u"gbak:"_s)) line = line.mid(5).trimmed();
+    if (line.startsWith(u"ERROR"_s, Qt::CaseInsensitive)) return raw.trimmed();
   }
   for (const QString& raw : lines)
     if (raw.contains(closingLine)) return QString();
-  return QStringLiteral("备份或恢复没有完成（备份文件不完整或已损坏）") +
-         (lines.isEmpty() ? QString() : u"\n"_qs + lines.last().trimmed());
+  return u"备份或恢复没有完成（备份文件不完整或已损坏）"_s +
+         (lines.isEmpty() ? QString() : u"\n"_s + lines.last().trimmed());
 }
 
 // While the service runs, standard input is /dev/null: the in-process gbak would otherwise wait on
@@ -167,11 +169,11 @@ ServiceResult Backup(const QString& dbPath, const QString& outFile, const Servic
   ServiceResult result;
   EnsureLockFolder();
   if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = QStringLiteral("数据库文件不存在：") + dbPath;
+    result.errorText = u"数据库文件不存在："_s + dbPath;
     return result;
   }
   if (QFileInfo::exists(outFile)) {
-    result.errorText = QStringLiteral("备份文件已存在：") + outFile;
+    result.errorText = u"备份文件已存在："_s + outFile;
     return result;
   }
   try {
@@ -191,9 +193,9 @@ ServiceResult Backup(const QString& dbPath, const QString& outFile, const Servic
     result.errorText = e.Text();
     return result;
   }
-  result.errorText = FailureInLines(result.lines, QStringLiteral("closing file, committing, and finishing"));
+  result.errorText = FailureInLines(result.lines, u"closing file, committing, and finishing"_s);
   if (result.errorText.isEmpty() && (!QFileInfo(outFile).isFile() || QFileInfo(outFile).size() == 0))
-    result.errorText = QStringLiteral("备份没有写出文件");
+    result.errorText = u"备份没有写出文件"_s;
   if (!result.errorText.isEmpty()) {
     QFile::remove(outFile);
     return result;
@@ -206,11 +208,11 @@ ServiceResult Restore(const QString& backupFile, const QString& outFile, int pag
   ServiceResult result;
   EnsureLockFolder();
   if (!QFileInfo(backupFile).isFile()) {
-    result.errorText = QStringLiteral("备份文件不存在：") + backupFile;
+    result.errorText = u"备份文件不存在："_s + backupFile;
     return result;
   }
   if (QFileInfo::exists(outFile)) {
-    result.errorText = QStringLiteral("数据库文件已存在：") + outFile;
+    result.errorText = u"数据库文件已存在："_s + outFile;
     return result;
   }
   try {
@@ -232,7 +234,7 @@ ServiceResult Restore(const QString& backupFile, const QString& outFile, int pag
     result.errorText = e.Text();
     return result;
   }
-  result.errorText = FailureInLines(result.lines, QStringLiteral("finishing, closing, and going home"));
+  result.errorText = FailureInLines(result.lines, u"finishing, closing, and going home"_s);
   if (!result.errorText.isEmpty()) {
     QFile::remove(outFile);
     return result;
@@ -245,7 +247,7 @@ ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
   ServiceResult result;
   EnsureLockFolder();
   if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = QStringLiteral("数据库文件不存在：") + dbPath;
+    result.errorText = u"数据库文件不存在："_s + dbPath;
     return result;
   }
   // The repair service with validate, full (record structures too) and check (no mending): it
@@ -266,7 +268,7 @@ ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
     return result;
   }
   for (const QString& line : result.lines) {
-    if (line.contains(u"error"_qs, Qt::CaseInsensitive)) {
+    if (line.contains(u"error"_s, Qt::CaseInsensitive)) {
       result.errorText = result.lines.join(u'\n');
       return result;
     }

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <mutex>
 
+using namespace Qt::StringLiterals;
+
 namespace fb {
 namespace {
 
@@ -46,11 +48,11 @@ void TakeLine(const QByteArray& raw, ChildRun* run) {
   QByteArray line = raw;
   if (line.endsWith('\r')) line.chop(1);
   const QString text = QString::fromUtf8(line);
-  if (text.startsWith(u"L "_qs)) run->lines << text.mid(2);
-  else if (text.startsWith(u"E "_qs)) run->errorLines << text.mid(2);
-  else if (text.startsWith(u"K "_qs)) run->failedStep = text.mid(2).trimmed();
-  else if (text == u"OK"_qs) run->reportedOk = true;
-  else if (text == u"FAIL"_qs) run->reportedFail = true;
+  if (text.startsWith(u"L "_s)) run->lines << text.mid(2);
+  else if (text.startsWith(u"E "_s)) run->errorLines << text.mid(2);
+  else if (text.startsWith(u"K "_s)) run->failedStep = text.mid(2).trimmed();
+  else if (text == u"OK"_s) run->reportedOk = true;
+  else if (text == u"FAIL"_s) run->reportedFail = true;
 }
 
 // Runs the service tool with its arguments; user and password go through standard input, so that
@@ -64,7 +66,7 @@ ChildRun RunChild(const QStringList& args, const ServiceParams& params) {
   p.setArguments(args);
   p.start(QIODevice::ReadWrite);
   if (!p.waitForStarted(30000)) {
-    run.errorLines << QStringLiteral("无法启动 %1：%2").arg(p.program(), p.errorString());
+    run.errorLines << u"无法启动 %1：%2"_s.arg(p.program(), p.errorString());
     return run;
   }
   run.started = true;
@@ -114,14 +116,14 @@ void Describe(const ChildRun& run, const QString& what, const QString& reportedR
   if (result->ok) return;
   QStringList details = run.errorLines;
   if (!run.started) {
-    result->reason = QStringLiteral("无法启动%1程序（%2）").arg(what, QFileInfo(ServiceToolPath()).fileName());
+    result->reason = u"无法启动%1程序（%2）"_s.arg(what, QFileInfo(ServiceToolPath()).fileName());
   } else if (run.timedOut) {
-    result->reason = QStringLiteral("%1程序长时间没有响应，已被终止").arg(what);
-    details << QStringLiteral("%1程序超时，已被终止").arg(what);
+    result->reason = u"%1程序长时间没有响应，已被终止"_s.arg(what);
+    details << u"%1程序超时，已被终止"_s.arg(what);
   } else if (run.crashed || !run.reportedFail) {
-    result->reason = QStringLiteral("%1程序异常终止（文件可能已损坏）").arg(what);
-    details << QStringLiteral("%1程序异常终止，退出码 %2").arg(what).arg(run.exitCode);
-  } else if (run.failedStep == u"validate"_qs) {
+    result->reason = u"%1程序异常终止（文件可能已损坏）"_s.arg(what);
+    details << u"%1程序异常终止，退出码 %2"_s.arg(what).arg(run.exitCode);
+  } else if (run.failedStep == u"validate"_s) {
     result->reason = validationReason;
   } else {
     result->reason = reportedReason;
@@ -144,7 +146,7 @@ QString ServiceToolPath() {
     std::lock_guard<std::mutex> lock(ConfigMutex());
     if (!ToolOverride().isEmpty()) return ToolOverride();
   }
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/ledger_dbsvc");
+  return QCoreApplication::applicationDirPath() + u"/ledger_dbsvc"_s;
 }
 
 void SetServiceLimits(const ServiceLimits& limits) {
@@ -160,27 +162,27 @@ ServiceLimits CurrentServiceLimits() {
 ServiceResult Backup(const QString& dbPath, const QString& backupFile, const ServiceParams& params) {
   ServiceResult result;
   if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = QStringLiteral("数据库文件不存在：") + dbPath;
-    result.reason = QStringLiteral("数据库文件不存在");
+    result.errorText = u"数据库文件不存在："_s + dbPath;
+    result.reason = u"数据库文件不存在"_s;
     return result;
   }
   const QString db = QFileInfo(dbPath).absoluteFilePath();
   if (IsAttachedInThisProcess(db)) {
-    result.errorText = QStringLiteral("数据库正在使用中，备份前须先断开：") + db;
-    result.reason = QStringLiteral("数据库正在使用中");
+    result.errorText = u"数据库正在使用中，备份前须先断开："_s + db;
+    result.reason = u"数据库正在使用中"_s;
     return result;
   }
   const QString target = QFileInfo(backupFile).absoluteFilePath();
   const QString temp = ProgramTempName(target);
-  const ChildRun run = RunChild({QStringLiteral("backup"), db, temp}, params);
-  Describe(run, QStringLiteral("备份"), QStringLiteral("备份没有完成"), QString(), &result);
+  const ChildRun run = RunChild({u"backup"_s, db, temp}, params);
+  Describe(run, u"备份"_s, u"备份没有完成"_s, QString(), &result);
   if (result.ok && (!QFileInfo(temp).isFile() || QFileInfo(temp).size() == 0)) {
     result.ok = false;
-    result.errorText = result.reason = QStringLiteral("备份没有写出文件");
+    result.errorText = result.reason = u"备份没有写出文件"_s;
   }
   if (result.ok && !::ReplaceFile(temp, target, &result.errorText)) {
     result.ok = false;
-    result.reason = QStringLiteral("无法写入备份文件");
+    result.reason = u"无法写入备份文件"_s;
   }
   if (!result.ok) QFile::remove(temp);
   return result;
@@ -190,27 +192,27 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
                       const ServiceParams& params) {
   ServiceResult result;
   if (!QFileInfo(backupFile).isFile()) {
-    result.errorText = QStringLiteral("备份文件不存在：") + backupFile;
-    result.reason = QStringLiteral("备份文件不存在");
+    result.errorText = u"备份文件不存在："_s + backupFile;
+    result.reason = u"备份文件不存在"_s;
     return result;
   }
   const QString target = QFileInfo(dbPath).absoluteFilePath();
   if (QFileInfo::exists(target) && !replace) {
-    result.errorText = QStringLiteral("数据库文件已存在：") + target;
-    result.reason = QStringLiteral("数据库文件已存在");
+    result.errorText = u"数据库文件已存在："_s + target;
+    result.reason = u"数据库文件已存在"_s;
     return result;
   }
   if (IsAttachedInThisProcess(target)) {
-    result.errorText = QStringLiteral("数据库正在使用中，不能被覆盖：") + target;
-    result.reason = QStringLiteral("数据库正在使用中");
+    result.errorText = u"数据库正在使用中，不能被覆盖："_s + target;
+    result.reason = u"数据库正在使用中"_s;
     return result;
   }
   const QString temp = ProgramTempName(target);
   const ChildRun run =
-      RunChild({QStringLiteral("restore"), QFileInfo(backupFile).absoluteFilePath(), temp, QString::number(pageSize)},
+      RunChild({u"restore"_s, QFileInfo(backupFile).absoluteFilePath(), temp, QString::number(pageSize)},
                params);
-  Describe(run, QStringLiteral("恢复"), QStringLiteral("备份文件不完整、已损坏或不是数据库备份"),
-           QStringLiteral("恢复出的数据库未通过数据库引擎的校验（备份文件已损坏）"), &result);
+  Describe(run, u"恢复"_s, u"备份文件不完整、已损坏或不是数据库备份"_s,
+           u"恢复出的数据库未通过数据库引擎的校验（备份文件已损坏）"_s, &result);
   if (!result.ok) {
     QFile::remove(temp);
     return result;
@@ -220,14 +222,14 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
   if (QFileInfo::exists(target)) {
     try {
       Connection probe;
-      probe.Attach(target, ConnectParams{params.user, params.password, QStringLiteral("UTF8"), QString()});
+      probe.Attach(target, ConnectParams{params.user, params.password, u"UTF8"_s, QString()});
     } catch (const Error& e) {
       // In use by another process; a damaged file may still be replaced.
-      if (e.Text().contains(u"already opened"_qs) || e.Text().contains(u"lock"_qs, Qt::CaseInsensitive)) {
+      if (e.Text().contains(u"already opened"_s) || e.Text().contains(u"lock"_s, Qt::CaseInsensitive)) {
         QFile::remove(temp);
         result.ok = false;
         result.errorText = e.Text();
-        result.reason = QStringLiteral("数据库正在被其他程序使用");
+        result.reason = u"数据库正在被其他程序使用"_s;
         return result;
       }
     }
@@ -235,7 +237,7 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
   if (!::ReplaceFile(temp, target, &result.errorText)) {
     QFile::remove(temp);
     result.ok = false;
-    result.reason = QStringLiteral("无法替换数据库文件");
+    result.reason = u"无法替换数据库文件"_s;
     return result;
   }
   return result;
@@ -244,13 +246,13 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
 ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
   ServiceResult result;
   if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = QStringLiteral("数据库文件不存在：") + dbPath;
-    result.reason = QStringLiteral("数据库文件不存在");
+    result.errorText = u"数据库文件不存在："_s + dbPath;
+    result.reason = u"数据库文件不存在"_s;
     return result;
   }
-  const ChildRun run = RunChild({QStringLiteral("validate"), QFileInfo(dbPath).absoluteFilePath()}, params);
-  const QString failed = QStringLiteral("数据库未通过数据库引擎的校验");
-  Describe(run, QStringLiteral("校验"), failed, failed, &result);
+  const ChildRun run = RunChild({u"validate"_s, QFileInfo(dbPath).absoluteFilePath()}, params);
+  const QString failed = u"数据库未通过数据库引擎的校验"_s;
+  Describe(run, u"校验"_s, failed, failed, &result);
   return result;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace fb {
 
 struct ServiceResult {
@@ -17,7 +19,7 @@ struct ServiceResult {
 };
 
 struct ServiceParams {
-  QString user = QStringLiteral("SYSDBA");
+  QString user = u"SYSDBA"_s;
   QString password;
 };
 

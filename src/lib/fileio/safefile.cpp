@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool SetError(QString* error, const QString& why) {
@@ -72,7 +74,7 @@ bool SafeFileWriter::Open() {
 
 bool SafeFileWriter::Commit() {
   if (!isOpen()) {
-    setErrorString(u"file not open"_qs);
+    setErrorString(u"file not open"_s);
     return false;
   }
   QString why;

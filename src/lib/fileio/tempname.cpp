@@ -9,14 +9,16 @@
 #include <limits>
 #include <signal.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QRegularExpression& OwnTempPattern() {
-  static const QRegularExpression own(u"^\\.?.+\\.ledger-tmp-([0-9]+)-[0-9a-f]+$"_qs);
+  static const QRegularExpression own(u"^\\.?.+\\.ledger-tmp-([0-9]+)-[0-9a-f]+$"_s);
   return own;
 }
 const QRegularExpression& SaveFileTempPattern() {
-  static const QRegularExpression saved(u"^(Set\\.Ini|.+\\.db)\\.[A-Za-z0-9]{6}$"_qs,
+  static const QRegularExpression saved(u"^(Set\\.Ini|.+\\.db)\\.[A-Za-z0-9]{6}$"_s,
                                         QRegularExpression::CaseInsensitiveOption);
   return saved;
 }
@@ -28,7 +30,7 @@ QString ProgramTempName(const QString& target) {
   for (;;) {
     // One leading dot only: the engine reads "/..name" as a step up.
     const QString base = fi.fileName().startsWith(u'.') ? fi.fileName() : u'.' + fi.fileName();
-    const QString name = fi.absolutePath() + u'/' + base + u".ledger-tmp-"_qs +
+    const QString name = fi.absolutePath() + u'/' + base + u".ledger-tmp-"_s +
                          QString::number(QCoreApplication::applicationPid()) + u'-' +
                          QString::number(QRandomGenerator::global()->generate(), 16);
     if (!QFileInfo::exists(name)) return name;

@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kStepMm = TRptDesignScene::kGridMm;
@@ -43,7 +45,7 @@ std::vector<TRptObjRef> RefsOf(const TRptTemplate& tpl, const std::vector<const 
 
 // The text to insert for a dataset field: its alias title where it has one.
 QString FieldReference(const QString& dataSet, const QString& field) {
-  return QStringLiteral("[%1.\"%2\"]").arg(dataSet, field);
+  return u"[%1.\"%2\"]"_s.arg(dataSet, field);
 }
 
 struct BuiltIn {
@@ -87,7 +89,7 @@ QString FunctionCall(const QString& name, const QString& declaration) {
       }
     }
   }
-  return QStringLiteral("[%1(%2)]").arg(name, params.join(u", "_qs));
+  return u"[%1(%2)]"_s.arg(name, params.join(u", "_s));
 }
 
 QTreeWidgetItem* Leaf(QTreeWidgetItem* parent, const QString& text, const QString& expr, const QString& hint) {
@@ -165,7 +167,7 @@ class TRptDesignCommand : public QUndoCommand {
 
 TRptDesignView::TRptDesignView(TRptDesigner* designer, QGraphicsScene* scene, QWidget* parent)
     : QGraphicsView(scene, parent), designer_(designer) {
-  setObjectName(u"DesignView"_qs);
+  setObjectName(u"DesignView"_s);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setDragMode(QGraphicsView::RubberBandDrag);
   setFocusPolicy(Qt::StrongFocus);
@@ -203,8 +205,8 @@ void TRptDesignView::keyPressEvent(QKeyEvent* event) {
 
 TRptDesigner::TRptDesigner(const TReportDataSets* dataSets, const TRptFunctionRegistry* functions, QWidget* parent)
     : QDialog(parent), dataSets_(dataSets), functions_(functions) {
-  setObjectName(u"FrmRptDesigner"_qs);
-  setWindowTitle(QStringLiteral("设计模板"));
+  setObjectName(u"FrmRptDesigner"_s);
+  setWindowTitle(u"设计模板"_s);
   setModal(true);
   BuildUi();
   FillLists();
@@ -221,7 +223,7 @@ void TRptDesigner::BuildUi() {
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QToolBar;
-  bar->setObjectName(u"tbDesigner"_qs);
+  bar->setObjectName(u"tbDesigner"_s);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   top->addWidget(bar);
   auto action = [&](const char* name, const QString& text, auto slot, const QKeySequence& key = {}) {
@@ -235,10 +237,10 @@ void TRptDesigner::BuildUi() {
     bar->addAction(a);
     return a;
   };
-  actSave_ = action("actSave", QStringLiteral("保存"), [this] { Save(); }, QKeySequence::Save);
+  actSave_ = action("actSave", u"保存"_s, [this] { Save(); }, QKeySequence::Save);
   bar->addSeparator();
-  QAction* undo = action("actUndo", QStringLiteral("撤销"), [this] { undo_.undo(); }, QKeySequence::Undo);
-  QAction* redo = action("actRedo", QStringLiteral("重做"), [this] { undo_.redo(); }, QKeySequence::Redo);
+  QAction* undo = action("actUndo", u"撤销"_s, [this] { undo_.undo(); }, QKeySequence::Undo);
+  QAction* redo = action("actRedo", u"重做"_s, [this] { undo_.redo(); }, QKeySequence::Redo);
   QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
   if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
   redo->setShortcuts(redoKeys);
@@ -248,52 +250,52 @@ void TRptDesigner::BuildUi() {
   connect(&undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
   connect(&undo_, &QUndoStack::cleanChanged, this, [this] { UpdateStatus(); });
   bar->addSeparator();
-  action("actAddText", QStringLiteral("文本"), [this] { AddObject(TRptObjectKind::Text); });
-  action("actAddLine", QStringLiteral("线条"), [this] { AddObject(TRptObjectKind::Line); });
-  action("actAddRect", QStringLiteral("矩形"), [this] { AddObject(TRptObjectKind::Rect); });
-  action("actAddPicture", QStringLiteral("图片"), [this] { AddObject(TRptObjectKind::Picture); });
-  action("actDelete", QStringLiteral("删除"), [this] { DeleteSelection(); });
-  action("actProperties", QStringLiteral("属性"), [this] { EditProperties(); });
+  action("actAddText", u"文本"_s, [this] { AddObject(TRptObjectKind::Text); });
+  action("actAddLine", u"线条"_s, [this] { AddObject(TRptObjectKind::Line); });
+  action("actAddRect", u"矩形"_s, [this] { AddObject(TRptObjectKind::Rect); });
+  action("actAddPicture", u"图片"_s, [this] { AddObject(TRptObjectKind::Picture); });
+  action("actDelete", u"删除"_s, [this] { DeleteSelection(); });
+  action("actProperties", u"属性"_s, [this] { EditProperties(); });
   bar->addSeparator();
-  action("actBold", QStringLiteral("粗体"), [this] { ToggleFontStyle(0); });
-  action("actItalic", QStringLiteral("斜体"), [this] { ToggleFontStyle(1); });
-  action("actUnderline", QStringLiteral("下划线"), [this] { ToggleFontStyle(2); });
-  action("actAlignLeft", QStringLiteral("左对齐"), [this] { SetAlignment(TRptHAlign::Left); });
-  action("actAlignCenter", QStringLiteral("居中"), [this] { SetAlignment(TRptHAlign::Center); });
-  action("actAlignRight", QStringLiteral("右对齐"), [this] { SetAlignment(TRptHAlign::Right); });
+  action("actBold", u"粗体"_s, [this] { ToggleFontStyle(0); });
+  action("actItalic", u"斜体"_s, [this] { ToggleFontStyle(1); });
+  action("actUnderline", u"下划线"_s, [this] { ToggleFontStyle(2); });
+  action("actAlignLeft", u"左对齐"_s, [this] { SetAlignment(TRptHAlign::Left); });
+  action("actAlignCenter", u"居中"_s, [this] { SetAlignment(TRptHAlign::Center); });
+  action("actAlignRight", u"右对齐"_s, [this] { SetAlignment(TRptHAlign::Right); });
   bar->addSeparator();
-  auto* addBand = new QAction(QStringLiteral("添加区域"), this);
-  addBand->setObjectName(u"actAddBand"_qs);
+  auto* addBand = new QAction(u"添加区域"_s, this);
+  addBand->setObjectName(u"actAddBand"_s);
   auto* bandMenu = new QMenu(this);
-  bandMenu->setObjectName(u"mnuAddBand"_qs);
+  bandMenu->setObjectName(u"mnuAddBand"_s);
   for (TRptBandType type : RptDesignBandTypes()) {
     QAction* a = bandMenu->addAction(RptDesignBandTypeCaption(type));
-    a->setObjectName(u"actAddBand"_qs + RptBandTypeName(type));
+    a->setObjectName(u"actAddBand"_s + RptBandTypeName(type));
     connect(a, &QAction::triggered, this, [this, type] { AddBand(type); });
   }
   addBand->setMenu(bandMenu);
   bar->addAction(addBand);
   if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(addBand)))
     button->setPopupMode(QToolButton::InstantPopup);
-  action("actDeleteBand", QStringLiteral("删除区域"), [this] { DeleteBand(); });
-  action("actBandUp", QStringLiteral("区域上移"), [this] { MoveBand(-1); });
-  action("actBandDown", QStringLiteral("区域下移"), [this] { MoveBand(1); });
-  action("actPageSetup", QStringLiteral("页面设置"), [this] { EditPage(); });
+  action("actDeleteBand", u"删除区域"_s, [this] { DeleteBand(); });
+  action("actBandUp", u"区域上移"_s, [this] { MoveBand(-1); });
+  action("actBandDown", u"区域下移"_s, [this] { MoveBand(1); });
+  action("actPageSetup", u"页面设置"_s, [this] { EditPage(); });
   bar->addSeparator();
-  action("actClose", QStringLiteral("关闭"), [this] { reject(); });
+  action("actClose", u"关闭"_s, [this] { reject(); });
 
   auto* textRow = new QHBoxLayout;
-  textRow->addWidget(new QLabel(QStringLiteral("内容")));
+  textRow->addWidget(new QLabel(u"内容"_s));
   edtText_ = new QLineEdit;
-  edtText_->setObjectName(u"EdtObjText"_qs);
-  edtText_->setPlaceholderText(QStringLiteral("选中一个文本对象后在此编辑其内容；从右侧列表插入的字段和函数放在光标处"));
+  edtText_->setObjectName(u"EdtObjText"_s);
+  edtText_->setPlaceholderText(u"选中一个文本对象后在此编辑其内容；从右侧列表插入的字段和函数放在光标处"_s);
   edtText_->setEnabled(false);
   textRow->addWidget(edtText_, 1);
   top->addLayout(textRow);
   connect(edtText_, &QLineEdit::editingFinished, this, [this] { ApplyTextEdit(); });
 
   auto* split = new QSplitter(Qt::Horizontal);
-  split->setObjectName(u"SplDesigner"_qs);
+  split->setObjectName(u"SplDesigner"_s);
   top->addWidget(split, 1);
   scene_ = new TRptDesignScene(this);
   view_ = new TRptDesignView(this, scene_);
@@ -301,18 +303,18 @@ void TRptDesigner::BuildUi() {
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout(side);
   sideLayout->setContentsMargins(0, 0, 0, 0);
-  sideLayout->addWidget(new QLabel(QStringLiteral("数据集")));
+  sideLayout->addWidget(new QLabel(u"数据集"_s));
   treeDataSets_ = new QTreeWidget;
-  treeDataSets_->setObjectName(u"TreeDataSets"_qs);
+  treeDataSets_->setObjectName(u"TreeDataSets"_s);
   treeDataSets_->setHeaderHidden(true);
   sideLayout->addWidget(treeDataSets_, 1);
-  sideLayout->addWidget(new QLabel(QStringLiteral("函数")));
+  sideLayout->addWidget(new QLabel(u"函数"_s));
   treeFunctions_ = new QTreeWidget;
-  treeFunctions_->setObjectName(u"TreeFunctions"_qs);
+  treeFunctions_->setObjectName(u"TreeFunctions"_s);
   treeFunctions_->setHeaderHidden(true);
   sideLayout->addWidget(treeFunctions_, 1);
   lblHint_ = new QLabel;
-  lblHint_->setObjectName(u"LblHint"_qs);
+  lblHint_->setObjectName(u"LblHint"_s);
   lblHint_->setWordWrap(true);
   lblHint_->setMinimumHeight(48);
   lblHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -323,7 +325,7 @@ void TRptDesigner::BuildUi() {
   split->setStretchFactor(1, 1);
   split->setSizes({820, 280});
   lblStatus_ = new QLabel;
-  lblStatus_->setObjectName(u"LblStatus"_qs);
+  lblStatus_->setObjectName(u"LblStatus"_s);
   top->addWidget(lblStatus_);
 
   for (QTreeWidget* tree : {treeDataSets_, treeFunctions_}) {
@@ -375,13 +377,13 @@ void TRptDesigner::ApplyTextEdit() {
   QString err;
   TRptTextExpr::Parse(value, &err);
   if (!err.isEmpty()) {
-    ShowInfo(QStringLiteral("对象 %1 的内容中的表达式有错误：").arg(o->Name()) + err);
+    ShowInfo(u"对象 %1 的内容中的表达式有错误："_s.arg(o->Name()) + err);
     return;
   }
   TRptTemplate next = tpl_;
   static_cast<TRptText*>(next.Band(r.band).Object(r.object))->SetText(value);
   const int cursor = edtText_->cursorPosition();
-  Apply(std::move(next), s, QStringLiteral("修改内容"));
+  Apply(std::move(next), s, u"修改内容"_s);
   edtText_->setCursorPosition(cursor);
 }
 
@@ -419,7 +421,7 @@ void TRptDesigner::FillLists() {
         if (field.isEmpty() || title.isEmpty()) continue;
         titled << field.toUpper();
         const QString expr = FieldReference(name, title);
-        Leaf(node, title, expr, expr + QStringLiteral("（字段 %1）").arg(field));
+        Leaf(node, title, expr, expr + u"（字段 %1）"_s.arg(field));
       }
       for (const QString& field : ds->Source().FieldNames()) {
         if (titled.contains(field.toUpper())) continue;
@@ -439,13 +441,13 @@ void TRptDesigner::FillLists() {
       Leaf(cat, f.name, FunctionCall(f.name, f.declaration), f.declaration + u'\n' + f.description);
     }
   }
-  auto* builtIn = new QTreeWidgetItem(treeFunctions_, {QStringLiteral("内部函数")});
+  auto* builtIn = new QTreeWidgetItem(treeFunctions_, {u"内部函数"_s});
   for (const BuiltIn& b : kBuiltInFunctions)
     Leaf(builtIn, QString::fromUtf8(b.name),
          b.insert ? QString::fromUtf8(b.insert)
                   : FunctionCall(QString::fromUtf8(b.name), QString::fromUtf8(b.declaration)),
          QString::fromUtf8(b.declaration) + u'\n' + QString::fromUtf8(b.description));
-  auto* vars = new QTreeWidgetItem(treeFunctions_, {QStringLiteral("系统变量")});
+  auto* vars = new QTreeWidgetItem(treeFunctions_, {u"系统变量"_s});
   for (const BuiltIn& b : kVariables)
     Leaf(vars, QString::fromUtf8(b.name), QString::fromUtf8(b.insert), QString::fromUtf8(b.description));
   treeFunctions_->expandAll();
@@ -462,7 +464,7 @@ bool TRptDesigner::LoadFile(const QString& path, QString* error) {
   undo_.clear();
   lastBand_ = -1;
   SetState(tpl, {});
-  setWindowTitle(QStringLiteral("设计模板 - ") + path);
+  setWindowTitle(u"设计模板 - "_s + path);
   return true;
 }
 
@@ -470,7 +472,7 @@ bool TRptDesigner::Save() {
   if (!IsModified()) return true;
   QString error;
   if (!tpl_.SaveToFile(fileName_, &error)) {
-    ShowInfo(QStringLiteral("保存模板文件失败！") + error);
+    ShowInfo(u"保存模板文件失败！"_s + error);
     return false;
   }
   undo_.setClean();
@@ -479,7 +481,7 @@ bool TRptDesigner::Save() {
 
 void TRptDesigner::done(int result) {
   if (IsModified()) {
-    const int answer = AskYesNoCancel(QStringLiteral("模板已修改，是否保存？"));
+    const int answer = AskYesNoCancel(u"模板已修改，是否保存？"_s);
     if (answer == kIdCancel) return;
     if (answer == kIdYes && !Save()) return;
   }
@@ -546,7 +548,7 @@ QString TRptDesigner::UniqueObjectName(const TRptTemplate& tpl, TRptObjectKind k
 void TRptDesigner::AddObject(TRptObjectKind kind) {
   const int b = CurrentBand();
   if (b < 0) {
-    ShowInfo(QStringLiteral("请先添加区域！"));
+    ShowInfo(u"请先添加区域！"_s);
     return;
   }
   TRptTemplate next = tpl_;
@@ -576,7 +578,7 @@ void TRptDesigner::AddObject(TRptObjectKind kind) {
   o->SetGeometry(at.x(), at.y(), o->Width(), o->Height());
   ClampToBand(next, b, o.get());
   band.Add(std::move(o));
-  Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("添加对象"));
+  Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, u"添加对象"_s);
 }
 
 void TRptDesigner::AddBand(TRptBandType type) {
@@ -590,7 +592,7 @@ void TRptDesigner::AddBand(TRptBandType type) {
   next.AddBand(type, name, 8);
   const int at = tpl_.BandCount() == 0 ? 0 : CurrentBand() + 1;
   next.MoveBand(next.BandCount() - 1, at);
-  Apply(std::move(next), {{}, at}, QStringLiteral("添加区域"));
+  Apply(std::move(next), {{}, at}, u"添加区域"_s);
 }
 
 void TRptDesigner::DeleteSelection() {
@@ -599,7 +601,7 @@ void TRptDesigner::DeleteSelection() {
   if (s.objects.empty()) return;
   TRptTemplate next = tpl_;
   for (auto it = s.objects.rbegin(); it != s.objects.rend(); ++it) next.Band(it->band).RemoveObject(it->object);
-  Apply(std::move(next), {{}, s.objects.front().band}, QStringLiteral("删除对象"));
+  Apply(std::move(next), {{}, s.objects.front().band}, u"删除对象"_s);
 }
 
 void TRptDesigner::DeleteBand() {
@@ -607,13 +609,13 @@ void TRptDesigner::DeleteBand() {
   if (b < 0) return;
   const int objects = tpl_.Band(b).ObjectCount();
   if (objects > 0 &&
-      AskYesNo(QStringLiteral("“%1”区域中有 %2 个对象，确定要删除此区域及其中的所有对象吗？")
+      AskYesNo(u"“%1”区域中有 %2 个对象，确定要删除此区域及其中的所有对象吗？"_s
                    .arg(RptDesignBandCaption(tpl_.Band(b)))
                    .arg(objects)) != kIdYes)
     return;
   TRptTemplate next = tpl_;
   next.RemoveBand(b);
-  Apply(std::move(next), {{}, next.BandCount() == 0 ? -1 : std::min(b, next.BandCount() - 1)}, QStringLiteral("删除区域"));
+  Apply(std::move(next), {{}, next.BandCount() == 0 ? -1 : std::min(b, next.BandCount() - 1)}, u"删除区域"_s);
 }
 
 void TRptDesigner::MoveBand(int delta) {
@@ -622,7 +624,7 @@ void TRptDesigner::MoveBand(int delta) {
   if (b < 0 || to < 0 || to >= tpl_.BandCount()) return;
   TRptTemplate next = tpl_;
   next.MoveBand(b, to);
-  Apply(std::move(next), {{}, to}, QStringLiteral("移动区域"));
+  Apply(std::move(next), {{}, to}, u"移动区域"_s);
 }
 
 void TRptDesigner::EditProperties() {
@@ -639,7 +641,7 @@ void TRptDesigner::EditObject(TRptObjRef ref) {
   TRptTemplate next = tpl_;
   TRptBand& band = next.Band(ref.band);
   // The band has no setter for one object: copy it with the edited object in its place.
-  const QString text = QStringLiteral("修改对象");
+  const QString text = u"修改对象"_s;
   TRptBand rebuilt(band.Type(), band.Name());
   rebuilt.SetHeight(band.Height());
   rebuilt.SetDataSet(band.DataSet());
@@ -660,7 +662,7 @@ void TRptDesigner::EditBand(int b) {
   if (dlg.exec() != QDialog::Accepted) return;
   TRptTemplate next = tpl_;
   next.Band(b) = dlg.Result();
-  Apply(std::move(next), {{}, b}, QStringLiteral("修改区域"));
+  Apply(std::move(next), {{}, b}, u"修改区域"_s);
 }
 
 void TRptDesigner::EditPage() {
@@ -669,7 +671,7 @@ void TRptDesigner::EditPage() {
   TRptTemplate next = tpl_;
   next.Page() = dlg.Page();
   next.SetName(dlg.ReportName());
-  Apply(std::move(next), CurrentSelection(), QStringLiteral("页面设置"));
+  Apply(std::move(next), CurrentSelection(), u"页面设置"_s);
 }
 
 void TRptDesigner::InsertExpression(const QString& expr) {
@@ -684,14 +686,14 @@ void TRptDesigner::InsertExpression(const QString& expr) {
       text.replace(from, len, expr);
       TRptTemplate next = tpl_;
       static_cast<TRptText*>(next.Band(r.band).Object(r.object))->SetText(text);
-      Apply(std::move(next), s, QStringLiteral("插入"));
+      Apply(std::move(next), s, u"插入"_s);
       MarkPlaceholder(from, expr);
       return;
     }
   }
   const int b = CurrentBand();
   if (b < 0) {
-    ShowInfo(QStringLiteral("请先添加区域！"));
+    ShowInfo(u"请先添加区域！"_s);
     return;
   }
   TRptTemplate next = tpl_;
@@ -704,7 +706,7 @@ void TRptDesigner::InsertExpression(const QString& expr) {
   ClampToBand(next, b, t.get());
   t->SetText(expr);
   band.Add(std::move(t));
-  Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, QStringLiteral("插入"));
+  Apply(std::move(next), {{{b, band.ObjectCount() - 1}}, -1}, u"插入"_s);
   MarkPlaceholder(0, expr);
 }
 
@@ -724,7 +726,7 @@ void TRptDesigner::MarkPlaceholder(int at, const QString& expr) {
   const QString inner = expr.mid(open + 1, close - open - 1);
   int start = 0;
   // Skip a leading literal ('#,##0.00', ...) to the first bare parameter.
-  const QStringList parts = inner.split(u", "_qs);
+  const QStringList parts = inner.split(u", "_s);
   for (const QString& p : parts) {
     if (!p.startsWith(u'\'')) {
       edtText_->setSelection(at + open + 1 + start, int(p.size()));
@@ -744,7 +746,7 @@ void TRptDesigner::MoveSelection(double dxMm, double dyMm) {
     o->SetGeometry(o->Left() + dxMm, o->Top() + dyMm, o->Width(), o->Height());
     ClampToBand(next, r.band, o);
   }
-  Apply(std::move(next), s, QStringLiteral("移动对象"));
+  Apply(std::move(next), s, u"移动对象"_s);
 }
 
 void TRptDesigner::ResizeSelection(double dwMm, double dhMm) {
@@ -756,7 +758,7 @@ void TRptDesigner::ResizeSelection(double dwMm, double dhMm) {
     o->SetGeometry(o->Left(), o->Top(), std::clamp(o->Width() + dwMm, 0.0, BandWidthMm(next) - o->Left()),
                    std::clamp(o->Height() + dhMm, 0.0, next.Band(r.band).Height() - o->Top()));
   }
-  Apply(std::move(next), s, QStringLiteral("改变大小"));
+  Apply(std::move(next), s, u"改变大小"_s);
 }
 
 void TRptDesigner::ApplyMoves(const std::vector<TRptObjMove>& moves) {
@@ -779,13 +781,13 @@ void TRptDesigner::ApplyMoves(const std::vector<TRptObjMove>& moves) {
     std::erase(selected, gone);
     next.Band(r.band).RemoveObject(r.object);
   }
-  Apply(std::move(next), {RefsOf(next, selected), -1}, QStringLiteral("移动对象"));
+  Apply(std::move(next), {RefsOf(next, selected), -1}, u"移动对象"_s);
 }
 
 void TRptDesigner::ApplyBandHeight(int band, double heightMm) {
   TRptTemplate next = tpl_;
   next.Band(band).SetHeight(heightMm);
-  Apply(std::move(next), {{}, band}, QStringLiteral("区域高度"));
+  Apply(std::move(next), {{}, band}, u"区域高度"_s);
 }
 
 void TRptDesigner::ChangeTexts(const QString& text, const std::function<void(TRptText&)>& change) {
@@ -812,7 +814,7 @@ void TRptDesigner::ToggleFontStyle(int which) {
   if (!first) return;
   const TRptFont& f0 = first->Font();
   const bool on = !(which == 0 ? f0.bold : which == 1 ? f0.italic : f0.underline);
-  ChangeTexts(QStringLiteral("字形"), [which, on](TRptText& t) {
+  ChangeTexts(u"字形"_s, [which, on](TRptText& t) {
     TRptFont f = t.Font();
     (which == 0 ? f.bold : which == 1 ? f.italic : f.underline) = on;
     t.SetFont(f);
@@ -820,7 +822,7 @@ void TRptDesigner::ToggleFontStyle(int which) {
 }
 
 void TRptDesigner::SetAlignment(TRptHAlign align) {
-  ChangeTexts(QStringLiteral("对齐"), [align](TRptText& t) { t.SetHAlign(align); });
+  ChangeTexts(u"对齐"_s, [align](TRptText& t) { t.SetHAlign(align); });
 }
 
 void TRptDesigner::UpdateStatus() {
@@ -829,18 +831,18 @@ void TRptDesigner::UpdateStatus() {
   const Selection sel = CurrentSelection();
   if (sel.objects.size() == 1) {
     const TRptObject* o = tpl_.Band(sel.objects.front().band).Object(sel.objects.front().object);
-    s = QStringLiteral("%1  左 %2  上 %3  宽 %4  高 %5 (毫米)")
+    s = u"%1  左 %2  上 %3  宽 %4  高 %5 (毫米)"_s
             .arg(o->Name())
             .arg(o->Left())
             .arg(o->Top())
             .arg(o->Width())
             .arg(o->Height());
   } else if (sel.objects.size() > 1) {
-    s = QStringLiteral("选中 %1 个对象").arg(sel.objects.size());
+    s = u"选中 %1 个对象"_s.arg(sel.objects.size());
   } else if (sel.band >= 0 && sel.band < tpl_.BandCount()) {
-    s = RptDesignBandCaption(tpl_.Band(sel.band)) + QStringLiteral("  高 %1 (毫米)").arg(tpl_.Band(sel.band).Height());
+    s = RptDesignBandCaption(tpl_.Band(sel.band)) + u"  高 %1 (毫米)"_s.arg(tpl_.Band(sel.band).Height());
   }
-  if (IsModified()) s = QStringLiteral("已修改  ") + s;
+  if (IsModified()) s = u"已修改  "_s + s;
   lblStatus_->setText(s);
 }
 

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kMaxMm = 2000;
@@ -86,14 +88,14 @@ QWidget* ColorField(QLineEdit* edit) {
   auto* row = new QHBoxLayout(w);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
-  auto* pick = new QPushButton(QStringLiteral("..."));
-  pick->setObjectName(u"btn"_qs + edit->objectName().mid(3));
+  auto* pick = new QPushButton(u"..."_s);
+  pick->setObjectName(u"btn"_s + edit->objectName().mid(3));
   pick->setFixedWidth(28);
-  pick->setToolTip(QStringLiteral("选择颜色"));
+  pick->setToolTip(u"选择颜色"_s);
   QObject::connect(pick, &QPushButton::clicked, edit, [edit] {
     QColor start = QColor::fromString(edit->text().trimmed());
     const QColor c = QColorDialog::getColor(start.isValid() ? start : QColor(Qt::black), edit->window(),
-                                            QStringLiteral("选择颜色"));
+                                            u"选择颜色"_s);
     if (c.isValid()) edit->setText(ColorText(c));
   });
   row->addWidget(edit, 1);
@@ -103,17 +105,17 @@ QWidget* ColorField(QLineEdit* edit) {
 
 // The refusal of a colour that does not parse names the forms that do.
 QString BadColor(const QString& what) {
-  return what + QStringLiteral("无效！请填写 #RRGGBB 形式的颜色（如 #FF0000 为红色）或英文颜色名（如 red），"
-                               "也可以点击旁边的“...”按钮选择颜色。");
+  return what + u"无效！请填写 #RRGGBB 形式的颜色（如 #FF0000 为红色）或英文颜色名（如 red），"
+                               "也可以点击旁边的“...”按钮选择颜色。"_s;
 }
 
 QDialogButtonBox* OkCancel(QDialog* dlg) {
   auto* box = new QDialogButtonBox;
-  QPushButton* ok = box->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(u"btnOk"_qs);
+  QPushButton* ok = box->addButton(u"确定"_s, QDialogButtonBox::AcceptRole);
+  ok->setObjectName(u"btnOk"_s);
   ok->setDefault(true);
-  QPushButton* cancel = box->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(u"btnCancel"_qs);
+  QPushButton* cancel = box->addButton(u"取消"_s, QDialogButtonBox::RejectRole);
+  cancel->setObjectName(u"btnCancel"_s);
   QObject::connect(box, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
   QObject::connect(box, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
   return box;
@@ -124,7 +126,7 @@ bool CheckExpr(const QString& text, const QString& what, QString* error) {
   QString err;
   TRptExpr::Parse(text, &err);
   if (err.isEmpty()) return true;
-  *error = what + QStringLiteral("有错误：") + err;
+  *error = what + u"有错误："_s + err;
   return false;
 }
 
@@ -134,90 +136,90 @@ bool CheckExpr(const QString& text, const QString& what, QString* error) {
 
 TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
     : QDialog(parent), result_(object.Clone()) {
-  setObjectName(u"DlgRptObject"_qs);
-  setWindowTitle(QStringLiteral("对象属性"));
+  setObjectName(u"DlgRptObject"_s);
+  setWindowTitle(u"对象属性"_s);
   auto* top = new QVBoxLayout(this);
 
   auto* general = new QFormLayout;
   edtName_ = Edit("edtName", object.Name());
-  general->addRow(QStringLiteral("名称"), edtName_);
+  general->addRow(u"名称"_s, edtName_);
   auto* geo = new QHBoxLayout;
   spnLeft_ = MmSpin("spnLeft", object.Left(), -kMaxMm);
   spnTop_ = MmSpin("spnTop", object.Top(), -kMaxMm);
   spnWidth_ = MmSpin("spnWidth", object.Width());
   spnHeight_ = MmSpin("spnHeight", object.Height());
   for (auto* s : {spnLeft_, spnTop_, spnWidth_, spnHeight_}) geo->addWidget(s);
-  general->addRow(QStringLiteral("左/上/宽/高(毫米)"), geo);
+  general->addRow(u"左/上/宽/高(毫米)"_s, geo);
   edtVisible_ = Edit("edtVisible", object.VisibleExpr());
-  general->addRow(QStringLiteral("打印条件"), edtVisible_);
+  general->addRow(u"打印条件"_s, edtVisible_);
   top->addLayout(general);
 
   if (object.Kind() == TRptObjectKind::Text) {
     const auto& t = static_cast<const TRptText&>(object);
-    auto* box = new QGroupBox(QStringLiteral("文本"));
+    auto* box = new QGroupBox(u"文本"_s);
     auto* form = new QFormLayout(box);
     memText_ = new QPlainTextEdit(t.Text());
-    memText_->setObjectName(u"memText"_qs);
-    form->addRow(QStringLiteral("内容"), memText_);
+    memText_->setObjectName(u"memText"_s);
+    form->addRow(u"内容"_s, memText_);
     cbbFont_ = new QComboBox;
-    cbbFont_->setObjectName(u"cbbFont"_qs);
+    cbbFont_->setObjectName(u"cbbFont"_s);
     cbbFont_->setEditable(true);
-    cbbFont_->addItems({RptDefaultFontFamily(), u"宋体"_qs, u"黑体"_qs, u"楷体"_qs, u"Arial"_qs, u"Tahoma"_qs,
-                        u"Times New Roman"_qs, u"Courier New"_qs});
+    cbbFont_->addItems({RptDefaultFontFamily(), u"宋体"_s, u"黑体"_s, u"楷体"_s, u"Arial"_s, u"Tahoma"_s,
+                        u"Times New Roman"_s, u"Courier New"_s});
     cbbFont_->setCurrentText(t.Font().family);
-    form->addRow(QStringLiteral("字体"), cbbFont_);
+    form->addRow(u"字体"_s, cbbFont_);
     auto* style = new QHBoxLayout;
     spnFontSize_ = MmSpin("spnFontSize", t.Font().size, 1, 200, 1);
-    chkBold_ = Check("chkBold", QStringLiteral("粗体"), t.Font().bold);
-    chkItalic_ = Check("chkItalic", QStringLiteral("斜体"), t.Font().italic);
-    chkUnderline_ = Check("chkUnderline", QStringLiteral("下划线"), t.Font().underline);
+    chkBold_ = Check("chkBold", u"粗体"_s, t.Font().bold);
+    chkItalic_ = Check("chkItalic", u"斜体"_s, t.Font().italic);
+    chkUnderline_ = Check("chkUnderline", u"下划线"_s, t.Font().underline);
     edtFontColor_ = Edit("edtFontColor", ColorText(t.Font().color));
     style->addWidget(spnFontSize_);
     style->addWidget(chkBold_);
     style->addWidget(chkItalic_);
     style->addWidget(chkUnderline_);
     style->addWidget(ColorField(edtFontColor_));
-    form->addRow(QStringLiteral("字号/字形/颜色"), style);
+    form->addRow(u"字号/字形/颜色"_s, style);
     auto* align = new QHBoxLayout;
-    cbbHAlign_ = Combo("cbbHAlign", {u"左对齐"_qs, u"居中"_qs, u"右对齐"_qs}, static_cast<int>(t.HAlign()));
-    cbbVAlign_ = Combo("cbbVAlign", {u"顶端"_qs, u"居中"_qs, u"底端"_qs}, static_cast<int>(t.VAlign()));
-    chkWordWrap_ = Check("chkWordWrap", QStringLiteral("自动换行"), t.WordWrap());
-    chkStretch_ = Check("chkStretch", QStringLiteral("自动伸展"), t.Stretch());
+    cbbHAlign_ = Combo("cbbHAlign", {u"左对齐"_s, u"居中"_s, u"右对齐"_s}, static_cast<int>(t.HAlign()));
+    cbbVAlign_ = Combo("cbbVAlign", {u"顶端"_s, u"居中"_s, u"底端"_s}, static_cast<int>(t.VAlign()));
+    chkWordWrap_ = Check("chkWordWrap", u"自动换行"_s, t.WordWrap());
+    chkStretch_ = Check("chkStretch", u"自动伸展"_s, t.Stretch());
     align->addWidget(cbbHAlign_);
     align->addWidget(cbbVAlign_);
     align->addWidget(chkWordWrap_);
     align->addWidget(chkStretch_);
-    form->addRow(QStringLiteral("对齐"), align);
+    form->addRow(u"对齐"_s, align);
     auto* fmt = new QHBoxLayout;
-    cbbFormatKind_ = Combo("cbbFormatKind", {u"无"_qs, u"数字"_qs, u"日期时间"_qs}, static_cast<int>(t.FormatKind()));
+    cbbFormatKind_ = Combo("cbbFormatKind", {u"无"_s, u"数字"_s, u"日期时间"_s}, static_cast<int>(t.FormatKind()));
     cbbFormat_ = new QComboBox;
-    cbbFormat_->setObjectName(u"cbbFormat"_qs);
+    cbbFormat_->setObjectName(u"cbbFormat"_s);
     cbbFormat_->setEditable(true);
-    cbbFormat_->addItems({u"#,##0.00"_qs, u"0.00"_qs, u"0.####"_qs, u"%2.2f"_qs, u"yyyy-mm-dd"_qs,
-                          u"yyyy-mm-dd hh:nn:ss"_qs});
+    cbbFormat_->addItems({u"#,##0.00"_s, u"0.00"_s, u"0.####"_s, u"%2.2f"_s, u"yyyy-mm-dd"_s,
+                          u"yyyy-mm-dd hh:nn:ss"_s});
     cbbFormat_->setCurrentText(t.Format());
     fmt->addWidget(cbbFormatKind_);
     fmt->addWidget(cbbFormat_, 1);
-    form->addRow(QStringLiteral("显示格式"), fmt);
+    form->addRow(u"显示格式"_s, fmt);
     top->addWidget(box);
   } else if (object.Kind() == TRptObjectKind::Line) {
     const auto& l = static_cast<const TRptLine&>(object);
-    auto* box = new QGroupBox(QStringLiteral("线条"));
+    auto* box = new QGroupBox(u"线条"_s);
     auto* form = new QFormLayout(box);
     spnLineWidth_ = MmSpin("spnLineWidth", l.LineWidth(), 0, 20, 2);
     spnLineWidth_->setSingleStep(0.1);
     edtLineColor_ = Edit("edtLineColor", ColorText(l.Color()));
-    form->addRow(QStringLiteral("线宽(毫米)"), spnLineWidth_);
-    form->addRow(QStringLiteral("颜色"), ColorField(edtLineColor_));
+    form->addRow(u"线宽(毫米)"_s, spnLineWidth_);
+    form->addRow(u"颜色"_s, ColorField(edtLineColor_));
     top->addWidget(box);
   } else if (object.Kind() == TRptObjectKind::Picture) {
     const auto& p = static_cast<const TRptPicture&>(object);
     imageData_ = p.ImageData();
-    auto* box = new QGroupBox(QStringLiteral("图片"));
+    auto* box = new QGroupBox(u"图片"_s);
     auto* row = new QHBoxLayout(box);
-    chkKeepAspect_ = Check("chkKeepAspect", QStringLiteral("保持比例"), p.KeepAspect());
-    auto* load = new QPushButton(QStringLiteral("载入图片..."));
-    load->setObjectName(u"btnLoadPicture"_qs);
+    chkKeepAspect_ = Check("chkKeepAspect", u"保持比例"_s, p.KeepAspect());
+    auto* load = new QPushButton(u"载入图片..."_s);
+    load->setObjectName(u"btnLoadPicture"_s);
     connect(load, &QPushButton::clicked, this, &TRptObjectDialog::LoadPicture);
     row->addWidget(chkKeepAspect_);
     row->addWidget(load);
@@ -225,26 +227,26 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
   }
 
   if (object.Kind() != TRptObjectKind::Line) {
-    auto* box = new QGroupBox(QStringLiteral("边框与填充"));
+    auto* box = new QGroupBox(u"边框与填充"_s);
     auto* form = new QFormLayout(box);
     const TRptFrame& f = object.Frame();
     auto* sides = new QHBoxLayout;
-    chkFrameLeft_ = Check("chkFrameLeft", QStringLiteral("左"), f.left);
-    chkFrameTop_ = Check("chkFrameTop", QStringLiteral("上"), f.top);
-    chkFrameRight_ = Check("chkFrameRight", QStringLiteral("右"), f.right);
-    chkFrameBottom_ = Check("chkFrameBottom", QStringLiteral("下"), f.bottom);
+    chkFrameLeft_ = Check("chkFrameLeft", u"左"_s, f.left);
+    chkFrameTop_ = Check("chkFrameTop", u"上"_s, f.top);
+    chkFrameRight_ = Check("chkFrameRight", u"右"_s, f.right);
+    chkFrameBottom_ = Check("chkFrameBottom", u"下"_s, f.bottom);
     for (auto* c : {chkFrameLeft_, chkFrameTop_, chkFrameRight_, chkFrameBottom_}) sides->addWidget(c);
-    form->addRow(QStringLiteral("边框"), sides);
+    form->addRow(u"边框"_s, sides);
     spnFrameWidth_ = MmSpin("spnFrameWidth", f.width, 0, 20, 2);
     spnFrameWidth_->setSingleStep(0.1);
     edtFrameColor_ = Edit("edtFrameColor", ColorText(f.color));
     auto* fw = new QHBoxLayout;
     fw->addWidget(spnFrameWidth_);
     fw->addWidget(ColorField(edtFrameColor_));
-    form->addRow(QStringLiteral("线宽/颜色"), fw);
+    form->addRow(u"线宽/颜色"_s, fw);
     edtFill_ = Edit("edtFill", ColorText(object.Fill()));
-    edtFill_->setPlaceholderText(QStringLiteral("不填充"));
-    form->addRow(QStringLiteral("填充色"), ColorField(edtFill_));
+    edtFill_->setPlaceholderText(u"不填充"_s);
+    form->addRow(u"填充色"_s, ColorField(edtFill_));
     top->addWidget(box);
   } else {
     chkFrameLeft_ = chkFrameTop_ = chkFrameRight_ = chkFrameBottom_ = nullptr;
@@ -255,18 +257,18 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
 }
 
 void TRptObjectDialog::LoadPicture() {
-  const QString path = OperatorUi()->GetOpenFileName(QStringLiteral("载入图片"), QString(),
-                                                     QStringLiteral("图片文件 (*.png *.jpg *.jpeg *.bmp)"));
+  const QString path = OperatorUi()->GetOpenFileName(u"载入图片"_s, QString(),
+                                                     u"图片文件 (*.png *.jpg *.jpeg *.bmp)"_s);
   if (path.isEmpty()) return;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPictureBytes) {
-    ShowInfo(QStringLiteral("无法读取图片文件！"));
+    ShowInfo(u"无法读取图片文件！"_s);
     return;
   }
   const QByteArray bytes = f.readAll();
   const QImage image = QImage::fromData(bytes);
   if (image.isNull()) {
-    ShowInfo(QStringLiteral("不是有效的图片文件！"));
+    ShowInfo(u"不是有效的图片文件！"_s);
     return;
   }
   // Anything but PNG and JPEG is stored as PNG: templates hold those two only.
@@ -285,7 +287,7 @@ bool TRptObjectDialog::Collect(QString* error) {
   TRptObject& o = *result_;
   o.SetName(edtName_->text());
   o.SetGeometry(Value(spnLeft_), Value(spnTop_), Value(spnWidth_), Value(spnHeight_));
-  if (!CheckExpr(edtVisible_->text(), QStringLiteral("打印条件"), error)) return false;
+  if (!CheckExpr(edtVisible_->text(), u"打印条件"_s, error)) return false;
   o.SetVisibleExpr(edtVisible_->text());
   if (chkFrameLeft_) {
     TRptFrame f;
@@ -295,13 +297,13 @@ bool TRptObjectDialog::Collect(QString* error) {
     f.bottom = chkFrameBottom_->isChecked();
     f.width = Value(spnFrameWidth_);
     if (!ParseColor(edtFrameColor_->text(), Qt::black, &f.color)) {
-      *error = BadColor(QStringLiteral("边框颜色"));
+      *error = BadColor(u"边框颜色"_s);
       return false;
     }
     o.SetFrame(f);
     QColor fill;
     if (!ParseColor(edtFill_->text(), QColor(), &fill)) {
-      *error = BadColor(QStringLiteral("填充色"));
+      *error = BadColor(u"填充色"_s);
       return false;
     }
     o.SetFill(fill);
@@ -312,7 +314,7 @@ bool TRptObjectDialog::Collect(QString* error) {
       QString err;
       TRptTextExpr::Parse(memText_->toPlainText(), &err);
       if (!err.isEmpty()) {
-        *error = QStringLiteral("对象 %1 的内容中的表达式有错误：").arg(edtName_->text()) + err;
+        *error = u"对象 %1 的内容中的表达式有错误："_s.arg(edtName_->text()) + err;
         return false;
       }
       t.SetText(memText_->toPlainText());
@@ -323,7 +325,7 @@ bool TRptObjectDialog::Collect(QString* error) {
       font.italic = chkItalic_->isChecked();
       font.underline = chkUnderline_->isChecked();
       if (!ParseColor(edtFontColor_->text(), Qt::black, &font.color)) {
-        *error = BadColor(QStringLiteral("文字颜色"));
+        *error = BadColor(u"文字颜色"_s);
         return false;
       }
       t.SetFont(font);
@@ -340,7 +342,7 @@ bool TRptObjectDialog::Collect(QString* error) {
       l.SetLineWidth(Value(spnLineWidth_));
       QColor c;
       if (!ParseColor(edtLineColor_->text(), Qt::black, &c)) {
-        *error = BadColor(QStringLiteral("线条颜色"));
+        *error = BadColor(u"线条颜色"_s);
         return false;
       }
       l.SetColor(c);
@@ -371,12 +373,12 @@ void TRptObjectDialog::accept() {
 TRptBandDialog::TRptBandDialog(const TRptBand& band, const QStringList& dataSets, const QStringList& otherNames,
                                QWidget* parent)
     : QDialog(parent), result_(band), otherNames_(otherNames) {
-  setObjectName(u"DlgRptBand"_qs);
-  setWindowTitle(QStringLiteral("区域属性"));
+  setObjectName(u"DlgRptBand"_s);
+  setWindowTitle(u"区域属性"_s);
   auto* top = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   edtName_ = Edit("edtName", band.Name());
-  form->addRow(QStringLiteral("名称"), edtName_);
+  form->addRow(u"名称"_s, edtName_);
   QStringList types;
   int current = 0;
   for (size_t i = 0; i < RptDesignBandTypes().size(); ++i) {
@@ -384,20 +386,20 @@ TRptBandDialog::TRptBandDialog(const TRptBand& band, const QStringList& dataSets
     if (RptDesignBandTypes()[i] == band.Type()) current = static_cast<int>(i);
   }
   cbbType_ = Combo("cbbType", types, current);
-  form->addRow(QStringLiteral("类型"), cbbType_);
+  form->addRow(u"类型"_s, cbbType_);
   spnHeight_ = MmSpin("spnHeight", band.Height(), 0, kMaxMm);
-  form->addRow(QStringLiteral("高度(毫米)"), spnHeight_);
+  form->addRow(u"高度(毫米)"_s, spnHeight_);
   cbbDataSet_ = new QComboBox;
-  cbbDataSet_->setObjectName(u"cbbDataSet"_qs);
+  cbbDataSet_->setObjectName(u"cbbDataSet"_s);
   cbbDataSet_->setEditable(true);
   cbbDataSet_->addItem(QString());
   cbbDataSet_->addItems(dataSets);
   cbbDataSet_->setCurrentText(band.DataSet());
-  form->addRow(QStringLiteral("数据集"), cbbDataSet_);
+  form->addRow(u"数据集"_s, cbbDataSet_);
   edtCondition_ = Edit("edtCondition", band.Condition());
-  form->addRow(QStringLiteral("分组条件"), edtCondition_);
+  form->addRow(u"分组条件"_s, edtCondition_);
   edtVisible_ = Edit("edtVisible", band.VisibleExpr());
-  form->addRow(QStringLiteral("打印条件"), edtVisible_);
+  form->addRow(u"打印条件"_s, edtVisible_);
   top->addLayout(form);
   top->addWidget(OkCancel(this));
 }
@@ -405,12 +407,12 @@ TRptBandDialog::TRptBandDialog(const TRptBand& band, const QStringList& dataSets
 void TRptBandDialog::accept() {
   const QString name = edtName_->text();
   QString error;
-  if (name.trimmed().isEmpty()) error = QStringLiteral("区域名称不能为空！");
+  if (name.trimmed().isEmpty()) error = u"区域名称不能为空！"_s;
   for (const QString& other : otherNames_) {
-    if (error.isEmpty() && other.compare(name, Qt::CaseInsensitive) == 0) error = QStringLiteral("区域名称已存在！");
+    if (error.isEmpty() && other.compare(name, Qt::CaseInsensitive) == 0) error = u"区域名称已存在！"_s;
   }
-  if (error.isEmpty()) CheckExpr(edtCondition_->text(), QStringLiteral("分组条件"), &error);
-  if (error.isEmpty()) CheckExpr(edtVisible_->text(), QStringLiteral("打印条件"), &error);
+  if (error.isEmpty()) CheckExpr(edtCondition_->text(), u"分组条件"_s, &error);
+  if (error.isEmpty()) CheckExpr(edtVisible_->text(), u"打印条件"_s, &error);
   if (!error.isEmpty()) {
     ShowInfo(error);
     return;
@@ -428,24 +430,24 @@ void TRptBandDialog::accept() {
 
 TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& page, QWidget* parent)
     : QDialog(parent), page_(page), name_(reportName) {
-  setObjectName(u"DlgRptPage"_qs);
-  setWindowTitle(QStringLiteral("页面设置"));
+  setObjectName(u"DlgRptPage"_s);
+  setWindowTitle(u"页面设置"_s);
   auto* top = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   edtReportName_ = Edit("edtReportName", reportName);
-  form->addRow(QStringLiteral("报表名称"), edtReportName_);
+  form->addRow(u"报表名称"_s, edtReportName_);
   // Item data: the paper name the template stores ("Custom" for a size of its own).
-  const QStringList papers = {u"A3"_qs, u"A4"_qs, u"A5"_qs, u"B5"_qs, u"Letter"_qs, u"Custom"_qs};
-  cbbPaper_ = Combo("cbbPaper", {u"A3"_qs, u"A4"_qs, u"A5"_qs, u"B5"_qs, u"Letter"_qs, u"自定义"_qs},
+  const QStringList papers = {u"A3"_s, u"A4"_s, u"A5"_s, u"B5"_s, u"Letter"_s, u"Custom"_s};
+  cbbPaper_ = Combo("cbbPaper", {u"A3"_s, u"A4"_s, u"A5"_s, u"B5"_s, u"Letter"_s, u"自定义"_s},
                     std::max<int>(0, static_cast<int>(papers.indexOf(page.paper))));
   for (int i = 0; i < papers.size(); ++i) cbbPaper_->setItemData(i, papers[i]);
-  form->addRow(QStringLiteral("纸张"), cbbPaper_);
+  form->addRow(u"纸张"_s, cbbPaper_);
   auto* size = new QHBoxLayout;
   spnPaperWidth_ = MmSpin("spnPaperWidth", page.paperWidth, 10, TRptPageSetup::kMaxPaperMm);
   spnPaperHeight_ = MmSpin("spnPaperHeight", page.paperHeight, 10, TRptPageSetup::kMaxPaperMm);
   size->addWidget(spnPaperWidth_);
   size->addWidget(spnPaperHeight_);
-  form->addRow(QStringLiteral("宽/高(毫米)"), size);
+  form->addRow(u"宽/高(毫米)"_s, size);
   auto syncSize = [this] {
     TRptPageSetup p;
     const bool custom = !p.SetPaper(cbbPaper_->currentData().toString());
@@ -458,15 +460,15 @@ TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& p
   };
   syncSize();
   connect(cbbPaper_, &QComboBox::currentIndexChanged, this, syncSize);
-  cbbOrientation_ = Combo("cbbOrientation", {u"纵向"_qs, u"横向"_qs}, page.orientation == TRptOrientation::Portrait ? 0 : 1);
-  form->addRow(QStringLiteral("方向"), cbbOrientation_);
+  cbbOrientation_ = Combo("cbbOrientation", {u"纵向"_s, u"横向"_s}, page.orientation == TRptOrientation::Portrait ? 0 : 1);
+  form->addRow(u"方向"_s, cbbOrientation_);
   auto* margins = new QHBoxLayout;
   spnMarginLeft_ = MmSpin("spnMarginLeft", page.marginLeft, 0, 200);
   spnMarginTop_ = MmSpin("spnMarginTop", page.marginTop, 0, 200);
   spnMarginRight_ = MmSpin("spnMarginRight", page.marginRight, 0, 200);
   spnMarginBottom_ = MmSpin("spnMarginBottom", page.marginBottom, 0, 200);
   for (auto* s : {spnMarginLeft_, spnMarginTop_, spnMarginRight_, spnMarginBottom_}) margins->addWidget(s);
-  form->addRow(QStringLiteral("边距 左/上/右/下"), margins);
+  form->addRow(u"边距 左/上/右/下"_s, margins);
   top->addLayout(form);
   top->addWidget(OkCancel(this));
 }
@@ -480,7 +482,7 @@ void TRptPageDialog::accept() {
   p.marginRight = Value(spnMarginRight_);
   p.marginBottom = Value(spnMarginBottom_);
   if (p.marginLeft + p.marginRight >= p.PageWidth() || p.marginTop + p.marginBottom >= p.PageHeight()) {
-    ShowInfo(QStringLiteral("页边距超出了纸张大小！"));
+    ShowInfo(u"页边距超出了纸张大小！"_s);
     return;
   }
   page_ = p;

@@ -11,10 +11,12 @@
 #include <QSet>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Stands for the page count until the last page is known.
-const QString kTotalPagesToken = QStringLiteral("\uE000TotalPages\uE001");
+const QString kTotalPagesToken = u"\uE000TotalPages\uE001"_s;
 
 struct CObject {
   const TRptObject* obj = nullptr;
@@ -114,7 +116,7 @@ bool Paginator::Compile(const TRptTemplate& tpl, QString* error) {
     QString err;
     *out = TRptExpr::Parse(text, &err);
     if (out->IsEmpty()) {
-      *error = QStringLiteral("%1 的表达式有误：%2（%3）").arg(what, text, err);
+      *error = u"%1 的表达式有误：%2（%3）"_s.arg(what, text, err);
       return false;
     }
     return true;
@@ -123,33 +125,33 @@ bool Paginator::Compile(const TRptTemplate& tpl, QString* error) {
     const TRptBand& tb = tpl.Band(i);
     auto cb = std::make_unique<CBand>();
     cb->band = &tb;
-    const QString bandWhat = QStringLiteral("区域 %1").arg(tb.Name());
+    const QString bandWhat = u"区域 %1"_s.arg(tb.Name());
     if (!compileExpr(tb.VisibleExpr(), bandWhat, &cb->visible)) return false;
     if (tb.Type() == TRptBandType::GroupHeader && !compileExpr(tb.Condition(), bandWhat, &cb->condition)) return false;
     if (IsRptDataBand(tb.Type()) && !tb.DataSet().isEmpty()) {
       cb->ds = sets_.Find(tb.DataSet());
       if (!cb->ds) {
         cb->dsMissing = true;
-        Warn(QStringLiteral("区域 %1：没有数据集“%2”").arg(tb.Name(), tb.DataSet()));
+        Warn(u"区域 %1：没有数据集“%2”"_s.arg(tb.Name(), tb.DataSet()));
       }
     }
     for (int j = 0; j < tb.ObjectCount(); ++j) {
       const TRptObject* o = tb.Object(j);
       CObject co;
       co.obj = o;
-      const QString what = QStringLiteral("对象 %1").arg(o->Name());
+      const QString what = u"对象 %1"_s.arg(o->Name());
       if (!compileExpr(o->VisibleExpr(), what, &co.visible)) return false;
       if (o->Kind() == TRptObjectKind::Text) {
         QString err;
         const QString& text = static_cast<const TRptText*>(o)->Text();
         co.text = TRptTextExpr::Parse(text, &err);
         if (!err.isEmpty()) {
-          *error = QStringLiteral("%1 的表达式有误：%2").arg(what, err);
+          *error = u"%1 的表达式有误：%2"_s.arg(what, err);
           return false;
         }
       } else if (o->Kind() == TRptObjectKind::Picture) {
         const QByteArray& data = static_cast<const TRptPicture*>(o)->ImageData();
-        if (!data.isEmpty() && !co.image.loadFromData(data)) Warn(QStringLiteral("%1：图片数据无法读出").arg(what));
+        if (!data.isEmpty() && !co.image.loadFromData(data)) Warn(u"%1：图片数据无法读出"_s.arg(what));
       }
       cb->objects.push_back(std::move(co));
     }
@@ -211,14 +213,14 @@ bool Paginator::EvalBool(const TRptExpr& e, const QString& owner) {
   try {
     return ReportValueToBool(e.Evaluate(*this));
   } catch (const std::exception& ex) {
-    Warn(QStringLiteral("%1：%2").arg(owner, QString::fromUtf8(ex.what())));
+    Warn(u"%1：%2"_s.arg(owner, QString::fromUtf8(ex.what())));
     return false;
   }
 }
 
 QString Paginator::EvalText(const CObject& o, std::optional<Decimal>* number) {
   const auto* t = static_cast<const TRptText*>(o.obj);
-  owner_ = QStringLiteral("对象 %1").arg(t->Name());
+  owner_ = u"对象 %1"_s.arg(t->Name());
   QString out;
   const bool single = o.text.Segments().size() == 1 && o.text.Segments().front().isExpr;
   for (const auto& seg : o.text.Segments()) {
@@ -231,7 +233,7 @@ QString Paginator::EvalText(const CObject& o, std::optional<Decimal>* number) {
       if (number && single && ReportValueIsNumber(value)) *number = ReportValueToDecimal(value);
       out += FormatReportValue(t->FormatKind(), t->Format(), value);
     } catch (const std::exception& ex) {
-      Warn(QStringLiteral("%1：%2").arg(owner_, QString::fromUtf8(ex.what())));
+      Warn(u"%1：%2"_s.arg(owner_, QString::fromUtf8(ex.what())));
     }
   }
   return out;
@@ -240,12 +242,12 @@ QString Paginator::EvalText(const CObject& o, std::optional<Decimal>* number) {
 QVariant Paginator::FieldValue(const QString& dataSet, const QString& field) {
   TReportDataSet* ds = FindSet(dataSet);
   if (!ds) {
-    Warn(QStringLiteral("%1：没有数据集“%2”").arg(owner_, dataSet));
+    Warn(u"%1：没有数据集“%2”"_s.arg(owner_, dataSet));
     return {};
   }
   const int f = ds->FieldIndex(field);
   if (f < 0) {
-    Warn(QStringLiteral("%1：数据集“%2”没有字段“%3”").arg(owner_, dataSet, field));
+    Warn(u"%1：数据集“%2”没有字段“%3”"_s.arg(owner_, dataSet, field));
     return {};
   }
   const int row = cursor_.value(ds, 0);
@@ -265,7 +267,7 @@ QVariant Paginator::Variable(const QString& name, bool* found) {
   // A registered function may be named without parentheses.
   if (functions_.Find(name)) return functions_.Call(name, {});
   *found = false;
-  Warn(QStringLiteral("%1：未知的名称“%2”").arg(owner_, name));
+  Warn(u"%1：未知的名称“%2”"_s.arg(owner_, name));
   return {};
 }
 
@@ -286,7 +288,7 @@ QVariant Paginator::Aggregate(const QString& function, const TRptExprNode* arg, 
     for (const auto& b : bands_) {
       if (IsRptDataBand(b->band->Type()) && b->band->Name().compare(bandName, Qt::CaseInsensitive) == 0) band = b.get();
     }
-    if (!band) throw std::runtime_error(QStringLiteral("没有数据区域“%1”").arg(bandName).toStdString());
+    if (!band) throw std::runtime_error(u"没有数据区域“%1”"_s.arg(bandName).toStdString());
   } else {
     QStringList names;
     CollectFieldDataSets(arg, names);
@@ -350,7 +352,7 @@ void Paginator::EndPage() {
 
 bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
   const TRptBand& tb = *b.band;
-  if (!EvalBool(b.visible, QStringLiteral("区域 %1").arg(tb.Name()))) return false;
+  if (!EvalBool(b.visible, u"区域 %1"_s.arg(tb.Name()))) return false;
   struct Placed {
     const CObject* o;
     QString text;
@@ -363,7 +365,7 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
     placed.clear();
     height = tb.Height();
     for (const CObject& o : b.objects) {
-      if (!EvalBool(o.visible, QStringLiteral("对象 %1").arg(o.obj->Name()))) continue;
+      if (!EvalBool(o.visible, u"对象 %1"_s.arg(o.obj->Name()))) continue;
       Placed p{&o, QString(), o.obj->Height(), std::nullopt};
       if (o.obj->Kind() == TRptObjectKind::Text) {
         const auto* t = static_cast<const TRptText*>(o.obj);
@@ -473,11 +475,11 @@ void Paginator::RunChain(CChain& chain) {
   auto groupValue = [&](size_t k) {
     CBand* h = chain.groupHeaders[k];
     if (h->condition.IsEmpty()) return QString();
-    owner_ = QStringLiteral("区域 %1").arg(h->band->Name());
+    owner_ = u"区域 %1"_s.arg(h->band->Name());
     try {
       return ReportValueToText(h->condition.Evaluate(*this));
     } catch (const std::exception& ex) {
-      Warn(QStringLiteral("%1：%2").arg(owner_, QString::fromUtf8(ex.what())));
+      Warn(u"%1：%2"_s.arg(owner_, QString::fromUtf8(ex.what())));
       return QString();
     }
   };
@@ -550,6 +552,6 @@ double RptMeasureTextHeight(const QString& text, const TRptFont& font, double wi
   const QFontMetricsF fm(f, &device);
   const double pxPerMm = kDpi / 25.4;
   const int flags = wordWrap ? Qt::TextWordWrap : 0;
-  const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width) * pxPerMm, 1e7), flags, text.isEmpty() ? u" "_qs : text);
+  const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width) * pxPerMm, 1e7), flags, text.isEmpty() ? u" "_s : text);
   return r.height() / pxPerMm;
 }

@@ -5,14 +5,16 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 const std::vector<TRptExportEntry>& RptExportMenu() {
   static const std::vector<TRptExportEntry> menu = {
-      {TRptExportFormat::Xls, u"保存Xls格式(需要安装Excel)"_qs, u"Excel 文件 (*.xls)"_qs, u"xls"_qs, true},
-      {TRptExportFormat::Xml, u"保存XML格式(无需安装Excel)"_qs, u"Excel XML 文件 (*.xml)"_qs, u"xml"_qs, true},
-      {TRptExportFormat::Pdf, u"保存PDF格式"_qs, u"PDF 文件 (*.pdf)"_qs, u"pdf"_qs, false},
-      {TRptExportFormat::Jpeg, u"保存JPG图像格式"_qs, u"JPEG 图像 (*.jpg)"_qs, u"jpg"_qs, true},
-      {TRptExportFormat::Html, u"保存HTML网页格式"_qs, u"HTML 网页 (*.html *.htm)"_qs, u"html"_qs, true},
-      {TRptExportFormat::Rtf, u"保存RTF富文本格式"_qs, u"RTF 文件 (*.rtf)"_qs, u"rtf"_qs, true},
+      {TRptExportFormat::Xls, u"保存Xls格式(需要安装Excel)"_s, u"Excel 文件 (*.xls)"_s, u"xls"_s, true},
+      {TRptExportFormat::Xml, u"保存XML格式(无需安装Excel)"_s, u"Excel XML 文件 (*.xml)"_s, u"xml"_s, true},
+      {TRptExportFormat::Pdf, u"保存PDF格式"_s, u"PDF 文件 (*.pdf)"_s, u"pdf"_s, false},
+      {TRptExportFormat::Jpeg, u"保存JPG图像格式"_s, u"JPEG 图像 (*.jpg)"_s, u"jpg"_s, true},
+      {TRptExportFormat::Html, u"保存HTML网页格式"_s, u"HTML 网页 (*.html *.htm)"_s, u"html"_s, true},
+      {TRptExportFormat::Rtf, u"保存RTF富文本格式"_s, u"RTF 文件 (*.rtf)"_s, u"rtf"_s, true},
   };
   return menu;
 }
@@ -44,7 +46,7 @@ bool ExportRptWithDialog(const TRptDocument& doc, TRptExportFormat format, const
   QString path = OperatorUi()->GetSaveFileName(entry.caption, suggestedName, entry.filter);
   if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += u'.' + entry.suffix;
-  if (QFileInfo::exists(path) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_qs) != kIdYes) return false;
+  if (QFileInfo::exists(path) && AskYesNo(u"目标文件已存在，确认覆盖目标文件吗？"_s) != kIdYes) return false;
   if (writtenPath) *writtenPath = path;
   return ExportRptDocument(doc, format, path, error, title);
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Edges closer than this are one edge: objects placed by hand rarely line up exactly.
@@ -191,7 +193,7 @@ std::optional<TRptCellNumber> RptCellNumber(const TRptGridCell& cell) {
   if (!shown) return std::nullopt;
   const int dot = static_cast<int>(plain.indexOf(u'.'));
   const int places = dot < 0 ? 0 : static_cast<int>(plain.size()) - dot - 1;
-  QString format = grouped ? u"#,##0"_qs : u"0"_qs;
+  QString format = grouped ? u"#,##0"_s : u"0"_s;
   if (places > 0) format += u'.' + QString(places, u'0');
   // The printed value: the sheet shows and sums what the paper shows.
   return TRptCellNumber{*shown, format};

@@ -13,6 +13,8 @@
 
 #include <jpeglib.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct JpegError {
@@ -78,10 +80,10 @@ QImage RenderPage(const TRptDocPage& page, int dpi) {
 
 QStringList RptJpegPageNames(const QString& path, int pageCount) {
   const QFileInfo info(path);
-  const QString suffix = info.suffix().isEmpty() ? u"jpg"_qs : info.suffix();
+  const QString suffix = info.suffix().isEmpty() ? u"jpg"_s : info.suffix();
   const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
   QStringList names;
-  for (int i = 1; i <= pageCount; ++i) names.append(info.dir().filePath(u"%1_%2.%3"_qs.arg(base).arg(i).arg(suffix)));
+  for (int i = 1; i <= pageCount; ++i) names.append(info.dir().filePath(u"%1_%2.%3"_s.arg(base).arg(i).arg(suffix)));
   return names;
 }
 
@@ -89,7 +91,7 @@ bool ExportRptJpeg(const TRptDocument& doc, const QString& path, QString* error,
                    QStringList* written) {
   if (written) written->clear();
   if (doc.PageCount() == 0) {
-    if (error) *error = QStringLiteral("没有要导出的页");
+    if (error) *error = u"没有要导出的页"_s;
     return false;
   }
   const QStringList names = RptJpegPageNames(path, doc.PageCount());
@@ -100,14 +102,14 @@ bool ExportRptJpeg(const TRptDocument& doc, const QString& path, QString* error,
     char message[JMSG_LENGTH_MAX] = {};
     if (!EncodeJpeg(image, quality, dpi, &bytes, &size, message)) {
       std::free(bytes);
-      if (error) *error = QStringLiteral("无法生成 JPEG 图像：%1").arg(QString::fromLocal8Bit(message));
+      if (error) *error = u"无法生成 JPEG 图像：%1"_s.arg(QString::fromLocal8Bit(message));
       return false;
     }
     QString why;
     const bool ok = SafeWriteFile(names[i], QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)), &why);
     std::free(bytes);
     if (!ok) {
-      if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(names[i], why);
+      if (error) *error = u"无法写入文件 %1：%2"_s.arg(names[i], why);
       return false;
     }
     if (written) written->append(names[i]);

@@ -5,6 +5,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // RTF is 7-bit: other characters go as \uN? with N the signed 16-bit UTF-16 unit.
@@ -185,7 +187,7 @@ bool ExportRptRtf(const TRptDocument& doc, const QString& path, QString* error) 
 
   QString why;
   if (!SafeWriteFile(path, rtf, &why)) {
-    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, why);
+    if (error) *error = u"无法写入文件 %1：%2"_s.arg(path, why);
     return false;
   }
   return true;

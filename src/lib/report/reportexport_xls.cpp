@@ -3,6 +3,8 @@
 #include "lib/report/reportexport_grid.h"
 #include "lib/xls/xlswriter.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Excel's column unit is the width of a digit of the default font, about 7 px at 96 dpi.
@@ -42,7 +44,7 @@ bool ExportRptXls(const TRptDocument& doc, const QString& path, QString* error, 
   const TRptGrid grid = BuildRptGrid(doc);
   if (grid.ColumnCount() > kXlsMaxCols || grid.RowCount() > kXlsMaxRows) {
     if (error) {
-      *error = QStringLiteral("报表太大，无法保存为 Xls 文件（%1 行 %2 列，最多 %3 行 %4 列）")
+      *error = u"报表太大，无法保存为 Xls 文件（%1 行 %2 列，最多 %3 行 %4 列）"_s
                    .arg(grid.RowCount())
                    .arg(grid.ColumnCount())
                    .arg(kXlsMaxRows)
@@ -68,7 +70,7 @@ bool ExportRptXls(const TRptDocument& doc, const QString& path, QString* error, 
       ok = sheet.SetText(cell.row, cell.col, cell.text, style);  // an empty text is a blank cell with the style
     }
     if (!ok) {
-      if (error) *error = QStringLiteral("无法写入单元格（第 %1 行第 %2 列）").arg(cell.row + 1).arg(cell.col + 1);
+      if (error) *error = u"无法写入单元格（第 %1 行第 %2 列）"_s.arg(cell.row + 1).arg(cell.col + 1);
       return false;
     }
     if (cell.rowSpan > 1 || cell.colSpan > 1) {

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Token {
@@ -80,13 +82,13 @@ class Lexer {
         return t;
       }
     }
-    if (QStringLiteral("+-*/()=<>,.").contains(c)) {
+    if (u"+-*/()=<>,."_s.contains(c)) {
       t.type = Token::Type::Op;
       t.text = c;
       ++i_;
       return t;
     }
-    throw std::runtime_error(QStringLiteral("无法识别的字符“%1”").arg(c).toStdString());
+    throw std::runtime_error(u"无法识别的字符“%1”"_s.arg(c).toStdString());
   }
 
  private:
@@ -102,13 +104,13 @@ class Parser {
 
   NodePtr ParseAll() {
     NodePtr n = ParseOr();
-    if (cur_.type != Token::Type::End) Fail(QStringLiteral("多余的“%1”").arg(cur_.text));
+    if (cur_.type != Token::Type::End) Fail(u"多余的“%1”"_s.arg(cur_.text));
     return n;
   }
 
  private:
   [[noreturn]] void Fail(const QString& what) {
-    throw std::runtime_error(QStringLiteral("第 %2 个字符处%1").arg(what).arg(cur_.pos + 1).toStdString());
+    throw std::runtime_error(u"第 %2 个字符处%1"_s.arg(what).arg(cur_.pos + 1).toStdString());
   }
   void Advance() { cur_ = lex_.Next(); }
   bool IsOp(const char* op) const { return cur_.type == Token::Type::Op && cur_.text == QLatin1String(op); }
@@ -116,7 +118,7 @@ class Parser {
     return cur_.type == Token::Type::Ident && cur_.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
   }
   void Expect(const char* op) {
-    if (!IsOp(op)) Fail(QStringLiteral("缺少“%1”").arg(QLatin1String(op)));
+    if (!IsOp(op)) Fail(u"缺少“%1”"_s.arg(QLatin1String(op)));
     Advance();
   }
   // Bounds for hostile templates: nesting (parser recursion) and size (evaluation recursion).
@@ -125,12 +127,12 @@ class Parser {
   struct DepthGuard {
     Parser* p;
     explicit DepthGuard(Parser* parser) : p(parser) {
-      if (++p->depth_ > kMaxDepth) p->Fail(QStringLiteral("表达式嵌套层数过多"));
+      if (++p->depth_ > kMaxDepth) p->Fail(u"表达式嵌套层数过多"_s);
     }
     ~DepthGuard() { --p->depth_; }
   };
   NodePtr Make(TRptExprNode::Kind k, const QString& name) {
-    if (++nodes_ > kMaxNodes) Fail(QStringLiteral("表达式过长"));
+    if (++nodes_ > kMaxNodes) Fail(u"表达式过长"_s);
     auto n = std::make_unique<TRptExprNode>();
     n->kind = k;
     n->name = name;
@@ -146,19 +148,19 @@ class Parser {
   NodePtr ParseOr() {
     DepthGuard guard(this);
     NodePtr a = ParseAnd();
-    while (IsWord("or")) { Advance(); a = Binary(QStringLiteral("or"), std::move(a), ParseAnd()); }
+    while (IsWord("or")) { Advance(); a = Binary(u"or"_s, std::move(a), ParseAnd()); }
     return a;
   }
   NodePtr ParseAnd() {
     NodePtr a = ParseNot();
-    while (IsWord("and")) { Advance(); a = Binary(QStringLiteral("and"), std::move(a), ParseNot()); }
+    while (IsWord("and")) { Advance(); a = Binary(u"and"_s, std::move(a), ParseNot()); }
     return a;
   }
   NodePtr ParseNot() {
     DepthGuard guard(this);
     if (IsWord("not")) {
       Advance();
-      NodePtr n = Make(TRptExprNode::Kind::Unary, QStringLiteral("not"));
+      NodePtr n = Make(TRptExprNode::Kind::Unary, u"not"_s);
       n->args.push_back(ParseNot());
       return n;
     }
@@ -205,7 +207,7 @@ class Parser {
   }
   NodePtr ParseFieldAfterDot(const QString& dataSet) {
     Advance();  // '.'
-    if (cur_.type != Token::Type::Quoted && cur_.type != Token::Type::Ident) Fail(QStringLiteral("缺少字段名"));
+    if (cur_.type != Token::Type::Quoted && cur_.type != Token::Type::Ident) Fail(u"缺少字段名"_s);
     NodePtr n = Make(TRptExprNode::Kind::Field, dataSet);
     n->field = cur_.text;
     Advance();
@@ -215,7 +217,7 @@ class Parser {
     switch (cur_.type) {
       case Token::Type::Number: {
         const auto d = Decimal::Parse(cur_.text);
-        if (!d) Fail(QStringLiteral("数字超出范围"));
+        if (!d) Fail(u"数字超出范围"_s);
         NodePtr n = Make(TRptExprNode::Kind::Literal, QString());
         n->literal = QVariant::fromValue(*d);
         Advance();
@@ -231,7 +233,7 @@ class Parser {
         // "数据集"."字段" is accepted as well.
         const QString ds = cur_.text;
         Advance();
-        if (!IsOp(".")) Fail(QStringLiteral("数据集名称后缺少“.”"));
+        if (!IsOp(".")) Fail(u"数据集名称后缺少“.”"_s);
         return ParseFieldAfterDot(ds);
       }
       case Token::Type::Ident: {
@@ -271,15 +273,15 @@ class Parser {
           Advance();
           NodePtr n = ParsePrimary();
           if (n->kind != TRptExprNode::Kind::Field && n->kind != TRptExprNode::Kind::Variable)
-            Fail(QStringLiteral("< > 中缺少字段或变量"));
+            Fail(u"< > 中缺少字段或变量"_s);
           Expect(">");
           return n;
         }
-        Fail(QStringLiteral("不应出现“%1”").arg(cur_.text));
+        Fail(u"不应出现“%1”"_s.arg(cur_.text));
       case Token::Type::End:
-        Fail(QStringLiteral("表达式不完整"));
+        Fail(u"表达式不完整"_s);
     }
-    Fail(QStringLiteral("无法识别的内容"));
+    Fail(u"无法识别的内容"_s);
   }
 
   Lexer lex_;
@@ -294,7 +296,7 @@ Decimal NumberOf(const QVariant& v, const QString& op) {
   if (!v.isValid() || v.isNull()) return Decimal();
   if (const auto d = ReportValueToDecimal(v)) return *d;
   if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return Decimal();
-  RuntimeFail(QStringLiteral("“%1”不是数字（运算符 %2）").arg(ReportValueToText(v), op));
+  RuntimeFail(u"“%1”不是数字（运算符 %2）"_s.arg(ReportValueToText(v), op));
 }
 
 bool IsText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
@@ -322,7 +324,7 @@ int Compare(const QVariant& a, const QVariant& b) {
 namespace {
 bool IsAggregateCall(const TRptExprNode* n) {
   return n->kind == TRptExprNode::Kind::Call &&
-         (n->name.compare(u"SUM"_qs, Qt::CaseInsensitive) == 0 || n->name.compare(u"COUNT"_qs, Qt::CaseInsensitive) == 0);
+         (n->name.compare(u"SUM"_s, Qt::CaseInsensitive) == 0 || n->name.compare(u"COUNT"_s, Qt::CaseInsensitive) == 0);
 }
 // An aggregate inside an aggregate costs rows to the power of its depth: refused.
 void CheckAggregates(const TRptExprNode* n, bool inAggregate) {
@@ -396,23 +398,23 @@ QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
         if (op == u"-") return QVariant::fromValue(x - y);
         if (op == u"*") return QVariant::fromValue(x * y);
         if (op == u"/") {
-          if (y.IsZero()) RuntimeFail(QStringLiteral("除数为零"));
+          if (y.IsZero()) RuntimeFail(u"除数为零"_s);
           return QVariant::fromValue(x / y);
         }
         if (op == u"div" || op == u"mod") {
           const int64_t l = x.ToInt(RoundMode::TowardZero), r = y.ToInt(RoundMode::TowardZero);
-          if (r == 0) RuntimeFail(QStringLiteral("除数为零"));
+          if (r == 0) RuntimeFail(u"除数为零"_s);
           return QVariant::fromValue(Decimal::FromInt(op == u"div" ? l / r : l % r));
         }
       } catch (const DecimalOverflow&) {
-        RuntimeFail(QStringLiteral("数字超出范围"));
+        RuntimeFail(u"数字超出范围"_s);
       }
-      RuntimeFail(QStringLiteral("未知的运算符 ") + op);
+      RuntimeFail(u"未知的运算符 "_s + op);
     }
     case K::Call: {
       const QString lname = n->name.toLower();
       if (lname == u"iif") {
-        if (n->args.size() != 3) RuntimeFail(QStringLiteral("IIF 需要三个参数"));
+        if (n->args.size() != 3) RuntimeFail(u"IIF 需要三个参数"_s);
         return ReportValueToBool(EvaluateNode(n->args[0].get(), ctx)) ? EvaluateNode(n->args[1].get(), ctx)
                                                                        : EvaluateNode(n->args[2].get(), ctx);
       }
@@ -421,7 +423,7 @@ QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
         QString band;
         size_t next = 0;
         if (lname == u"sum") {
-          if (n->args.empty()) RuntimeFail(QStringLiteral("SUM 需要一个表达式"));
+          if (n->args.empty()) RuntimeFail(u"SUM 需要一个表达式"_s);
           arg = n->args[0].get();
           next = 1;
         }
@@ -429,7 +431,7 @@ QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
           const TRptExprNode* b = n->args[next].get();
           if (b->kind == K::Variable) band = b->name;
           else if (b->kind == K::Literal) band = b->literal.toString();
-          else RuntimeFail(QStringLiteral("%1 的区域参数必须是区域名称").arg(n->name.toUpper()));
+          else RuntimeFail(u"%1 的区域参数必须是区域名称"_s.arg(n->name.toUpper()));
         }
         return ctx.Aggregate(lname, arg, band);
       }
@@ -467,7 +469,7 @@ TRptTextExpr TRptTextExpr::Parse(const QString& text, QString* error) {
       else if (d == u']' && --depth == 0) break;
     }
     if (j >= n) {
-      if (error) *error = QStringLiteral("'[' without ']'");
+      if (error) *error = u"'[' without ']'"_s;
       return {};
     }
     if (!literal.isEmpty()) {
@@ -482,8 +484,8 @@ TRptTextExpr TRptTextExpr::Parse(const QString& text, QString* error) {
     s.expr = TRptExpr::Parse(text.mid(i + 1, j - i - 1), &err);
     if (s.expr.IsEmpty()) {
       QString shown = text.mid(i + 1, j - i - 1);
-      if (shown.size() > 80) shown = shown.left(80) + u"..."_qs;
-      if (error) *error = QStringLiteral("[%1]: %2").arg(shown, err.isEmpty() ? u"empty expression"_qs : err);
+      if (shown.size() > 80) shown = shown.left(80) + u"..."_s;
+      if (error) *error = u"[%1]: %2"_s.arg(shown, err.isEmpty() ? u"empty expression"_s : err);
       return {};
     }
     t.segments_.push_back(std::move(s));

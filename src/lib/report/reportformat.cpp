@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+using namespace Qt::StringLiterals;
+
 QVariant NormalizeReportValue(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Int:
@@ -56,7 +58,7 @@ QString ReportValueToText(const QVariant& value) {
       if (dt.time() == QTime(0, 0)) return dt.date().toString(u"yyyy-MM-dd");
       return dt.toString(u"yyyy-MM-dd hh:mm:ss");
     }
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Bool: return v.toBool() ? u"True"_s : u"False"_s;
     case QMetaType::QByteArray: return QString();
     default: return v.toString();
   }

@@ -4,6 +4,8 @@
 #include "foundation/core/routines.h"
 #include "lib/report/reportformat.h"
 
+using namespace Qt::StringLiterals;
+
 void TRptFunctionRegistry::Register(TRptFunction function) {
   for (auto& f : functions_) {
     if (f.name.compare(function.name, Qt::CaseInsensitive) == 0) {
@@ -27,7 +29,7 @@ QVariant TRptFunctionRegistry::Call(const QString& name, const QVariantList& arg
   return f->body(args);
 }
 
-QString RptFunctionCategory() { return QStringLiteral("Quorlen函数"); }
+QString RptFunctionCategory() { return u"Quorlen函数"_s; }
 
 namespace {
 
@@ -39,24 +41,24 @@ Decimal ArgNumber(const QVariantList& args, int i) {
 }  // namespace
 
 void RegisterStandardRptFunctions(TRptFunctionRegistry& registry) {
-  registry.Register({QStringLiteral("f数字转大写金额"), RptFunctionCategory(),
-                     QStringLiteral("function f数字转大写金额(xx: extended): string;"), QStringLiteral("数字到大写金额"),
+  registry.Register({u"f数字转大写金额"_s, RptFunctionCategory(),
+                     u"function f数字转大写金额(xx: extended): string;"_s, u"数字到大写金额"_s,
                      [](const QVariantList& args) { return QVariant(MoneyToDaXie(ArgNumber(args, 0))); }});
-  registry.Register({QStringLiteral("f单个整数转中文数"), RptFunctionCategory(),
-                     QStringLiteral("function f单个整数转中文数(xx: Integer): Integer;"),
-                     QStringLiteral("单个阿拉伯数字转为中文数字"), [](const QVariantList& args) {
+  registry.Register({u"f单个整数转中文数"_s, RptFunctionCategory(),
+                     u"function f单个整数转中文数(xx: Integer): Integer;"_s,
+                     u"单个阿拉伯数字转为中文数字"_s, [](const QVariantList& args) {
                        return QVariant(DigitToDaXie(ArgNumber(args, 0).ToInt(RoundMode::TowardZero)));
                      }});
 }
 
 void RegisterDocumentRptFunctions(TRptFunctionRegistry& registry, std::function<int()> detailRowCount,
                                   std::function<int()> minimumRows) {
-  registry.Register({QStringLiteral("f细项记录数"), RptFunctionCategory(), QStringLiteral("function f细项记录数(): Integer;"),
-                     QStringLiteral("当前单据明细记录数"), [detailRowCount](const QVariantList&) {
+  registry.Register({u"f细项记录数"_s, RptFunctionCategory(), u"function f细项记录数(): Integer;"_s,
+                     u"当前单据明细记录数"_s, [detailRowCount](const QVariantList&) {
                        return QVariant::fromValue(Decimal::FromInt(detailRowCount ? detailRowCount() : 0));
                      }});
-  registry.Register({QStringLiteral("f最少打印行"), RptFunctionCategory(), QStringLiteral("function f最少打印行(): Integer;"),
-                     QStringLiteral("欲打印最少行数(不足则用空行补上)"), [minimumRows](const QVariantList&) {
+  registry.Register({u"f最少打印行"_s, RptFunctionCategory(), u"function f最少打印行(): Integer;"_s,
+                     u"欲打印最少行数(不足则用空行补上)"_s, [minimumRows](const QVariantList&) {
                        return QVariant::fromValue(Decimal::FromInt(minimumRows ? minimumRows() : 0));
                      }});
 }

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 QFont RptQFont(const TRptFont& font, double pointSize) {
   QFont f;
   f.setFamilies(RptFontFamilies(font.family));
@@ -248,7 +250,7 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
 bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, const QString& title) {
   SafeFileWriter file(path);
   if (!file.Open()) {
-    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
+    if (error) *error = u"无法写入文件 %1：%2"_s.arg(path, file.errorString());
     return false;
   }
   constexpr int kResolution = 600;
@@ -265,7 +267,7 @@ bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, 
       writer.setPageMargins(QMarginsF(0, 0, 0, 0));
       if (i == 0) {
         if (!painter.begin(&writer)) {
-          if (error) *error = QStringLiteral("无法生成 PDF 文件 %1").arg(path);
+          if (error) *error = u"无法生成 PDF 文件 %1"_s.arg(path);
           file.Cancel();
           return false;
         }
@@ -281,7 +283,7 @@ bool ExportRptPdf(const TRptDocument& doc, const QString& path, QString* error, 
     painter.end();
   }
   if (!file.Commit()) {
-    if (error) *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
+    if (error) *error = u"无法写入文件 %1：%2"_s.arg(path, file.errorString());
     return false;
   }
   return true;

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TRptPrinterSystem* g_installed = nullptr;
@@ -41,13 +43,13 @@ void SetFail(QString* error, const QString& text) {
 bool PaintRptOnPrinter(const TRptDocument& doc, QPrinter& printer, int from, int to, QString* error) {
   printer.setFullPage(true);
   if (from < 0 || to >= doc.PageCount() || from > to) {
-    SetFail(error, QStringLiteral("没有要打印的页"));
+    SetFail(error, u"没有要打印的页"_s);
     return false;
   }
   printer.setPageLayout(LayoutOf(doc.pages[static_cast<size_t>(from)]));
   QPainter painter;
   if (!painter.begin(&printer)) {
-    SetFail(error, QStringLiteral("无法开始打印：%1").arg(printer.printerName()));
+    SetFail(error, u"无法开始打印：%1"_s.arg(printer.printerName()));
     return false;
   }
   for (int i = from; i <= to; ++i) {
@@ -56,7 +58,7 @@ bool PaintRptOnPrinter(const TRptDocument& doc, QPrinter& printer, int from, int
       printer.setPageLayout(LayoutOf(page));
       if (!printer.newPage()) {
         painter.end();
-        SetFail(error, QStringLiteral("打印第%1页失败").arg(i + 1));
+        SetFail(error, u"打印第%1页失败"_s.arg(i + 1));
         return false;
       }
     }
@@ -65,7 +67,7 @@ bool PaintRptOnPrinter(const TRptDocument& doc, QPrinter& printer, int from, int
     PaintRptPage(painter, page, pxPerMm);
   }
   if (!painter.end()) {
-    SetFail(error, QStringLiteral("打印失败：%1").arg(printer.printerName()));
+    SetFail(error, u"打印失败：%1"_s.arg(printer.printerName()));
     return false;
   }
   return true;
@@ -115,7 +117,7 @@ bool TRptQtPrinterSystem::ExecPrintDialog(TRptPrintJob& job, int pageCount, QWid
 bool TRptQtPrinterSystem::PrintPages(const TRptDocument& doc, const TRptPrintJob& job, QString* error) {
   int from = 0, to = 0;
   if (!PageRange(job, doc.PageCount(), &from, &to)) {
-    SetFail(error, QStringLiteral("没有要打印的页"));
+    SetFail(error, u"没有要打印的页"_s);
     return false;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -124,7 +126,7 @@ bool TRptQtPrinterSystem::PrintPages(const TRptDocument& doc, const TRptPrintJob
   if (job.outputFile.isEmpty()) {
     printer.setPrinterName(job.printerName.isEmpty() ? DefaultPrinterName() : job.printerName);
     if (!printer.isValid()) {
-      SetFail(error, QStringLiteral("打印机不可用：%1").arg(printer.printerName()));
+      SetFail(error, u"打印机不可用：%1"_s.arg(printer.printerName()));
       return false;
     }
     return PaintRptOnPrinter(doc, printer, from, to, error);
@@ -141,7 +143,7 @@ bool TRptQtPrinterSystem::PrintPages(const TRptDocument& doc, const TRptPrintJob
   }
   if (!ReplaceFile(temp, job.outputFile, &why)) {
     QFile::remove(temp);
-    SetFail(error, QStringLiteral("无法写入文件 %1：%2").arg(job.outputFile, why));
+    SetFail(error, u"无法写入文件 %1：%2"_s.arg(job.outputFile, why));
     return false;
   }
   return true;
@@ -167,7 +169,7 @@ bool TRptRecordedPrinters::ExecPrintDialog(TRptPrintJob& job, int, QWidget*) {
 bool TRptRecordedPrinters::PrintPages(const TRptDocument& doc, const TRptPrintJob& job, QString* error) {
   int from = 0, to = 0;
   if (!PageRange(job, doc.PageCount(), &from, &to)) {
-    SetFail(error, QStringLiteral("没有要打印的页"));
+    SetFail(error, u"没有要打印的页"_s);
     return false;
   }
   Job recorded;
@@ -196,7 +198,7 @@ bool PrintRptDocument(const TRptDocument& doc, TRptPrintJob job, bool showDialog
   if (error) error->clear();
   TRptPrinterSystem& system = RptPrinterSystem();
   if (doc.PageCount() == 0) {
-    SetFail(error, QStringLiteral("没有要打印的页"));
+    SetFail(error, u"没有要打印的页"_s);
     return false;
   }
   if (job.outputFile.isEmpty()) {
@@ -208,7 +210,7 @@ bool PrintRptDocument(const TRptDocument& doc, TRptPrintJob job, bool showDialog
     if (job.printerName.isEmpty()) job.printerName = system.CurrentPrinterName();
     if (job.printerName.isEmpty()) job.printerName = names.front();
     if (!names.contains(job.printerName)) {
-      SetFail(error, QStringLiteral("打印机不存在：%1").arg(job.printerName));
+      SetFail(error, u"打印机不存在：%1"_s.arg(job.printerName));
       return false;
     }
   }

@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct BandTypeName {
@@ -25,9 +27,9 @@ constexpr BandTypeName kBandTypes[] = {
 const char* const kRootElement = "ReportTemplate";
 
 QString Num(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
-QString Bool(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+QString Bool(bool v) { return v ? u"1"_s : u"0"_s; }
 QString Color(const QColor& c) {
-  if (!c.isValid()) return QStringLiteral("none");
+  if (!c.isValid()) return u"none"_s;
   return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
 }
 QString Sides(const TRptFrame& f) {
@@ -40,37 +42,37 @@ QString Sides(const TRptFrame& f) {
 }
 QString HAlignName(TRptHAlign a) {
   switch (a) {
-    case TRptHAlign::Center: return QStringLiteral("center");
-    case TRptHAlign::Right: return QStringLiteral("right");
-    default: return QStringLiteral("left");
+    case TRptHAlign::Center: return u"center"_s;
+    case TRptHAlign::Right: return u"right"_s;
+    default: return u"left"_s;
   }
 }
 QString VAlignName(TRptVAlign a) {
   switch (a) {
-    case TRptVAlign::Top: return QStringLiteral("top");
-    case TRptVAlign::Bottom: return QStringLiteral("bottom");
-    default: return QStringLiteral("center");
+    case TRptVAlign::Top: return u"top"_s;
+    case TRptVAlign::Bottom: return u"bottom"_s;
+    default: return u"center"_s;
   }
 }
 QString FormatKindName(TRptFormatKind k) {
   switch (k) {
-    case TRptFormatKind::Number: return QStringLiteral("number");
-    case TRptFormatKind::DateTime: return QStringLiteral("datetime");
-    default: return QStringLiteral("none");
+    case TRptFormatKind::Number: return u"number"_s;
+    case TRptFormatKind::DateTime: return u"datetime"_s;
+    default: return u"none"_s;
   }
 }
 
 void WriteCommon(QXmlStreamWriter& w, const TRptObject& o) {
-  w.writeAttribute(u"name"_qs, o.Name());
-  w.writeAttribute(u"left"_qs, Num(o.Left()));
-  w.writeAttribute(u"top"_qs, Num(o.Top()));
-  w.writeAttribute(u"width"_qs, Num(o.Width()));
-  w.writeAttribute(u"height"_qs, Num(o.Height()));
-  w.writeAttribute(u"visible"_qs, o.VisibleExpr());
-  w.writeAttribute(u"frame"_qs, Sides(o.Frame()));
-  w.writeAttribute(u"frameWidth"_qs, Num(o.Frame().width));
-  w.writeAttribute(u"frameColor"_qs, Color(o.Frame().color));
-  w.writeAttribute(u"fill"_qs, Color(o.Fill()));
+  w.writeAttribute(u"name"_s, o.Name());
+  w.writeAttribute(u"left"_s, Num(o.Left()));
+  w.writeAttribute(u"top"_s, Num(o.Top()));
+  w.writeAttribute(u"width"_s, Num(o.Width()));
+  w.writeAttribute(u"height"_s, Num(o.Height()));
+  w.writeAttribute(u"visible"_s, o.VisibleExpr());
+  w.writeAttribute(u"frame"_s, Sides(o.Frame()));
+  w.writeAttribute(u"frameWidth"_s, Num(o.Frame().width));
+  w.writeAttribute(u"frameColor"_s, Color(o.Frame().color));
+  w.writeAttribute(u"fill"_s, Color(o.Fill()));
 }
 
 // Reading: attributes of the current element with checked conversions.
@@ -105,7 +107,7 @@ class Attrs {
   }
   TRptFrame Frame(const TRptFrame& def) {
     TRptFrame f = def;
-    const QString sides = Str("frame", QStringLiteral("?"));
+    const QString sides = Str("frame", u"?"_s);
     if (sides != u"?") {
       f.left = sides.contains(u'l');
       f.top = sides.contains(u't');
@@ -118,7 +120,7 @@ class Attrs {
   }
   void Bad(const char* name) {
     if (error_->isEmpty())
-      *error_ = QStringLiteral("第 %1 行：属性 %2 的值无效").arg(r_.lineNumber()).arg(QLatin1String(name));
+      *error_ = u"第 %1 行：属性 %2 的值无效"_s.arg(r_.lineNumber()).arg(QLatin1String(name));
   }
 
  private:
@@ -156,22 +158,22 @@ bool RptBandTypeFromName(const QString& name, TRptBandType* type) {
 
 bool IsRptDataBand(TRptBandType type) { return type == TRptBandType::MasterData || type == TRptBandType::DetailData; }
 
-QString RptDefaultFontFamily() { return QStringLiteral("WenQuanYi Micro Hei"); }
+QString RptDefaultFontFamily() { return u"WenQuanYi Micro Hei"_s; }
 
 QStringList RptFontFamilies(const QString& family) {
-  static const QStringList kLatin = {u"arial"_qs, u"tahoma"_qs, u"helvetica"_qs, u"verdana"_qs, u"ms sans serif"_qs,
-                                     u"liberation sans"_qs};
+  static const QStringList kLatin = {u"arial"_s, u"tahoma"_s, u"helvetica"_s, u"verdana"_s, u"ms sans serif"_s,
+                                     u"liberation sans"_s};
   const QString f = family.trimmed();
   if (f.isEmpty() || f.compare(RptDefaultFontFamily(), Qt::CaseInsensitive) == 0) return {RptDefaultFontFamily()};
-  if (kLatin.contains(f.toLower())) return {u"Liberation Sans"_qs, RptDefaultFontFamily()};
-  if (f.compare(u"Times New Roman", Qt::CaseInsensitive) == 0) return {u"Liberation Serif"_qs, RptDefaultFontFamily()};
-  if (f.compare(u"Courier New", Qt::CaseInsensitive) == 0) return {u"Liberation Mono"_qs, RptDefaultFontFamily()};
+  if (kLatin.contains(f.toLower())) return {u"Liberation Sans"_s, RptDefaultFontFamily()};
+  if (f.compare(u"Times New Roman", Qt::CaseInsensitive) == 0) return {u"Liberation Serif"_s, RptDefaultFontFamily()};
+  if (f.compare(u"Courier New", Qt::CaseInsensitive) == 0) return {u"Liberation Mono"_s, RptDefaultFontFamily()};
   // The Chinese faces templates name: Song and Kai styles in the installed serif CJK face, Hei
   // styles in the default (sans) face; any other Chinese name in the default face.
-  static const QStringList kSerif = {u"宋体"_qs, u"新宋体"_qs, u"仿宋"_qs, u"仿宋_gb2312"_qs, u"楷体"_qs,
-                                     u"楷体_gb2312"_qs, u"simsun"_qs, u"nsimsun"_qs, u"fangsong"_qs, u"kaiti"_qs};
-  static const QStringList kSans = {u"黑体"_qs, u"微软雅黑"_qs, u"simhei"_qs, u"microsoft yahei"_qs};
-  if (kSerif.contains(f.toLower())) return {u"Noto Serif CJK SC"_qs, RptDefaultFontFamily()};
+  static const QStringList kSerif = {u"宋体"_s, u"新宋体"_s, u"仿宋"_s, u"仿宋_gb2312"_s, u"楷体"_s,
+                                     u"楷体_gb2312"_s, u"simsun"_s, u"nsimsun"_s, u"fangsong"_s, u"kaiti"_s};
+  static const QStringList kSans = {u"黑体"_s, u"微软雅黑"_s, u"simhei"_s, u"microsoft yahei"_s};
+  if (kSerif.contains(f.toLower())) return {u"Noto Serif CJK SC"_s, RptDefaultFontFamily()};
   if (kSans.contains(f.toLower())) return {RptDefaultFontFamily()};
   for (const QChar c : f) {
     if (c.unicode() > 127) return {RptDefaultFontFamily()};
@@ -246,69 +248,69 @@ QByteArray TRptTemplate::SaveToBytes() const {
   w.setAutoFormattingIndent(1);
   w.writeStartDocument();
   w.writeStartElement(QLatin1String(kRootElement));
-  w.writeAttribute(u"version"_qs, QString::number(kFormatVersion));
-  w.writeAttribute(u"name"_qs, name_);
-  w.writeStartElement(u"Page"_qs);
-  w.writeAttribute(u"paper"_qs, page_.paper);
-  w.writeAttribute(u"width"_qs, Num(page_.paperWidth));
-  w.writeAttribute(u"height"_qs, Num(page_.paperHeight));
-  w.writeAttribute(u"orientation"_qs, page_.orientation == TRptOrientation::Portrait ? u"portrait"_qs : u"landscape"_qs);
-  w.writeAttribute(u"marginLeft"_qs, Num(page_.marginLeft));
-  w.writeAttribute(u"marginTop"_qs, Num(page_.marginTop));
-  w.writeAttribute(u"marginRight"_qs, Num(page_.marginRight));
-  w.writeAttribute(u"marginBottom"_qs, Num(page_.marginBottom));
+  w.writeAttribute(u"version"_s, QString::number(kFormatVersion));
+  w.writeAttribute(u"name"_s, name_);
+  w.writeStartElement(u"Page"_s);
+  w.writeAttribute(u"paper"_s, page_.paper);
+  w.writeAttribute(u"width"_s, Num(page_.paperWidth));
+  w.writeAttribute(u"height"_s, Num(page_.paperHeight));
+  w.writeAttribute(u"orientation"_s, page_.orientation == TRptOrientation::Portrait ? u"portrait"_s : u"landscape"_s);
+  w.writeAttribute(u"marginLeft"_s, Num(page_.marginLeft));
+  w.writeAttribute(u"marginTop"_s, Num(page_.marginTop));
+  w.writeAttribute(u"marginRight"_s, Num(page_.marginRight));
+  w.writeAttribute(u"marginBottom"_s, Num(page_.marginBottom));
   w.writeEndElement();
   for (const TRptBand& b : bands_) {
-    w.writeStartElement(u"Band"_qs);
-    w.writeAttribute(u"type"_qs, RptBandTypeName(b.Type()));
-    w.writeAttribute(u"name"_qs, b.Name());
-    w.writeAttribute(u"height"_qs, Num(b.Height()));
-    w.writeAttribute(u"dataset"_qs, b.DataSet());
-    w.writeAttribute(u"condition"_qs, b.Condition());
-    w.writeAttribute(u"visible"_qs, b.VisibleExpr());
+    w.writeStartElement(u"Band"_s);
+    w.writeAttribute(u"type"_s, RptBandTypeName(b.Type()));
+    w.writeAttribute(u"name"_s, b.Name());
+    w.writeAttribute(u"height"_s, Num(b.Height()));
+    w.writeAttribute(u"dataset"_s, b.DataSet());
+    w.writeAttribute(u"condition"_s, b.Condition());
+    w.writeAttribute(u"visible"_s, b.VisibleExpr());
     for (int i = 0; i < b.ObjectCount(); ++i) {
       const TRptObject* o = b.Object(i);
       switch (o->Kind()) {
         case TRptObjectKind::Text: {
           const auto* t = static_cast<const TRptText*>(o);
-          w.writeStartElement(u"Text"_qs);
+          w.writeStartElement(u"Text"_s);
           WriteCommon(w, *t);
           const TRptFont& f = t->Font();
-          w.writeAttribute(u"font"_qs, f.family);
-          w.writeAttribute(u"size"_qs, Num(f.size));
-          w.writeAttribute(u"bold"_qs, Bool(f.bold));
-          w.writeAttribute(u"italic"_qs, Bool(f.italic));
-          w.writeAttribute(u"underline"_qs, Bool(f.underline));
-          w.writeAttribute(u"color"_qs, Color(f.color));
-          w.writeAttribute(u"halign"_qs, HAlignName(t->HAlign()));
-          w.writeAttribute(u"valign"_qs, VAlignName(t->VAlign()));
-          w.writeAttribute(u"wrap"_qs, Bool(t->WordWrap()));
-          w.writeAttribute(u"stretch"_qs, Bool(t->Stretch()));
-          w.writeAttribute(u"formatKind"_qs, FormatKindName(t->FormatKind()));
-          w.writeAttribute(u"format"_qs, t->Format());
+          w.writeAttribute(u"font"_s, f.family);
+          w.writeAttribute(u"size"_s, Num(f.size));
+          w.writeAttribute(u"bold"_s, Bool(f.bold));
+          w.writeAttribute(u"italic"_s, Bool(f.italic));
+          w.writeAttribute(u"underline"_s, Bool(f.underline));
+          w.writeAttribute(u"color"_s, Color(f.color));
+          w.writeAttribute(u"halign"_s, HAlignName(t->HAlign()));
+          w.writeAttribute(u"valign"_s, VAlignName(t->VAlign()));
+          w.writeAttribute(u"wrap"_s, Bool(t->WordWrap()));
+          w.writeAttribute(u"stretch"_s, Bool(t->Stretch()));
+          w.writeAttribute(u"formatKind"_s, FormatKindName(t->FormatKind()));
+          w.writeAttribute(u"format"_s, t->Format());
           w.writeCharacters(t->Text());
           w.writeEndElement();
           break;
         }
         case TRptObjectKind::Line: {
           const auto* l = static_cast<const TRptLine*>(o);
-          w.writeStartElement(u"Line"_qs);
+          w.writeStartElement(u"Line"_s);
           WriteCommon(w, *l);
-          w.writeAttribute(u"lineWidth"_qs, Num(l->LineWidth()));
-          w.writeAttribute(u"color"_qs, Color(l->Color()));
+          w.writeAttribute(u"lineWidth"_s, Num(l->LineWidth()));
+          w.writeAttribute(u"color"_s, Color(l->Color()));
           w.writeEndElement();
           break;
         }
         case TRptObjectKind::Rect:
-          w.writeStartElement(u"Rect"_qs);
+          w.writeStartElement(u"Rect"_s);
           WriteCommon(w, *o);
           w.writeEndElement();
           break;
         case TRptObjectKind::Picture: {
           const auto* p = static_cast<const TRptPicture*>(o);
-          w.writeStartElement(u"Picture"_qs);
+          w.writeStartElement(u"Picture"_s);
           WriteCommon(w, *p);
-          w.writeAttribute(u"keepAspect"_qs, Bool(p->KeepAspect()));
+          w.writeAttribute(u"keepAspect"_s, Bool(p->KeepAspect()));
           w.writeCharacters(QString::fromLatin1(p->ImageData().toBase64()));
           w.writeEndElement();
           break;
@@ -331,13 +333,13 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
     if (err.isEmpty()) err = what;
   };
   if (!r.readNextStartElement() || r.name() != QLatin1String(kRootElement)) {
-    fail(r.hasError() ? QStringLiteral("不是打印模板文件（%1）").arg(r.errorString()) : QStringLiteral("不是打印模板文件"));
+    fail(r.hasError() ? u"不是打印模板文件（%1）"_s.arg(r.errorString()) : u"不是打印模板文件"_s);
   } else {
     Attrs root(r, &err);
     bool ok = false;
     const int version = root.Str("version").toInt(&ok);
-    if (!ok || version < 1) fail(QStringLiteral("模板文件没有有效的版本号"));
-    else if (version > kFormatVersion) fail(QStringLiteral("模板文件的版本 %1 比本程序新").arg(version));
+    if (!ok || version < 1) fail(u"模板文件没有有效的版本号"_s);
+    else if (version > kFormatVersion) fail(u"模板文件的版本 %1 比本程序新"_s.arg(version));
     t.name_ = root.Str("name");
     bool sawPage = false;
     while (err.isEmpty() && r.readNextStartElement()) {
@@ -347,7 +349,7 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
         p.paper = a.Str("paper", p.paper);
         p.paperWidth = a.Num("width", p.paperWidth);
         p.paperHeight = a.Num("height", p.paperHeight);
-        const QString o = a.Str("orientation", u"portrait"_qs);
+        const QString o = a.Str("orientation", u"portrait"_s);
         if (o != u"portrait" && o != u"landscape") a.Bad("orientation");
         p.orientation = o == u"landscape" ? TRptOrientation::Landscape : TRptOrientation::Portrait;
         p.marginLeft = a.Num("marginLeft", p.marginLeft);
@@ -356,14 +358,14 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
         p.marginBottom = a.Num("marginBottom", p.marginBottom);
         if (p.paperWidth <= 0 || p.paperHeight <= 0 || p.paperWidth > TRptPageSetup::kMaxPaperMm ||
             p.paperHeight > TRptPageSetup::kMaxPaperMm)
-          fail(QStringLiteral("纸张大小无效"));
+          fail(u"纸张大小无效"_s);
         sawPage = true;
         r.skipCurrentElement();
       } else if (r.name() == u"Band") {
         Attrs a(r, &err);
         TRptBandType type;
         if (!RptBandTypeFromName(a.Str("type"), &type)) {
-          fail(QStringLiteral("第 %1 行：未知的区域类型 %2").arg(r.lineNumber()).arg(a.Str("type")));
+          fail(u"第 %1 行：未知的区域类型 %2"_s.arg(r.lineNumber()).arg(a.Str("type")));
           break;
         }
         TRptBand& band = t.AddBand(type, a.Str("name"), a.Num("height", 6));
@@ -384,25 +386,25 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
             f.underline = oa.Bool("underline", false);
             f.color = oa.Color("color", f.color);
             obj->SetFont(f);
-            const QString h = oa.Str("halign", u"left"_qs);
+            const QString h = oa.Str("halign", u"left"_s);
             obj->SetHAlign(h == u"center" ? TRptHAlign::Center : h == u"right" ? TRptHAlign::Right : TRptHAlign::Left);
-            const QString v = oa.Str("valign", u"center"_qs);
+            const QString v = oa.Str("valign", u"center"_s);
             obj->SetVAlign(v == u"top" ? TRptVAlign::Top : v == u"bottom" ? TRptVAlign::Bottom : TRptVAlign::Center);
             obj->SetWordWrap(oa.Bool("wrap", true));
             obj->SetStretch(oa.Bool("stretch", false));
-            const QString fk = oa.Str("formatKind", u"none"_qs);
+            const QString fk = oa.Str("formatKind", u"none"_s);
             obj->SetDisplayFormat(fk == u"number" ? TRptFormatKind::Number
                                   : fk == u"datetime" ? TRptFormatKind::DateTime : TRptFormatKind::None,
                                   oa.Str("format"));
             const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
             if (text.size() > TRptText::kMaxTextLength) {
-              fail(QStringLiteral("文字对象“%1”的内容超过 %2 个字符").arg(obj->Name()).arg(TRptText::kMaxTextLength));
+              fail(u"文字对象“%1”的内容超过 %2 个字符"_s.arg(obj->Name()).arg(TRptText::kMaxTextLength));
               break;
             }
             QString exprErr;
             TRptTextExpr::Parse(text, &exprErr);
-            if (exprErr.contains(u"inside another aggregate"_qs)) {
-              fail(QStringLiteral("文字对象“%1”的表达式中汇总函数套用汇总函数：%2").arg(obj->Name(), exprErr));
+            if (exprErr.contains(u"inside another aggregate"_s)) {
+              fail(u"文字对象“%1”的表达式中汇总函数套用汇总函数：%2"_s.arg(obj->Name(), exprErr));
               break;
             }
             obj->SetText(text);
@@ -425,23 +427,23 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
             obj->SetKeepAspect(oa.Bool("keepAspect", true));
             const QString data = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
             const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded) fail(QStringLiteral("图片 %1 的数据无效").arg(obj->Name()));
+            if (!decoded) fail(u"图片 %1 的数据无效"_s.arg(obj->Name()));
             obj->SetImageData(*decoded);
             band.Add(std::move(obj));
           } else {
-            fail(QStringLiteral("第 %1 行：未知的对象 %2").arg(r.lineNumber()).arg(kind));
+            fail(u"第 %1 行：未知的对象 %2"_s.arg(r.lineNumber()).arg(kind));
           }
         }
       } else {
-        fail(QStringLiteral("第 %1 行：未知的元素 %2").arg(r.lineNumber()).arg(r.name().toString()));
+        fail(u"第 %1 行：未知的元素 %2"_s.arg(r.lineNumber()).arg(r.name().toString()));
       }
     }
-    if (err.isEmpty() && !sawPage) fail(QStringLiteral("模板文件没有页面设置"));
+    if (err.isEmpty() && !sawPage) fail(u"模板文件没有页面设置"_s);
   }
   if (err.isEmpty()) {
     // Read to the end so that a truncated file is caught.
     while (!r.atEnd()) r.readNext();
-    if (r.hasError()) err = QStringLiteral("第 %1 行：%2").arg(r.lineNumber()).arg(r.errorString());
+    if (r.hasError()) err = u"第 %1 行：%2"_s.arg(r.lineNumber()).arg(r.errorString());
   }
   if (!err.isEmpty()) {
     if (error) *error = err;
@@ -455,7 +457,7 @@ bool TRptTemplate::LoadFromFile(const QString& path, QString* error) {
   Clear();
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("无法打开模板文件 %1：%2").arg(path, f.errorString());
+    if (error) *error = u"无法打开模板文件 %1：%2"_s.arg(path, f.errorString());
     return false;
   }
   return LoadFromBytes(f.readAll(), error);
@@ -464,7 +466,7 @@ bool TRptTemplate::LoadFromFile(const QString& path, QString* error) {
 bool TRptTemplate::SaveToFile(const QString& path, QString* error) const {
   QString why;
   if (!SafeWriteFile(path, SaveToBytes(), &why)) {
-    if (error) *error = QStringLiteral("无法保存模板文件 %1：%2").arg(path, why);
+    if (error) *error = u"无法保存模板文件 %1：%2"_s.arg(path, why);
     return false;
   }
   return true;

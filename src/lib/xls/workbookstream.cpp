@@ -18,6 +18,8 @@
 #include <optional>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr gsf_off_t kMaxStreamSize = gsf_off_t{1} << 30;
@@ -87,14 +89,14 @@ class Segments {
 
 QString ErrorName(uint8_t code) {
   switch (code) {
-    case 0x00: return QStringLiteral("#NULL!");
-    case 0x07: return QStringLiteral("#DIV/0!");
-    case 0x0F: return QStringLiteral("#VALUE!");
-    case 0x17: return QStringLiteral("#REF!");
-    case 0x1D: return QStringLiteral("#NAME?");
-    case 0x24: return QStringLiteral("#NUM!");
-    case 0x2A: return QStringLiteral("#N/A");
-    default: return QStringLiteral("#ERR!");
+    case 0x00: return u"#NULL!"_s;
+    case 0x07: return u"#DIV/0!"_s;
+    case 0x0F: return u"#VALUE!"_s;
+    case 0x17: return u"#REF!"_s;
+    case 0x1D: return u"#NAME?"_s;
+    case 0x24: return u"#NUM!"_s;
+    case 0x2A: return u"#N/A"_s;
+    default: return u"#ERR!"_s;
   }
 }
 
@@ -233,29 +235,29 @@ class StreamChecker {
       : p_(reinterpret_cast<const uint8_t*>(stream.constData())), size_(stream.size()) {}
 
   QString Run() {
-    if (size_ < 12 || U16(p_) != biff::kBof) return QStringLiteral("数据流不以BOF记录开始");
+    if (size_ < 12 || U16(p_) != biff::kBof) return u"数据流不以BOF记录开始"_s;
     const int firstLen = U16(p_ + 2);
     const uint16_t version = U16(p_ + 4);
     if (firstLen < 8 || 4 + firstLen > size_ || (version != 0x0600 && version != 0x0500))
-      return QStringLiteral("BOF记录无效");
+      return u"BOF记录无效"_s;
     b8_ = version == 0x0600;
     const int maxBody = b8_ ? 8224 : 2080;
     for (int64_t pos = 0; pos < size_;) {
       if (size_ - pos < 4) {
         if (std::any_of(p_ + pos, p_ + size_, [](uint8_t b) { return b != 0; }))
-          return QStringLiteral("数据流末尾有残缺的记录头");
+          return u"数据流末尾有残缺的记录头"_s;
         break;
       }
       const uint16_t type = U16(p_ + pos);
       const int len = U16(p_ + pos + 2);
       if (len > maxBody)
-        return QStringLiteral("第%1字节处的记录（0x%2）长度%3超过上限%4")
+        return u"第%1字节处的记录（0x%2）长度%3超过上限%4"_s
             .arg(pos)
             .arg(type, 4, 16, QChar(u'0'))
             .arg(len)
             .arg(maxBody);
       if (pos + 4 + len > size_)
-        return QStringLiteral("第%1字节处的记录（0x%2）长度%3超出数据流")
+        return u"第%1字节处的记录（0x%2）长度%3超出数据流"_s
             .arg(pos)
             .arg(type, 4, 16, QChar(u'0'))
             .arg(len);
@@ -265,7 +267,7 @@ class StreamChecker {
       QString why = Record(pos, type, p_ + pos + 4, len);
       if (stop_) return why;
       if (!why.isEmpty())
-        return QStringLiteral("第%1字节处的记录（0x%2）：").arg(pos).arg(type, 4, 16, QChar(u'0')) + why;
+        return u"第%1字节处的记录（0x%2）："_s.arg(pos).arg(type, 4, 16, QChar(u'0')) + why;
       pos += 4 + len;
     }
     if (!sst_.empty()) {
@@ -275,7 +277,7 @@ class StreamChecker {
       if (QString why = EndSheet(); !why.isEmpty()) return why;
     }
     for (uint32_t at : sheetOffsets_)
-      if (!bofAt_.count(at)) return QStringLiteral("工作表位置%1不是BOF记录").arg(at);
+      if (!bofAt_.count(at)) return u"工作表位置%1不是BOF记录"_s.arg(at);
     return {};
   }
 
@@ -289,7 +291,7 @@ class StreamChecker {
   }
 
   QString Cell(int64_t row, int64_t col) {
-    if (col >= 256) return QStringLiteral("列号%1超出范围").arg(col);
+    if (col >= 256) return u"列号%1超出范围"_s.arg(col);
     if (inSheet_ && depth_ == 1) {
       maxRow_ = std::max(maxRow_, row);
       maxCol_ = std::max(maxCol_, col);
@@ -299,7 +301,7 @@ class StreamChecker {
   }
 
   QString Record(int64_t pos, uint16_t type, const uint8_t* d, int len) {
-    auto tooShort = [&] { return QStringLiteral("长度%1不足").arg(len); };
+    auto tooShort = [&] { return u"长度%1不足"_s.arg(len); };
     switch (type) {
       case biff::kBof:
         if (len < 8) return tooShort();
@@ -323,9 +325,9 @@ class StreamChecker {
         return {};
       case biff::kSst:
         if (!b8_) return {};
-        if (haveSst_) return QStringLiteral("第二个共享字符串表");
+        if (haveSst_) return u"第二个共享字符串表"_s;
         haveSst_ = true;
-        if (len < 8) return QStringLiteral("共享字符串表已损坏");
+        if (len < 8) return u"共享字符串表已损坏"_s;
         sstCount_ = U32(d + 4);
         sst_.emplace_back(d, len);
         return {};
@@ -333,12 +335,12 @@ class StreamChecker {
         if (!sst_.empty()) sst_.emplace_back(d, len);
         return {};
       case biff::kBoundSheet:
-        if (len < (b8_ ? 8 : 7) || !TextFits(7, d[6], d, len)) return QStringLiteral("工作表名称超出记录");
+        if (len < (b8_ ? 8 : 7) || !TextFits(7, d[6], d, len)) return u"工作表名称超出记录"_s;
         sheetOffsets_.push_back(U32(d));
         return {};
       case biff::kFormat:
         if (b8_ ? (len < 5 || !TextFits(4, U16(d + 2), d, len)) : (len < 3 || !TextFits(3, d[2], d, len)))
-          return QStringLiteral("数字格式文本超出记录");
+          return u"数字格式文本超出记录"_s;
         return {};
       case biff::kXf: return len < (b8_ ? 20 : 16) ? tooShort() : QString();
       case biff::kDimensions: {
@@ -347,7 +349,7 @@ class StreamChecker {
         const int at = b8_ ? 8 : 4;
         const int64_t cMic = U16(d + at), cMac = U16(d + at + 2);
         if (rMac > 65536 || cMac > 256 || rMic > rMac || cMic > cMac)
-          return QStringLiteral("工作表范围无效（%1行，%2列）").arg(rMac).arg(cMac);
+          return u"工作表范围无效（%1行，%2列）"_s.arg(rMac).arg(cMac);
         if (inSheet_ && depth_ == 1) {
           dimSeen_ = true;
           dimRows_ = rMac;
@@ -365,12 +367,12 @@ class StreamChecker {
         return {};
       case biff::kLabel:
       case biff::kRString:
-        if (len < (b8_ ? 9 : 8) || !TextFits(8, U16(d + 6), d, len)) return QStringLiteral("单元格文本超出记录");
+        if (len < (b8_ ? 9 : 8) || !TextFits(8, U16(d + 6), d, len)) return u"单元格文本超出记录"_s;
         return Cell(U16(d), U16(d + 2));
       case biff::kLabelSst:
         if (len < 10) return tooShort();
         if (!haveSst_ || U32(d + 6) >= sstCount_)
-          return QStringLiteral("共享字符串索引%1超出共享字符串表（%2个）").arg(U32(d + 6)).arg(sstCount_);
+          return u"共享字符串索引%1超出共享字符串表（%2个）"_s.arg(U32(d + 6)).arg(sstCount_);
         return Cell(U16(d), U16(d + 2));
       case biff::kNumber: return len < 14 ? tooShort() : Cell(U16(d), U16(d + 2));
       case biff::kRk: return len < 10 ? tooShort() : Cell(U16(d), U16(d + 2));
@@ -383,7 +385,7 @@ class StreamChecker {
         if (len < 6 + item || (len - 6) % item != 0) return tooShort();
         const int first = U16(d + 2), last = U16(d + len - 2);
         if (last < first || last - first + 1 != (len - 6) / item)
-          return QStringLiteral("列%1到%2与记录长度不符").arg(first).arg(last);
+          return u"列%1到%2与记录长度不符"_s.arg(first).arg(last);
         return Cell(U16(d), last);
       }
       default: return {};
@@ -394,9 +396,9 @@ class StreamChecker {
     bool malformed = false, empty = false;
     const int records = SharedStringRecords(sst_, &malformed, &empty);
     sst_.clear();
-    if (malformed) return QStringLiteral("共享字符串表已损坏");
-    if (records > 2) return QStringLiteral("共享字符串跨越%1个记录").arg(records);
-    if (empty) return QStringLiteral("共享字符串表含有空文本");
+    if (malformed) return u"共享字符串表已损坏"_s;
+    if (records > 2) return u"共享字符串跨越%1个记录"_s.arg(records);
+    if (empty) return u"共享字符串表含有空文本"_s;
     return {};
   }
 
@@ -406,7 +408,7 @@ class StreamChecker {
     const int64_t declared = dimRows_ * dimCols_;
     if (declared <= kXlsUnbackedCellBudget) return {};
     if (dimRows_ > maxRow_ + 1 || dimCols_ > maxCol_ + 1 || records_ * 4096 < declared)
-      return QStringLiteral("工作表声明%1行%2列，单元格记录只到%3行%4列（%5个）")
+      return u"工作表声明%1行%2列，单元格记录只到%3行%4列（%5个）"_s
           .arg(dimRows_)
           .arg(dimCols_)
           .arg(maxRow_ + 1)
@@ -645,7 +647,7 @@ XlsStreamScan ScanWorkbookFile(const QString& fileName, QByteArray* streamOut) {
           scan.damage = WorkbookStreamDamage(bytes);
           if (bytes.size() >= 6 && U16(reinterpret_cast<const uint8_t*>(bytes.constData()) + 4) != 0x0500 &&
               scan.damage.isEmpty())
-            scan.damage = QStringLiteral("BIFF版本与数据流名称不符");
+            scan.damage = u"BIFF版本与数据流名称不符"_s;
         } else {
           scan = ScanWorkbookStream(bytes);
         }

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+using namespace Qt::StringLiterals;
+
 struct XlsReader::Scan {
   XlsStreamScan data;
   // The checked workbook stream in a compound file of our own: what FreeXL opens.
@@ -22,33 +24,33 @@ constexpr int kMaxCols = 256;
 
 QString FreeXlErrorName(int rc) {
   switch (rc) {
-    case FREEXL_INSUFFICIENT_MEMORY: return QStringLiteral("内存不足");
-    case FREEXL_INVALID_CFBF_HEADER: return QStringLiteral("不是复合文档（CFBF头无效）");
-    case FREEXL_CFBF_READ_ERROR: return QStringLiteral("读取错误（文件被截断？）");
-    case FREEXL_CFBF_SEEK_ERROR: return QStringLiteral("定位错误（文件被截断？）");
-    case FREEXL_CFBF_INVALID_SIGNATURE: return QStringLiteral("复合文档签名无效");
-    case FREEXL_CFBF_INVALID_SECTOR_SIZE: return QStringLiteral("复合文档扇区大小无效");
-    case FREEXL_CFBF_EMPTY_FAT_CHAIN: return QStringLiteral("复合文档FAT链为空");
-    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY: return QStringLiteral("复合文档FAT项无效");
-    case FREEXL_BIFF_INVALID_BOF: return QStringLiteral("BIFF记录BOF无效");
-    case FREEXL_BIFF_INVALID_SST: return QStringLiteral("共享字符串表无效");
-    case FREEXL_BIFF_ILLEGAL_SST_INDEX: return QStringLiteral("共享字符串索引无效");
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return QStringLiteral("没有工作簿数据流");
-    case FREEXL_INVALID_CHARACTER: return QStringLiteral("字符集转换失败");
-    case FREEXL_UNSUPPORTED_CHARSET: return QStringLiteral("不支持的字符集");
-    case FREEXL_INVALID_MINI_STREAM: return QStringLiteral("复合文档小数据流无效");
-    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY: return QStringLiteral("复合文档小FAT项无效");
-    case FREEXL_CRAFTED_FILE: return QStringLiteral("文件结构严重损坏");
-    default: return QStringLiteral("错误码 %1").arg(rc);
+    case FREEXL_INSUFFICIENT_MEMORY: return u"内存不足"_s;
+    case FREEXL_INVALID_CFBF_HEADER: return u"不是复合文档（CFBF头无效）"_s;
+    case FREEXL_CFBF_READ_ERROR: return u"读取错误（文件被截断？）"_s;
+    case FREEXL_CFBF_SEEK_ERROR: return u"定位错误（文件被截断？）"_s;
+    case FREEXL_CFBF_INVALID_SIGNATURE: return u"复合文档签名无效"_s;
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE: return u"复合文档扇区大小无效"_s;
+    case FREEXL_CFBF_EMPTY_FAT_CHAIN: return u"复合文档FAT链为空"_s;
+    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY: return u"复合文档FAT项无效"_s;
+    case FREEXL_BIFF_INVALID_BOF: return u"BIFF记录BOF无效"_s;
+    case FREEXL_BIFF_INVALID_SST: return u"共享字符串表无效"_s;
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX: return u"共享字符串索引无效"_s;
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return u"没有工作簿数据流"_s;
+    case FREEXL_INVALID_CHARACTER: return u"字符集转换失败"_s;
+    case FREEXL_UNSUPPORTED_CHARSET: return u"不支持的字符集"_s;
+    case FREEXL_INVALID_MINI_STREAM: return u"复合文档小数据流无效"_s;
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY: return u"复合文档小FAT项无效"_s;
+    case FREEXL_CRAFTED_FILE: return u"文件结构严重损坏"_s;
+    default: return u"错误码 %1"_s.arg(rc);
   }
 }
 
 XlsValue DateCell(XlsValueType type, const char* text) {
   const QString t = QString::fromUtf8(text ? text : "");
   QDateTime dt;
-  if (type == XlsValueType::Date) dt = QDateTime(QDate::fromString(t, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-  else if (type == XlsValueType::DateTime) dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  else dt = QDateTime(QDate(1899, 12, 30), QTime::fromString(t, QStringLiteral("HH:mm:ss")));
+  if (type == XlsValueType::Date) dt = QDateTime(QDate::fromString(t, u"yyyy-MM-dd"_s), QTime(0, 0));
+  else if (type == XlsValueType::DateTime) dt = QDateTime::fromString(t, u"yyyy-MM-dd HH:mm:ss"_s);
+  else dt = QDateTime(QDate(1899, 12, 30), QTime::fromString(t, u"HH:mm:ss"_s));
   if (!dt.isValid()) return XlsValue{};
   XlsValue v = XlsValue::Of(type, QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0);
   v.dateTime = dt;
@@ -74,7 +76,7 @@ void XlsReader::Close() {
 bool XlsReader::Fail(XlsReadError error, const QString& detail) {
   Close();
   error_ = error;
-  errorText_ = fileName_ + QStringLiteral("：") + detail;
+  errorText_ = fileName_ + u"："_s + detail;
   return false;
 }
 
@@ -84,32 +86,32 @@ bool XlsReader::Open(const QString& fileName) {
   errorText_.clear();
   fileName_ = fileName;
   const QFileInfo info(fileName);
-  if (fileName.isEmpty() || !info.exists()) return Fail(XlsReadError::FileNotFound, QStringLiteral("文件不存在"));
-  if (!info.isFile()) return Fail(XlsReadError::Invalid, QStringLiteral("不是文件"));
-  if (!info.isReadable()) return Fail(XlsReadError::Invalid, QStringLiteral("文件不可读"));
+  if (fileName.isEmpty() || !info.exists()) return Fail(XlsReadError::FileNotFound, u"文件不存在"_s);
+  if (!info.isFile()) return Fail(XlsReadError::Invalid, u"不是文件"_s);
+  if (!info.isReadable()) return Fail(XlsReadError::Invalid, u"文件不可读"_s);
 
   scan_ = std::make_unique<Scan>();
   QByteArray stream;
   scan_->data = ScanWorkbookFile(fileName, &stream);
   const XlsStreamScan& scan = scan_->data;
-  const QString invalid = QStringLiteral("不是有效的xls文件：");
+  const QString invalid = u"不是有效的xls文件："_s;
   if (!scan.compoundFile) return Fail(XlsReadError::Invalid, invalid + FreeXlErrorName(FREEXL_INVALID_CFBF_HEADER));
   if (!scan.hasWorkbook && !scan.biff5)
     return Fail(XlsReadError::Invalid, invalid + FreeXlErrorName(FREEXL_BIFF_WORKBOOK_NOT_FOUND));
-  if (scan.encrypted) return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
+  if (scan.encrypted) return Fail(XlsReadError::PasswordProtected, u"文件已加密"_s);
   // FreeXL misreads such a string, or reads past its buffer: refuse the file rather than crash.
   if (scan.sharedStringRecords > 2)
-    return Fail(XlsReadError::Invalid, QStringLiteral("含有超长文本（单元格超过8000字），无法读取"));
-  if (scan.sharedStringsMalformed) return Fail(XlsReadError::Invalid, QStringLiteral("共享字符串表已损坏"));
+    return Fail(XlsReadError::Invalid, u"含有超长文本（单元格超过8000字），无法读取"_s);
+  if (scan.sharedStringsMalformed) return Fail(XlsReadError::Invalid, u"共享字符串表已损坏"_s);
   // FreeXL trusts the lengths and counts in the records: a file they do not fit is refused before it.
   if (!scan.damage.isEmpty()) return Fail(XlsReadError::Invalid, invalid + scan.damage);
 
-  scan_->copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("ledger-xls-XXXXXX.xls")));
+  scan_->copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"ledger-xls-XXXXXX.xls"_s));
   if (!scan_->copy->open())
-    return Fail(XlsReadError::Invalid, QStringLiteral("无法创建临时文件：") + scan_->copy->errorString());
+    return Fail(XlsReadError::Invalid, u"无法创建临时文件："_s + scan_->copy->errorString());
   scan_->copy->close();
   if (!WriteWorkbookCompound(scan_->copy->fileName(), scan.biff5 ? "Book" : "Workbook", std::move(stream)))
-    return Fail(XlsReadError::Invalid, QStringLiteral("无法写入临时文件"));
+    return Fail(XlsReadError::Invalid, u"无法写入临时文件"_s);
   const QByteArray path = QFile::encodeName(scan_->copy->fileName());
   const void* h = nullptr;
   const int rc = freexl_open(path.constData(), &h);
@@ -120,17 +122,17 @@ bool XlsReader::Open(const QString& fileName) {
   handle_ = h;
   unsigned int value = 0;
   if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED)
-    return Fail(XlsReadError::PasswordProtected, QStringLiteral("文件已加密"));
+    return Fail(XlsReadError::PasswordProtected, u"文件已加密"_s);
   unsigned int count = 0;
   if (const int rcCount = freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count); rcCount != FREEXL_OK)
-    return Fail(XlsReadError::Invalid, QStringLiteral("无法读取工作表数：") + FreeXlErrorName(rcCount));
+    return Fail(XlsReadError::Invalid, u"无法读取工作表数："_s + FreeXlErrorName(rcCount));
   for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
     const char* name = nullptr;
     if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK)
-      return Fail(XlsReadError::Invalid, QStringLiteral("无法读取工作表名称"));
+      return Fail(XlsReadError::Invalid, u"无法读取工作表名称"_s);
     sheetNames_ << QString::fromUtf8(name ? name : "");
   }
-  if (!sheetNames_.isEmpty() && !SelectSheet(0)) return Fail(XlsReadError::Invalid, QStringLiteral("无法读取第一个工作表"));
+  if (!sheetNames_.isEmpty() && !SelectSheet(0)) return Fail(XlsReadError::Invalid, u"无法读取第一个工作表"_s);
   return true;
 }
 
@@ -186,10 +188,10 @@ bool XlsReader::SelectSheet(int index) {
   if (rows_ > 0) {
     for (int c = 0; c < cols_; ++c) {
       QString name = Cell(0, c).AsText().trimmed();
-      if (name.isEmpty()) name = QStringLiteral("F%1").arg(c + 1);
+      if (name.isEmpty()) name = u"F%1"_s.arg(c + 1);
       auto taken = [&](const QString& n) { return fields_.contains(n, Qt::CaseInsensitive); };
       QString unique = name;
-      for (int k = 2; taken(unique); ++k) unique = name + QStringLiteral("_%1").arg(k);
+      for (int k = 2; taken(unique); ++k) unique = name + u"_%1"_s.arg(k);
       fields_ << unique;
     }
   }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 QString XlsNumberText(double value) {
   if (!std::isfinite(value)) return {};
   char buf[400];
@@ -15,7 +17,7 @@ QString XlsNumberText(double value) {
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
   double rounded = 0;
   std::from_chars(buf, r.ptr, rounded);
-  if (rounded == 0) return QStringLiteral("0");
+  if (rounded == 0) return u"0"_s;
   r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);
   return QString::fromLatin1(buf, r.ptr - buf);
 }
@@ -49,13 +51,13 @@ QString XlsValue::AsText() const {
     case XlsValueType::Text:
       return text;
     case XlsValueType::Date:
-      return dateTime.date().toString(QStringLiteral("yyyy-MM-dd"));
+      return dateTime.date().toString(u"yyyy-MM-dd"_s);
     case XlsValueType::DateTime:
-      return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      return dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s);
     case XlsValueType::Time:
-      return dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+      return dateTime.time().toString(u"HH:mm:ss"_s);
     case XlsValueType::Boolean:
-      return number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+      return number != 0 ? u"TRUE"_s : u"FALSE"_s;
   }
   return {};
 }
@@ -105,9 +107,8 @@ std::optional<QDateTime> XlsValue::AsDateTime() const {
       return std::nullopt;
     }
     case XlsValueType::Text: {
-      static const QRegularExpression re(QStringLiteral(
-          "^(\\d{4})\\s*(?:[-/.]|年)\\s*(\\d{1,2})\\s*(?:[-/.]|月)\\s*(\\d{1,2})\\s*日?"
-          "(?:[ T]+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
+      static const QRegularExpression re(u"^(\\d{4})\\s*(?:[-/.]|年)\\s*(\\d{1,2})\\s*(?:[-/.]|月)\\s*(\\d{1,2})\\s*日?"
+          "(?:[ T]+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"_s);
       const auto m = re.match(text.trimmed());
       if (!m.hasMatch()) return std::nullopt;
       const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -129,10 +130,10 @@ std::optional<bool> XlsValue::AsBool() const {
       return number != 0;
     case XlsValueType::Text: {
       const QString t = text.trimmed().toLower();
-      static const QStringList yes = {QStringLiteral("true"), QStringLiteral("yes"), QStringLiteral("是"),
-                                      QStringLiteral("1"),    QStringLiteral("t"),   QStringLiteral("y")};
-      static const QStringList no = {QStringLiteral("false"), QStringLiteral("no"), QStringLiteral("否"),
-                                     QStringLiteral("0"),     QStringLiteral("f"),  QStringLiteral("n")};
+      static const QStringList yes = {u"true"_s, u"yes"_s, u"是"_s,
+                                      u"1"_s,    u"t"_s,   u"y"_s};
+      static const QStringList no = {u"false"_s, u"no"_s, u"否"_s,
+                                     u"0"_s,     u"f"_s,  u"n"_s};
       if (yes.contains(t)) return true;
       if (no.contains(t)) return false;
       return std::nullopt;

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kMaxRecordBody = 8224;
@@ -185,11 +187,11 @@ bool RkFromDouble(double v, uint32_t* rk) {
 QString ValidSheetName(const QString& wanted, int number, const std::vector<std::unique_ptr<XlsSheet>>& sheets) {
   QString name = wanted;
   for (QChar& c : name) {
-    if (QStringLiteral("[]:*?/\\").contains(c) || c.unicode() < 0x20) c = u'_';
+    if (u"[]:*?/\\"_s.contains(c) || c.unicode() < 0x20) c = u'_';
   }
   if (name.startsWith(u'\'')) name[0] = u'_';
   if (name.endsWith(u'\'')) name[name.size() - 1] = u'_';
-  if (name.trimmed().isEmpty()) name = QStringLiteral("Sheet%1").arg(number);
+  if (name.trimmed().isEmpty()) name = u"Sheet%1"_s.arg(number);
   name.truncate(kXlsMaxSheetNameLength);
   auto taken = [&](const QString& n) {
     return std::any_of(sheets.begin(), sheets.end(),
@@ -197,7 +199,7 @@ QString ValidSheetName(const QString& wanted, int number, const std::vector<std:
   };
   QString candidate = name;
   for (int k = 2; taken(candidate); ++k) {
-    const QString suffix = QStringLiteral("(%1)").arg(k);
+    const QString suffix = u"(%1)"_s.arg(k);
     candidate = name.left(kXlsMaxSheetNameLength - suffix.size()) + suffix;
   }
   return candidate;
@@ -206,8 +208,8 @@ QString ValidSheetName(const QString& wanted, int number, const std::vector<std:
 }  // namespace
 
 QString XlsDecimalFormat(int places) {
-  if (places <= 0) return QStringLiteral("0");
-  return QStringLiteral("0.") + QString(places, u'0');
+  if (places <= 0) return u"0"_s;
+  return u"0."_s + QString(places, u'0');
 }
 
 double XlsSerialFromDate(QDate date) { return static_cast<double>(QDate(1899, 12, 30).daysTo(date)); }
@@ -272,7 +274,7 @@ bool XlsSheet::SetInteger(int row, int col, int64_t value, const XlsCellStyle& s
 
 bool XlsSheet::SetDate(int row, int col, QDate date, const XlsCellStyle& style) {
   if (!date.isValid()) return SetBlank(row, col, style);
-  if (date < QDate(1900, 3, 1)) return SetText(row, col, date.toString(QStringLiteral("yyyy-MM-dd")), style);
+  if (date < QDate(1900, 3, 1)) return SetText(row, col, date.toString(u"yyyy-MM-dd"_s), style);
   XlsCellStyle s = style;
   if (s.numberFormat.isEmpty()) s.numberFormat = QString::fromLatin1(kXlsDateFormat);
   return SetNumber(row, col, XlsSerialFromDate(date), s);
@@ -281,7 +283,7 @@ bool XlsSheet::SetDate(int row, int col, QDate date, const XlsCellStyle& style) 
 bool XlsSheet::SetDateTime(int row, int col, const QDateTime& dateTime, const XlsCellStyle& style) {
   if (!dateTime.isValid()) return SetBlank(row, col, style);
   if (dateTime.date() < QDate(1900, 3, 1))
-    return SetText(row, col, dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), style);
+    return SetText(row, col, dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s), style);
   XlsCellStyle s = style;
   if (s.numberFormat.isEmpty()) s.numberFormat = QString::fromLatin1(kXlsDateTimeFormat);
   return SetNumber(row, col, XlsSerialFromDateTime(dateTime), s);
@@ -444,7 +446,7 @@ class XlsBiffWriter {
     Emit(out, biff::kInterfaceEnd);
     {
       Body b;
-      const QString user = QStringLiteral("ledger");
+      const QString user = u"ledger"_s;
       b.Text(user);
       b.Zeros(112 - 3 - 2 * user.size());
       Emit(out, biff::kWriteAccess, b);
@@ -814,17 +816,17 @@ bool XlsWorkbook::Save(const QString& fileName, QString* error) const {
     if (error) *error = why;
     return false;
   };
-  if (sheets_.empty()) return fail(QStringLiteral("工作簿没有工作表"));
+  if (sheets_.empty()) return fail(u"工作簿没有工作表"_s);
   for (const auto& sheet : sheets_)
     if (sheet->overflow_)
-      return fail(QStringLiteral("工作表“%1”超出了xls文件的行列范围（%2行，%3列）")
+      return fail(u"工作表“%1”超出了xls文件的行列范围（%2行，%3列）"_s
                       .arg(sheet->Name())
                       .arg(kXlsMaxRows)
                       .arg(kXlsMaxCols));
   const QByteArray stream = WorkbookStream();
 
   const QByteArray file = CompoundFileBytes("Workbook", stream);
-  if (file.isEmpty()) return fail(QStringLiteral("生成xls文件内容失败"));
+  if (file.isEmpty()) return fail(u"生成xls文件内容失败"_s);
 
   QString why;
   if (!SafeWriteFile(fileName, file, &why)) return fail(why);

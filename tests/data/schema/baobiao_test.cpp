@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* kOldSpjcbb = R"SQL(
@@ -167,19 +169,19 @@ TEST_F(BaoBiaoProcedures, StockBalanceMatchesTheFirstBodyRowForRow) {
       {"2024-4-1", "2024-3-1"},    // reversed: opening up to the first day, nothing in the range
   };
   for (const auto& r : ranges) {
-    const QString args = u"('"_qs + QString::fromLatin1(r.qr) + u"', '"_qs + QString::fromLatin1(r.zr) + u"')"_qs;
-    const QList<IsqlRow> now = t.Db().Query(u"select * from SPJCBB"_qs + args);
+    const QString args = u"('"_s + QString::fromLatin1(r.qr) + u"', '"_s + QString::fromLatin1(r.zr) + u"')"_s;
+    const QList<IsqlRow> now = t.Db().Query(u"select * from SPJCBB"_s + args);
     ASSERT_EQ(now.size(), 24) << r.qr;
-    EXPECT_EQ(Lines(now), Lines(t.Db().Query(u"select * from SPJCBB_OLD"_qs + args))) << r.qr << " " << r.zr;
+    EXPECT_EQ(Lines(now), Lines(t.Db().Query(u"select * from SPJCBB_OLD"_s + args))) << r.qr << " " << r.zr;
   }
   // The fixture means what it says: g1's opening 8, in 5, out 3.5; g2 in 0.0001; g4 listed with zeros.
   EXPECT_EQ(t.Db().Scalar(u"select qcs || ' ' || rks || ' ' || cks || ' ' || jcs from SPJCBB('2024-3-1', '2024-3-31') "
-                          "where spid = 'g1'"_qs),
-            u"8.0000 5.0000 3.5000 9.5000"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select rks || ' ' || jcs from SPJCBB('2024-3-1', '2024-3-31') where spid = 'g2'"_qs),
-            u"0.0001 0.0001"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select qcs + rks + cks + jcs from SPJCBB('2024-3-1', '2024-3-31') where spid = 'g4'"_qs),
-            u"0.0000"_qs);
+                          "where spid = 'g1'"_s),
+            u"8.0000 5.0000 3.5000 9.5000"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select rks || ' ' || jcs from SPJCBB('2024-3-1', '2024-3-31') where spid = 'g2'"_s),
+            u"0.0001 0.0001"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select qcs + rks + cks + jcs from SPJCBB('2024-3-1', '2024-3-31') where spid = 'g4'"_s),
+            u"0.0000"_s);
 }
 
 // Purchases (audited or not, returns, rows without quantity, after the last day), sales and returns
@@ -238,18 +240,18 @@ TEST_F(BaoBiaoProcedures, OperatingProfitMatchesTheFirstBodyWithItsGoodsFigures)
       {"'2023-1-1', '2023-12-31', 'non2e', 'non2e'"},   // nothing: ten zeros, preset prices
       {"'2024-4-1', '2024-3-1', 'non2e', 'non2e'"},     // reversed
   };
-  const QString goods = u"; select id, cgsl, cgje, cgpjj from spzl order by id"_qs;
+  const QString goods = u"; select id, cgsl, cgje, cgpjj from spzl order by id"_s;
   for (const auto& c : cases) {
     const QString args = QString::fromUtf8(c.args);
-    const QString old = Lines(t.Db().Query(u"select * from YYLLBB_OLD("_qs + args + u")"_qs + goods));
-    const QString now = Lines(t.Db().Query(u"select * from YYLLBB("_qs + args + u")"_qs + goods));
+    const QString old = Lines(t.Db().Query(u"select * from YYLLBB_OLD("_s + args + u")"_s + goods));
+    const QString now = Lines(t.Db().Query(u"select * from YYLLBB("_s + args + u")"_s + goods));
     EXPECT_EQ(now.count(u'\n'), 13) << c.args;
     EXPECT_EQ(now, old) << c.args;
   }
   // The fixture reaches the cases it is meant to: an average that does not end, a goods item never
   // purchased and one without a preset price.
-  t.Db().Query(u"select * from YYLLBB('2024-3-1', '2024-3-31', 'non2e', 'non2e')"_qs);
+  t.Db().Query(u"select * from YYLLBB('2024-3-1', '2024-3-31', 'non2e', 'non2e')"_s);
   EXPECT_EQ(t.Db().Scalar(u"select cast(list(id || ':' || coalesce(cgpjj, '-'), ' ') as varchar(200)) "
-                          "from (select id, cgpjj from spzl order by id)"_qs),
-            u"g1:5.9000 g2:1.1667 g3:- g4:1.0000"_qs);
+                          "from (select id, cgpjj from spzl order by id)"_s),
+            u"g1:5.9000 g2:1.1667 g3:- g4:1.0000"_s);
 }

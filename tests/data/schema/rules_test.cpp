@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Employees e1 (operator) and e2, partner p1, goods g1, one sales document with one row.
@@ -43,8 +45,8 @@ TEST_F(Rules, DuplicateDocumentNumberIsAUniqueKeyViolationInEveryMasterTable) {
   };
   for (const auto& c : cases) {
     const QString sql = QString::fromLatin1(c.insert);
-    ASSERT_TRUE(t.Db().Run(sql.arg(u"A"_qs) + u";"_qs)) << c.table;
-    EXPECT_TRUE(Error(sql.arg(u"B"_qs)).contains(u"PRIMARY or UNIQUE KEY"_qs)) << c.table;
+    ASSERT_TRUE(t.Db().Run(sql.arg(u"A"_s) + u";"_s)) << c.table;
+    EXPECT_TRUE(Error(sql.arg(u"B"_s)).contains(u"PRIMARY or UNIQUE KEY"_s)) << c.table;
   }
 }
 
@@ -78,48 +80,48 @@ TEST_F(Rules, MissingReferencesNameTheirMasterTable) {
   };
   for (const auto& c : cases) {
     const QString e = Error(QString::fromLatin1(c.sql)).toLower();
-    ASSERT_TRUE(e.contains(u"foreign key"_qs)) << c.sql << "\n" << e.toStdString();
-    EXPECT_EQ(e.contains(u"ygzl"_qs), c.kind == kYgzl) << c.sql;
-    EXPECT_EQ(e.contains(u"wldw"_qs), c.kind == kWldw) << c.sql;
+    ASSERT_TRUE(e.contains(u"foreign key"_s)) << c.sql << "\n" << e.toStdString();
+    EXPECT_EQ(e.contains(u"ygzl"_s), c.kind == kYgzl) << c.sql;
+    EXPECT_EQ(e.contains(u"wldw"_s), c.kind == kWldw) << c.sql;
   }
 }
 
 TEST_F(Rules, MasterRecordsInUseCannotBeDeleted) {
   for (const char* sql : {"delete from wldwzl where id = 'p1'", "delete from ygzl where id = 'e2'",
                           "delete from spzl where id = 'g1'"})
-    EXPECT_TRUE(Error(QString::fromLatin1(sql)).contains(u"FOREIGN"_qs)) << sql;
-  ASSERT_TRUE(t.Db().Run(u"insert into wldwzl(id, dwmc) values ('p2', '乙公司'); delete from wldwzl where id = 'p2';"_qs));
+    EXPECT_TRUE(Error(QString::fromLatin1(sql)).contains(u"FOREIGN"_s)) << sql;
+  ASSERT_TRUE(t.Db().Run(u"insert into wldwzl(id, dwmc) values ('p2', '乙公司'); delete from wldwzl where id = 'p2';"_s));
 }
 
 TEST_F(Rules, AnOperatorCannotBeDeleted) {
-  EXPECT_TRUE(Error(u"delete from ygzl where id = 'e1'"_qs).contains(u"CtrlMemberCanNotDelete"_qs));
-  ASSERT_TRUE(t.Db().Run(u"insert into ygzl(id, ygxm) values ('e3', '临时'); delete from ygzl where id = 'e3';"_qs));
+  EXPECT_TRUE(Error(u"delete from ygzl where id = 'e1'"_s).contains(u"CtrlMemberCanNotDelete"_s));
+  ASSERT_TRUE(t.Db().Run(u"insert into ygzl(id, ygxm) values ('e3', '临时'); delete from ygzl where id = 'e3';"_s));
   ASSERT_TRUE(t.Db().Run(u"update ygzl set kdl = 0 where id = 'e1';"
-                         "delete from xsdzb; delete from ygzl where id = 'e1';"_qs));
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'e1'"_qs), u"0"_qs);
+                         "delete from xsdzb; delete from ygzl where id = 'e1';"_s));
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'e1'"_s), u"0"_s);
 }
 
 TEST_F(Rules, EmployeeNamesAreUnique) {
-  EXPECT_TRUE(Error(u"insert into ygzl(id, ygxm) values ('e9', '员工')"_qs).contains(u"PRIMARY or UNIQUE KEY"_qs));
-  EXPECT_TRUE(Error(u"update ygzl set ygxm = '员工' where id = 'e1'"_qs).contains(u"PRIMARY or UNIQUE KEY"_qs));
+  EXPECT_TRUE(Error(u"insert into ygzl(id, ygxm) values ('e9', '员工')"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
+  EXPECT_TRUE(Error(u"update ygzl set ygxm = '员工' where id = 'e1'"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
 }
 
 TEST_F(Rules, NumberingPrefixesAreDistinct) {
   // The template's rules hold XSD- for xsdzbst; the rule editor deletes a rule and inserts it anew.
-  ASSERT_TRUE(t.Db().Run(u"delete from bhgz where stm = 'cgdzbst';"_qs));
-  const QString e = Error(u"insert into bhgz (qz,bhw,STM) values ('XSD-', '4204', 'cgdzbst')"_qs);
-  EXPECT_TRUE(e.toUpper().contains(u"UNQ1_BHGZ"_qs)) << e.toStdString();
-  EXPECT_TRUE(Error(u"update bhgz set qz = 'XSD-' where stm = 'srdzbst'"_qs).toUpper().contains(u"UNQ1_BHGZ"_qs));
-  EXPECT_TRUE(Error(u"insert into bhgz (qz,bhw,STM) values ('CGD-', '4204', 'cgdzbst')"_qs).isEmpty());
+  ASSERT_TRUE(t.Db().Run(u"delete from bhgz where stm = 'cgdzbst';"_s));
+  const QString e = Error(u"insert into bhgz (qz,bhw,STM) values ('XSD-', '4204', 'cgdzbst')"_s);
+  EXPECT_TRUE(e.toUpper().contains(u"UNQ1_BHGZ"_s)) << e.toStdString();
+  EXPECT_TRUE(Error(u"update bhgz set qz = 'XSD-' where stm = 'srdzbst'"_s).toUpper().contains(u"UNQ1_BHGZ"_s));
+  EXPECT_TRUE(Error(u"insert into bhgz (qz,bhw,STM) values ('CGD-', '4204', 'cgdzbst')"_s).isEmpty());
 }
 
 TEST_F(Rules, AssemblyRowKindIsInOrOut) {
   ASSERT_TRUE(t.Db().Run(u"insert into spczdzb(lsh, djbh) values ('C1', 'CZD-1');"
                          "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 1, 1);"
-                         "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 2, 1);"_qs));
-  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 3, 1)"_qs).isEmpty());
-  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 0, 1)"_qs).isEmpty());
-  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, sl) values ('C1', 2, 'g1', 1)"_qs).isEmpty());
+                         "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 2, 1);"_s));
+  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 3, 1)"_s).isEmpty());
+  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 0, 1)"_s).isEmpty());
+  EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, sl) values ('C1', 2, 'g1', 1)"_s).isEmpty());
 }
 
 TEST_F(Rules, CategoryNamesAreUniqueAmongSiblings) {
@@ -128,14 +130,14 @@ TEST_F(Rules, CategoryNamesAreUniqueAmongSiblings) {
     ASSERT_TRUE(t.Db().Run(u"insert into %1(lbbh, lbmc, flbh, cc) values ('a', '甲', null, 1);"
                            "insert into %1(lbbh, lbmc, flbh, cc) values ('b', '乙', null, 1);"
                            "insert into %1(lbbh, lbmc, flbh, cc) values ('a1', '子', 'a', 2);"
-                           "insert into %1(lbbh, lbmc, flbh, cc) values ('b1', '子', 'b', 2);"_qs.arg(t1)))
+                           "insert into %1(lbbh, lbmc, flbh, cc) values ('b1', '子', 'b', 2);"_s.arg(t1)))
         << fl;
-    const QString dupTop = u"insert into %1(lbbh, lbmc, flbh, cc) values ('c', '甲', null, 1)"_qs.arg(t1);
-    const QString dupChild = u"insert into %1(lbbh, lbmc, flbh, cc) values ('a2', '子', 'a', 2)"_qs.arg(t1);
-    const QString renameTop = u"update %1 set lbmc = '甲' where lbbh = 'b'"_qs.arg(t1);
-    const QString renameChild = u"update %1 set lbmc = '子' where lbbh = 'a1'"_qs.arg(t1);
+    const QString dupTop = u"insert into %1(lbbh, lbmc, flbh, cc) values ('c', '甲', null, 1)"_s.arg(t1);
+    const QString dupChild = u"insert into %1(lbbh, lbmc, flbh, cc) values ('a2', '子', 'a', 2)"_s.arg(t1);
+    const QString renameTop = u"update %1 set lbmc = '甲' where lbbh = 'b'"_s.arg(t1);
+    const QString renameChild = u"update %1 set lbmc = '子' where lbbh = 'a1'"_s.arg(t1);
     for (const QString& sql : {dupTop, dupChild, renameTop})
-      EXPECT_TRUE(Error(sql).toUpper().contains(u"UNIQUE KEY"_qs)) << sql.toStdString();
+      EXPECT_TRUE(Error(sql).toUpper().contains(u"UNIQUE KEY"_s)) << sql.toStdString();
     EXPECT_TRUE(Error(renameChild).isEmpty()) << "renaming to its own name";
   }
 }
@@ -156,16 +158,16 @@ TEST_F(Rules, DeletingACategoryDeletesItsSubtreeAndItsRecords) {
       "insert into ygzl(id, ygxm, lbbh) values ('ey', '丁', 'y');"
       "delete from spfl where lbbh = 'a';"
       "delete from wldwfl where lbbh = 'w';"
-      "delete from ygfl where lbbh = 'y';"_qs));
-  EXPECT_EQ(t.Db().Scalar(u"select cast(list(lbbh) as varchar(100)) from spfl"_qs), u"b"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('g1', 'gb')"_qs), u"2"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('ga', 'ga11')"_qs), u"0"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from wldwzl where id = 'pw1'"_qs), u"0"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'ey'"_qs), u"0"_qs);
+      "delete from ygfl where lbbh = 'y';"_s));
+  EXPECT_EQ(t.Db().Scalar(u"select cast(list(lbbh) as varchar(100)) from spfl"_s), u"b"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('g1', 'gb')"_s), u"2"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('ga', 'ga11')"_s), u"0"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from wldwzl where id = 'pw1'"_s), u"0"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'ey'"_s), u"0"_s);
   // A category whose records are in use stays, with the engine's foreign-key text.
   ASSERT_TRUE(t.Db().Run(u"insert into spfl(lbbh, lbmc, flbh, cc) values ('c', '丙', null, 1);"
-                         "update spzl set lbbh = 'c' where id = 'g1';"_qs));
-  EXPECT_TRUE(Error(u"delete from spfl where lbbh = 'c'"_qs).contains(u"FOREIGN"_qs));
+                         "update spzl set lbbh = 'c' where id = 'g1';"_s));
+  EXPECT_TRUE(Error(u"delete from spfl where lbbh = 'c'"_s).contains(u"FOREIGN"_s));
 }
 
 TEST_F(Rules, DeletingAMasterRowDeletesItsDetailRows) {
@@ -180,9 +182,9 @@ TEST_F(Rules, DeletingAMasterRowDeletesItsDetailRows) {
       "insert into spczdzb(lsh, djbh) values ('Z', 'CZD-1'); insert into spczdcb(lsh, xh, spid, lx, sl) values ('Z', 1, 'g1', 1, 1);"
       "delete from xsdzb where lsh = 'L1'; delete from skdzb where lsh = 'S'; delete from fkdzb where lsh = 'F';"
       "delete from cgdzb where lsh = 'C'; delete from sprkdzb where lsh = 'R'; delete from spckdzb where lsh = 'K';"
-      "delete from ckpddzb where lsh = 'P'; delete from spczdzb where lsh = 'Z';"_qs));
+      "delete from ckpddzb where lsh = 'P'; delete from spczdzb where lsh = 'Z';"_s));
   for (const char* cb : {"xsdcb", "cgdcb", "skdcb", "fkdcb", "sprkdcb", "spckdcb", "ckpddcb", "spczdcb"})
-    EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_qs + QString::fromLatin1(cb)), u"0"_qs) << cb;
+    EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_s + QString::fromLatin1(cb)), u"0"_s) << cb;
 }
 
 // Posted columns and flags default to 0, so that "x = x + change" always adds.
@@ -192,13 +194,13 @@ TEST_F(Rules, PostingsAddToZeroNotToNull) {
       "insert into xsdzb(lsh, djbh, djlx) values ('L2', 'XSD-2', 4);"
       "update wldwzl set ysye = ysye + 10, yfye = yfye + 2 where id = 'p2';"
       "update spzl set kcs = kcs + 3 where id = 'g2';"
-      "update xsdzb set yjje = yjje + 4 where lsh = 'L2';"_qs));
+      "update xsdzb set yjje = yjje + 4 where lsh = 'L2';"_s));
   EXPECT_EQ(t.Db().Scalar(u"select ysye || ' ' || yfye || ' ' || qcys || ' ' || qcyf || ' ' || iskh || isgys || iswlgs "
-                          "from wldwzl where id = 'p2'"_qs),
-            u"10.0000 2.0000 0.0000 0.0000 000"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select kcs || ' ' || qcs from spzl where id = 'g2'"_qs), u"3.0000 0.0000"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select yjje || ' ' || djje || ' ' || ysh || yx || wldwxx || wlxx from xsdzb where lsh = 'L2'"_qs),
-            u"4.0000 0.0000 0100"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select kdl from ygzl where id = 'e2'"_qs), u"0"_qs);
-  EXPECT_FALSE(Error(u"update wldwzl set ysye = null where id = 'p2'"_qs).isEmpty());
+                          "from wldwzl where id = 'p2'"_s),
+            u"10.0000 2.0000 0.0000 0.0000 000"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select kcs || ' ' || qcs from spzl where id = 'g2'"_s), u"3.0000 0.0000"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select yjje || ' ' || djje || ' ' || ysh || yx || wldwxx || wlxx from xsdzb where lsh = 'L2'"_s),
+            u"4.0000 0.0000 0100"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select kdl from ygzl where id = 'e2'"_s), u"0"_s);
+  EXPECT_FALSE(Error(u"update wldwzl set ysye = null where id = 'p2'"_s).isEmpty());
 }

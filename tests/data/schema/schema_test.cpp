@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Type class of a column from RDB$FIELDS: text, int, money (scaled 64-bit), date, ts, blob.
@@ -28,7 +30,7 @@ const char* kColumnsSql =
 
 QSet<QString> Columns(const IsqlClient& db) {
   QSet<QString> set;
-  for (const IsqlRow& r : db.Query(QString::fromLatin1(kColumnsSql))) set.insert(r.value(u"C"_qs).trimmed());
+  for (const IsqlRow& r : db.Query(QString::fromLatin1(kColumnsSql))) set.insert(r.value(u"C"_s).trimmed());
   return set;
 }
 
@@ -43,15 +45,15 @@ void ExpectColumns(const QSet<QString>& have, const char* table, const char* typ
 QStringList ViewColumns(const IsqlClient& db, const QString& view) {
   QStringList cols;
   for (const IsqlRow& r : db.Query(u"select trim(rdb$field_name) as n from rdb$relation_fields where "
-                                   "rdb$relation_name = '"_qs + view.toUpper() +
-                                   u"' order by rdb$field_position"_qs))
-    cols << r.value(u"N"_qs).trimmed();
+                                   "rdb$relation_name = '"_s + view.toUpper() +
+                                   u"' order by rdb$field_position"_s))
+    cols << r.value(u"N"_s).trimmed();
   return cols;
 }
 
 QSet<QString> Names(const IsqlClient& db, const QString& select) {
   QSet<QString> set;
-  for (const IsqlRow& r : db.Query(select)) set.insert(r.value(u"N"_qs).trimmed());
+  for (const IsqlRow& r : db.Query(select)) set.insert(r.value(u"N"_s).trimmed());
   return set;
 }
 
@@ -126,7 +128,7 @@ TEST(TemplateSchema, EveryTableAndColumnWithAFittingType) {
 
 TEST(TemplateSchema, DomainsOfTheProcedureTexts) {
   TemplateCopy t;
-  const QSet<QString> domains = Names(t.Db(), u"select trim(rdb$field_name) as n from rdb$fields"_qs);
+  const QSet<QString> domains = Names(t.Db(), u"select trim(rdb$field_name) as n from rdb$fields"_s);
   for (const char* d : {"ID_HAO", "SANG_PIN_MIN_CEN", "SANG_PIN_XIN_HAO", "JI_LIANG_DAN_WEI",
                         "WANG_LAI_DAN_WEI_MIN", "REN_YUAN_XIN_MIN"})
     EXPECT_TRUE(domains.contains(QString::fromLatin1(d))) << d;
@@ -137,23 +139,23 @@ TEST(TemplateSchema, DomainsOfTheProcedureTexts) {
 TEST(TemplateSchema, LeavesTheProgramsOwnObjectsOut) {
   TemplateCopy t;
   const QSet<QString> have = Columns(t.Db());
-  EXPECT_FALSE(have.contains(u"SPZL.CGSL money"_qs));
-  EXPECT_FALSE(have.contains(u"SPCRKJL.AABB text"_qs));
+  EXPECT_FALSE(have.contains(u"SPZL.CGSL money"_s));
+  EXPECT_FALSE(have.contains(u"SPCRKJL.AABB text"_s));
   const QSet<QString> relations =
-      Names(t.Db(), u"select trim(rdb$relation_name) as n from rdb$relations"_qs);
+      Names(t.Db(), u"select trim(rdb$relation_name) as n from rdb$relations"_s);
   for (const char* v : {"VERSION_NUMBER", "SRDZBST", "ZCDZBST", "CGDZBST", "CGTHDZBST", "XSDZBST", "XSTHDZBST"})
     EXPECT_FALSE(relations.contains(QString::fromLatin1(v))) << v;
-  const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_qs);
-  EXPECT_FALSE(procs.contains(u"YYLLBB"_qs));
-  EXPECT_FALSE(procs.contains(u"SPJCBB"_qs));
+  const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_s);
+  EXPECT_FALSE(procs.contains(u"YYLLBB"_s));
+  EXPECT_FALSE(procs.contains(u"SPJCBB"_s));
 }
 
 // A plain copy of the template is a new account set: numbering rules and the default operator.
 TEST(TemplateSchema, HoldsTheInitialData) {
   TemplateCopy t;
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from bhgz"_qs), u"12"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select id || ' ' || ygxm || ' ' || kdl from ygzl"_qs), u"1 默认员工 1"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from xsdzb"_qs), u"0"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from bhgz"_s), u"12"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select id || ' ' || ygxm || ' ' || kdl from ygzl"_s), u"1 默认员工 1"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from xsdzb"_s), u"0"_s);
 }
 
 TEST(ProgramSchema, NewAccountSetHoldsEveryViewAndProcedure) {
@@ -161,23 +163,23 @@ TEST(ProgramSchema, NewAccountSetHoldsEveryViewAndProcedure) {
   QString out;
   ASSERT_TRUE(t.Db().ApplyProgramSchema(&out)) << out.toStdString();
   const QSet<QString> views = Names(
-      t.Db(), u"select trim(rdb$relation_name) as n from rdb$relations where rdb$view_source is not null"_qs);
+      t.Db(), u"select trim(rdb$relation_name) as n from rdb$relations where rdb$view_source is not null"_s);
   for (const char* v :
        {"SRDZBST", "ZCDZBST", "CGDZBST", "CGTHDZBST", "XSDZBST", "XSTHDZBST", "SKDZBST", "FKDZBST",
         "SPRKDZBST", "SPCKDZBST", "CKPDDZBST", "SPCZDZBST", "XSDCBST", "CGDCBST", "SPRKDCBST", "SPCKDCBST",
         "CKPDDCBST", "SPCZDCBST", "SKDCBST", "FKDCBST", "YSDJZBST", "YFDJZBST", "YSDJMXST", "YFDJMXST",
         "SPCRKJLST", "SPXSQKST", "SPCGQKST"})
     EXPECT_TRUE(views.contains(QString::fromLatin1(v))) << v;
-  const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_qs);
+  const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_s);
   for (const char* p : {"FUN_WLDWXQ", "FUN_YGXXXQ", "FUN_SPXQ", "YYLLBB", "SPJCBB"})
     EXPECT_TRUE(procs.contains(QString::fromLatin1(p))) << p;
   const QSet<QString> have = Columns(t.Db());
   ExpectColumns(have, "spzl", "money", "cgsl cgje cgpjj");
   ExpectColumns(have, "SPCRKJL", "text", "aabb");
-  const QList<IsqlRow> ver = t.Db().Query(u"select * from VERSION_NUMBER"_qs);
+  const QList<IsqlRow> ver = t.Db().Query(u"select * from VERSION_NUMBER"_s);
   ASSERT_EQ(ver.size(), 1);
-  EXPECT_EQ(ver[0].value(u"VER_NO"_qs).trimmed(), u"1"_qs);
-  EXPECT_EQ(ver[0].value(u"APP_NAME"_qs).trimmed(), u"zvkopul"_qs);
+  EXPECT_EQ(ver[0].value(u"VER_NO"_s).trimmed(), u"1"_s);
+  EXPECT_EQ(ver[0].value(u"APP_NAME"_s).trimmed(), u"zvkopul"_s);
 }
 
 // The start-up upgrade sends each step as one batch: the new columns and the procedure that uses
@@ -188,19 +190,19 @@ TEST(ProgramSchema, UpgradeStepsRunAsOneTransactionEach) {
   ASSERT_TRUE(t.Db().RunStatements(SchemaSql::Ver1Sqls(), &out)) << out.toStdString();
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
     ASSERT_TRUE(t.Db().RunStatements(step.Sqls, &out, true)) << out.toStdString();
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_qs), u"10"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from SPJCBB('2024-1-1', '2024-12-31')"_qs), u"0"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_s), u"10"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from SPJCBB('2024-1-1', '2024-12-31')"_s), u"0"_s);
 }
 
 TEST(ProgramSchema, SixDocumentViewsHaveExactlyTheirColumnsInOrder) {
   TemplateCopy t;
   ASSERT_TRUE(t.Db().ApplyProgramSchema());
   const QString srd = u"LSH DJBH WLDWID JSRID DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX SHRID YSH SHSJ DJLX WLDW "
-                      "WLDWLBBH JSR JSRLBBH LRY SHR"_qs;
+                      "WLDWLBBH JSR JSRLBBH LRY SHR"_s;
   const QString zcd = u"LSH DJBH WLDWID JSRID DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX SHRID YSH SHSJ DJLX WLDW "
-                      "JSR LRY SHR"_qs;
+                      "JSR LRY SHR"_s;
   const QString goods = u"LSH DJBH DDH WLDWID JSRID CYDWID CYR CYDH YDHM DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX "
-                        "SHRID YSH SHSJ DFDZ DFDH DFLXR DJLX WLXX WLDWXX WLDW WLDWLBBH JSR JSRLBBH CYDW LRY SHR"_qs;
+                        "SHRID YSH SHSJ DFDZ DFDH DFLXR DJLX WLXX WLDWXX WLDW WLDWLBBH JSR JSRLBBH CYDW LRY SHR"_s;
   const struct {
     const char* view;
     QString columns;
@@ -278,56 +280,56 @@ TEST(ProgramSchema, InitialDataListEmptiesAFilledCopy) {
       "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, jsrid, wldwid) values ('g1', 'L1', 'XSD-1', '2024-3-1', 4, -3, 'e1', 'p1');"
       "insert into xtsz(djxsw, slxsw, jexsw, gsm) values (2, 2, 2, '公司');"
       "update bhgz set qz = 'X-' where stm = 'xsdzbst';"
-      "delete from bhgz where stm = 'cgdzbst';"_qs,
+      "delete from bhgz where stm = 'cgdzbst';"_s,
       &out))
       << out.toStdString();
   QStringList init;
   for (const QString& s : GetInitDataSqls()) init << s;
   ASSERT_TRUE(t.Db().RunStatements(init, &out)) << out.toStdString();
 
-  EXPECT_EQ(t.Db().Scalar(u"select count(*) from bhgz"_qs), u"12"_qs);
-  const QList<IsqlRow> emp = t.Db().Query(u"select id, ygxm, kdl, char_length(qx) as n from ygzl"_qs);
+  EXPECT_EQ(t.Db().Scalar(u"select count(*) from bhgz"_s), u"12"_s);
+  const QList<IsqlRow> emp = t.Db().Query(u"select id, ygxm, kdl, char_length(qx) as n from ygzl"_s);
   ASSERT_EQ(emp.size(), 1);
-  EXPECT_EQ(emp[0].value(u"ID"_qs).trimmed(), u"1"_qs);
-  EXPECT_EQ(emp[0].value(u"YGXM"_qs).trimmed(), u"默认员工"_qs);
-  EXPECT_EQ(emp[0].value(u"KDL"_qs).trimmed(), u"1"_qs);
-  EXPECT_EQ(emp[0].value(u"N"_qs).trimmed(), u"268"_qs);
+  EXPECT_EQ(emp[0].value(u"ID"_s).trimmed(), u"1"_s);
+  EXPECT_EQ(emp[0].value(u"YGXM"_s).trimmed(), u"默认员工"_s);
+  EXPECT_EQ(emp[0].value(u"KDL"_s).trimmed(), u"1"_s);
+  EXPECT_EQ(emp[0].value(u"N"_s).trimmed(), u"268"_s);
   for (const char* table : {"xsdzb", "xsdcb", "cgdzb", "cgdcb", "skdzb", "skdcb", "fkdzb", "fkdcb", "sprkdzb",
                             "sprkdcb", "spckdzb", "spckdcb", "ckpddzb", "ckpddcb", "spczdzb", "spczdcb",
                             "SPCRKJL", "wldwfl", "wldwzl", "spfl", "spzl", "ygfl", "xtsz"})
-    EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_qs + QString::fromLatin1(table)), u"0"_qs) << table;
-  EXPECT_EQ(t.Db().Scalar(u"select qz from bhgz where stm = 'xsdzbst'"_qs), u"XSD-"_qs);
-  EXPECT_EQ(t.Db().Scalar(u"select qz || bhw from bhgz where stm = 'cgdzbst'"_qs), u"CGD-4204"_qs);
+    EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_s + QString::fromLatin1(table)), u"0"_s) << table;
+  EXPECT_EQ(t.Db().Scalar(u"select qz from bhgz where stm = 'xsdzbst'"_s), u"XSD-"_s);
+  EXPECT_EQ(t.Db().Scalar(u"select qz || bhw from bhgz where stm = 'cgdzbst'"_s), u"CGD-4204"_s);
 }
 
 TEST(AccountSetList, HoldsTheDefaultPasswordAsADigest) {
   TempRoot root;
-  QDir().mkpath(root.File(u"lock"_qs));
-  IsqlClient list(root.File(u"data/main.mdb"_qs), root.File(u"lock"_qs));
-  const QList<IsqlRow> rows = list.Query(u"select mm from ZTGLMM"_qs);
+  QDir().mkpath(root.File(u"lock"_s));
+  IsqlClient list(root.File(u"data/main.mdb"_s), root.File(u"lock"_s));
+  const QList<IsqlRow> rows = list.Query(u"select mm from ZTGLMM"_s);
   ASSERT_EQ(rows.size(), 1);
-  const QString mm = rows[0].value(u"MM"_qs).trimmed();
-  EXPECT_TRUE(mm.startsWith(u"pbkdf2-sha256$"_qs)) << mm.toStdString();
+  const QString mm = rows[0].value(u"MM"_s).trimmed();
+  EXPECT_TRUE(mm.startsWith(u"pbkdf2-sha256$"_s)) << mm.toStdString();
   EXPECT_FALSE(mm.contains(DefaultAdminPassword() + u'$'));
   bool plain = true;
   EXPECT_TRUE(VerifyAdminPassword(mm, DefaultAdminPassword(), &plain));
   EXPECT_FALSE(plain);
   EXPECT_TRUE(IsDefaultAdminPassword(mm));
-  EXPECT_EQ(list.Scalar(u"select count(*) from ZTLB"_qs), u"0"_qs);
+  EXPECT_EQ(list.Scalar(u"select count(*) from ZTLB"_s), u"0"_s);
   QString out;
-  ASSERT_TRUE(list.Run(u"insert into ztlb(ztm, ztdir, bz, jlrq) values ('账套一', 'a1', '', current_timestamp);"_qs, &out))
+  ASSERT_TRUE(list.Run(u"insert into ztlb(ztm, ztdir, bz, jlrq) values ('账套一', 'a1', '', current_timestamp);"_s, &out))
       << out.toStdString();
-  EXPECT_TRUE(list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套一', 'a2')"_qs).contains(u"PRIMARY or UNIQUE KEY"_qs));
-  EXPECT_TRUE(list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套二', 'a1')"_qs).contains(u"PRIMARY or UNIQUE KEY"_qs));
+  EXPECT_TRUE(list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套一', 'a2')"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
+  EXPECT_TRUE(list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套二', 'a1')"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
 }
 
 TEST(PrintTemplates, DymbTableTakesABlob) {
   TempRoot root;
-  QDir().mkpath(root.File(u"lock"_qs));
-  IsqlClient dymb(root.File(u"defzt/dymb.mdb"_qs), root.File(u"lock"_qs));
+  QDir().mkpath(root.File(u"lock"_s));
+  IsqlClient dymb(root.File(u"defzt/dymb.mdb"_s), root.File(u"lock"_s));
   QString out;
   ASSERT_TRUE(dymb.Run(u"insert into dymb(bh, mblx, mbm, xgsj, mb) values ('20240301120000000', 'XsdMb', '默认', "
-                       "'2024-03-01 12:00:00', x'3C7265706F72742F3E');"_qs, &out))
+                       "'2024-03-01 12:00:00', x'3C7265706F72742F3E');"_s, &out))
       << out.toStdString();
-  EXPECT_EQ(dymb.Scalar(u"select cast(mb as varchar(20)) from dymb where bh = '20240301120000000'"_qs), u"<report/>"_qs);
+  EXPECT_EQ(dymb.Scalar(u"select cast(mb as varchar(20)) from dymb where bh = '20240301120000000'"_s), u"<report/>"_s);
 }

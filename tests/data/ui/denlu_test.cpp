@@ -7,14 +7,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class DenLuTest : public DmFixture {
  protected:
   void SetUp() override {
     DmFixture::SetUp();
-    Exec(u"insert into ygzl(id, ygxm, mm, kdl) values ('L1', '张三', '"_qs + StrToMd5Hex(u"密码1"_qs) + u"', 1)"_qs);
-    Exec(u"insert into ygzl(id, ygxm, mm, kdl) values ('L2', '李四', '', 0)"_qs);
+    Exec(u"insert into ygzl(id, ygxm, mm, kdl) values ('L1', '张三', '"_s + StrToMd5Hex(u"密码1"_s) + u"', 1)"_s);
+    Exec(u"insert into ygzl(id, ygxm, mm, kdl) values ('L2', '李四', '', 0)"_s);
     CurrentUser = TUser();
   }
   QStringList Names(const TFrmDenLu& frm) {
@@ -25,17 +27,17 @@ class DenLuTest : public DmFixture {
 };
 
 TEST_F(DenLuTest, ListAndLastUser) {
-  IniWriteString(u"LastUser"_qs, kDenLuSection, u"张三"_qs, ZtInfo.IniFile);
+  IniWriteString(u"LastUser"_s, kDenLuSection, u"张三"_s, ZtInfo.IniFile);
   TFrmDenLu frm;
   frm.LoadUsers();
-  EXPECT_TRUE(Names(frm).contains(u"默认员工"_qs));
-  EXPECT_TRUE(Names(frm).contains(u"张三"_qs));
-  EXPECT_FALSE(Names(frm).contains(u"李四"_qs));  // kdl = 0
-  EXPECT_EQ(frm.cbb1->currentText(), u"张三"_qs);
+  EXPECT_TRUE(Names(frm).contains(u"默认员工"_s));
+  EXPECT_TRUE(Names(frm).contains(u"张三"_s));
+  EXPECT_FALSE(Names(frm).contains(u"李四"_s));  // kdl = 0
+  EXPECT_EQ(frm.cbb1->currentText(), u"张三"_s);
   EXPECT_TRUE(frm.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(frm.edt2->echoMode(), QLineEdit::Password);
 
-  IniWriteString(u"LastUser"_qs, kDenLuSection, u"王五"_qs, ZtInfo.IniFile);
+  IniWriteString(u"LastUser"_s, kDenLuSection, u"王五"_s, ZtInfo.IniFile);
   TFrmDenLu other;
   other.LoadUsers();
   EXPECT_EQ(other.cbb1->currentText(), QString());
@@ -47,11 +49,11 @@ TEST_F(DenLuTest, Outcomes) {
     bool ok;
   };
   const std::vector<Case> cases = {
-      {u"默认员工"_qs, QString(), QString(), true},
-      {u"张三"_qs, u"密码1"_qs, QString(), true},
-      {u"张三"_qs, u"密码2"_qs, u"用户密码错误！"_qs, false},
-      {u"王五"_qs, QString(), u"此用户不存在！"_qs, false},
-      {u"李四"_qs, QString(), u"此用户不存在！"_qs, false},
+      {u"默认员工"_s, QString(), QString(), true},
+      {u"张三"_s, u"密码1"_s, QString(), true},
+      {u"张三"_s, u"密码2"_s, u"用户密码错误！"_s, false},
+      {u"王五"_s, QString(), u"此用户不存在！"_s, false},
+      {u"李四"_s, QString(), u"此用户不存在！"_s, false},
   };
   for (const Case& c : cases) {
     ui.Clear();
@@ -64,8 +66,8 @@ TEST_F(DenLuTest, Outcomes) {
     EXPECT_EQ(frm.CanLogin, c.ok) << c.name.toStdString();
     if (c.ok) {
       EXPECT_EQ(CurrentUser.Name, c.name);
-      EXPECT_EQ(IniReadString(u"LastUser"_qs, kDenLuSection, ZtInfo.IniFile, QString()), c.name);
-      EXPECT_TRUE(ui.Texts(u"info"_qs).isEmpty());
+      EXPECT_EQ(IniReadString(u"LastUser"_s, kDenLuSection, ZtInfo.IniFile, QString()), c.name);
+      EXPECT_TRUE(ui.Texts(u"info"_s).isEmpty());
     } else {
       EXPECT_EQ(ui.LastText(), c.message) << c.name.toStdString();
       EXPECT_TRUE(CurrentUser.Name.isEmpty());

@@ -28,6 +28,8 @@
 #include <memory>
 #include <zlib.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray Archive(const QByteArray& program, qint64 declared = -1) {
@@ -55,14 +57,14 @@ struct TestCert {
   QString certFile, keyFile;
   bool ok = false;
   TestCert() {
-    certFile = dir.filePath(u"cert.pem"_qs);
-    keyFile = dir.filePath(u"key.pem"_qs);
+    certFile = dir.filePath(u"cert.pem"_s);
+    keyFile = dir.filePath(u"key.pem"_s);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(u"openssl"_qs, {u"req"_qs, u"-x509"_qs, u"-newkey"_qs, u"ec"_qs, u"-pkeyopt"_qs,
-                            u"ec_paramgen_curve:prime256v1"_qs, u"-nodes"_qs, u"-keyout"_qs, keyFile, u"-out"_qs,
-                            certFile, u"-days"_qs, u"2"_qs, u"-subj"_qs, u"/CN=127.0.0.1"_qs, u"-addext"_qs,
-                            u"subjectAltName=IP:127.0.0.1"_qs});
+    p.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                            u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-keyout"_s, keyFile, u"-out"_s,
+                            certFile, u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
+                            u"subjectAltName=IP:127.0.0.1"_s});
     ok = p.waitForFinished(20000) && p.exitCode() == 0;
   }
 };
@@ -94,9 +96,9 @@ class HttpsServer {
         Serve(sock);
       }
     });
-    return server_.listen(QHostAddress(u"127.0.0.1"_qs), 0);
+    return server_.listen(QHostAddress(u"127.0.0.1"_s), 0);
   }
-  QString Base() const { return u"https://127.0.0.1:"_qs + QString::number(server_.serverPort()); }
+  QString Base() const { return u"https://127.0.0.1:"_s + QString::number(server_.serverPort()); }
 
  private:
   void Serve(QTcpSocket* sock) {
@@ -124,8 +126,8 @@ class HttpsServer {
   QSslServer server_;
 };
 
-const QString kVer = u"/Soft/uptatedfile/kvp/pc/vertxt.html"_qs;
-const QString kZip = u"/Soft/uptatedfile/kvp/pc/app.zip"_qs;
+const QString kVer = u"/Soft/uptatedfile/kvp/pc/vertxt.html"_s;
+const QString kZip = u"/Soft/uptatedfile/kvp/pc/app.zip"_s;
 
 class UpdateTest : public ::testing::Test {
  protected:
@@ -140,10 +142,10 @@ class UpdateTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(Cert().ok) << "openssl could not make the test certificate";
     guard = std::make_unique<ScopedOperatorUi>(&ui);
-    SetAppPaths(root.Path(), u"测试"_qs, u"1"_qs);
+    SetAppPaths(root.Path(), u"测试"_s, u"1"_s);
     QDir().mkpath(AppInfo.SetPath);
-    QDir().mkpath(root.File(u"bin"_qs));
-    program = root.File(u"bin/ledger"_qs);
+    QDir().mkpath(root.File(u"bin"_s));
+    program = root.File(u"bin/ledger"_s);
     WriteFileBytes(program, oldProgram);
     ASSERT_TRUE(server.Start());
   }
@@ -161,8 +163,8 @@ class UpdateTest : public ::testing::Test {
   }
   void ExpectOldProgramInPlace() {
     EXPECT_EQ(ReadFileBytes(program), oldProgram);
-    EXPECT_FALSE(QFileInfo::exists(root.File(u"bin/app.tmp"_qs)));
-    EXPECT_FALSE(QFileInfo::exists(AppInfo.SetPath + u"app.tmp"_qs));
+    EXPECT_FALSE(QFileInfo::exists(root.File(u"bin/app.tmp"_s)));
+    EXPECT_FALSE(QFileInfo::exists(AppInfo.SetPath + u"app.tmp"_s));
   }
 };
 
@@ -172,15 +174,15 @@ TEST_F(UpdateTest, NewVersionIsInstalled) {
   ui.yesNoAnswers.push_back(kIdYes);
   auto f = Form();
   f->btn1Click();
-  EXPECT_EQ(ui.LastText(), u"软件升级成功，软件将自动关闭！"_qs);
-  EXPECT_TRUE(ui.Texts(u"ask"_qs).contains(u"检测到新版本，是否升级？"_qs));
+  EXPECT_EQ(ui.LastText(), u"软件升级成功，软件将自动关闭！"_s);
+  EXPECT_TRUE(ui.Texts(u"ask"_s).contains(u"检测到新版本，是否升级？"_s));
   EXPECT_TRUE(f->HasUpdate);
   EXPECT_EQ(f->CurrState, UsNone);
-  EXPECT_EQ(f->btn1->text(), u"检测更新"_qs);
+  EXPECT_EQ(f->btn1->text(), u"检测更新"_s);
   EXPECT_EQ(ReadFileBytes(program), newProgram);
   EXPECT_TRUE(QFileInfo(program).isExecutable());
-  EXPECT_EQ(ReadFileBytes(root.File(u"bin/app.tmp4"_qs)), oldProgram);
-  EXPECT_FALSE(QFileInfo::exists(AppInfo.SetPath + u"app.tmp"_qs));
+  EXPECT_EQ(ReadFileBytes(root.File(u"bin/app.tmp4"_s)), oldProgram);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.SetPath + u"app.tmp"_s));
   EXPECT_EQ(f->pb1->value(), f->pb1->maximum());
 }
 
@@ -190,10 +192,10 @@ TEST_F(UpdateTest, VersionAnswersThatStopBeforeTheDownload) {
     QString message;
   };
   const std::vector<Case> cases = {
-      {QByteArray::number(static_cast<qint64>(kAppVer)), u"当前已是最新版本！"_qs},
-      {QByteArray::number(static_cast<qint64>(kAppVer - 5)), u"当前已是最新版本！"_qs},
-      {"0", u"服务器忙，请稍候再试！"_qs},
-      {"<html>busy</html>", u"检测新版本时失败！请确认您的电脑可以正常访问互联网"_qs},
+      {QByteArray::number(static_cast<qint64>(kAppVer)), u"当前已是最新版本！"_s},
+      {QByteArray::number(static_cast<qint64>(kAppVer - 5)), u"当前已是最新版本！"_s},
+      {"0", u"服务器忙，请稍候再试！"_s},
+      {"<html>busy</html>", u"检测新版本时失败！请确认您的电脑可以正常访问互联网"_s},
   };
   server.bodies[kZip] = Archive(newProgram);
   for (const Case& c : cases) {
@@ -223,7 +225,7 @@ TEST_F(UpdateTest, DamagedArchivesAreRefused) {
     ui.yesNoAnswers.push_back(kIdYes);
     auto f = Form();
     f->btn1Click();
-    EXPECT_EQ(ui.LastText(), u"文件较验失败！"_qs);
+    EXPECT_EQ(ui.LastText(), u"文件较验失败！"_s);
     EXPECT_FALSE(f->HasUpdate);
     ExpectOldProgramInPlace();
   }
@@ -248,8 +250,8 @@ TEST_F(UpdateTest, CancelledDownloadLeavesTheProgram) {
   f->btn1Click();
   EXPECT_TRUE(clicked);
   EXPECT_LT(t.elapsed(), 10000);
-  EXPECT_TRUE(ui.Texts(u"ask"_qs).contains(u"您真的要取消本操作吗？"_qs));
-  EXPECT_TRUE(ui.LastText().startsWith(u"出现意外错误，升级停止！"_qs)) << ui.LastText().toStdString();
+  EXPECT_TRUE(ui.Texts(u"ask"_s).contains(u"您真的要取消本操作吗？"_s));
+  EXPECT_TRUE(ui.LastText().startsWith(u"出现意外错误，升级停止！"_s)) << ui.LastText().toStdString();
   EXPECT_FALSE(f->HasUpdate);
   ExpectOldProgramInPlace();
 }
@@ -264,7 +266,7 @@ TEST_F(UpdateTest, ConnectionFailures) {
   const std::vector<Case> cases = {
       {"untrusted certificate", [](TFrmUpdateForm& f) { f.CaCertFile.clear(); }},
       {"plain http", [this](TFrmUpdateForm& f) {
-         f.UpdateConfig = u"http://127.0.0.1:"_qs + server.Base().section(u':', 2) + kVer;
+         f.UpdateConfig = u"http://127.0.0.1:"_s + server.Base().section(u':', 2) + kVer;
        }},
       {"no server", [](TFrmUpdateForm& f) { f.UpdateConfig.clear(); }},
       {"silent server", [](TFrmUpdateForm& f) { f.UpdateConfig.replace(kVer, kZip); f.TimeoutMs = 300; }},
@@ -274,7 +276,7 @@ TEST_F(UpdateTest, ConnectionFailures) {
     auto f = Form();
     c.set(*f);
     f->btn1Click();
-    EXPECT_EQ(ui.LastText(), u"检测新版本时失败！请确认您的电脑可以正常访问互联网"_qs) << c.what;
+    EXPECT_EQ(ui.LastText(), u"检测新版本时失败！请确认您的电脑可以正常访问互联网"_s) << c.what;
   }
   // A download that stalls ends at the time-out.
   ui.Clear();
@@ -282,7 +284,7 @@ TEST_F(UpdateTest, ConnectionFailures) {
   auto f = Form();
   f->TimeoutMs = 300;
   f->btn1Click();
-  EXPECT_TRUE(ui.LastText().startsWith(u"出现意外错误，升级停止！"_qs)) << ui.LastText().toStdString();
+  EXPECT_TRUE(ui.LastText().startsWith(u"出现意外错误，升级停止！"_s)) << ui.LastText().toStdString();
   ExpectOldProgramInPlace();
 }
 
@@ -315,7 +317,7 @@ TEST(UpdateFiles, UnzipAndReplace) {
   }
 
   TempRoot r(false);
-  const QString p = r.File(u"prog"_qs), n = r.File(u"app.tmp"_qs), a = r.File(u"app.tmp4"_qs);
+  const QString p = r.File(u"prog"_s), n = r.File(u"app.tmp"_s), a = r.File(u"app.tmp4"_s);
   WriteFileBytes(p, "old");
   EXPECT_EQ(ReplaceProgramFile(n, p, a), 2);  // no new file: the old one is put back
   EXPECT_EQ(ReadFileBytes(p), QByteArray("old"));
@@ -328,9 +330,9 @@ TEST(UpdateFiles, UnzipAndReplace) {
 
 TEST(UpdateSettings, OnlyHttpsAddresses) {
   TUpdateSettings s;
-  s.Server = u"https://updates.example.org/"_qs;
-  EXPECT_EQ(UpdateConfigUrl(s).toString(), u"https://updates.example.org/Soft/uptatedfile/kvp/pc/vertxt.html"_qs);
-  EXPECT_EQ(UpdateFileUrl(s).toString(), u"https://updates.example.org/Soft/uptatedfile/kvp/pc/app.zip"_qs);
+  s.Server = u"https://updates.example.org/"_s;
+  EXPECT_EQ(UpdateConfigUrl(s).toString(), u"https://updates.example.org/Soft/uptatedfile/kvp/pc/vertxt.html"_s);
+  EXPECT_EQ(UpdateFileUrl(s).toString(), u"https://updates.example.org/Soft/uptatedfile/kvp/pc/app.zip"_s);
   for (const char* bad : {"http://updates.example.org", "", "ftp://x", "updates.example.org"}) {
     s.Server = QString::fromLatin1(bad);
     EXPECT_FALSE(UpdateConfigUrl(s).isValid()) << bad;

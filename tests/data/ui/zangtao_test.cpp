@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ZtFixture : public ::testing::Test {
@@ -40,7 +42,7 @@ class ZtFixture : public ::testing::Test {
 
   void SetUp() override {
     uiGuard = std::make_unique<ScopedOperatorUi>(&ui);
-    SetAppPaths(root.Path(), u"测试"_qs, u"1"_qs);
+    SetAppPaths(root.Path(), u"测试"_s, u"1"_s);
     QDir().mkpath(AppInfo.SetPath);
     dm = std::make_unique<TDm1>();
     dm->tmr1.stop();
@@ -63,164 +65,164 @@ class ZtFixture : public ::testing::Test {
     EXPECT_TRUE(dm->ConToZangTaoLieBiao());
     return TDm1TestAccess::SqlConZangTaoLieBiao(*dm).QueryInOwnTransaction(sql);
   }
-  QString StoredPassword() { return List(u"select mm from ztglmm"_qs).rows[0].value(0).toString(); }
+  QString StoredPassword() { return List(u"select mm from ztglmm"_s).rows[0].value(0).toString(); }
   void Admin() { ui.inputAnswers.push_back(DefaultAdminPassword()); }
   bool Create(const QString& ztm, const QString& ztdir) {
     Admin();
-    details.push_back({ztm, ztdir, u"备注"_qs});
+    details.push_back({ztm, ztdir, u"备注"_s});
     return dm->dmXinJianZangTao();
   }
 };
 
 TEST_F(ZtFixture, CreateStoresFolderInLowerCaseAndSeedsTheBooks) {
-  ASSERT_TRUE(Create(u"公司甲"_qs, u"GongSi1"_qs)) << ui.LastText().toStdString();
-  EXPECT_EQ(ui.LastText(), u"创建成功！"_qs);
-  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"gongsi1/data.mdb"_qs).isFile());
-  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"gongsi1/dymb.mdb"_qs).isFile());
-  const DataPacket p = List(u"select ztm, ztdir, bz, jlrq from ztlb"_qs);
+  ASSERT_TRUE(Create(u"公司甲"_s, u"GongSi1"_s)) << ui.LastText().toStdString();
+  EXPECT_EQ(ui.LastText(), u"创建成功！"_s);
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"gongsi1/data.mdb"_s).isFile());
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"gongsi1/dymb.mdb"_s).isFile());
+  const DataPacket p = List(u"select ztm, ztdir, bz, jlrq from ztlb"_s);
   ASSERT_EQ(p.RowCount(), 1);
-  EXPECT_EQ(p.rows[0].value(0).toString(), u"公司甲"_qs);
-  EXPECT_EQ(p.rows[0].value(1).toString().trimmed(), u"gongsi1"_qs);
+  EXPECT_EQ(p.rows[0].value(0).toString(), u"公司甲"_s);
+  EXPECT_EQ(p.rows[0].value(1).toString().trimmed(), u"gongsi1"_s);
   EXPECT_TRUE(p.rows[0].value(3).isValid());
   // The initial data is in the new books: the default operator can be found.
   fb::Connection con;
-  con.Attach(AppInfo.DataPath + u"gongsi1/data.mdb"_qs);
-  EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl where ygxm = '默认员工'"_qs).rows[0].value(0).toInt(), 1);
+  con.Attach(AppInfo.DataPath + u"gongsi1/data.mdb"_s);
+  EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl where ygxm = '默认员工'"_s).rows[0].value(0).toInt(), 1);
 }
 
 TEST_F(ZtFixture, CreateRefusals) {
-  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
-  QDir().mkpath(AppInfo.DataPath + u"busy"_qs);
-  QFile::copy(AppInfo.AppPath + u"defzt/data.mdb"_qs, AppInfo.DataPath + u"busy/data.mdb"_qs);  // kept by cleanup
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  QDir().mkpath(AppInfo.DataPath + u"busy"_s);
+  QFile::copy(AppInfo.AppPath + u"defzt/data.mdb"_s, AppInfo.DataPath + u"busy/data.mdb"_s);  // kept by cleanup
   struct Case {
     QString ztm, ztdir, message;
   };
   const std::vector<Case> cases = {
-      {u"甲"_qs, u"xyz"_qs, u"已存在名为：甲 的账套！"_qs},
-      {u"乙"_qs, u"ABC"_qs, u"文件夹：abc 已被其他账套占用！"_qs},
-      {u"乙"_qs, u"Busy"_qs, u"账套文件夹被占用！"_qs},
+      {u"甲"_s, u"xyz"_s, u"已存在名为：甲 的账套！"_s},
+      {u"乙"_s, u"ABC"_s, u"文件夹：abc 已被其他账套占用！"_s},
+      {u"乙"_s, u"Busy"_s, u"账套文件夹被占用！"_s},
   };
   for (const Case& c : cases) {
     ui.Clear();
     EXPECT_FALSE(Create(c.ztm, c.ztdir)) << c.ztdir.toStdString();
     EXPECT_EQ(ui.LastText(), c.message);
   }
-  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 1);
-  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"xyz"_qs));
+  EXPECT_EQ(List(u"select count(*) from ztlb"_s).rows[0].value(0).toInt(), 1);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"xyz"_s));
 }
 
 TEST_F(ZtFixture, WrongPasswordOrCancelledDialogCreatesNothing) {
-  ui.inputAnswers.push_back(u"999"_qs);
-  details.push_back({u"甲"_qs, u"abc"_qs, QString()});
+  ui.inputAnswers.push_back(u"999"_s);
+  details.push_back({u"甲"_s, u"abc"_s, QString()});
   EXPECT_FALSE(dm->dmXinJianZangTao());
-  EXPECT_EQ(ui.LastText(), u"输入密码错误！"_qs);
+  EXPECT_EQ(ui.LastText(), u"输入密码错误！"_s);
   EXPECT_EQ(dialogShown, 0);
   details.clear();
   Admin();
   EXPECT_FALSE(dm->dmXinJianZangTao());
   EXPECT_EQ(dialogShown, 1);
-  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
+  EXPECT_EQ(List(u"select count(*) from ztlb"_s).rows[0].value(0).toInt(), 0);
 }
 
 TEST_F(ZtFixture, TemplateWithoutItsFilesLeavesNothingBehind) {
-  QFile::remove(AppInfo.AppPath + u"defzt/dymb.mdb"_qs);
-  EXPECT_FALSE(Create(u"甲"_qs, u"abc"_qs));
-  EXPECT_EQ(ui.LastText(), u"创建账套数据库失败！"_qs);
-  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"abc"_qs));
-  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
+  QFile::remove(AppInfo.AppPath + u"defzt/dymb.mdb"_s);
+  EXPECT_FALSE(Create(u"甲"_s, u"abc"_s));
+  EXPECT_EQ(ui.LastText(), u"创建账套数据库失败！"_s);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"abc"_s));
+  EXPECT_EQ(List(u"select count(*) from ztlb"_s).rows[0].value(0).toInt(), 0);
 }
 
 TEST_F(ZtFixture, InterruptedCreationDoesNotBlockItsNameButAStrangersFolderDoes) {
   // A creation cut off after the copy: the folder is marked, no list row names it.
-  const QString half = AppInfo.DataPath + u"half/"_qs;
+  const QString half = AppInfo.DataPath + u"half/"_s;
   QDir().mkpath(half);
-  WriteFileBytes(half + u"data.mdb"_qs, "partial");
-  WriteFileBytes(half + u".ledger-creating"_qs, "");
-  ASSERT_TRUE(Create(u"半"_qs, u"half"_qs)) << ui.LastText().toStdString();
-  EXPECT_FALSE(QFileInfo::exists(half + u".ledger-creating"_qs));
-  EXPECT_GT(QFileInfo(half + u"data.mdb"_qs).size(), 1000);
+  WriteFileBytes(half + u"data.mdb"_s, "partial");
+  WriteFileBytes(half + u".ledger-creating"_s, "");
+  ASSERT_TRUE(Create(u"半"_s, u"half"_s)) << ui.LastText().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(half + u".ledger-creating"_s));
+  EXPECT_GT(QFileInfo(half + u"data.mdb"_s).size(), 1000);
   // An unmarked folder is someone else's.
-  QDir().mkpath(AppInfo.DataPath + u"other"_qs);
-  WriteFileBytes(AppInfo.DataPath + u"other/notes.txt"_qs, "x");
-  EXPECT_FALSE(Create(u"别"_qs, u"other"_qs));
-  EXPECT_EQ(ui.LastText(), u"账套文件夹被占用！"_qs);
-  EXPECT_TRUE(QFileInfo::exists(AppInfo.DataPath + u"other/notes.txt"_qs));
+  QDir().mkpath(AppInfo.DataPath + u"other"_s);
+  WriteFileBytes(AppInfo.DataPath + u"other/notes.txt"_s, "x");
+  EXPECT_FALSE(Create(u"别"_s, u"other"_s));
+  EXPECT_EQ(ui.LastText(), u"账套文件夹被占用！"_s);
+  EXPECT_TRUE(QFileInfo::exists(AppInfo.DataPath + u"other/notes.txt"_s));
 }
 
 TEST_F(ZtFixture, DeleteRemovesRowAndFolder) {
-  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
   Admin();
   ui.yesNoAnswers.push_back(kIdYes);
-  EXPECT_TRUE(dm->dmSanCuZangTao(u"甲"_qs, u"abc"_qs));
-  EXPECT_EQ(ui.LastText(), u"删除账套成功！"_qs);
-  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"abc"_qs));
-  EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 0);
+  EXPECT_TRUE(dm->dmSanCuZangTao(u"甲"_s, u"abc"_s));
+  EXPECT_EQ(ui.LastText(), u"删除账套成功！"_s);
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"abc"_s));
+  EXPECT_EQ(List(u"select count(*) from ztlb"_s).rows[0].value(0).toInt(), 0);
 }
 
 TEST_F(ZtFixture, DeleteWithOddFolderDeletesNothing) {
-  for (const QString& dir : {QString(), u"../set"_qs, u"."_qs, u"a/b"_qs}) {
+  for (const QString& dir : {QString(), u"../set"_s, u"."_s, u"a/b"_s}) {
     dm->ConToZangTaoLieBiao();
-    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_qs);
-    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_s);
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_s, {dir});
     ui.Clear();
     Admin();
     ui.yesNoAnswers.push_back(kIdYes);
-    EXPECT_FALSE(dm->dmSanCuZangTao(u"坏"_qs, dir)) << dir.toStdString();
-    EXPECT_EQ(ui.LastText(), u"删除账套失败！"_qs);
-    EXPECT_EQ(List(u"select count(*) from ztlb"_qs).rows[0].value(0).toInt(), 1);
+    EXPECT_FALSE(dm->dmSanCuZangTao(u"坏"_s, dir)) << dir.toStdString();
+    EXPECT_EQ(ui.LastText(), u"删除账套失败！"_s);
+    EXPECT_EQ(List(u"select count(*) from ztlb"_s).rows[0].value(0).toInt(), 1);
   }
   EXPECT_TRUE(QFileInfo(AppInfo.SetPath).isDir());
-  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"main.mdb"_qs).isFile());
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"main.mdb"_s).isFile());
 }
 
 TEST_F(ZtFixture, PasswordChange) {
-  EXPECT_TRUE(ui.Texts(u"input"_qs).isEmpty());
+  EXPECT_TRUE(ui.Texts(u"input"_s).isEmpty());
   // Two different texts.
   Admin();
-  ui.inputAnswers.push_back(u"abc"_qs);
-  ui.inputAnswers.push_back(u"abd"_qs);
+  ui.inputAnswers.push_back(u"abc"_s);
+  ui.inputAnswers.push_back(u"abd"_s);
   EXPECT_FALSE(dm->dmXiuGaiGuanLiMiMa());
-  EXPECT_EQ(ui.LastText(), u"您两次输入的密码不一致!"_qs);
-  const QString defaultPrompt = ui.Texts(u"input"_qs).front();
+  EXPECT_EQ(ui.LastText(), u"您两次输入的密码不一致!"_s);
+  const QString defaultPrompt = ui.Texts(u"input"_s).front();
   EXPECT_TRUE(defaultPrompt.contains(DefaultAdminPassword()));
 
   Admin();
-  ui.inputAnswers.push_back(u" s3cret "_qs);
-  ui.inputAnswers.push_back(u"s3cret"_qs);
+  ui.inputAnswers.push_back(u" s3cret "_s);
+  ui.inputAnswers.push_back(u"s3cret"_s);
   EXPECT_TRUE(dm->dmXiuGaiGuanLiMiMa());
-  EXPECT_EQ(ui.LastText(), u"密码修改成功！"_qs);
+  EXPECT_EQ(ui.LastText(), u"密码修改成功！"_s);
   const QString stored = StoredPassword();
-  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_qs));
-  EXPECT_FALSE(stored.contains(u"s3cret"_qs));
+  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_s));
+  EXPECT_FALSE(stored.contains(u"s3cret"_s));
 
   ui.Clear();
   ui.inputAnswers.push_back(DefaultAdminPassword());
   EXPECT_FALSE(dm->ZangTaoGuanLiMiMaYanZen());
-  EXPECT_EQ(ui.LastText(), u"输入密码错误！"_qs);
-  EXPECT_FALSE(ui.Texts(u"input"_qs).front().contains(DefaultAdminPassword()));  // no longer the default
-  ui.inputAnswers.push_back(u"s3cret"_qs);
+  EXPECT_EQ(ui.LastText(), u"输入密码错误！"_s);
+  EXPECT_FALSE(ui.Texts(u"input"_s).front().contains(DefaultAdminPassword()));  // no longer the default
+  ui.inputAnswers.push_back(u"s3cret"_s);
   EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen());
   // Typed as it was first entered: the check trims as the change did.
-  ui.inputAnswers.push_back(u" s3cret "_qs);
+  ui.inputAnswers.push_back(u" s3cret "_s);
   EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen()) << ui.LastText().toStdString();
-  EXPECT_FALSE(QString::fromUtf8(ReadFileBytes(AppInfo.LogFile)).contains(u"s3cret"_qs));
+  EXPECT_FALSE(QString::fromUtf8(ReadFileBytes(AppInfo.LogFile)).contains(u"s3cret"_s));
 }
 
 TEST_F(ZtFixture, PlainPasswordOfAnOlderListIsReplacedByItsDigest) {
   dm->ConToZangTaoLieBiao();
-  TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"update ztglmm set mm = '456'"_qs);
-  ui.inputAnswers.push_back(u"456"_qs);
+  TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"update ztglmm set mm = '456'"_s);
+  ui.inputAnswers.push_back(u"456"_s);
   EXPECT_TRUE(dm->ZangTaoGuanLiMiMaYanZen());
   const QString stored = StoredPassword();
-  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_qs));
-  EXPECT_TRUE(VerifyAdminPassword(stored, u"456"_qs));
+  EXPECT_TRUE(stored.startsWith(u"pbkdf2-sha256$"_s));
+  EXPECT_TRUE(VerifyAdminPassword(stored, u"456"_s));
 }
 
 TEST_F(ZtFixture, PasswordTableNotOneRow) {
   dm->ConToZangTaoLieBiao();
-  TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztglmm"_qs);
+  TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztglmm"_s);
   EXPECT_FALSE(dm->ZangTaoGuanLiMiMaYanZen());
-  EXPECT_EQ(ui.LastText(), u"由于软件被非法更改，密码验证出错！"_qs);
+  EXPECT_EQ(ui.LastText(), u"由于软件被非法更改，密码验证出错！"_s);
 }
 
 TEST(ZtRules, FolderNamesAndBackupNames) {
@@ -228,32 +230,32 @@ TEST(ZtRules, FolderNamesAndBackupNames) {
   for (const char* bad : {"", "a b", "a-b", "..", "a/b", "ä", "a.b"})
     EXPECT_FALSE(IsZtDirName(QString::fromUtf8(bad))) << bad;
   const std::vector<std::pair<QString, QString>> names = {
-      {u"/tmp/x"_qs, u"/tmp/x.ZvBak"_qs},
-      {u"/tmp/x.bak"_qs, u"/tmp/x.ZvBak"_qs},
-      {u"/tmp/x.ZvBak"_qs, u"/tmp/x.ZvBak"_qs},
-      {u"/tmp/a.b/x"_qs, u"/tmp/a.b/x.ZvBak"_qs},
+      {u"/tmp/x"_s, u"/tmp/x.ZvBak"_s},
+      {u"/tmp/x.bak"_s, u"/tmp/x.ZvBak"_s},
+      {u"/tmp/x.ZvBak"_s, u"/tmp/x.ZvBak"_s},
+      {u"/tmp/a.b/x"_s, u"/tmp/a.b/x.ZvBak"_s},
   };
   for (const auto& [in, out] : names) EXPECT_EQ(WithBackupExtension(in), out);
-  EXPECT_EQ(DefaultBackupFileName(u"abc"_qs, QDate(2024, 3, 5)), u"abc 2024-03-05 备份.ZvBak"_qs);
+  EXPECT_EQ(DefaultBackupFileName(u"abc"_s, QDate(2024, 3, 5)), u"abc 2024-03-05 备份.ZvBak"_s);
 }
 
 TEST(ZtCleanup, KeepsRegisteredAndBooksDeletesOrphans) {
   TempRoot r(false);
-  const QString data = r.File(u"data/"_qs);
+  const QString data = r.File(u"data/"_s);
   for (const char* d : {"abc", "orphan", "withbooks"}) QDir().mkpath(data + QString::fromLatin1(d));
-  WriteFileBytes(data + u"withbooks/DATA.MDB"_qs, "x");
-  WriteFileBytes(data + u"orphan/Set.Ini"_qs, "x");
-  const QStringList deleted = CleanOrphanZtFolders(data, {u"ABC"_qs});
-  EXPECT_EQ(deleted, QStringList{u"orphan"_qs});
-  EXPECT_TRUE(QFileInfo(data + u"abc"_qs).isDir());
-  EXPECT_TRUE(QFileInfo(data + u"withbooks"_qs).isDir());
+  WriteFileBytes(data + u"withbooks/DATA.MDB"_s, "x");
+  WriteFileBytes(data + u"orphan/Set.Ini"_s, "x");
+  const QStringList deleted = CleanOrphanZtFolders(data, {u"ABC"_s});
+  EXPECT_EQ(deleted, QStringList{u"orphan"_s});
+  EXPECT_TRUE(QFileInfo(data + u"abc"_s).isDir());
+  EXPECT_TRUE(QFileInfo(data + u"withbooks"_s).isDir());
 }
 
 TEST(ZtCleanup, TakesOnlyFoldersHoldingNothingButProgramFiles) {
   TempRoot r(false);
-  const QString data = r.File(u"data/"_qs);
-  const QString tpl = r.File(u"defzt/"_qs);
-  WriteFileBytes(tpl + u"dymb.mdb"_qs, "t");
+  const QString data = r.File(u"data/"_s);
+  const QString tpl = r.File(u"defzt/"_s);
+  WriteFileBytes(tpl + u"dymb.mdb"_s, "t");
   struct Case {
     const char16_t* folder;
     std::vector<const char16_t*> files;  // a name ending in '/' is a subfolder
@@ -283,11 +285,11 @@ TEST(ZtCleanup, TakesOnlyFoldersHoldingNothingButProgramFiles) {
     EXPECT_EQ(QFileInfo(data + name).isDir(), !c.deleted) << name.toStdString();
     EXPECT_EQ(kept.contains(name), !c.deleted) << name.toStdString();
   }
-  EXPECT_TRUE(QFileInfo::exists(data + u"mybackups/abc 2024-01-01 备份.ZvBak"_qs));
+  EXPECT_TRUE(QFileInfo::exists(data + u"mybackups/abc 2024-01-01 备份.ZvBak"_s));
 }
 
 TEST(ZtCleanup, RecognisesTheProgramsTemporaryNames) {
-  const QString made = QFileInfo(ProgramTempName(u"/tmp/x/data.mdb"_qs)).fileName();
+  const QString made = QFileInfo(ProgramTempName(u"/tmp/x/data.mdb"_s)).fileName();
   EXPECT_TRUE(IsProgramTempFile(made)) << made.toStdString();
   for (const char* name : {"Set.Ini.Ab12cD", "dg1.db.zzzzzz", ".data.mdb.ledger-tmp-12-ab"})
     EXPECT_TRUE(IsProgramTempFile(QString::fromLatin1(name))) << name;
@@ -297,52 +299,52 @@ TEST(ZtCleanup, RecognisesTheProgramsTemporaryNames) {
 
 TEST(ZtRecovery, PutsBackBooksLeftAsideAndRemovesStaleTemporaries) {
   TempRoot r(false);
-  const QString data = r.File(u"data/"_qs);
-  const QString dead = u"999999999"_qs;  // above any process id
+  const QString data = r.File(u"data/"_s);
+  const QString dead = u"999999999"_s;  // above any process id
   const QString live = QString::number(QCoreApplication::applicationPid());
-  QDir().mkpath(data + u"cut"_qs);
-  WriteFileBytes(data + u"cut/.data.mdb.old.ledger-tmp-"_qs + dead + u"-1a"_qs, "books");
-  WriteFileBytes(data + u"cut/.data.mdb.restore.ledger-tmp-"_qs + dead + u"-2b"_qs, "half");
-  QDir().mkpath(data + u"done"_qs);
-  WriteFileBytes(data + u"done/data.mdb"_qs, "new books");
-  WriteFileBytes(data + u"done/.data.mdb.old.ledger-tmp-"_qs + dead + u"-3c"_qs, "old books");
-  WriteFileBytes(data + u"done/.Set.Ini.ledger-tmp-"_qs + live + u"-4d"_qs, "being written");
-  WriteFileBytes(data + u"done/notes.txt"_qs, "mine");
+  QDir().mkpath(data + u"cut"_s);
+  WriteFileBytes(data + u"cut/.data.mdb.old.ledger-tmp-"_s + dead + u"-1a"_s, "books");
+  WriteFileBytes(data + u"cut/.data.mdb.restore.ledger-tmp-"_s + dead + u"-2b"_s, "half");
+  QDir().mkpath(data + u"done"_s);
+  WriteFileBytes(data + u"done/data.mdb"_s, "new books");
+  WriteFileBytes(data + u"done/.data.mdb.old.ledger-tmp-"_s + dead + u"-3c"_s, "old books");
+  WriteFileBytes(data + u"done/.Set.Ini.ledger-tmp-"_s + live + u"-4d"_s, "being written");
+  WriteFileBytes(data + u"done/notes.txt"_s, "mine");
   RecoverZtFolders(data);
-  EXPECT_EQ(ReadFileBytes(data + u"cut/data.mdb"_qs), QByteArray("books"));
-  EXPECT_EQ(QDir(data + u"cut"_qs).entryList(QDir::Files | QDir::Hidden), QStringList{u"data.mdb"_qs});
-  EXPECT_EQ(ReadFileBytes(data + u"done/data.mdb"_qs), QByteArray("new books"));
-  EXPECT_EQ(QDir(data + u"done"_qs).entryList(QDir::Files | QDir::Hidden),
-            (QStringList{u".Set.Ini.ledger-tmp-"_qs + live + u"-4d"_qs, u"data.mdb"_qs, u"notes.txt"_qs}));
+  EXPECT_EQ(ReadFileBytes(data + u"cut/data.mdb"_s), QByteArray("books"));
+  EXPECT_EQ(QDir(data + u"cut"_s).entryList(QDir::Files | QDir::Hidden), QStringList{u"data.mdb"_s});
+  EXPECT_EQ(ReadFileBytes(data + u"done/data.mdb"_s), QByteArray("new books"));
+  EXPECT_EQ(QDir(data + u"done"_s).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{u".Set.Ini.ledger-tmp-"_s + live + u"-4d"_s, u"data.mdb"_s, u"notes.txt"_s}));
 }
 
 // The chooser over real lists.
 class ChooserTest : public ZtFixture {};
 
 TEST_F(ChooserTest, ListsSelectsLastAndEnters) {
-  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
-  ASSERT_TRUE(Create(u"乙"_qs, u"def"_qs));
-  QDir().mkpath(AppInfo.DataPath + u"stray"_qs);
-  IniWriteString(kLastZangTaoKey, kZtxzSection, u"甲"_qs, AppInfo.IniFile);
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  ASSERT_TRUE(Create(u"乙"_s, u"def"_s));
+  QDir().mkpath(AppInfo.DataPath + u"stray"_s);
+  IniWriteString(kLastZangTaoKey, kZtxzSection, u"甲"_s, AppInfo.IniFile);
   ui.Clear();
   TFrmZangTaoXuanZe frm;
   frm.ChuShiZhi();
   EXPECT_EQ(frm.DbGrd1->RowCount(), 2);
-  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"stray"_qs));
+  EXPECT_FALSE(QFileInfo::exists(AppInfo.DataPath + u"stray"_s));
   ASSERT_GE(frm.DbGrd1->CurrentRow(), 0);
   frm.btn1Click();
   EXPECT_TRUE(frm.HadSelect);
-  EXPECT_EQ(ZtInfo.Name, u"甲"_qs);
-  EXPECT_EQ(ZtInfo.DirName, u"abc"_qs);
-  EXPECT_EQ(ZtInfo.Path, AppInfo.DataPath + u"abc/"_qs);
-  EXPECT_EQ(IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString()), u"甲"_qs);
+  EXPECT_EQ(ZtInfo.Name, u"甲"_s);
+  EXPECT_EQ(ZtInfo.DirName, u"abc"_s);
+  EXPECT_EQ(ZtInfo.Path, AppInfo.DataPath + u"abc/"_s);
+  EXPECT_EQ(IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString()), u"甲"_s);
 }
 
 TEST_F(ChooserTest, RowWithAnOddFolderIsNotEntered) {
-  for (const QString& dir : {u"../set"_qs, u".."_qs, u"a/b"_qs}) {
+  for (const QString& dir : {u"../set"_s, u".."_s, u"a/b"_s}) {
     dm->ConToZangTaoLieBiao();
-    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_qs);
-    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_qs, {dir});
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_s);
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_s, {dir});
     ZtInfo = TZtInfo();
     ui.Clear();
     TFrmZangTaoXuanZe frm;
@@ -350,14 +352,14 @@ TEST_F(ChooserTest, RowWithAnOddFolderIsNotEntered) {
     frm.DbGrd1->SetCurrentRow(0);
     frm.btn1Click();
     EXPECT_FALSE(frm.HadSelect) << dir.toStdString();
-    EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_qs);
+    EXPECT_EQ(ui.LastText(), u"连接到账套数据库失败！"_s);
     EXPECT_TRUE(ZtInfo.Path.isEmpty());
   }
 }
 
 TEST_F(ChooserTest, FirstSetSelectedWhenNoneIsRemembered) {
-  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
-  ASSERT_TRUE(Create(u"乙"_qs, u"def"_qs));
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  ASSERT_TRUE(Create(u"乙"_s, u"def"_s));
   ASSERT_TRUE(IniReadString(kLastZangTaoKey, kZtxzSection, AppInfo.IniFile, QString()).isEmpty());
   ui.Clear();
   TFrmZangTaoXuanZe frm;
@@ -366,31 +368,31 @@ TEST_F(ChooserTest, FirstSetSelectedWhenNoneIsRemembered) {
   EXPECT_EQ(frm.DbGrd1->SelectedRows(), QList<int>{0});
   QTest::mouseClick(frm.btn1, Qt::LeftButton);
   EXPECT_TRUE(frm.HadSelect);
-  EXPECT_EQ(ZtInfo.Name, u"甲"_qs);
+  EXPECT_EQ(ZtInfo.Name, u"甲"_s);
 }
 
 TEST_F(ChooserTest, NoSelectionAfterTheLastOneWasDeleted) {
-  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
-  IniWriteString(kLastZangTaoKey, kZtxzSection, u"已删除"_qs, AppInfo.IniFile);
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  IniWriteString(kLastZangTaoKey, kZtxzSection, u"已删除"_s, AppInfo.IniFile);
   TFrmZangTaoXuanZe frm;
   frm.ChuShiZhi();
   EXPECT_EQ(frm.DbGrd1->CurrentRow(), -1);
   frm.btn1Click();
   EXPECT_FALSE(frm.HadSelect);
-  EXPECT_EQ(ui.LastText(), u"没有登录的账套"_qs);
+  EXPECT_EQ(ui.LastText(), u"没有登录的账套"_s);
 }
 
 TEST_F(ChooserTest, DamagedListDeletesNoAccountSet) {
-  ASSERT_TRUE(Create(u"甲"_qs, u"abc"_qs));
-  QDir().mkpath(AppInfo.DataPath + u"stray"_qs);
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  QDir().mkpath(AppInfo.DataPath + u"stray"_s);
   dm->CloseDm();
-  WriteFileBytes(AppInfo.DataPath + u"main.mdb"_qs, "not a database");
+  WriteFileBytes(AppInfo.DataPath + u"main.mdb"_s, "not a database");
   ui.Clear();
   TFrmZangTaoXuanZe frm;
   frm.ChuShiZhi();
-  EXPECT_EQ(ui.LastText(), u"取得账套列表失败!"_qs);
-  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"abc/data.mdb"_qs).isFile());
-  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"stray"_qs).isDir());
+  EXPECT_EQ(ui.LastText(), u"取得账套列表失败!"_s);
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"abc/data.mdb"_s).isFile());
+  EXPECT_TRUE(QFileInfo(AppInfo.DataPath + u"stray"_s).isDir());
 }
 
 TEST(ZtDetail, DialogChecks) {
@@ -400,9 +402,9 @@ TEST(ZtDetail, DialogChecks) {
     QString name, dir, message;
   };
   const std::vector<Case> cases = {
-      {QString(), u"abc"_qs, u"账套名不能为空！"_qs},
-      {u"甲"_qs, u"  "_qs, u"账套文件夹不能为空！"_qs},
-      {u"甲"_qs, u"a_b"_qs, u"账套文件夹只能使用a-z字母加0-9数字组成，大小写不限！"_qs},
+      {QString(), u"abc"_s, u"账套名不能为空！"_s},
+      {u"甲"_s, u"  "_s, u"账套文件夹不能为空！"_s},
+      {u"甲"_s, u"a_b"_s, u"账套文件夹只能使用a-z字母加0-9数字组成，大小写不限！"_s},
   };
   for (const Case& c : cases) {
     TFrmZangTaoXinXi dlg;
@@ -413,12 +415,12 @@ TEST(ZtDetail, DialogChecks) {
     EXPECT_EQ(ui.LastText(), c.message);
   }
   TFrmZangTaoXinXi dlg;
-  dlg.Edtztm->setText(u" 甲 "_qs);
-  dlg.EdtZtwjj->setText(u"AbC9"_qs);
+  dlg.Edtztm->setText(u" 甲 "_s);
+  dlg.EdtZtwjj->setText(u"AbC9"_s);
   dlg.btn1Click();
   EXPECT_TRUE(dlg.HadSave);
-  EXPECT_EQ(dlg.Ztm(), u"甲"_qs);
-  EXPECT_EQ(dlg.Ztwjj(), u"abc9"_qs);
+  EXPECT_EQ(dlg.Ztm(), u"甲"_s);
+  EXPECT_EQ(dlg.Ztwjj(), u"abc9"_s);
 }
 
 }  // namespace

@@ -18,14 +18,16 @@
 #include <QToolButton>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class EntryFixture : public MdFixture {
  protected:
   void SetUp() override {
     MdFixture::SetUp();
     RegisterMasterDataForms();
     RegisterEntryForms();
-    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP1', '扳手', '8寸', '把')"_qs);
-    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP2', '螺丝', 'M6', '个')"_qs);
+    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP1', '扳手', '8寸', '把')"_s);
+    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP2', '螺丝', 'M6', '个')"_s);
   }
 
   // Created by class name, configured as a list opens it, shown and loaded.
@@ -71,12 +73,12 @@ class EntryFixture : public MdFixture {
     g->CommitEditor();
   }
   static void TypeRow(TMyStringGrid2* g, int row, const QString& spmc, const QString& xhgg, const QString& dw,
-                      const QString& sl, const QString& slCaption = u"数量"_qs) {
-    TypeCell(g, g->ColOfCaption(u"商品名称"_qs), row, spmc);
-    TypeCell(g, g->ColOfCaption(u"型号规格"_qs), row, xhgg);
-    TypeCell(g, g->ColOfCaption(u"单位"_qs), row, dw);
+                      const QString& sl, const QString& slCaption = u"数量"_s) {
+    TypeCell(g, g->ColOfCaption(u"商品名称"_s), row, spmc);
+    TypeCell(g, g->ColOfCaption(u"型号规格"_s), row, xhgg);
+    TypeCell(g, g->ColOfCaption(u"单位"_s), row, dw);
     TypeCell(g, g->ColOfCaption(slCaption), row, sl);
   }
   // Shown infos and questions since the last Clear, as one list.
-  QStringList Infos() const { return ui.Texts(u"info"_qs); }
+  QStringList Infos() const { return ui.Texts(u"info"_s); }
 };

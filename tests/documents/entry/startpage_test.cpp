@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class StartPageEntryTest : public EntryFixture {
@@ -67,7 +69,7 @@ TEST_F(StartPageEntryTest, EachWindowOpensAsDialogOrTabAsItsSectionSays) {
     EXPECT_FALSE(seenNumber.isEmpty());
 
     // "IsShowModal" off: a tab of the main window.
-    IniWriteBool(u"IsShowModal"_qs, section, false, ZtInfo.IniFile);
+    IniWriteBool(u"IsShowModal"_s, section, false, ZtInfo.IniFile);
     QTest::mouseClick(b, Qt::LeftButton);
     QTest::qWait(30);
     const QList<QWidget*> children = win->ChildForms();

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ListLike : public ListFixture {
@@ -17,11 +19,11 @@ class ListLike : public ListFixture {
     const std::pair<const char16_t*, const char16_t*> partners[] = {
         {u"Q1", u"五折50%商行"}, {u"Q2", u"A_B商行"}, {u"Q3", u"AxB商行"}, {u"Q4", u"反斜\\杠行"}};
     for (const auto& [id, name] : partners) {
-      Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values (%1, %2, 1, 1)"_qs.arg(
+      Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values (%1, %2, 1, 1)"_s.arg(
           QuotedStr(QString::fromUtf16(id)), QuotedStr(QString::fromUtf16(name))));
       lsh[QString::fromUtf16(id)] = AddXsd(QString::fromUtf16(id));
     }
-    AddXsd(u"P1"_qs);  // 甲公司
+    AddXsd(u"P1"_s);  // 甲公司
   }
   // The partners of the rows the list shows.
   QStringList Shown(TFrmDanJuGuanLiBase& w) {
@@ -41,13 +43,13 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {u"包含", u"%", {u"Q1"_qs}, 1},
-    {u"包含", u"_", {u"Q2"_qs}, 1},
-    {u"包含", u"A_B", {u"Q2"_qs}, 1},
-    {u"包含", u"\\", {u"Q4"_qs}, 1},
-    {u"包含", u"50%商", {u"Q1"_qs}, 1},
-    {u"不包含", u"%", {u"Q2"_qs, u"Q3"_qs, u"Q4"_qs}, 4},
-    {u"不包含", u"_", {u"Q1"_qs, u"Q3"_qs, u"Q4"_qs}, 4},
+    {u"包含", u"%", {u"Q1"_s}, 1},
+    {u"包含", u"_", {u"Q2"_s}, 1},
+    {u"包含", u"A_B", {u"Q2"_s}, 1},
+    {u"包含", u"\\", {u"Q4"_s}, 1},
+    {u"包含", u"50%商", {u"Q1"_s}, 1},
+    {u"不包含", u"%", {u"Q2"_s, u"Q3"_s, u"Q4"_s}, 4},
+    {u"不包含", u"_", {u"Q1"_s, u"Q3"_s, u"Q4"_s}, 4},
 };
 
 TEST_F(ListLike, FilterBlockMatchesPercentUnderscoreAndBackslashLiterally) {
@@ -66,7 +68,7 @@ TEST_F(ListLike, FilterBlockMatchesPercentUnderscoreAndBackslashLiterally) {
 
 TEST_F(ListLike, QuickFindMatchesPercentAndUnderscoreLiterally) {
   auto w = Open<TFrmXiaoSouDanGuanLi>();
-  w->cbb1->setCurrentIndex(w->cbb1->findText(u"往来单位"_qs));
+  w->cbb1->setCurrentIndex(w->cbb1->findText(u"往来单位"_s));
   ASSERT_GE(w->cbb1->currentIndex(), 0);
   for (const Case& c : kCases) {
     w->cbb2->setCurrentText(QString::fromUtf16(c.relation));

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // Stands in for an entry window: records how it was opened; the test's answer saves for it.
 class FakeXinXi : public TFrmBase {
   Q_OBJECT
@@ -36,8 +38,8 @@ class FakeChooser : public TFrmBase, public IDanJuMuBanXuanZe {
   FakeChooser(QWidget* parent, TMuBanXuanZeJieGuo jieGuo) : TFrmBase(parent), jieGuo_(jieGuo) {}
   void SetMuBanLeiXin(const QString& muBanLeiXin) override { LeiXin = muBanLeiXin; }
   TMuBanXuanZeJieGuo XuanZeJieGuo() const override { return jieGuo_; }
-  QString MuBanMin() const override { return u"样式"_qs; }
-  QString MubanFileName() const override { return u"/tmp/none.fr3"_qs; }
+  QString MuBanMin() const override { return u"样式"_s; }
+  QString MubanFileName() const override { return u"/tmp/none.fr3"_s; }
   static inline QString LeiXin;
 
  private:
@@ -61,11 +63,11 @@ class FakeDaYin : public TFrmBase, public IDanJuDaYin {
 class ListFixture : public MdFixture {
  public:
   static QString TradeSql(const QString& table, int djlx, const QString& wldwid, const QString& ywrq,
-                          const QString& djje = u"10"_qs) {
-    return u"insert into "_qs + table +
-           u"(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values ('||L|S|H||', '||D|J|B|H||', "_qs +
-           QuotedStr(wldwid) + u", '1', '1', "_qs + djje + u", 0, "_qs + QuotedStr(ywrq) + u", "_qs +
-           QString::number(djlx) + u")"_qs;
+                          const QString& djje = u"10"_s) {
+    return u"insert into "_s + table +
+           u"(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values ('||L|S|H||', '||D|J|B|H||', "_s +
+           QuotedStr(wldwid) + u", '1', '1', "_s + djje + u", 0, "_s + QuotedStr(ywrq) + u", "_s +
+           QString::number(djlx) + u")"_s;
   }
 
  protected:
@@ -83,9 +85,9 @@ class ListFixture : public MdFixture {
   void SetUp() override {
     MdFixture::SetUp();
     if (HasFatalFailure()) return;
-    Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values ('P1', '甲公司', 1, 1)"_qs);
-    Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values ('P2', 'O''Neil商行', 1, 1)"_qs);
-    Exec(u"insert into spzl(id, spmc, kcs) values ('G1', '商品一', 1000)"_qs);
+    Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values ('P1', '甲公司', 1, 1)"_s);
+    Exec(u"insert into wldwzl(id, dwmc, iskh, isgys) values ('P2', 'O''Neil商行', 1, 1)"_s);
+    Exec(u"insert into spzl(id, spmc, kcs) values ('G1', '商品一', 1000)"_s);
     AnswerModals([](QDialog*) {});  // no modal child ever waits for an operator
   }
   void TearDown() override {
@@ -120,7 +122,7 @@ class ListFixture : public MdFixture {
     FormRegistry::Register(daYinClass, [](const TFormArgs& a) -> QWidget* { return new FakeDaYin(a.Owner); });
   }
   // A document written through the data module; returns its serial key.
-  QString AddDoc(const QString& insert, const QStringList& more = {}, const QString& view = u"xsdzbst"_qs) {
+  QString AddDoc(const QString& insert, const QStringList& more = {}, const QString& view = u"xsdzbst"_s) {
     clock.AdvanceMs(3);
     QString err, lsh;
     TCommandInfo cmd;
@@ -130,9 +132,9 @@ class ListFixture : public MdFixture {
     while (dm->fCmdList.CmdCount() > 0) dm->fCmdList.DelFirstCommand();
     return lsh;
   }
-  QString AddXsd(const QString& wldwid = u"P1"_qs, const QString& ywrq = u"2024-3-5"_qs) {
-    return AddDoc(TradeSql(u"xsdzb"_qs, 4, wldwid, ywrq),
-                  {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 10, 10)"_qs});
+  QString AddXsd(const QString& wldwid = u"P1"_s, const QString& ywrq = u"2024-3-5"_s) {
+    return AddDoc(TradeSql(u"xsdzb"_s, 4, wldwid, ywrq),
+                  {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 10, 10)"_s});
   }
 
   template <typename T>
@@ -147,7 +149,7 @@ class ListFixture : public MdFixture {
   // The grid row of a document, -1 when not shown.
   static int RowOf(TFrmDanJuGuanLiBase& w, const QString& lsh) {
     for (int r = 0; r < w.CdsZb->RecordCount(); ++r)
-      if (w.CdsZb->ValueAt(r, w.CdsZb->FieldByName(u"lsh"_qs).Index()).toString() == lsh) return r;
+      if (w.CdsZb->ValueAt(r, w.CdsZb->FieldByName(u"lsh"_s).Index()).toString() == lsh) return r;
     return -1;
   }
 };

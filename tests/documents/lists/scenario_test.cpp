@@ -4,6 +4,8 @@
 #include "documents/listforms.h"
 #include "listfixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Kind {
@@ -22,41 +24,41 @@ class Scenario : public ListFixture {
     // Audited documents for the receipt and the payment to settle.
     QString err;
     settledXs = AddXsd();
-    ASSERT_TRUE(dm->dmDjsh(19, err, settledXs, u"xsdzb"_qs, Notice(Cmd::RecordModified), 1, {}));
-    settledCg = AddDoc(TradeSql(u"cgdzb"_qs, 1, u"P1"_qs, u"2024-3-5"_qs),
-                       {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 10, 10)"_qs},
-                       u"cgdzbst"_qs);
-    ASSERT_TRUE(dm->dmDjsh(37, err, settledCg, u"cgdzb"_qs, Notice(Cmd::RecordModified), 1, {}));
+    ASSERT_TRUE(dm->dmDjsh(19, err, settledXs, u"xsdzb"_s, Notice(Cmd::RecordModified), 1, {}));
+    settledCg = AddDoc(TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s),
+                       {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 10, 10)"_s},
+                       u"cgdzbst"_s);
+    ASSERT_TRUE(dm->dmDjsh(37, err, settledCg, u"cgdzb"_s, Notice(Cmd::RecordModified), 1, {}));
   }
 
   QStringList Snapshot() {
     QStringList out;
     for (const char* t : {"xsdzb", "xsdcb", "cgdzb", "cgdcb", "skdzb", "skdcb", "fkdzb", "fkdcb", "spckdzb",
                           "spckdcb", "sprkdzb", "sprkdcb", "ckpddzb", "ckpddcb", "spczdzb", "spczdcb", "SPCRKJL"})
-      out << QString::fromLatin1(t) + u'=' + First(u"select count(*) from "_qs + QString::fromLatin1(t)).toString();
-    out << u"kcs="_qs + Dec(u"select sum(kcs) from spzl"_qs).ToString();
-    out << u"ys="_qs + Dec(u"select sum(ysye) from wldwzl"_qs).ToString();
-    out << u"yf="_qs + Dec(u"select sum(yfye) from wldwzl"_qs).ToString();
-    out << u"yjje="_qs + Dec(u"select sum(yjje) from xsdzb"_qs).ToString() + u'/' +
-               Dec(u"select sum(yjje) from cgdzb"_qs).ToString();
+      out << QString::fromLatin1(t) + u'=' + First(u"select count(*) from "_s + QString::fromLatin1(t)).toString();
+    out << u"kcs="_s + Dec(u"select sum(kcs) from spzl"_s).ToString();
+    out << u"ys="_s + Dec(u"select sum(ysye) from wldwzl"_s).ToString();
+    out << u"yf="_s + Dec(u"select sum(yfye) from wldwzl"_s).ToString();
+    out << u"yjje="_s + Dec(u"select sum(yjje) from xsdzb"_s).ToString() + u'/' +
+               Dec(u"select sum(yjje) from cgdzb"_s).ToString();
     return out;
   }
 };
 
 QString Trade(const char* table, int djlx) {
-  return ListFixture::TradeSql(QString::fromLatin1(table), djlx, u"P1"_qs, u"2024-3-5"_qs);
+  return ListFixture::TradeSql(QString::fromLatin1(table), djlx, u"P1"_s, u"2024-3-5"_s);
 }
 
 TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
-  const QString detailXs = u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 2, 5, 10)"_qs;
-  const QString detailCg = u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 2, 5, 10)"_qs;
+  const QString detailXs = u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 2, 5, 10)"_s;
+  const QString detailCg = u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 2, 5, 10)"_s;
   auto stock = [](const char* master, const char* detail, const char* qty, const QString& extra = QString()) {
     return QStringList{
-        u"insert into "_qs + QString::fromLatin1(master) +
-            u"(lsh, djbh, jsrid, lryid, ywrq) values ('||L|S|H||', '||D|J|B|H||', '1', '1', '2024-3-5')"_qs,
-        u"insert into "_qs + QString::fromLatin1(detail) + u"(lsh, xh, spid, "_qs + QString::fromLatin1(qty) +
-            (extra.isEmpty() ? QString() : u", lx"_qs) + u") values ('||L|S|H||', 1, 'G1', 3"_qs +
-            (extra.isEmpty() ? QString() : u", "_qs + extra) + u")"_qs};
+        u"insert into "_s + QString::fromLatin1(master) +
+            u"(lsh, djbh, jsrid, lryid, ywrq) values ('||L|S|H||', '||D|J|B|H||', '1', '1', '2024-3-5')"_s,
+        u"insert into "_s + QString::fromLatin1(detail) + u"(lsh, xh, spid, "_s + QString::fromLatin1(qty) +
+            (extra.isEmpty() ? QString() : u", lx"_s) + u") values ('||L|S|H||', 1, 'G1', 3"_s +
+            (extra.isEmpty() ? QString() : u", "_s + extra) + u")"_s};
   };
   const Kind kinds[] = {
       {u"TFrmXiaoSouDanGuanLi", u"TFrmXiaoSouDanXinXi", {Trade("xsdzb", 4), detailXs}},
@@ -68,18 +70,18 @@ TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
       {u"TFrmSouKuanDanGuanLi",
        u"TFrmSouKuanDanXinXi",
        {u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, ssje, dzje, ywrq) values ('||L|S|H||', '||D|J|B|H||', "
-        u"'P1', '1', '1', 4, 4, '2024-3-5')"_qs,
-        u"insert into skdcb(lsh, xh, xsdlsh, skje) values ('||L|S|H||', 1, '"_qs + settledXs + u"', 4)"_qs}},
+        u"'P1', '1', '1', 4, 4, '2024-3-5')"_s,
+        u"insert into skdcb(lsh, xh, xsdlsh, skje) values ('||L|S|H||', 1, '"_s + settledXs + u"', 4)"_s}},
       {u"TFrmFuKuanDanGuanLi",
        u"TFrmFuKuanDanXinXi",
        {u"insert into fkdzb(lsh, djbh, wldwid, jsrid, lryid, sfje, dzje, ywrq) values ('||L|S|H||', '||D|J|B|H||', "
-        u"'P1', '1', '1', 4, 4, '2024-3-5')"_qs,
-        u"insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('||L|S|H||', 1, '"_qs + settledCg + u"', 4)"_qs}},
+        u"'P1', '1', '1', 4, 4, '2024-3-5')"_s,
+        u"insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('||L|S|H||', 1, '"_s + settledCg + u"', 4)"_s}},
       {u"TFrmSangPinCuKuDanGuanLi", u"TFrmSangPinCuKuDanXinXi", stock("spckdzb", "spckdcb", "sl")},
       {u"TFrmSangPinRuKuDanGuanLi", u"TFrmSangPinRuKuDanXinXi", stock("sprkdzb", "sprkdcb", "sl")},
       {u"TFrmCangKuPanDianDanGuanLi", u"TFrmCangKuPanDianDanXinXi", stock("ckpddzb", "ckpddcb", "sysl")},
       {u"TFrmSangPinCaiZhuangDanGuanLi", u"TFrmSangPinCaiZhuangDanXinXi",
-       stock("spczdzb", "spczdcb", "sl", u"1"_qs)},
+       stock("spczdzb", "spczdcb", "sl", u"1"_s)},
   };
   RegisterListForms();
   const QStringList before = Snapshot();
@@ -98,7 +100,7 @@ TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
       cmd.CtrlFormHandle = f->CmdFormHwnd;
       QString err, lsh;
       clock.AdvanceMs(3);
-      ASSERT_TRUE(dm->dmDjbcA(k.sqls, {u"select * from "_qs + view + u" where lsh = '||L|S|H||'"_qs},
+      ASSERT_TRUE(dm->dmDjbcA(k.sqls, {u"select * from "_s + view + u" where lsh = '||L|S|H||'"_s},
                               QxPos::Document(info->Document, QxPos::Add), cmd, view, err, lsh))
           << err.toStdString();
     });
@@ -112,25 +114,25 @@ TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
     w->AddDanJu();
     Broadcast();
     ASSERT_EQ(w->fRecordCount, start + 1);
-    const QString djbh = First(u"select first 1 djbh from "_qs + view + u" order by lsh desc"_qs).toString();
+    const QString djbh = First(u"select first 1 djbh from "_s + view + u" order by lsh desc"_s).toString();
     ASSERT_FALSE(djbh.isEmpty());
     // Found by its number, then audited, un-audited and deleted from the list.
-    w->cbb1->setCurrentIndex(w->cbb1->findData(u"DJBH"_qs));
-    w->cbb2->setCurrentText(u"等于"_qs);
+    w->cbb1->setCurrentIndex(w->cbb1->findData(u"DJBH"_s));
+    w->cbb2->setCurrentText(u"等于"_s);
     w->Edt1->setText(djbh);
     w->DoFind();
     ASSERT_EQ(w->fRecordCount, 1);
     w->AuditDanJu(true);
-    EXPECT_EQ(ui.LastText(), u"单据审核成功！"_qs);
+    EXPECT_EQ(ui.LastText(), u"单据审核成功！"_s);
     Broadcast();
-    EXPECT_EQ(w->CurrentValue(u"ysh"_qs).toInt(), 1);
+    EXPECT_EQ(w->CurrentValue(u"ysh"_s).toInt(), 1);
     w->AuditDanJu(false);
-    EXPECT_EQ(ui.LastText(), u"单据反审成功！"_qs);
+    EXPECT_EQ(ui.LastText(), u"单据反审成功！"_s);
     Broadcast();
-    EXPECT_EQ(w->CurrentValue(u"ysh"_qs).toInt(), 0);
+    EXPECT_EQ(w->CurrentValue(u"ysh"_s).toInt(), 0);
     ui.yesNoAnswers = {kIdYes};
     w->DeleteDanJu();
-    EXPECT_EQ(ui.LastText(), u"单据删除成功！"_qs);
+    EXPECT_EQ(ui.LastText(), u"单据删除成功！"_s);
     Broadcast();
     EXPECT_EQ(w->fRecordCount, 0);
     w->close();

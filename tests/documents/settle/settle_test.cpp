@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SettleTest : public MdFixture {
@@ -25,27 +27,27 @@ class SettleTest : public MdFixture {
     RegisterMasterDataForms();
     RegisterTradeForms();
     RegisterSettlementForms();
-    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('G1', '扳手', '8寸', '把')"_qs);
-    Exec(u"insert into wldwzl (id, dwmc, iskh, isgys) values ('P1', 'O''Neil商行', 1, 1)"_qs);
-    Exec(u"insert into wldwzl (id, dwmc, iskh, isgys) values ('P2', '乙', 1, 1)"_qs);
+    Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('G1', '扳手', '8寸', '把')"_s);
+    Exec(u"insert into wldwzl (id, dwmc, iskh, isgys) values ('P1', 'O''Neil商行', 1, 1)"_s);
+    Exec(u"insert into wldwzl (id, dwmc, iskh, isgys) values ('P2', '乙', 1, 1)"_s);
   }
 
   // A trading document of `djlx` for the partner with one goods row; audited when asked.
   QString Doc(const QString& table, int djlx, const QString& wldwid, const QDate& ywrq, const char* amount,
               bool audit) {
     TGouXiaoDoc d;
-    d.zTbName = table + u"zb"_qs;
-    d.cTbName = table + u"cb"_qs;
+    d.zTbName = table + u"zb"_s;
+    d.cTbName = table + u"cb"_s;
     d.wldwid = wldwid;
     d.jsrid = CurrentUser.ID;
     d.lryid = CurrentUser.ID;
     d.ywrq = ywrq;
     d.djlx = djlx;
     d.djje = D(amount);
-    d.rows = {{u"G1"_qs, D(amount), D("1"), D(amount), {}}};
+    d.rows = {{u"G1"_s, D(amount), D("1"), D(amount), {}}};
     QString err, lsh;
     clock.AdvanceMs(11);
-    const QString view = djlx == 5 ? u"Xsthdzbst"_qs : table == u"xsd"_qs ? u"Xsdzbst"_qs : u"Cgdzbst"_qs;
+    const QString view = djlx == 5 ? u"Xsthdzbst"_s : table == u"xsd"_s ? u"Xsdzbst"_s : u"Cgdzbst"_s;
     EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, view, err, lsh)) << err.toStdString();
     if (audit) EXPECT_TRUE(dm->dmDjsh(2, err, lsh, d.zTbName, TCommandInfo{}, 1, {})) << err.toStdString();
     return lsh;
@@ -75,7 +77,7 @@ class SettleTest : public MdFixture {
 
   QString Scalar(const QString& sql) {
     const DataPacket p = Q(sql);
-    if (p.RowCount() == 0) return u"none"_qs;
+    if (p.RowCount() == 0) return u"none"_s;
     const QVariant v = p.rows[0].value(0);
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().ToString();
     return v.toString();
@@ -84,87 +86,87 @@ class SettleTest : public MdFixture {
   QStringList Column(TMyStringGrid2* g, const QString& caption) {
     QStringList out;
     for (int r = 1; r < g->RowCount(); ++r) {
-      if (!g->GetCellValue(u"业务单号"_qs, r).isEmpty()) out << g->GetCellValue(caption, r);
+      if (!g->GetCellValue(u"业务单号"_s, r).isEmpty()) out << g->GetCellValue(caption, r);
     }
     return out;
   }
 };
 
 TEST_F(SettleTest, ReceiptAgainstTwoSalesAndAReturnWithADiscount) {
-  const QString s1 = Doc(u"xsd"_qs, 4, u"P1"_qs, QDate(2024, 3, 1), "80", true);
-  const QString ret = Doc(u"xsd"_qs, 5, u"P1"_qs, QDate(2024, 3, 2), "30", true);
-  const QString s2 = Doc(u"xsd"_qs, 4, u"P1"_qs, QDate(2024, 3, 3), "60", true);
-  Doc(u"xsd"_qs, 4, u"P1"_qs, QDate(2024, 3, 4), "999", false);  // unaudited: never offered
-  Doc(u"xsd"_qs, 4, u"P2"_qs, QDate(2024, 3, 1), "5", true);     // another partner
-  ASSERT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_qs), u"110"_qs);
+  const QString s1 = Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 1), "80", true);
+  const QString ret = Doc(u"xsd"_s, 5, u"P1"_s, QDate(2024, 3, 2), "30", true);
+  const QString s2 = Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 3), "60", true);
+  Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 4), "999", false);  // unaudited: never offered
+  Doc(u"xsd"_s, 4, u"P2"_s, QDate(2024, 3, 1), "5", true);     // another partner
+  ASSERT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_s), u"110"_s);
 
-  auto w = Open(u"TFrmSouKuanDanXinXi"_qs, XsMode::Add);
+  auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
   ASSERT_TRUE(w);
-  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_qs);
-  Type(w->EdtShiSouJinE, u"90"_qs);
-  Type(w->EdtYouHuiJinE, u"10"_qs);
-  EXPECT_EQ(w->EdtDiZangJinE->text(), u"100.00"_qs);
+  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_s);
+  Type(w->EdtShiSouJinE, u"90"_s);
+  Type(w->EdtYouHuiJinE, u"10"_s);
+  EXPECT_EQ(w->EdtDiZangJinE->text(), u"100.00"_s);
   QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
   // In date order; pass 1 puts the return's balance, pass 2 spreads 130 over 80 and 60.
-  EXPECT_EQ(Column(w->StrGrd1, u"单据类型"_qs), (QStringList{u"销售出库单"_qs, u"销售退货入库单"_qs, u"销售出库单"_qs}));
-  EXPECT_EQ(Column(w->StrGrd1, u"应收余额"_qs), (QStringList{u"80.00"_qs, u"-30.00"_qs, u"60.00"_qs}));
-  EXPECT_EQ(Column(w->StrGrd1, u"本次收款"_qs), (QStringList{u"80.00"_qs, u"-30.00"_qs, u"50.00"_qs}));
-  EXPECT_EQ(w->EdtKeXiaoYuE->text(), u"0.00"_qs);
+  EXPECT_EQ(Column(w->StrGrd1, u"单据类型"_s), (QStringList{u"销售出库单"_s, u"销售退货入库单"_s, u"销售出库单"_s}));
+  EXPECT_EQ(Column(w->StrGrd1, u"应收余额"_s), (QStringList{u"80.00"_s, u"-30.00"_s, u"60.00"_s}));
+  EXPECT_EQ(Column(w->StrGrd1, u"本次收款"_s), (QStringList{u"80.00"_s, u"-30.00"_s, u"50.00"_s}));
+  EXPECT_EQ(w->EdtKeXiaoYuE->text(), u"0.00"_s);
 
   ui.Clear();
   QTest::mouseClick(w->btn3, Qt::LeftButton);  // 保存/审核
   QApplication::processEvents();
-  const QString lsh = Scalar(u"select lsh from skdzb"_qs);
-  ASSERT_NE(lsh, u"none"_qs) << ui.Texts(u"info"_qs).join(u" | "_qs).toStdString();
-  EXPECT_EQ(Scalar(u"select ssje from skdzb"_qs), u"90"_qs);
-  EXPECT_EQ(Scalar(u"select dzje from skdzb"_qs), u"100"_qs);
-  EXPECT_EQ(Scalar(u"select count(*) from skdcb where lsh = '%1'"_qs.arg(lsh)), u"3"_qs);
-  EXPECT_EQ(Scalar(u"select skje from skdcb where xsdlsh = '%1'"_qs.arg(s2)), u"50"_qs);
-  EXPECT_EQ(Scalar(u"select ysh from skdzb"_qs), u"1"_qs);
-  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_qs.arg(s1)), u"80"_qs);
-  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_qs.arg(s2)), u"50"_qs);
-  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_qs.arg(ret)), u"30"_qs);
-  EXPECT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_qs), u"10"_qs);
+  const QString lsh = Scalar(u"select lsh from skdzb"_s);
+  ASSERT_NE(lsh, u"none"_s) << ui.Texts(u"info"_s).join(u" | "_s).toStdString();
+  EXPECT_EQ(Scalar(u"select ssje from skdzb"_s), u"90"_s);
+  EXPECT_EQ(Scalar(u"select dzje from skdzb"_s), u"100"_s);
+  EXPECT_EQ(Scalar(u"select count(*) from skdcb where lsh = '%1'"_s.arg(lsh)), u"3"_s);
+  EXPECT_EQ(Scalar(u"select skje from skdcb where xsdlsh = '%1'"_s.arg(s2)), u"50"_s);
+  EXPECT_EQ(Scalar(u"select ysh from skdzb"_s), u"1"_s);
+  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_s.arg(s1)), u"80"_s);
+  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_s.arg(s2)), u"50"_s);
+  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_s.arg(ret)), u"30"_s);
+  EXPECT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_s), u"10"_s);
 
   // Un-auditing the receipt puts every settled amount and the balance back.
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(2, err, lsh, u"skdzb"_qs, TCommandInfo{}, 2, {})) << err.toStdString();
-  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_qs.arg(s1)), u"0"_qs);
-  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_qs.arg(ret)), u"0"_qs);
-  EXPECT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_qs), u"110"_qs);
+  ASSERT_TRUE(dm->dmDjsh(2, err, lsh, u"skdzb"_s, TCommandInfo{}, 2, {})) << err.toStdString();
+  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_s.arg(s1)), u"0"_s);
+  EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_s.arg(ret)), u"0"_s);
+  EXPECT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_s), u"110"_s);
 
   // Opened again to modify: the discount is derived, the rows come back.
   w.reset();
-  auto m = Open(u"TFrmSouKuanDanXinXi"_qs, XsMode::Modify, lsh);
+  auto m = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Modify, lsh);
   ASSERT_TRUE(m);
-  EXPECT_EQ(m->EdtYouHuiJinE->text(), u"10.00"_qs);
-  EXPECT_EQ(Column(m->StrGrd1, u"本次收款"_qs), (QStringList{u"80.00"_qs, u"-30.00"_qs, u"50.00"_qs}));
+  EXPECT_EQ(m->EdtYouHuiJinE->text(), u"10.00"_s);
+  EXPECT_EQ(Column(m->StrGrd1, u"本次收款"_s), (QStringList{u"80.00"_s, u"-30.00"_s, u"50.00"_s}));
 }
 
 TEST_F(SettleTest, RowChecksRefuseAndWriteNothing) {
-  Doc(u"xsd"_qs, 4, u"P1"_qs, QDate(2024, 3, 1), "80", true);
-  Doc(u"xsd"_qs, 4, u"P1"_qs, QDate(2024, 3, 2), "60", true);
-  auto w = Open(u"TFrmSouKuanDanXinXi"_qs, XsMode::Add);
+  Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 1), "80", true);
+  Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 2), "60", true);
+  auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
   ASSERT_TRUE(w);
-  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_qs);
-  Type(w->EdtShiSouJinE, u"100"_qs);
+  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_s);
+  Type(w->EdtShiSouJinE, u"100"_s);
   QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
   TMyStringGrid2* g = w->StrGrd1;
-  const int bc = g->ColOfCaption(u"本次收款"_qs);
+  const int bc = g->ColOfCaption(u"本次收款"_s);
   struct Case {
     std::function<void()> change;
     QString message;
   } cases[] = {
-      {[&] { g->SetCells(bc, 1, u"70"_qs); }, u"尚有部分销账金额未分配！"_qs},
-      {[&] { g->SetCells(bc, 2, u"60.01"_qs); }, u"第2行本次收款和应收余额不相符合！"_qs},
-      {[&] { g->SetCells(bc, 1, u"-1"_qs); }, u"第1行本次收款和应收余额不相符合！"_qs},
-      {[&] { g->SetCells(bc, 1, u"0"_qs); g->SetCells(bc, 2, u"0"_qs); }, u"至少有一条收款记录！"_qs},
-      {[&] { g->SetCells(bc, 1, u"80"_qs); g->SetCells(bc, 2, u"30"_qs); },
-       u"销账金额分配错误，应收单据本次收款总额已大于销账金额！"_qs},
+      {[&] { g->SetCells(bc, 1, u"70"_s); }, u"尚有部分销账金额未分配！"_s},
+      {[&] { g->SetCells(bc, 2, u"60.01"_s); }, u"第2行本次收款和应收余额不相符合！"_s},
+      {[&] { g->SetCells(bc, 1, u"-1"_s); }, u"第1行本次收款和应收余额不相符合！"_s},
+      {[&] { g->SetCells(bc, 1, u"0"_s); g->SetCells(bc, 2, u"0"_s); }, u"至少有一条收款记录！"_s},
+      {[&] { g->SetCells(bc, 1, u"80"_s); g->SetCells(bc, 2, u"30"_s); },
+       u"销账金额分配错误，应收单据本次收款总额已大于销账金额！"_s},
       {[&] {
-         g->SetCellValue(u"业务单号"_qs, 2, g->GetCellValue(u"业务单号"_qs, 1).toLower());
+         g->SetCellValue(u"业务单号"_s, 2, g->GetCellValue(u"业务单号"_s, 1).toLower());
        },
-       u"第2行重复！"_qs},
+       u"第2行重复！"_s},
   };
   for (const Case& c : cases) {
     QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
@@ -172,49 +174,49 @@ TEST_F(SettleTest, RowChecksRefuseAndWriteNothing) {
     ui.Clear();
     QTest::mouseClick(w->btn1, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(ui.Texts(u"info"_qs).contains(c.message)) << c.message.toStdString() << " got "
-                                                          << ui.Texts(u"info"_qs).join(u" | "_qs).toStdString();
-    EXPECT_EQ(Scalar(u"select count(*) from skdzb"_qs), u"0"_qs);
+    EXPECT_TRUE(ui.Texts(u"info"_s).contains(c.message)) << c.message.toStdString() << " got "
+                                                          << ui.Texts(u"info"_s).join(u" | "_s).toStdString();
+    EXPECT_EQ(Scalar(u"select count(*) from skdzb"_s), u"0"_s);
   }
 }
 
 TEST_F(SettleTest, ADocumentAuditedAwayAfterTheRefreshIsRefused) {
-  const QString s1 = Doc(u"xsd"_qs, 4, u"P1"_qs, QDate(2024, 3, 1), "80", true);
-  auto w = Open(u"TFrmSouKuanDanXinXi"_qs, XsMode::Add);
+  const QString s1 = Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 1), "80", true);
+  auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
   ASSERT_TRUE(w);
-  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_qs);
-  Type(w->EdtShiSouJinE, u"80"_qs);
+  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_s);
+  Type(w->EdtShiSouJinE, u"80"_s);
   QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(2, err, s1, u"xsdzb"_qs, TCommandInfo{}, 2, {})) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjsh(2, err, s1, u"xsdzb"_s, TCommandInfo{}, 2, {})) << err.toStdString();
   ui.Clear();
   QTest::mouseClick(w->btn1, Qt::LeftButton);
   QApplication::processEvents();
-  ASSERT_FALSE(ui.Texts(u"info"_qs).isEmpty());
-  EXPECT_TRUE(ui.Texts(u"info"_qs).front().endsWith(u" 的单据尚未审核！"_qs)) << ui.Texts(u"info"_qs).front().toStdString();
-  EXPECT_EQ(Scalar(u"select count(*) from skdzb"_qs), u"0"_qs);
+  ASSERT_FALSE(ui.Texts(u"info"_s).isEmpty());
+  EXPECT_TRUE(ui.Texts(u"info"_s).front().endsWith(u" 的单据尚未审核！"_s)) << ui.Texts(u"info"_s).front().toStdString();
+  EXPECT_EQ(Scalar(u"select count(*) from skdzb"_s), u"0"_s);
 }
 
 TEST_F(SettleTest, PaymentTwinOnPurchases) {
-  const QString c1 = Doc(u"cgd"_qs, 1, u"P1"_qs, QDate(2024, 3, 1), "50", true);
-  const QString c2 = Doc(u"cgd"_qs, 1, u"P1"_qs, QDate(2024, 3, 5), "40", true);
-  ASSERT_EQ(Scalar(u"select yfye from wldwzl where id = 'P1'"_qs), u"90"_qs);
-  auto w = Open(u"TFrmFuKuanDanXinXi"_qs, XsMode::Add);
+  const QString c1 = Doc(u"cgd"_s, 1, u"P1"_s, QDate(2024, 3, 1), "50", true);
+  const QString c2 = Doc(u"cgd"_s, 1, u"P1"_s, QDate(2024, 3, 5), "40", true);
+  ASSERT_EQ(Scalar(u"select yfye from wldwzl where id = 'P1'"_s), u"90"_s);
+  auto w = Open(u"TFrmFuKuanDanXinXi"_s, XsMode::Add);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->windowTitle().left(7), u"付款结算单信息"_qs);
-  ASSERT_EQ(w->EdtShiSouJinE->objectName(), u"EdtShiFuJinE"_qs);
-  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_qs);
-  Type(w->EdtShiSouJinE, u"70"_qs);
+  EXPECT_EQ(w->windowTitle().left(7), u"付款结算单信息"_s);
+  ASSERT_EQ(w->EdtShiSouJinE->objectName(), u"EdtShiFuJinE"_s);
+  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_s);
+  Type(w->EdtShiSouJinE, u"70"_s);
   QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
-  EXPECT_EQ(Column(w->StrGrd1, u"本次付款"_qs), (QStringList{u"50.00"_qs, u"20.00"_qs}));
+  EXPECT_EQ(Column(w->StrGrd1, u"本次付款"_s), (QStringList{u"50.00"_s, u"20.00"_s}));
   ui.Clear();
   QTest::mouseClick(w->btn3, Qt::LeftButton);
   QApplication::processEvents();
-  ASSERT_EQ(Scalar(u"select count(*) from fkdcb"_qs), u"2"_qs) << ui.Texts(u"info"_qs).join(u" | "_qs).toStdString();
-  EXPECT_EQ(Scalar(u"select sfje from fkdzb"_qs), u"70"_qs);
-  EXPECT_EQ(Scalar(u"select yjje from cgdzb where lsh = '%1'"_qs.arg(c1)), u"50"_qs);
-  EXPECT_EQ(Scalar(u"select yjje from cgdzb where lsh = '%1'"_qs.arg(c2)), u"20"_qs);
-  EXPECT_EQ(Scalar(u"select yfye from wldwzl where id = 'P1'"_qs), u"20"_qs);
+  ASSERT_EQ(Scalar(u"select count(*) from fkdcb"_s), u"2"_s) << ui.Texts(u"info"_s).join(u" | "_s).toStdString();
+  EXPECT_EQ(Scalar(u"select sfje from fkdzb"_s), u"70"_s);
+  EXPECT_EQ(Scalar(u"select yjje from cgdzb where lsh = '%1'"_s.arg(c1)), u"50"_s);
+  EXPECT_EQ(Scalar(u"select yjje from cgdzb where lsh = '%1'"_s.arg(c2)), u"20"_s);
+  EXPECT_EQ(Scalar(u"select yfye from wldwzl where id = 'P1'"_s), u"20"_s);
 }
 
 }  // namespace

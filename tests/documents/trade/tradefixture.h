@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include "foundation/core/inifile.h"
 
+using namespace Qt::StringLiterals;
+
 class TradeFixture : public EntryFixture {
  protected:
   void SetUp() override {
@@ -27,10 +29,10 @@ class TradeFixture : public EntryFixture {
     QString err;
     for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
       ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) << err.toStdString();
-    Exec(u"update spzl set jj = 8, sj = 12.5 where id = 'SP1'"_qs);
-    Exec(u"update spzl set jj = 1, sj = 2 where id = 'SP2'"_qs);
-    Exec(u"insert into wldwzl(id, dwmc, iskh, lxr) values ('P1', '甲公司', 1, '老甲')"_qs);
-    Exec(u"insert into wldwzl(id, dwmc, isgys) values ('P2', '乙公司', 1)"_qs);
+    Exec(u"update spzl set jj = 8, sj = 12.5 where id = 'SP1'"_s);
+    Exec(u"update spzl set jj = 1, sj = 2 where id = 'SP2'"_s);
+    Exec(u"insert into wldwzl(id, dwmc, iskh, lxr) values ('P1', '甲公司', 1, '老甲')"_s);
+    Exec(u"insert into wldwzl(id, dwmc, isgys) values ('P2', '乙公司', 1)"_s);
     dm->fCmdList.DelFirstCommand();
   }
 
@@ -60,7 +62,7 @@ class TradeFixture : public EntryFixture {
     d.djje = d.rows[0].je;
     QString err, lsh;
     clock.AdvanceMs(3);
-    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, zb + u"st"_qs, err, lsh)) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, zb + u"st"_s, err, lsh)) << err.toStdString();
     EXPECT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
     return lsh;
   }

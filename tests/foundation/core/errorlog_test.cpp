@@ -8,14 +8,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList Lines(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   QString t = QString::fromUtf8(f.readAll());
-  if (t.endsWith(u"\r\n"_qs)) t.chop(2);
-  return t.split(u"\r\n"_qs);
+  if (t.endsWith(u"\r\n"_s)) t.chop(2);
+  return t.split(u"\r\n"_s);
 }
 
 void WriteLines(const QString& path, int count) {
@@ -28,19 +30,19 @@ TEST(ErrorLog, NewestFirstAndCutTo100Lines) {
   QTemporaryDir tmp;
   FixedClock clock(QDateTime(QDate(2026, 3, 4), QTime(13, 23, 5)));
   SetClock(&clock);
-  const QString log = tmp.path() + u"/Log.txt"_qs;
+  const QString log = tmp.path() + u"/Log.txt"_s;
 
   for (int before : {150, 100, 0}) {
     QFile::remove(log);
     if (before) WriteLines(log, before);
-    WriteErrorLog(u"查询失败"_qs, log, 201101261431);
+    WriteErrorLog(u"查询失败"_s, log, 201101261431);
     const QStringList lines = Lines(log);
     ASSERT_EQ(lines.size(), std::min(before, 100) + 2) << before;
-    EXPECT_EQ(lines[0], u"2026-03-04 13:23:05 错误号：201101261431"_qs);
-    EXPECT_EQ(lines[1], u"    错误内容：查询失败"_qs);
+    EXPECT_EQ(lines[0], u"2026-03-04 13:23:05 错误号：201101261431"_s);
+    EXPECT_EQ(lines[1], u"    错误内容：查询失败"_s);
     if (before) {
-      EXPECT_EQ(lines[2], u"line 0"_qs);
-      EXPECT_EQ(lines.last(), u"line 99"_qs);
+      EXPECT_EQ(lines[2], u"line 0"_s);
+      EXPECT_EQ(lines.last(), u"line 99"_s);
     }
   }
   SetClock(nullptr);
@@ -50,10 +52,10 @@ TEST(ErrorLog, ShowErrorAndLogShowsNumberAndLogsDetail) {
   QTemporaryDir tmp;
   ScriptedOperatorUi ui;
   ScopedOperatorUi scope(&ui);
-  const QString log = tmp.path() + u"/Log.txt"_qs;
-  ShowErrorAndLog(u"数据库查询失败！"_qs, u"detail ML:select 1"_qs, log, 201101261431);
-  ASSERT_EQ(ui.Texts(u"error"_qs), QStringList{u"数据库查询失败！错误号为：201101261431"_qs});
-  EXPECT_EQ(Lines(log).value(1), u"    错误内容：detail ML:select 1"_qs);
+  const QString log = tmp.path() + u"/Log.txt"_s;
+  ShowErrorAndLog(u"数据库查询失败！"_s, u"detail ML:select 1"_s, log, 201101261431);
+  ASSERT_EQ(ui.Texts(u"error"_s), QStringList{u"数据库查询失败！错误号为：201101261431"_s});
+  EXPECT_EQ(Lines(log).value(1), u"    错误内容：detail ML:select 1"_s);
 }
 
 }  // namespace

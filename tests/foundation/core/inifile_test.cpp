@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString ReadAll(const QString& path) {
@@ -15,74 +17,74 @@ QString ReadAll(const QString& path) {
 
 TEST(Ini, ReadsDefaultsAndValues) {
   QTemporaryDir tmp;
-  const QString file = tmp.path() + u"/Set.Ini"_qs;
+  const QString file = tmp.path() + u"/Set.Ini"_s;
   // Missing file: defaults.
-  EXPECT_EQ(IniReadString(u"k"_qs, u"s"_qs, file, u"def"_qs), u"def"_qs);
-  EXPECT_EQ(IniReadInteger(u"k"_qs, u"s"_qs, file, 7), 7);
-  EXPECT_TRUE(IniReadBool(u"k"_qs, u"s"_qs, file, true));
+  EXPECT_EQ(IniReadString(u"k"_s, u"s"_s, file, u"def"_s), u"def"_s);
+  EXPECT_EQ(IniReadInteger(u"k"_s, u"s"_s, file, 7), 7);
+  EXPECT_TRUE(IniReadBool(u"k"_s, u"s"_s, file, true));
 
-  IniWriteString(u"Name"_qs, u"Main"_qs, u"中文账套"_qs, file);
-  IniWriteString(u"Num"_qs, u"Main"_qs, u"abc"_qs, file);
-  IniWriteString(u"List"_qs, u"Main"_qs, u"a,b,"_qs, file);
-  IniWriteInteger(u"Width"_qs, u"Other"_qs, 640, file);
-  IniWriteBool(u"On"_qs, u"Other"_qs, true, file);
+  IniWriteString(u"Name"_s, u"Main"_s, u"中文账套"_s, file);
+  IniWriteString(u"Num"_s, u"Main"_s, u"abc"_s, file);
+  IniWriteString(u"List"_s, u"Main"_s, u"a,b,"_s, file);
+  IniWriteInteger(u"Width"_s, u"Other"_s, 640, file);
+  IniWriteBool(u"On"_s, u"Other"_s, true, file);
 
-  EXPECT_EQ(IniReadString(u"name"_qs, u"MAIN"_qs, file, QString()), u"中文账套"_qs);
-  EXPECT_EQ(IniReadInteger(u"Num"_qs, u"Main"_qs, file, 5), 5);  // "abc" is not a number
-  EXPECT_EQ(IniReadString(u"List"_qs, u"Main"_qs, file, QString()), u"a,b,"_qs);
-  EXPECT_EQ(IniReadInteger(u"width"_qs, u"other"_qs, file, 0), 640);
-  EXPECT_TRUE(IniReadBool(u"On"_qs, u"Other"_qs, file, false));
-  EXPECT_EQ(IniReadString(u"Missing"_qs, u"Main"_qs, file, u"d"_qs), u"d"_qs);
+  EXPECT_EQ(IniReadString(u"name"_s, u"MAIN"_s, file, QString()), u"中文账套"_s);
+  EXPECT_EQ(IniReadInteger(u"Num"_s, u"Main"_s, file, 5), 5);  // "abc" is not a number
+  EXPECT_EQ(IniReadString(u"List"_s, u"Main"_s, file, QString()), u"a,b,"_s);
+  EXPECT_EQ(IniReadInteger(u"width"_s, u"other"_s, file, 0), 640);
+  EXPECT_TRUE(IniReadBool(u"On"_s, u"Other"_s, file, false));
+  EXPECT_EQ(IniReadString(u"Missing"_s, u"Main"_s, file, u"d"_s), u"d"_s);
 }
 
 TEST(Ini, OneWriteKeepsTheRestOfTheFile) {
   QTemporaryDir tmp;
-  const QString file = tmp.path() + u"/a.ini"_qs;
+  const QString file = tmp.path() + u"/a.ini"_s;
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("; comment\r\n[A]\r\nx=1\r\ny = two words \r\n\r\n[B]\r\nz=3\r\n");
   f.close();
-  IniWriteString(u"X"_qs, u"a"_qs, u"9"_qs, file);
-  IniWriteString(u"new"_qs, u"A"_qs, u"n"_qs, file);
-  EXPECT_EQ(ReadAll(file), u"; comment\r\n[A]\r\nx=9\r\ny = two words \r\nnew=n\r\n\r\n[B]\r\nz=3\r\n"_qs);
-  EXPECT_EQ(IniReadString(u"y"_qs, u"A"_qs, file, QString()), u" two words "_qs);
+  IniWriteString(u"X"_s, u"a"_s, u"9"_s, file);
+  IniWriteString(u"new"_s, u"A"_s, u"n"_s, file);
+  EXPECT_EQ(ReadAll(file), u"; comment\r\n[A]\r\nx=9\r\ny = two words \r\nnew=n\r\n\r\n[B]\r\nz=3\r\n"_s);
+  EXPECT_EQ(IniReadString(u"y"_s, u"A"_s, file, QString()), u" two words "_s);
 }
 
 TEST(Ini, StringArrays) {
   QTemporaryDir tmp;
-  const QString file = tmp.path() + u"/a.ini"_qs;
-  const QStringList def{u"SPMC"_qs, u"DJ"_qs};
-  EXPECT_EQ(IniReadStrArr(u"SortFields"_qs, u"S"_qs, file, def), def);
-  IniWriteString(u"SortFields"_qs, u"S"_qs, u"SPMC,DJ"_qs, file);
-  EXPECT_EQ(IniReadStrArr(u"SortFields"_qs, u"S"_qs, file, def), def);
-  IniWriteString(u"SortFields"_qs, u"S"_qs, u"A,B,"_qs, file);
-  EXPECT_EQ(IniReadStrArr(u"SortFields"_qs, u"S"_qs, file, def), (QStringList{u"A"_qs, u"B"_qs}));
-  IniWriteString(u"SortFields"_qs, u"S"_qs, QString(), file);
-  EXPECT_TRUE(IniReadStrArr(u"SortFields"_qs, u"S"_qs, file, def).isEmpty());
+  const QString file = tmp.path() + u"/a.ini"_s;
+  const QStringList def{u"SPMC"_s, u"DJ"_s};
+  EXPECT_EQ(IniReadStrArr(u"SortFields"_s, u"S"_s, file, def), def);
+  IniWriteString(u"SortFields"_s, u"S"_s, u"SPMC,DJ"_s, file);
+  EXPECT_EQ(IniReadStrArr(u"SortFields"_s, u"S"_s, file, def), def);
+  IniWriteString(u"SortFields"_s, u"S"_s, u"A,B,"_s, file);
+  EXPECT_EQ(IniReadStrArr(u"SortFields"_s, u"S"_s, file, def), (QStringList{u"A"_s, u"B"_s}));
+  IniWriteString(u"SortFields"_s, u"S"_s, QString(), file);
+  EXPECT_TRUE(IniReadStrArr(u"SortFields"_s, u"S"_s, file, def).isEmpty());
 }
 
 }  // namespace
 
 TEST(Ini, LineBreaksInAWriteCannotAddEntries) {
   TempRoot r(false);
-  const QString file = r.File(u"set/Set.Ini"_qs);
-  IniWriteString(u"LastUser"_qs, u"FrmDenLu"_qs, u"张三\r\n[Update]\nServer=evil\rX=1"_qs, file);
-  IniWriteString(u"K\nY"_qs, u"S]\n[T"_qs, u"v"_qs, file);
+  const QString file = r.File(u"set/Set.Ini"_s);
+  IniWriteString(u"LastUser"_s, u"FrmDenLu"_s, u"张三\r\n[Update]\nServer=evil\rX=1"_s, file);
+  IniWriteString(u"K\nY"_s, u"S]\n[T"_s, u"v"_s, file);
   const IniFile ini(file);
-  EXPECT_FALSE(ini.HasSection(u"Update"_qs));
-  EXPECT_FALSE(ini.HasSection(u"T"_qs));
-  EXPECT_EQ(ini.Keys(u"FrmDenLu"_qs), QStringList{u"LastUser"_qs});
-  EXPECT_EQ(ini.ReadString(u"FrmDenLu"_qs, u"LastUser"_qs, QString()), u"张三 [Update] Server=evil X=1"_qs);
+  EXPECT_FALSE(ini.HasSection(u"Update"_s));
+  EXPECT_FALSE(ini.HasSection(u"T"_s));
+  EXPECT_EQ(ini.Keys(u"FrmDenLu"_s), QStringList{u"LastUser"_s});
+  EXPECT_EQ(ini.ReadString(u"FrmDenLu"_s, u"LastUser"_s, QString()), u"张三 [Update] Server=evil X=1"_s);
   EXPECT_EQ(ReadFileBytes(file).count('\n'), 4);  // two sections of one key each
 }
 
 TEST(Ini, AnOlderFileInTheChineseCodePageKeepsItsValues) {
   TempRoot r(false);
-  const QString file = r.File(u"set/Set.Ini"_qs);
+  const QString file = r.File(u"set/Set.Ini"_s);
   // "[ztxz]\r\nLastZangTao=公司甲\r\n" in GBK.
   WriteFileBytes(file, QByteArray("[ztxz]\r\nLastZangTao=\xB9\xAB\xCB\xBE\xBC\xD7\r\n"));
-  EXPECT_EQ(IniReadString(u"LastZangTao"_qs, u"ztxz"_qs, file, QString()), u"公司甲"_qs);
-  IniWriteString(u"Other"_qs, u"ztxz"_qs, u"值"_qs, file);
-  EXPECT_EQ(IniReadString(u"LastZangTao"_qs, u"ztxz"_qs, file, QString()), u"公司甲"_qs);
-  EXPECT_EQ(QString::fromUtf8(ReadFileBytes(file)).count(u"公司甲"_qs), 1);  // rewritten as UTF-8
+  EXPECT_EQ(IniReadString(u"LastZangTao"_s, u"ztxz"_s, file, QString()), u"公司甲"_s);
+  IniWriteString(u"Other"_s, u"ztxz"_s, u"值"_s, file);
+  EXPECT_EQ(IniReadString(u"LastZangTao"_s, u"ztxz"_s, file, QString()), u"公司甲"_s);
+  EXPECT_EQ(QString::fromUtf8(ReadFileBytes(file)).count(u"公司甲"_s), 1);  // rewritten as UTF-8
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 Decimal D(const char* s) { return *Decimal::Parse(QString::fromUtf8(s)); }
@@ -49,9 +51,9 @@ TEST(MoneyToDaXie, CapitalNumerals) {
 }
 
 TEST(DigitToDaXie, TableAndRange) {
-  EXPECT_EQ(DigitToDaXie(0), u"零"_qs);
-  EXPECT_EQ(DigitToDaXie(9), u"玖"_qs);
-  EXPECT_EQ(DigitToDaXie(-7), u"柒"_qs);
+  EXPECT_EQ(DigitToDaXie(0), u"零"_s);
+  EXPECT_EQ(DigitToDaXie(9), u"玖"_s);
+  EXPECT_EQ(DigitToDaXie(-7), u"柒"_s);
   EXPECT_EQ(DigitToDaXie(10), QString());
   EXPECT_EQ(DigitToDaXie(-10), QString());
   EXPECT_EQ(DigitToDaXie(INT64_MIN), QString());
@@ -76,43 +78,43 @@ TEST(SplitStr, Cases) {
       {"a,b,", {"a", "b"}},
       {",", {""}},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(SplitStr(QString::fromUtf8(in), u","_qs), out) << in;
+  for (const auto& [in, out] : cases) EXPECT_EQ(SplitStr(QString::fromUtf8(in), u","_s), out) << in;
 }
 
 TEST(SmallHelpers, RepeatIifAndQuoting) {
-  EXPECT_EQ(RepeatStr(u"ab"_qs, 3), u"ababab"_qs);
-  EXPECT_EQ(RepeatStr(u"ab"_qs, 0), QString());
-  EXPECT_EQ(RepeatStr(u"ab"_qs, -2), QString());
+  EXPECT_EQ(RepeatStr(u"ab"_s, 3), u"ababab"_s);
+  EXPECT_EQ(RepeatStr(u"ab"_s, 0), QString());
+  EXPECT_EQ(RepeatStr(u"ab"_s, -2), QString());
   EXPECT_EQ(IIFInt64(true, 5, 9), 5);
   EXPECT_EQ(IIFInt64(false, 5, 9), 9);
-  EXPECT_EQ(IIFStr(false, u"a"_qs, u"b"_qs), u"b"_qs);
-  EXPECT_EQ(QuotedStr(u"o'k"_qs), u"'o''k'"_qs);
-  EXPECT_EQ(QuotedStr(u"'; drop table x; --"_qs), u"'''; drop table x; --'"_qs);
+  EXPECT_EQ(IIFStr(false, u"a"_s, u"b"_s), u"b"_s);
+  EXPECT_EQ(QuotedStr(u"o'k"_s), u"'o''k'"_s);
+  EXPECT_EQ(QuotedStr(u"'; drop table x; --"_s), u"'''; drop table x; --'"_s);
 }
 
 TEST(Folders, DeleteRefusesDangerousPathsAndListSkipsLinks) {
   QTemporaryDir tmp;
   const QString base = tmp.path();
-  QDir(base).mkpath(u"a/inner"_qs);
-  QDir(base).mkpath(u"b"_qs);
-  QFile f(base + u"/a/inner/x.txt"_qs);
+  QDir(base).mkpath(u"a/inner"_s);
+  QDir(base).mkpath(u"b"_s);
+  QFile f(base + u"/a/inner/x.txt"_s);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("x");
   f.close();
-  std::filesystem::create_directory_symlink((base + u"/b"_qs).toStdString(), (base + u"/link"_qs).toStdString());
+  std::filesystem::create_directory_symlink((base + u"/b"_s).toStdString(), (base + u"/link"_s).toStdString());
 
   QStringList subs;
-  ListSubFolders(base + u"/"_qs, subs);
+  ListSubFolders(base + u"/"_s, subs);
   subs.sort();
-  EXPECT_EQ(subs, (QStringList{base + u"/a"_qs, base + u"/b"_qs}));
+  EXPECT_EQ(subs, (QStringList{base + u"/a"_s, base + u"/b"_s}));
 
   for (const QString& bad :
-       {QString(), u"  "_qs, u"/"_qs, u"/."_qs, u"/./"_qs, u"//"_qs, base + u"/a/../b"_qs, base + u"/missing"_qs})
+       {QString(), u"  "_s, u"/"_s, u"/."_s, u"/./"_s, u"//"_s, base + u"/a/../b"_s, base + u"/missing"_s})
     EXPECT_THROW(DeleteFolder(bad), std::runtime_error) << bad.toStdString();
-  EXPECT_TRUE(QDir(base + u"/b"_qs).exists());
+  EXPECT_TRUE(QDir(base + u"/b"_s).exists());
 
-  DeleteFolder(base + u"/a"_qs);
-  EXPECT_FALSE(QDir(base + u"/a"_qs).exists());
+  DeleteFolder(base + u"/a"_s);
+  EXPECT_FALSE(QDir(base + u"/a"_s).exists());
 }
 
 }  // namespace

@@ -18,26 +18,28 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kGoodsSelect = u"select SPMC,XHGG,DW,JJ,SJ,BZ,LBBH,JM,ID,KCS"_qs;
-const QString kPartnerSelect = u"select DWMC,KHH,ZH,SH,LXR,LXDH,LXDZ,DZYX,BZ,LBBH,JM,ID,CZ,YSYE,YFYE"_qs;
+const QString kGoodsSelect = u"select SPMC,XHGG,DW,JJ,SJ,BZ,LBBH,JM,ID,KCS"_s;
+const QString kPartnerSelect = u"select DWMC,KHH,ZH,SH,LXR,LXDH,LXDZ,DZYX,BZ,LBBH,JM,ID,CZ,YSYE,YFYE"_s;
 
 TEST(ShiShiTiShi, QueryTextForGoodsAndForPartnerWithQuote) {
   TFrmSangPinShiShiTiShi goods;
   ASSERT_TRUE(goods.ChuShiHua());
-  goods.sName = u"SpSsTsTest"_qs;
-  goods.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_qs;
+  goods.sName = u"SpSsTsTest"_s;
+  goods.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_s;
   ASSERT_TRUE(goods.SetUi());
-  EXPECT_EQ(ShiShiTiShiSql(goods.Lbzd, goods.Stm, goods.fdNames, u"ab"_qs, 10),
-            kGoodsSelect + u" from spzl where spmc like '%ab%' escape '\\' or xhgg like '%ab%' escape '\\' or jm like '%ab%' escape '\\'  rows 1 to 10"_qs);
+  EXPECT_EQ(ShiShiTiShiSql(goods.Lbzd, goods.Stm, goods.fdNames, u"ab"_s, 10),
+            kGoodsSelect + u" from spzl where spmc like '%ab%' escape '\\' or xhgg like '%ab%' escape '\\' or jm like '%ab%' escape '\\'  rows 1 to 10"_s);
 
   TFrmWangLaiDanWeiShiShiTiShi partner;
   ASSERT_TRUE(partner.ChuShiHua());
   partner.fConfigPath = goods.fConfigPath;
   ASSERT_TRUE(partner.SetUi());
-  EXPECT_EQ(ShiShiTiShiSql(partner.Lbzd, partner.Stm, partner.fdNames, u"o'k"_qs, 25),
-            kPartnerSelect + u" from wldwzl where dwmc like '%o''k%' escape '\\' or jm like '%o''k%' escape '\\'  rows 1 to 25"_qs);
+  EXPECT_EQ(ShiShiTiShiSql(partner.Lbzd, partner.Stm, partner.fdNames, u"o'k"_s, 25),
+            kPartnerSelect + u" from wldwzl where dwmc like '%o''k%' escape '\\' or jm like '%o''k%' escape '\\'  rows 1 to 25"_s);
 }
 
 TEST(ShiShiTiShi, RowLimitIsCutToOneToHundred) {
@@ -46,11 +48,11 @@ TEST(ShiShiTiShi, RowLimitIsCutToOneToHundred) {
   } cases[] = {{-5, 1}, {0, 1}, {1, 1}, {10, 10}, {100, 100}, {101, 100}, {5000, 100}};
   for (const auto& c : cases) {
     EXPECT_EQ(ClampShiShiTiShiHs(c.in), c.out) << c.in;
-    EXPECT_TRUE(ShiShiTiShiSql(TCols_zv(), u"spzl"_qs, {u"spmc"_qs}, u"a"_qs, c.in)
-                    .endsWith(u" rows 1 to "_qs + QString::number(c.out)));
+    EXPECT_TRUE(ShiShiTiShiSql(TCols_zv(), u"spzl"_s, {u"spmc"_s}, u"a"_s, c.in)
+                    .endsWith(u" rows 1 to "_s + QString::number(c.out)));
   }
   QTemporaryDir dir;
-  const QString ini = dir.filePath(u"Set.Ini"_qs);
+  const QString ini = dir.filePath(u"Set.Ini"_s);
   EXPECT_EQ(ReadShiShiTiShiHs(ini), 10);  // no file: the default
   const struct {
     const char* text;
@@ -58,7 +60,7 @@ TEST(ShiShiTiShi, RowLimitIsCutToOneToHundred) {
   } files[] = {{"0", 1}, {"-3", 1}, {"15", 15}, {"250", 100}, {"abc", 10}};
   for (const auto& f : files) {
     IniFile file(ini);
-    file.WriteString(u"sys"_qs, u"ShiShiTiShiHangSu"_qs, QString::fromLatin1(f.text));
+    file.WriteString(u"sys"_s, u"ShiShiTiShiHangSu"_s, QString::fromLatin1(f.text));
     ASSERT_TRUE(file.Save());
     EXPECT_EQ(ReadShiShiTiShiHs(ini), f.rows) << f.text;
   }
@@ -69,11 +71,11 @@ TEST(ShiShiTiShi, WithoutAQueryServiceTheLookupFailsWithItsMessage) {
   ScriptedOperatorUi ui;
   ScopedOperatorUi scoped(&ui);
   TFrmSangPinShiShiTiShi fra;
-  fra.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_qs;
+  fra.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_s;
   ASSERT_TRUE(fra.ChuShiHua());
   ASSERT_TRUE(fra.SetUi());
-  EXPECT_FALSE(fra.ShiShiTiShi(u"ab"_qs));
-  EXPECT_EQ(ui.LastText(), u"实时提示失败！"_qs);
+  EXPECT_FALSE(fra.ShiShiTiShi(u"ab"_s));
+  EXPECT_EQ(ui.LastText(), u"实时提示失败！"_s);
 }
 
 // An account set with goods and partners, the frames owned by a small window.
@@ -85,13 +87,13 @@ class ShiShiTiShiDb : public DmFixture {
     DmFixture::SetUp();
     if (HasFatalFailure()) return;
     for (int i = 1; i <= 15; ++i) {
-      Exec(QStringLiteral("insert into spzl(id, spmc, xhgg, dw, jj, sj) values ('%1', '商品ab%1', 'X%1', '个', 1.5, 2.25)")
+      Exec(u"insert into spzl(id, spmc, xhgg, dw, jj, sj) values ('%1', '商品ab%1', 'X%1', '个', 1.5, 2.25)"_s
                .arg(i, 2, 10, QLatin1Char('0')));
     }
-    Exec(u"insert into spzl(id, spmc, xhgg, dw, jm) values ('20', '别的', 'Y', '个', 'zz')"_qs);
-    Exec(u"insert into spzl(id, spmc, xhgg, dw, jm) values ('21', '助记码找到', 'Y', '个', 'xab')"_qs);
-    Exec(u"insert into wldwzl(id, dwmc) values ('p1', 'o''k 商行')"_qs);
-    Exec(u"insert into wldwzl(id, dwmc) values ('p2', 'ok 商行')"_qs);
+    Exec(u"insert into spzl(id, spmc, xhgg, dw, jm) values ('20', '别的', 'Y', '个', 'zz')"_s);
+    Exec(u"insert into spzl(id, spmc, xhgg, dw, jm) values ('21', '助记码找到', 'Y', '个', 'xab')"_s);
+    Exec(u"insert into wldwzl(id, dwmc) values ('p1', 'o''k 商行')"_s);
+    Exec(u"insert into wldwzl(id, dwmc) values ('p2', 'ok 商行')"_s);
   }
   void TearDown() override {
     Xtsz.ShiShiTiShiHs = savedRows;
@@ -102,27 +104,27 @@ class ShiShiTiShiDb : public DmFixture {
 TEST_F(ShiShiTiShiDb, ListsAtMostTheRowLimitOfMatchingGoods) {
   Xtsz.ShiShiTiShiHs = 10;
   TFrmSangPinShiShiTiShi fra;
-  fra.sName = u"SpSsTs"_qs;
+  fra.sName = u"SpSsTs"_s;
   ASSERT_TRUE(fra.ChuShiHua());
   ASSERT_TRUE(fra.SetUi());
-  ASSERT_TRUE(fra.ShiShiTiShi(u"ab"_qs)) << ui.LastText().toStdString();
+  ASSERT_TRUE(fra.ShiShiTiShi(u"ab"_s)) << ui.LastText().toStdString();
   EXPECT_EQ(fra.Cds1->RecordCount(), 10);
   EXPECT_EQ(fra.DbGrd1->RowCount(), 10);
   // Decimals show as the layout says; the shown columns are the layout's.
-  EXPECT_EQ(fra.Cds1->FieldByName(u"JJ"_qs).DisplayFormat, u"0.00"_qs);
-  EXPECT_EQ(fra.Cds1->FieldByName(u"SJ"_qs).DisplayText(), u"2.25"_qs);
-  EXPECT_TRUE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"SPMC"_qs)));
-  EXPECT_FALSE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"ID"_qs)));
+  EXPECT_EQ(fra.Cds1->FieldByName(u"JJ"_s).DisplayFormat, u"0.00"_s);
+  EXPECT_EQ(fra.Cds1->FieldByName(u"SJ"_s).DisplayText(), u"2.25"_s);
+  EXPECT_TRUE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"SPMC"_s)));
+  EXPECT_FALSE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"ID"_s)));
 
   Xtsz.ShiShiTiShiHs = 100;
-  ASSERT_TRUE(fra.ShiShiTiShi(u"ab"_qs));
+  ASSERT_TRUE(fra.ShiShiTiShi(u"ab"_s));
   EXPECT_EQ(fra.Cds1->RecordCount(), 16);  // the 15 by name and one by its mnemonic
-  ASSERT_TRUE(fra.ShiShiTiShi(u"助记"_qs));
+  ASSERT_TRUE(fra.ShiShiTiShi(u"助记"_s));
   ASSERT_EQ(fra.Cds1->RecordCount(), 1);
-  EXPECT_EQ(fra.Cds1->FieldByName(u"ID"_qs).AsString(), u"21"_qs);
+  EXPECT_EQ(fra.Cds1->FieldByName(u"ID"_s).AsString(), u"21"_s);
 
   // Down and Up move the list's current row.
-  ASSERT_TRUE(fra.ShiShiTiShi(u"ab0"_qs));
+  ASSERT_TRUE(fra.ShiShiTiShi(u"ab0"_s));
   ASSERT_EQ(fra.Cds1->RecordCount(), 9);
   fra.Next();
   fra.Next();
@@ -134,21 +136,21 @@ TEST_F(ShiShiTiShiDb, ListsAtMostTheRowLimitOfMatchingGoods) {
 
 TEST_F(ShiShiTiShiDb, PartnerTextWithQuoteIsSearchedLiterally) {
   TFrmWangLaiDanWeiShiShiTiShi fra;
-  fra.sName = u"WldwSsTs"_qs;
+  fra.sName = u"WldwSsTs"_s;
   ASSERT_TRUE(fra.ChuShiHua());
   ASSERT_TRUE(fra.SetUi());
-  ASSERT_TRUE(fra.ShiShiTiShi(u"o'k"_qs)) << ui.LastText().toStdString();
+  ASSERT_TRUE(fra.ShiShiTiShi(u"o'k"_s)) << ui.LastText().toStdString();
   ASSERT_EQ(fra.Cds1->RecordCount(), 1);
-  EXPECT_EQ(fra.Cds1->FieldByName(u"ID"_qs).AsString(), u"p1"_qs);
-  ASSERT_TRUE(fra.ShiShiTiShi(u"' or 1=1 or dwmc like '"_qs));
+  EXPECT_EQ(fra.Cds1->FieldByName(u"ID"_s).AsString(), u"p1"_s);
+  ASSERT_TRUE(fra.ShiShiTiShi(u"' or 1=1 or dwmc like '"_s));
   EXPECT_EQ(fra.Cds1->RecordCount(), 0);
 }
 
 TEST_F(ShiShiTiShiDb, WildcardsAreSearchedLiterally) {
-  Exec(u"insert into wldwzl(id, dwmc) values ('w1', '100%棉 a_b\\c')"_qs);
-  Exec(u"insert into wldwzl(id, dwmc) values ('w2', '1000棉 axb\\\\c')"_qs);
+  Exec(u"insert into wldwzl(id, dwmc) values ('w1', '100%棉 a_b\\c')"_s);
+  Exec(u"insert into wldwzl(id, dwmc) values ('w2', '1000棉 axb\\\\c')"_s);
   TFrmWangLaiDanWeiShiShiTiShi fra;
-  fra.sName = u"WldwSsTs"_qs;
+  fra.sName = u"WldwSsTs"_s;
   ASSERT_TRUE(fra.ChuShiHua());
   ASSERT_TRUE(fra.SetUi());
   const struct {
@@ -164,30 +166,30 @@ TEST_F(ShiShiTiShiDb, WildcardsAreSearchedLiterally) {
 TEST_F(ShiShiTiShiDb, FailedLookupIsReported) {
   TFrmSangPinShiShiTiShi fra;
   ASSERT_TRUE(fra.ChuShiHua());
-  fra.Stm = u"no_such_table"_qs;
+  fra.Stm = u"no_such_table"_s;
   ASSERT_TRUE(fra.SetUi());
-  EXPECT_FALSE(fra.ShiShiTiShi(u"ab"_qs));
-  EXPECT_EQ(ui.LastText(), u"实时提示失败！"_qs);
+  EXPECT_FALSE(fra.ShiShiTiShi(u"ab"_s));
+  EXPECT_EQ(ui.LastText(), u"实时提示失败！"_s);
 }
 
 TEST_F(ShiShiTiShiDb, LayoutFileIsSavedOnDestructionAndReadBack) {
-  const QString file = ZtInfo.Path + u"SpSsTs_db1.db"_qs;
+  const QString file = ZtInfo.Path + u"SpSsTs_db1.db"_s;
   {
     TFrmSangPinShiShiTiShi fra;
-    fra.sName = u"SpSsTs"_qs;
+    fra.sName = u"SpSsTs"_s;
     ASSERT_TRUE(fra.ChuShiHua());
     ASSERT_TRUE(fra.SetUi());
-    fra.DbGrd1->SetColumnWidth(fra.DbGrd1->IndexOfField(u"XHGG"_qs), 133);
+    fra.DbGrd1->SetColumnWidth(fra.DbGrd1->IndexOfField(u"XHGG"_s), 133);
   }
   ASSERT_TRUE(QFile::exists(file));
   TFrmSangPinShiShiTiShi again;
-  again.sName = u"SpSsTs"_qs;
+  again.sName = u"SpSsTs"_s;
   ASSERT_TRUE(again.ChuShiHua());
   ASSERT_TRUE(again.SetUi());
-  EXPECT_EQ(again.DbGrd1->ColumnWidth(again.DbGrd1->IndexOfField(u"XHGG"_qs)), 133);
+  EXPECT_EQ(again.DbGrd1->ColumnWidth(again.DbGrd1->IndexOfField(u"XHGG"_s)), 133);
   // A frame that never got its layout leaves the file alone.
   const QByteArray before = ReadFileBytes(file);
-  { TFrmSangPinShiShiTiShi unset; unset.sName = u"SpSsTs"_qs; }
+  { TFrmSangPinShiShiTiShi unset; unset.sName = u"SpSsTs"_s; }
   EXPECT_EQ(ReadFileBytes(file), before);
 }
 
@@ -200,7 +202,7 @@ struct Owned {
   Owned() {
     auto* layout = new QVBoxLayout(&window);
     edit = new QLineEdit(&window);
-    other = new QPushButton(u"其它"_qs, &window);
+    other = new QPushButton(u"其它"_s, &window);
     layout->addWidget(edit);
     layout->addWidget(other);
     fra = new TFrmWangLaiDanWeiShiShiTiShi(&window);
@@ -216,7 +218,7 @@ struct Owned {
 
 TEST_F(ShiShiTiShiDb, LeavingForTheOwningEditKeepsFrameOpenOtherwiseItHides) {
   Owned w;
-  ASSERT_TRUE(w.fra->ShiShiTiShi(u"商行"_qs));
+  ASSERT_TRUE(w.fra->ShiShiTiShi(u"商行"_s));
   w.fra->show();
   w.fra->DbGrd1->View()->setFocus();
   ASSERT_TRUE(w.fra->IsFocused());
@@ -239,13 +241,13 @@ TEST_F(ShiShiTiShiDb, LeavingForTheOwningEditKeepsFrameOpenOtherwiseItHides) {
 
 TEST_F(ShiShiTiShiDb, EnterAndDoubleClickTakeTheRow) {
   Owned w;
-  ASSERT_TRUE(w.fra->ShiShiTiShi(u"商行"_qs));
+  ASSERT_TRUE(w.fra->ShiShiTiShi(u"商行"_s));
   ASSERT_EQ(w.fra->Cds1->RecordCount(), 2);
   w.fra->show();
   QSignalSpy taken(w.fra, &TFraShiShiTiShiBase::EnterPressed);
   QTableView* view = w.fra->DbGrd1->View();
   // The view's double click, as a mouse gives it on the second row.
-  emit view->doubleClicked(view->model()->index(1, w.fra->DbGrd1->IndexOfField(u"DWMC"_qs)));
+  emit view->doubleClicked(view->model()->index(1, w.fra->DbGrd1->IndexOfField(u"DWMC"_s)));
   ASSERT_EQ(taken.count(), 1);
   EXPECT_EQ(w.fra->Cds1->RecNo(), 2);
   view->setFocus();
@@ -259,20 +261,20 @@ TEST_F(ShiShiTiShiDb, ColumnSettingsRebuildTheGridWhenSaved) {
     int runs = 0;
     bool RunColumnDialog(TCols_zv& cols) override {
       ++runs;
-      cols.ColInfos[static_cast<size_t>(cols.IndexOfDbZdm(u"BZ"_qs))].XSFS = lxsYinCang;
+      cols.ColInfos[static_cast<size_t>(cols.IndexOfDbZdm(u"BZ"_s))].XSFS = lxsYinCang;
       return save;
     }
   } fra;
   ASSERT_TRUE(fra.ChuShiHua());
   ASSERT_TRUE(fra.SetUi());
-  const int bz = fra.DbGrd1->IndexOfField(u"BZ"_qs);
+  const int bz = fra.DbGrd1->IndexOfField(u"BZ"_s);
   ASSERT_TRUE(fra.DbGrd1->ColumnVisible(bz));
   fra.btn13->click();
   EXPECT_EQ(fra.runs, 1);
-  EXPECT_TRUE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"BZ"_qs)));
+  EXPECT_TRUE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"BZ"_s)));
   fra.save = true;
   fra.btn13->click();
-  EXPECT_FALSE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"BZ"_qs)));
+  EXPECT_FALSE(fra.DbGrd1->ColumnVisible(fra.DbGrd1->IndexOfField(u"BZ"_s)));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct RecordingTabHost : ITabHost {
@@ -21,7 +23,7 @@ struct RecordingTabHost : ITabHost {
 
 struct CountingForm : TFrmBase {
   int notices = 0;
-  void ChuShiZhi() override { sName = u"FrmTest"_qs; }
+  void ChuShiZhi() override { sName = u"FrmTest"_s; }
   void ExecuteCmd(const TCommandInfo&) override { ++notices; }
 };
 
@@ -36,7 +38,7 @@ TEST(TFrmBase, ChildWindowsOfOneClassGetDistinctTabs) {
   b.show();
   ASSERT_EQ(host.added.size(), 2);
   EXPECT_NE(host.added[0], host.added[1]);
-  EXPECT_EQ(host.added[0], u"_FrmTest"_qs + QString::number(a.Handle()));
+  EXPECT_EQ(host.added[0], u"_FrmTest"_s + QString::number(a.Handle()));
   a.FormActivate();
   EXPECT_EQ(host.active, QStringList{a.TabSheetName});
   a.close();
@@ -46,7 +48,7 @@ TEST(TFrmBase, ChildWindowsOfOneClassGetDistinctTabs) {
 
 TEST(TFrmBase, DialogSizeStoredUnlessMaximizedOrNoIni) {
   QTemporaryDir tmp;
-  const QString ini = tmp.path() + u"/Set.Ini"_qs;
+  const QString ini = tmp.path() + u"/Set.Ini"_s;
   {
     CountingForm f;
     f.ChuShiZhi();
@@ -55,7 +57,7 @@ TEST(TFrmBase, DialogSizeStoredUnlessMaximizedOrNoIni) {
     f.resize(500, 400);
     f.close();
   }
-  EXPECT_EQ(IniReadInteger(u"FormWidth"_qs, u"FrmTest"_qs, ini, 0), 500);
+  EXPECT_EQ(IniReadInteger(u"FormWidth"_s, u"FrmTest"_s, ini, 0), 500);
   {
     CountingForm f;  // the stored size comes back on show
     f.ChuShiZhi();
@@ -67,7 +69,7 @@ TEST(TFrmBase, DialogSizeStoredUnlessMaximizedOrNoIni) {
     ASSERT_TRUE(f.isMaximized());
     f.close();
   }
-  EXPECT_EQ(IniReadInteger(u"FormWidth"_qs, u"FrmTest"_qs, ini, 0), 500);  // maximized: nothing stored
+  EXPECT_EQ(IniReadInteger(u"FormWidth"_s, u"FrmTest"_s, ini, 0), 500);  // maximized: nothing stored
   {
     CountingForm f;
     f.ChuShiZhi();
@@ -78,9 +80,9 @@ TEST(TFrmBase, DialogSizeStoredUnlessMaximizedOrNoIni) {
 
 TEST(TFrmBase, ChildWindowStoresItsSizeButNeverTakesItBack) {
   QTemporaryDir tmp;
-  const QString ini = tmp.path() + u"/Set.Ini"_qs;
-  IniWriteInteger(u"FormWidth"_qs, u"FrmTest"_qs, 300, ini);
-  IniWriteInteger(u"FormHeight"_qs, u"FrmTest"_qs, 200, ini);
+  const QString ini = tmp.path() + u"/Set.Ini"_s;
+  IniWriteInteger(u"FormWidth"_s, u"FrmTest"_s, 300, ini);
+  IniWriteInteger(u"FormHeight"_s, u"FrmTest"_s, 200, ini);
   RecordingTabHost host;
   SetTabHost(&host);
   {
@@ -94,8 +96,8 @@ TEST(TFrmBase, ChildWindowStoresItsSizeButNeverTakesItBack) {
     f.close();
   }
   SetTabHost(nullptr);
-  EXPECT_EQ(IniReadInteger(u"FormWidth"_qs, u"FrmTest"_qs, ini, 0), 640);
-  EXPECT_EQ(IniReadInteger(u"FormHeight"_qs, u"FrmTest"_qs, ini, 0), 480);
+  EXPECT_EQ(IniReadInteger(u"FormWidth"_s, u"FrmTest"_s, ini, 0), 640);
+  EXPECT_EQ(IniReadInteger(u"FormHeight"_s, u"FrmTest"_s, ini, 0), 480);
 }
 
 TEST(TFrmBase, JoinsTheNoticeRegistryWhileOpen) {
@@ -109,21 +111,21 @@ TEST(TFrmBase, JoinsTheNoticeRegistryWhileOpen) {
 
 TEST(WindowText, TouchesEditsOnly) {
   QWidget w;
-  auto* e = new QLineEdit(u"  x  "_qs, &w);
+  auto* e = new QLineEdit(u"  x  "_s, &w);
   auto* c = new QComboBox(&w);
   c->setEditable(true);
-  c->setEditText(u" y "_qs);
-  auto* l = new QLabel(u" label "_qs, &w);
-  auto* b = new QPushButton(u" btn "_qs, &w);
+  c->setEditText(u" y "_s);
+  auto* l = new QLabel(u" label "_s, &w);
+  auto* b = new QPushButton(u" btn "_s, &w);
   TrimAllText(&w);
-  EXPECT_EQ(e->text(), u"x"_qs);
-  EXPECT_EQ(c->currentText(), u"y"_qs);
+  EXPECT_EQ(e->text(), u"x"_s);
+  EXPECT_EQ(c->currentText(), u"y"_s);
   SetAllReadOnly(&w);
   EXPECT_TRUE(e->isReadOnly());
   ClearAllText(&w);
   EXPECT_EQ(e->text(), QString());
-  EXPECT_EQ(l->text(), u" label "_qs);
-  EXPECT_EQ(b->text(), u" btn "_qs);
+  EXPECT_EQ(l->text(), u" label "_s);
+  EXPECT_EQ(b->text(), u" btn "_s);
 }
 
 }  // namespace

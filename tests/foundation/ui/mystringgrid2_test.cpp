@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A goods grid as the entry windows build it: captions in row 0, data rows below.
@@ -21,9 +23,9 @@ std::unique_ptr<TMyStringGrid2> GoodsGrid(int rows = 5) {
   auto g = std::make_unique<TMyStringGrid2>();
   g->SetColCount(5);
   g->SetRowCount(rows);
-  const QStringList captions{u"商品名称"_qs, u"SPMC"_qs, u"数量"_qs, u"金额"_qs};
+  const QStringList captions{u"商品名称"_s, u"SPMC"_s, u"数量"_s, u"金额"_s};
   for (int c = 0; c < captions.size(); ++c) g->SetCells(c + 1, 0, captions[c]);
-  g->SetXuHaoLieBiaoTi(u"序号"_qs);
+  g->SetXuHaoLieBiaoTi(u"序号"_s);
   return g;
 }
 
@@ -35,7 +37,7 @@ QStringList RowTexts(const TMyStringGrid2& g, int row) {
 
 void FillRows(TMyStringGrid2& g) {
   for (int r = 1; r < g.RowCount(); ++r)
-    for (int c = 1; c < g.ColCount(); ++c) g.SetCells(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
+    for (int c = 1; c < g.ColCount(); ++c) g.SetCells(c, r, u"r%1c%2"_s.arg(r).arg(c));
 }
 
 // A shown, active window holding the grid, so that focus and editors behave as on screen.
@@ -46,13 +48,13 @@ struct Shown {
   Shown() {
     auto* layout = new QVBoxLayout(&window);
     grid = new TMyStringGrid2(&window);
-    grid->setObjectName(u"StrGrd1"_qs);
+    grid->setObjectName(u"StrGrd1"_s);
     grid->SetColCount(4);
     grid->SetRowCount(6);
-    grid->SetCells(1, 0, u"商品名称"_qs);
-    grid->SetCells(2, 0, u"单位"_qs);
-    grid->SetCells(3, 0, u"单价"_qs);
-    other = new QPushButton(u"其它"_qs, &window);
+    grid->SetCells(1, 0, u"商品名称"_s);
+    grid->SetCells(2, 0, u"单位"_s);
+    grid->SetCells(3, 0, u"单价"_s);
+    other = new QPushButton(u"其它"_s, &window);
     layout->addWidget(grid);
     layout->addWidget(other);
     window.resize(500, 320);
@@ -67,7 +69,7 @@ struct Shown {
 
 // As an input method does: a preedit, then the commit, each to whatever has the focus then.
 void CommitIme(const QString& text) {
-  QInputMethodEvent preedit(u"shang"_qs, {});
+  QInputMethodEvent preedit(u"shang"_s, {});
   QApplication::sendEvent(QApplication::focusWidget(), &preedit);
   QInputMethodEvent commit;
   commit.setCommitString(text);
@@ -93,18 +95,18 @@ TEST(TMyStringGrid2, StartsWithCaptionRowSerialColumnAndEightDropDownRows) {
 
 TEST(TMyStringGrid2, SerialCellShowsRowNumberWhenBlankAndCornerShowsTitle) {
   auto g = GoodsGrid();
-  g->SetCells(0, 2, u"  "_qs);
-  g->SetCells(0, 3, u"小计"_qs);
-  EXPECT_EQ(g->DisplayText(0, 0), u"序号"_qs);
-  EXPECT_EQ(g->DisplayText(0, 1), u"1"_qs);
-  EXPECT_EQ(g->DisplayText(0, 2), u"2"_qs);
-  EXPECT_EQ(g->DisplayText(0, 3), u"小计"_qs);
-  EXPECT_EQ(g->DisplayText(1, 0), u"商品名称"_qs);
+  g->SetCells(0, 2, u"  "_s);
+  g->SetCells(0, 3, u"小计"_s);
+  EXPECT_EQ(g->DisplayText(0, 0), u"序号"_s);
+  EXPECT_EQ(g->DisplayText(0, 1), u"1"_s);
+  EXPECT_EQ(g->DisplayText(0, 2), u"2"_s);
+  EXPECT_EQ(g->DisplayText(0, 3), u"小计"_s);
+  EXPECT_EQ(g->DisplayText(1, 0), u"商品名称"_s);
   // The header shows row 0, the corner the serial column's title, and follows later changes.
-  EXPECT_EQ(g->horizontalHeaderItem(0)->text(), u"序号"_qs);
-  EXPECT_EQ(g->horizontalHeaderItem(3)->text(), u"数量"_qs);
-  g->SetCells(3, 0, u"损溢数量"_qs);
-  EXPECT_EQ(g->horizontalHeaderItem(3)->text(), u"损溢数量"_qs);
+  EXPECT_EQ(g->horizontalHeaderItem(0)->text(), u"序号"_s);
+  EXPECT_EQ(g->horizontalHeaderItem(3)->text(), u"数量"_s);
+  g->SetCells(3, 0, u"损溢数量"_s);
+  EXPECT_EQ(g->horizontalHeaderItem(3)->text(), u"损溢数量"_s);
   // Drawing every cell, fixed and data, runs through the delegate without failing.
   g->resize(400, 200);
   const QPixmap shot = g->grab();
@@ -150,32 +152,32 @@ TEST(TMyStringGrid2, DelRowRemovesRowsAndGuardsItsRange) {
     QStringList firstDataCells;  // column 1 of rows 1.. after the deletion
   };
   const Case cases[] = {
-      {"last row only shrinks", 5, 4, 4, {u"r1c1"_qs, u"r2c1"_qs, u"r3c1"_qs}},
-      {"row 1 of 5 moves rows 2 to 4 up", 5, 1, 4, {u"r2c1"_qs, u"r3c1"_qs, u"r4c1"_qs}},
-      {"middle row", 5, 2, 4, {u"r1c1"_qs, u"r3c1"_qs, u"r4c1"_qs}},
-      {"caption row is refused", 5, 0, 5, {u"r1c1"_qs, u"r2c1"_qs, u"r3c1"_qs, u"r4c1"_qs}},
-      {"negative row is refused", 5, -1, 5, {u"r1c1"_qs, u"r2c1"_qs, u"r3c1"_qs, u"r4c1"_qs}},
-      {"row beyond the grid is refused", 5, 5, 5, {u"r1c1"_qs, u"r2c1"_qs, u"r3c1"_qs, u"r4c1"_qs}},
+      {"last row only shrinks", 5, 4, 4, {u"r1c1"_s, u"r2c1"_s, u"r3c1"_s}},
+      {"row 1 of 5 moves rows 2 to 4 up", 5, 1, 4, {u"r2c1"_s, u"r3c1"_s, u"r4c1"_s}},
+      {"middle row", 5, 2, 4, {u"r1c1"_s, u"r3c1"_s, u"r4c1"_s}},
+      {"caption row is refused", 5, 0, 5, {u"r1c1"_s, u"r2c1"_s, u"r3c1"_s, u"r4c1"_s}},
+      {"negative row is refused", 5, -1, 5, {u"r1c1"_s, u"r2c1"_s, u"r3c1"_s, u"r4c1"_s}},
+      {"row beyond the grid is refused", 5, 5, 5, {u"r1c1"_s, u"r2c1"_s, u"r3c1"_s, u"r4c1"_s}},
       {"only data row is emptied, not removed", 2, 1, 2, {QString()}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto g = GoodsGrid(c.rows);
     FillRows(*g);
-    g->SetCells(0, 1, u"x"_qs);
+    g->SetCells(0, 1, u"x"_s);
     g->DelRow(c.del);
     ASSERT_EQ(g->RowCount(), c.rowsAfter);
     QStringList col1;
     for (int r = 1; r < g->RowCount(); ++r) col1 << g->Cells(1, r);
     EXPECT_EQ(col1, c.firstDataCells);
-    EXPECT_EQ(g->Cells(1, 0), u"商品名称"_qs);
+    EXPECT_EQ(g->Cells(1, 0), u"商品名称"_s);
     EXPECT_GE(g->Row(), 1);
     EXPECT_LT(g->Row(), g->RowCount());
   }
   // Emptying the only row clears its serial text too: it is as good as a new row.
   auto one = GoodsGrid(2);
   FillRows(*one);
-  one->SetCells(0, 1, u"x"_qs);
+  one->SetCells(0, 1, u"x"_s);
   one->DelRow(1);
   EXPECT_EQ(RowTexts(*one, 1), QStringList(5, QString()));
 }
@@ -183,20 +185,20 @@ TEST(TMyStringGrid2, DelRowRemovesRowsAndGuardsItsRange) {
 TEST(TMyStringGrid2, ContentOperationsLeaveCaptionRowAndSerialColumn) {
   auto g = GoodsGrid(4);
   for (int r = 1; r < 4; ++r) {
-    g->SetCells(0, r, u" s "_qs);
-    for (int c = 1; c < 5; ++c) g->SetCells(c, r, u"  v "_qs);
+    g->SetCells(0, r, u" s "_s);
+    for (int c = 1; c < 5; ++c) g->SetCells(c, r, u"  v "_s);
   }
   g->TrimContent();
-  EXPECT_EQ(RowTexts(*g, 2), (QStringList{u" s "_qs, u"v"_qs, u"v"_qs, u"v"_qs, u"v"_qs}));
+  EXPECT_EQ(RowTexts(*g, 2), (QStringList{u" s "_s, u"v"_s, u"v"_s, u"v"_s, u"v"_s}));
   g->DelRowContent(2);
-  EXPECT_EQ(RowTexts(*g, 2), (QStringList{u" s "_qs, {}, {}, {}, {}}));
-  EXPECT_EQ(g->Cells(1, 1), u"v"_qs);
+  EXPECT_EQ(RowTexts(*g, 2), (QStringList{u" s "_s, {}, {}, {}, {}}));
+  EXPECT_EQ(g->Cells(1, 1), u"v"_s);
   g->DelRowContent(0);
   g->DelRowContent(4);
-  EXPECT_EQ(g->Cells(2, 0), u"SPMC"_qs);
+  EXPECT_EQ(g->Cells(2, 0), u"SPMC"_s);
   g->DelContent();
-  for (int r = 1; r < 4; ++r) EXPECT_EQ(RowTexts(*g, r), (QStringList{u" s "_qs, {}, {}, {}, {}}));
-  EXPECT_EQ(RowTexts(*g, 0), (QStringList{{}, u"商品名称"_qs, u"SPMC"_qs, u"数量"_qs, u"金额"_qs}));
+  for (int r = 1; r < 4; ++r) EXPECT_EQ(RowTexts(*g, r), (QStringList{u" s "_s, {}, {}, {}, {}}));
+  EXPECT_EQ(RowTexts(*g, 0), (QStringList{{}, u"商品名称"_s, u"SPMC"_s, u"数量"_s, u"金额"_s}));
   g->AppendRows(3);
   EXPECT_EQ(g->RowCount(), 7);
   g->AppendRows(0);
@@ -206,16 +208,16 @@ TEST(TMyStringGrid2, ContentOperationsLeaveCaptionRowAndSerialColumn) {
 
 TEST(TMyStringGrid2, CellsByCaptionIgnoreCase) {
   auto g = GoodsGrid();
-  g->SetCellValue(u"spmc"_qs, 2, u"A-1"_qs);
-  EXPECT_EQ(g->Cells(2, 2), u"A-1"_qs);
-  EXPECT_EQ(g->GetCellValue(u"Spmc"_qs, 2), u"A-1"_qs);
-  EXPECT_EQ(g->ColOfCaption(u"sPmC"_qs), 2);
+  g->SetCellValue(u"spmc"_s, 2, u"A-1"_s);
+  EXPECT_EQ(g->Cells(2, 2), u"A-1"_s);
+  EXPECT_EQ(g->GetCellValue(u"Spmc"_s, 2), u"A-1"_s);
+  EXPECT_EQ(g->ColOfCaption(u"sPmC"_s), 2);
   // An unknown caption reads empty and writes nothing; an empty one matches no column.
-  g->SetCellValue(u"型号规格"_qs, 2, u"x"_qs);
-  g->SetCellValue(QString(), 2, u"x"_qs);
-  EXPECT_EQ(RowTexts(*g, 2), (QStringList{{}, {}, u"A-1"_qs, {}, {}}));
-  EXPECT_EQ(g->GetCellValue(u"型号规格"_qs, 2), QString());
-  EXPECT_EQ(g->GetCellValue(u"数量"_qs, 99), QString());
+  g->SetCellValue(u"型号规格"_s, 2, u"x"_s);
+  g->SetCellValue(QString(), 2, u"x"_s);
+  EXPECT_EQ(RowTexts(*g, 2), (QStringList{{}, {}, u"A-1"_s, {}, {}}));
+  EXPECT_EQ(g->GetCellValue(u"型号规格"_s, 2), QString());
+  EXPECT_EQ(g->GetCellValue(u"数量"_s, 99), QString());
 }
 
 TEST(TMyStringGrid2, MoneyCellsReadThroughDecimal) {
@@ -225,33 +227,33 @@ TEST(TMyStringGrid2, MoneyCellsReadThroughDecimal) {
     QString text;
     Decimal expected;
   } cases[] = {
-      {u"abc"_qs, def},
+      {u"abc"_s, def},
       {QString(), def},
-      {u"12.5x"_qs, def},
-      {u" 12.50 "_qs, Decimal::FromRaw(125000)},
-      {u"-0.0001"_qs, Decimal::FromRaw(-1)},
-      {u"123456789.1234"_qs, Decimal::FromRaw(1234567891234)},
+      {u"12.5x"_s, def},
+      {u" 12.50 "_s, Decimal::FromRaw(125000)},
+      {u"-0.0001"_s, Decimal::FromRaw(-1)},
+      {u"123456789.1234"_s, Decimal::FromRaw(1234567891234)},
   };
   for (const auto& c : cases) {
-    g->SetCellValue(u"金额"_qs, 1, c.text);
-    EXPECT_EQ(g->GetCellValue(u"金额"_qs, 1, def), c.expected) << c.text.toStdString();
+    g->SetCellValue(u"金额"_s, 1, c.text);
+    EXPECT_EQ(g->GetCellValue(u"金额"_s, 1, def), c.expected) << c.text.toStdString();
   }
-  g->SetCellValue(u"金额"_qs, 1, Decimal::FromRaw(125000));
-  EXPECT_EQ(g->Cells(4, 1), u"12.5"_qs);
-  g->SetCellValue(u"金额"_qs, 1, Decimal::FromInt(3));
-  EXPECT_EQ(g->Cells(4, 1), u"3"_qs);
+  g->SetCellValue(u"金额"_s, 1, Decimal::FromRaw(125000));
+  EXPECT_EQ(g->Cells(4, 1), u"12.5"_s);
+  g->SetCellValue(u"金额"_s, 1, Decimal::FromInt(3));
+  EXPECT_EQ(g->Cells(4, 1), u"3"_s);
 }
 
 TEST(TMyStringGrid2, GetCanInputContentRowFindsFirstBlankRowOrAppendsOne) {
   auto g = GoodsGrid(4);
-  const QStringList fields{u"金额"_qs, u"商品名称"_qs};
-  g->SetCellValue(u"商品名称"_qs, 1, u"甲"_qs);
-  g->SetCellValue(u"金额"_qs, 2, u"5"_qs);
-  g->SetCellValue(u"商品名称"_qs, 3, u"   "_qs);
-  g->SetCellValue(u"数量"_qs, 3, u"2"_qs);  // not among the captions asked for
+  const QStringList fields{u"金额"_s, u"商品名称"_s};
+  g->SetCellValue(u"商品名称"_s, 1, u"甲"_s);
+  g->SetCellValue(u"金额"_s, 2, u"5"_s);
+  g->SetCellValue(u"商品名称"_s, 3, u"   "_s);
+  g->SetCellValue(u"数量"_s, 3, u"2"_s);  // not among the captions asked for
   EXPECT_EQ(g->GetCanInputContentRow(fields), 3);
   EXPECT_EQ(g->RowCount(), 4);
-  g->SetCellValue(u"金额"_qs, 3, u"1"_qs);
+  g->SetCellValue(u"金额"_s, 3, u"1"_s);
   EXPECT_EQ(g->GetCanInputContentRow(fields), 4);
   EXPECT_EQ(g->RowCount(), 5);
   EXPECT_EQ(g->GetCanInputContentRow(fields), 4);  // the new row is blank until filled
@@ -301,46 +303,46 @@ TEST(TMyStringGrid2, ChineseTextCommittedByInputMethodLandsInCell) {
   QSignalSpy changed(&g, &TMyStringGrid2::EditTextChanged);
   // Editor closed: the commit opens it on the current cell.
   ASSERT_EQ(QApplication::focusWidget(), &g);
-  CommitIme(u"商品甲"_qs);
+  CommitIme(u"商品甲"_s);
   ASSERT_TRUE(g.EditorMode());
-  EXPECT_EQ(g.Cells(1, 1), u"商品甲"_qs);  // the cell follows the editor as one types
+  EXPECT_EQ(g.Cells(1, 1), u"商品甲"_s);  // the cell follows the editor as one types
   EXPECT_FALSE(changed.isEmpty());
   ASSERT_EQ(QApplication::focusWidget(), s.Editor());
-  CommitIme(u"乙"_qs);
-  EXPECT_EQ(g.Cells(1, 1), u"商品甲乙"_qs);
+  CommitIme(u"乙"_s);
+  EXPECT_EQ(g.Cells(1, 1), u"商品甲乙"_s);
   g.CommitEditor();
   EXPECT_FALSE(g.EditorMode());
-  EXPECT_EQ(g.Cells(1, 1), u"商品甲乙"_qs);
+  EXPECT_EQ(g.Cells(1, 1), u"商品甲乙"_s);
 
   // Latin keys replace the cell's text, as typing over a selected cell does.
   g.FocusCell(2, 1);
   TypeKeys("kg");
   ASSERT_TRUE(g.EditorMode());
-  EXPECT_EQ(g.Cells(2, 1), u"kg"_qs);
+  EXPECT_EQ(g.Cells(2, 1), u"kg"_s);
   QTest::keyClick(s.Editor(), Qt::Key_Return);
   EXPECT_FALSE(g.EditorMode());
-  EXPECT_EQ(g.Cells(2, 1), u"kg"_qs);
+  EXPECT_EQ(g.Cells(2, 1), u"kg"_s);
 }
 
 TEST(TMyStringGrid2, EscapeRestoresTextAndFocusLossCommits) {
   Shown s;
   TMyStringGrid2& g = *s.grid;
-  g.SetCells(1, 2, u"原值"_qs);
+  g.SetCells(1, 2, u"原值"_s);
   g.FocusCell(1, 2);
   g.SetEditorMode(true);
   ASSERT_TRUE(s.Editor());
-  CommitIme(u"新值"_qs);
-  EXPECT_EQ(g.Cells(1, 2), u"新值"_qs);
+  CommitIme(u"新值"_s);
+  EXPECT_EQ(g.Cells(1, 2), u"新值"_s);
   QTest::keyClick(s.Editor(), Qt::Key_Escape);
   EXPECT_FALSE(g.EditorMode());
-  EXPECT_EQ(g.Cells(1, 2), u"原值"_qs);
+  EXPECT_EQ(g.Cells(1, 2), u"原值"_s);
 
   g.SetEditorMode(true);
-  CommitIme(u"保存值"_qs);
+  CommitIme(u"保存值"_s);
   s.other->setFocus(Qt::MouseFocusReason);
   QApplication::processEvents();
   EXPECT_FALSE(g.EditorMode());
-  EXPECT_EQ(g.Cells(1, 2), u"保存值"_qs);
+  EXPECT_EQ(g.Cells(1, 2), u"保存值"_s);
 }
 
 TEST(TMyStringGrid2, TabInEditorKeepsTextAndMovesToNextCell) {
@@ -350,7 +352,7 @@ TEST(TMyStringGrid2, TabInEditorKeepsTextAndMovesToNextCell) {
   TypeKeys("9.5");
   QTest::keyClick(s.Editor(), Qt::Key_Tab);
   EXPECT_FALSE(g.EditorMode());
-  EXPECT_EQ(g.Cells(3, 1), u"9.5"_qs);
+  EXPECT_EQ(g.Cells(3, 1), u"9.5"_s);
   EXPECT_EQ(g.Row(), 2);  // past the last column: the next row's first data column
   EXPECT_EQ(g.Col(), 1);
   QTest::keyClick(&g, Qt::Key_Backtab);
@@ -381,10 +383,10 @@ TEST(TMyStringGrid2, EditorOpensOnlyOnDataCellsWhileEditingIsOn) {
   EXPECT_FALSE(g.EditorMode());
   // Switching editing off closes an open editor with its text kept.
   g.SetEditorMode(true);
-  CommitIme(u"甲"_qs);
+  CommitIme(u"甲"_s);
   g.SetEditing(false);
   EXPECT_FALSE(g.EditorMode());
-  EXPECT_EQ(g.Cells(1, 1), u"甲"_qs);
+  EXPECT_EQ(g.Cells(1, 1), u"甲"_s);
 }
 
 TEST(TMyStringGrid2, PickListIsAskedForItemsAndDropsDownRowsDeep) {
@@ -399,7 +401,7 @@ TEST(TMyStringGrid2, PickListIsAskedForItemsAndDropsDownRowsDeep) {
     ++asked;
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 3);
-    items << u"个"_qs << u"箱"_qs << u"千克"_qs << u"米"_qs << u"套"_qs;
+    items << u"个"_s << u"箱"_s << u"千克"_s << u"米"_s << u"套"_s;
   };
   g.FocusCell(1, 3);
   g.SetEditorMode(true);
@@ -423,15 +425,15 @@ TEST(TMyStringGrid2, PickListIsAskedForItemsAndDropsDownRowsDeep) {
   list->setCurrentRow(2);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_FALSE(e->DroppedDown());
-  EXPECT_EQ(g.Cells(2, 3), u"千克"_qs);
+  EXPECT_EQ(g.Cells(2, 3), u"千克"_s);
   // The list is loaded once per editor; a click on an item takes it too.
   e->ButtonClick();
   ASSERT_TRUE(e->DroppedDown());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-  EXPECT_EQ(g.Cells(2, 3), u"箱"_qs);
+  EXPECT_EQ(g.Cells(2, 3), u"箱"_s);
   EXPECT_EQ(asked, 1);
   g.CommitEditor();
-  EXPECT_EQ(g.Cells(2, 3), u"箱"_qs);
+  EXPECT_EQ(g.Cells(2, 3), u"箱"_s);
 }
 
 TEST(TMyStringGrid2, EllipsisButtonReportsGridColumnAndRow) {
@@ -471,7 +473,7 @@ TEST(TMyStringGrid2, KeyHandlerSeesEachKeyOnceAndMayConsumeIt) {
   QTest::keyClick(s.Editor(), Qt::Key_Return);
   EXPECT_TRUE(g.EditorMode());  // consumed: the editor stays open
   EXPECT_EQ(keys, (QList<int>{Qt::Key_A, Qt::Key_B, Qt::Key_Return}));
-  EXPECT_EQ(g.Cells(1, 1), u"ab"_qs);
+  EXPECT_EQ(g.Cells(1, 1), u"ab"_s);
   g.CommitEditor();
   keys.clear();
   QTest::keyClick(&g, Qt::Key_Return);
@@ -495,25 +497,25 @@ TColInfo_zv Col(const char* field, const QString& caption, int width, TAlignment
 
 TEST(TMyStringGrid2, BuiltFromColumnSetFindsCellsByCaption) {
   TCols_zv cols;
-  cols.ColInfos = {Col("spmc", u"商品名称"_qs, 600, taLeftJustify, ltxBiTian),
-                   Col("spid", u"商品编号"_qs, 80, taCenter, ltxBiBuTian),
-                   Col("sl", u"数量"_qs, 70, taRightJustify, ltxTianXie),
-                   Col("bz", u"备注"_qs, 90, taCenter, ltxBuTian)};
+  cols.ColInfos = {Col("spmc", u"商品名称"_s, 600, taLeftJustify, ltxBiTian),
+                   Col("spid", u"商品编号"_s, 80, taCenter, ltxBiBuTian),
+                   Col("sl", u"数量"_s, 70, taRightJustify, ltxTianXie),
+                   Col("bz", u"备注"_s, 90, taCenter, ltxBuTian)};
   TMyStringGrid2 g;
-  g.SetXuHaoLieBiaoTi(u"序号"_qs);
+  g.SetXuHaoLieBiaoTi(u"序号"_s);
   g.SetRowCount(8);
   FillStrGrdCol(cols, &g);
   ASSERT_EQ(g.ColCount(), 3);
   EXPECT_EQ(g.RowCount(), 8);
   EXPECT_EQ(g.ColWidths(0), 51);
   EXPECT_EQ(g.ColWidths(1), kMaxColWidth);
-  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), u"序号"_qs);
-  EXPECT_EQ(g.horizontalHeaderItem(2)->text(), u"数量"_qs);
+  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), u"序号"_s);
+  EXPECT_EQ(g.horizontalHeaderItem(2)->text(), u"数量"_s);
   EXPECT_EQ(g.DrawAlignment(1, 1), Qt::AlignLeft);
   EXPECT_EQ(g.DrawAlignment(2, 1), Qt::AlignRight);
-  g.SetCellValue(u"数量"_qs, 3, Decimal::FromInt(2));
-  EXPECT_EQ(g.Cells(2, 3), u"2"_qs);
-  EXPECT_EQ(g.GetCellValue(u"备注"_qs, 3), QString());  // not filled in: no column
+  g.SetCellValue(u"数量"_s, 3, Decimal::FromInt(2));
+  EXPECT_EQ(g.Cells(2, 3), u"2"_s);
+  EXPECT_EQ(g.GetCellValue(u"备注"_s, 3), QString());  // not filled in: no column
 
   g.SetColWidths(2, 77);
   SetColSortAndWidthFromStrGrd(cols, &g);

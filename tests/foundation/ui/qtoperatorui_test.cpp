@@ -17,22 +17,24 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(InputTextDialog, LayoutAndAnswer) {
-  QDialog* dlg = CreateInputTextDialog(u"请输入密码："_qs, u"abc"_qs, u'*', 10);
-  EXPECT_EQ(dlg->windowTitle(), u"友情提示"_qs);
+  QDialog* dlg = CreateInputTextDialog(u"请输入密码："_s, u"abc"_s, u'*', 10);
+  EXPECT_EQ(dlg->windowTitle(), u"友情提示"_s);
   EXPECT_EQ(dlg->width(), 300);
-  auto* edt = dlg->findChild<QLineEdit*>(u"edtValue"_qs);
+  auto* edt = dlg->findChild<QLineEdit*>(u"edtValue"_s);
   ASSERT_NE(edt, nullptr);
   EXPECT_EQ(edt->echoMode(), QLineEdit::Password);
   EXPECT_EQ(edt->maxLength(), 10);
-  EXPECT_EQ(edt->selectedText(), u"abc"_qs);
-  auto* ok = dlg->findChild<QPushButton*>(u"btnOk"_qs);
-  auto* cancel = dlg->findChild<QPushButton*>(u"btnCancel"_qs);
+  EXPECT_EQ(edt->selectedText(), u"abc"_s);
+  auto* ok = dlg->findChild<QPushButton*>(u"btnOk"_s);
+  auto* cancel = dlg->findChild<QPushButton*>(u"btnCancel"_s);
   ASSERT_TRUE(ok && cancel);
-  EXPECT_EQ(ok->text(), u"确定"_qs);
-  EXPECT_EQ(cancel->text(), u"取消"_qs);
+  EXPECT_EQ(ok->text(), u"确定"_s);
+  EXPECT_EQ(cancel->text(), u"取消"_s);
   EXPECT_EQ(ok->geometry().left(), 60);
   EXPECT_EQ(cancel->geometry().left(), 160);
   EXPECT_EQ(dlg->height(), ok->geometry().bottom() + 1 + 20);
@@ -40,15 +42,15 @@ TEST(InputTextDialog, LayoutAndAnswer) {
   QTest::keyClicks(edt, "xyz");
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
-  EXPECT_EQ(edt->text(), u"xyz"_qs);
+  EXPECT_EQ(edt->text(), u"xyz"_s);
   delete dlg;
 }
 
 TEST(QtFileFilter, PipeFormBecomesQtForm) {
-  EXPECT_EQ(QtFileFilter(u"备份文件(.ZvBak)|*.ZvBak"_qs), u"备份文件(.ZvBak) (*.ZvBak)"_qs);
-  EXPECT_EQ(QtFileFilter(u"Excel(*.xls)|*.xls|所有文件|*.*"_qs), u"Excel(*.xls) (*.xls);;所有文件 (*.*)"_qs);
-  EXPECT_EQ(QtFileFilter(u"图片|*.png;*.jpg"_qs), u"图片 (*.png *.jpg)"_qs);
-  EXPECT_EQ(QtFileFilter(u"Excel 文件 (*.xls)"_qs), u"Excel 文件 (*.xls)"_qs);
+  EXPECT_EQ(QtFileFilter(u"备份文件(.ZvBak)|*.ZvBak"_s), u"备份文件(.ZvBak) (*.ZvBak)"_s);
+  EXPECT_EQ(QtFileFilter(u"Excel(*.xls)|*.xls|所有文件|*.*"_s), u"Excel(*.xls) (*.xls);;所有文件 (*.*)"_s);
+  EXPECT_EQ(QtFileFilter(u"图片|*.png;*.jpg"_s), u"图片 (*.png *.jpg)"_s);
+  EXPECT_EQ(QtFileFilter(u"Excel 文件 (*.xls)"_s), u"Excel 文件 (*.xls)"_s);
 }
 
 }  // namespace
@@ -56,12 +58,12 @@ TEST(QtFileFilter, PipeFormBecomesQtForm) {
 namespace {
 
 TEST(QtMessageBox, TitleFitsTheBox) {
-  for (const QString& title : {u"友情提示："_qs, u"软件出错："_qs}) {
-    std::unique_ptr<QMessageBox> box(CreateMessageBox(QMessageBox::NoIcon, title, u"好"_qs, QMessageBox::Ok));
+  for (const QString& title : {u"友情提示："_s, u"软件出错："_s}) {
+    std::unique_ptr<QMessageBox> box(CreateMessageBox(QMessageBox::NoIcon, title, u"好"_s, QMessageBox::Ok));
     box->show();
     QTest::qWait(10);
     EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(title) + 150) << title.toStdString();
-    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), u"确定"_qs);
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), u"确定"_s);
   }
 }
 
@@ -70,7 +72,7 @@ TEST(QtFileDialogs, ChineseAndNoOverwriteQuestionOfTheirOwn) {
   QTranslator* tr = InstallChineseQtTranslation();
   ASSERT_NE(tr, nullptr);
   QTemporaryDir dir;
-  const QString existing = dir.filePath(u"a.xls"_qs);
+  const QString existing = dir.filePath(u"a.xls"_s);
   QFile f(existing);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
@@ -101,12 +103,12 @@ TEST(QtFileDialogs, ChineseAndNoOverwriteQuestionOfTheirOwn) {
     auto* box = dlg->findChild<QDialogButtonBox*>();
     if (box && box->button(QDialogButtonBox::Save)) saveText = box->button(QDialogButtonBox::Save)->text();
     if (box && box->button(QDialogButtonBox::Cancel)) cancelText = box->button(QDialogButtonBox::Cancel)->text();
-    if (auto* name = dlg->findChild<QLineEdit*>(u"fileNameEdit"_qs)) name->setText(existing);
+    if (auto* name = dlg->findChild<QLineEdit*>(u"fileNameEdit"_s)) name->setText(existing);
     if (box && box->button(QDialogButtonBox::Save)) box->button(QDialogButtonBox::Save)->click();
   });
   poll.start(50);
   QtOperatorUi ui;
-  const QString chosen = ui.GetSaveFileName(u"导出Excel"_qs, dir.path(), u"Excel文件(*.xls)|*.xls"_qs);
+  const QString chosen = ui.GetSaveFileName(u"导出Excel"_s, dir.path(), u"Excel文件(*.xls)|*.xls"_s);
   poll.stop();
   QCoreApplication::removeTranslator(tr);
   delete tr;
@@ -114,8 +116,8 @@ TEST(QtFileDialogs, ChineseAndNoOverwriteQuestionOfTheirOwn) {
   EXPECT_EQ(chosen, existing);
   EXPECT_TRUE(dontConfirm);
   EXPECT_FALSE(asked);
-  EXPECT_TRUE(saveText.contains(u"保存"_qs)) << saveText.toStdString();
-  EXPECT_TRUE(cancelText.contains(u"取消"_qs)) << cancelText.toStdString();
+  EXPECT_TRUE(saveText.contains(u"保存"_s)) << saveText.toStdString();
+  EXPECT_TRUE(cancelText.contains(u"取消"_s)) << cancelText.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 struct ToolRun {
   int exitCode = -1;
   bool finished = false;
@@ -38,8 +40,8 @@ inline ToolRun RunTool(const QString& program, const QStringList& args, const QB
 
 // isql-fb on a database file, the script on stdin.
 inline ToolRun Isql(const QString& db, const QString& script) {
-  return RunTool(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-q"),
-                                             QStringLiteral("-ch"), QStringLiteral("UTF8"), db},
+  return RunTool(u"isql-fb"_s, {u"-user"_s, u"SYSDBA"_s, u"-q"_s,
+                                             u"-ch"_s, u"UTF8"_s, db},
                  script.toUtf8());
 }
 
@@ -49,7 +51,7 @@ class IsqlHolder {
   explicit IsqlHolder(const QString& db) {
     fb::EnsureLockFolder();
     p_.setProcessChannelMode(QProcess::MergedChannels);
-    p_.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-q"), db});
+    p_.start(u"isql-fb"_s, {u"-user"_s, u"SYSDBA"_s, u"-q"_s, db});
     if (!p_.waitForStarted(10000)) return;
     p_.write("select 'ready' from rdb$database;\n");
     QByteArray seen;

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every entry of the folder, hidden ones included: a temporary file left behind shows here.
@@ -41,7 +43,7 @@ class FileSizeLimit {
 
 TEST(SafeWriteFile, ReplacesTheContentKeepsPermissionsAndLeavesNoTemporaryFile) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(u"Set.Ini"_qs);
+  const QString path = dir.filePath(u"Set.Ini"_s);
   ASSERT_TRUE(SafeWriteFile(path, "first"));
   EXPECT_EQ(ReadFileBytes(path), "first");
   const QFile::Permissions modeBits(0x7777 & ~0x0700);  // owner, group, other; not the caller's access
@@ -52,12 +54,12 @@ TEST(SafeWriteFile, ReplacesTheContentKeepsPermissionsAndLeavesNoTemporaryFile) 
   ASSERT_TRUE(SafeWriteFile(path, "second, longer", &error)) << error.toStdString();
   EXPECT_EQ(ReadFileBytes(path), "second, longer");
   EXPECT_EQ(QFile::permissions(path) & modeBits, mode);
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"Set.Ini"_qs});
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"Set.Ini"_s});
 }
 
 TEST(SafeWriteFile, KeepsTheOldFileWhenAStepFails) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(u"Log.txt"_qs);
+  const QString path = dir.filePath(u"Log.txt"_s);
   WriteFileBytes(path, "old lines");
 
   {  // the write itself fails half way
@@ -67,23 +69,23 @@ TEST(SafeWriteFile, KeepsTheOldFileWhenAStepFails) {
     EXPECT_FALSE(error.isEmpty());
   }
   EXPECT_EQ(ReadFileBytes(path), "old lines");
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"Log.txt"_qs});
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"Log.txt"_s});
 
   // the target's folder is missing: nothing can be created
   QString error;
-  EXPECT_FALSE(SafeWriteFile(dir.filePath(u"gone/Set.Ini"_qs), "x", &error));
+  EXPECT_FALSE(SafeWriteFile(dir.filePath(u"gone/Set.Ini"_s), "x", &error));
   EXPECT_FALSE(error.isEmpty());
 
   // the rename fails: the target is a folder that is not empty
-  ASSERT_TRUE(QDir(dir.path()).mkpath(u"busy/inner"_qs));
-  EXPECT_FALSE(SafeWriteFile(dir.filePath(u"busy"_qs), "x", &error));
-  EXPECT_TRUE(QFileInfo(dir.filePath(u"busy/inner"_qs)).isDir());
-  EXPECT_EQ(Entries(dir.path()), (QStringList{u"Log.txt"_qs, u"busy"_qs}));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"busy/inner"_s));
+  EXPECT_FALSE(SafeWriteFile(dir.filePath(u"busy"_s), "x", &error));
+  EXPECT_TRUE(QFileInfo(dir.filePath(u"busy/inner"_s)).isDir());
+  EXPECT_EQ(Entries(dir.path()), (QStringList{u"Log.txt"_s, u"busy"_s}));
 }
 
 TEST(SafeFileWriter, NothingReachesTheTargetBeforeCommit) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(u"dg1.db"_qs);
+  const QString path = dir.filePath(u"dg1.db"_s);
   WriteFileBytes(path, "old");
   {
     SafeFileWriter w(path);
@@ -96,7 +98,7 @@ TEST(SafeFileWriter, NothingReachesTheTargetBeforeCommit) {
     EXPECT_EQ(ReadFileBytes(path), "old");
   }  // destroyed without Commit
   EXPECT_EQ(ReadFileBytes(path), "old");
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"dg1.db"_qs});
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"dg1.db"_s});
 
   SafeFileWriter w(path);
   ASSERT_TRUE(w.Open());
@@ -104,7 +106,7 @@ TEST(SafeFileWriter, NothingReachesTheTargetBeforeCommit) {
   w.write("part two");
   ASSERT_TRUE(w.Commit()) << w.errorString().toStdString();
   EXPECT_EQ(ReadFileBytes(path), "part one, part two");
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"dg1.db"_qs});
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"dg1.db"_s});
 
   SafeFileWriter cancelled(path);
   ASSERT_TRUE(cancelled.Open());
@@ -116,7 +118,7 @@ TEST(SafeFileWriter, NothingReachesTheTargetBeforeCommit) {
 
 TEST(SafeFileWriter, AFailedWriteMakesCommitFailEvenIfLaterWritesSucceed) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(u"export.xls"_qs);
+  const QString path = dir.filePath(u"export.xls"_s);
   WriteFileBytes(path, "old");
   SafeFileWriter w(path);
   ASSERT_TRUE(w.Open());
@@ -128,25 +130,25 @@ TEST(SafeFileWriter, AFailedWriteMakesCommitFailEvenIfLaterWritesSucceed) {
   EXPECT_FALSE(w.Commit());
   EXPECT_FALSE(w.errorString().isEmpty());
   EXPECT_EQ(ReadFileBytes(path), "old");
-  EXPECT_EQ(Entries(dir.path()), QStringList{u"export.xls"_qs});
+  EXPECT_EQ(Entries(dir.path()), QStringList{u"export.xls"_s});
 }
 
 TEST(SafeWriteFile, FollowsASymbolicLinkSoTheLinkStays) {
   QTemporaryDir dir;
-  ASSERT_TRUE(QDir(dir.path()).mkpath(u"real"_qs));
-  const QString real = dir.filePath(u"real/Set.Ini"_qs);
-  const QString link = dir.filePath(u"Set.Ini"_qs);
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"real"_s));
+  const QString real = dir.filePath(u"real/Set.Ini"_s);
+  const QString link = dir.filePath(u"Set.Ini"_s);
   WriteFileBytes(real, "old");
   ASSERT_TRUE(QFile::link(real, link));
   ASSERT_TRUE(SafeWriteFile(link, "new"));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(ReadFileBytes(real), "new");
-  EXPECT_EQ(Entries(dir.filePath(u"real"_qs)), QStringList{u"Set.Ini"_qs});
+  EXPECT_EQ(Entries(dir.filePath(u"real"_s)), QStringList{u"Set.Ini"_s});
 }
 
 TEST(ReplaceFile, MovesAFinishedFileOverTheTargetOrLeavesBoth) {
   QTemporaryDir dir;
-  const QString target = dir.filePath(u"ledger"_qs);
+  const QString target = dir.filePath(u"ledger"_s);
   const QString temp = ProgramTempName(target);
   WriteFileBytes(target, "old program");
   WriteFileBytes(temp, "new program");
@@ -161,8 +163,8 @@ TEST(ReplaceFile, MovesAFinishedFileOverTheTargetOrLeavesBoth) {
   EXPECT_EQ(ReadFileBytes(target), "new program");
 
   // the rename fails: both stay for the caller
-  ASSERT_TRUE(QDir(dir.path()).mkpath(u"busy/inner"_qs));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"busy/inner"_s));
   WriteFileBytes(temp, "newer");
-  EXPECT_FALSE(ReplaceFile(temp, dir.filePath(u"busy"_qs), &error));
+  EXPECT_FALSE(ReplaceFile(temp, dir.filePath(u"busy"_s), &error));
   EXPECT_EQ(ReadFileBytes(temp), "newer");
 }

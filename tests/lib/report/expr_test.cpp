@@ -13,20 +13,22 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Prints `text` in a title band over the document data and returns what was printed.
 QString Print(const QString& text, TRptFormatKind kind = TRptFormatKind::None, const QString& format = {},
               QStringList* warnings = nullptr) {
   TRptTemplate t;
-  AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_qs, 10), u"Memo1"_qs, text, 0, 190)->SetDisplayFormat(kind, format);
+  AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_s, 10), u"Memo1"_s, text, 0, 190)->SetDisplayFormat(kind, format);
   TRptEngine engine;
   FillDocumentData(engine, 3, 0);
   QString error;
   EXPECT_TRUE(engine.Prepare(t, &error)) << error.toStdString();
   if (warnings) *warnings = engine.Document().warnings;
-  const auto prims = PrimsOf(engine.Document(), u"Memo1"_qs);
-  return prims.empty() ? u"<none>"_qs : prims[0]->text;
+  const auto prims = PrimsOf(engine.Document(), u"Memo1"_s);
+  return prims.empty() ? u"<none>"_s : prims[0]->text;
 }
 
 }  // namespace
@@ -68,15 +70,15 @@ TEST(RptExpr, EvaluatesArithmeticTextAndConditions) {
 }
 
 TEST(RptExpr, DisplayFormatsApplyToEachExpression) {
-  EXPECT_EQ(Print(u"[1234.5]元"_qs, TRptFormatKind::Number, u"#,##0.00"_qs), u"1,234.50元"_qs);
-  EXPECT_EQ(Print(u"[-0.5]"_qs, TRptFormatKind::Number, u"0"_qs), u"-1"_qs);
-  EXPECT_EQ(Print(u"[主表.\"往来单位\"]"_qs, TRptFormatKind::Number, u"0.00"_qs), u"甲公司"_qs);
+  EXPECT_EQ(Print(u"[1234.5]元"_s, TRptFormatKind::Number, u"#,##0.00"_s), u"1,234.50元"_s);
+  EXPECT_EQ(Print(u"[-0.5]"_s, TRptFormatKind::Number, u"0"_s), u"-1"_s);
+  EXPECT_EQ(Print(u"[主表.\"往来单位\"]"_s, TRptFormatKind::Number, u"0.00"_s), u"甲公司"_s);
   FixedClock clock(QDateTime(QDate(2017, 3, 5), QTime(8, 7, 9)));
   SetClock(&clock);
-  EXPECT_EQ(Print(u"[Date]"_qs, TRptFormatKind::DateTime, u"yyyy年mm月dd日"_qs), u"2017年03月05日"_qs);
-  EXPECT_EQ(Print(u"[Now]"_qs, TRptFormatKind::DateTime, u"yyyy-m-d hh:mm:ss"_qs), u"2017-3-5 08:07:09"_qs);
-  EXPECT_EQ(Print(u"[FormatDateTime('yyyy/m/d', Date)]"_qs), u"2017/3/5"_qs);
-  EXPECT_EQ(Print(u"[Date]"_qs), u"2017-03-05"_qs);
+  EXPECT_EQ(Print(u"[Date]"_s, TRptFormatKind::DateTime, u"yyyy年mm月dd日"_s), u"2017年03月05日"_s);
+  EXPECT_EQ(Print(u"[Now]"_s, TRptFormatKind::DateTime, u"yyyy-m-d hh:mm:ss"_s), u"2017-3-5 08:07:09"_s);
+  EXPECT_EQ(Print(u"[FormatDateTime('yyyy/m/d', Date)]"_s), u"2017/3/5"_s);
+  EXPECT_EQ(Print(u"[Date]"_s), u"2017-03-05"_s);
   SetClock(nullptr);
 }
 
@@ -91,50 +93,50 @@ TEST(RptExpr, ParseErrorsNameTheObject) {
                              deep.c_str(), negations.c_str(), angles.c_str(), chain.c_str()};
   for (const char* text : bad) {
     TRptTemplate t;
-    AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_qs, 10), u"MemoBad"_qs, QString::fromUtf8(text), 0, 50);
+    AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_s, 10), u"MemoBad"_s, QString::fromUtf8(text), 0, 50);
     TRptEngine engine;
     QString error;
     EXPECT_FALSE(engine.Prepare(t, &error)) << std::string(text).substr(0, 40);
-    EXPECT_TRUE(error.contains(u"MemoBad"_qs)) << std::string(text).substr(0, 40) << " " << error.left(200).toStdString();
+    EXPECT_TRUE(error.contains(u"MemoBad"_s)) << std::string(text).substr(0, 40) << " " << error.left(200).toStdString();
     EXPECT_EQ(engine.Document().PageCount(), 0);
   }
   TRptTemplate t;
-  t.AddBand(TRptBandType::MasterData, u"BandBad"_qs, 10).SetVisibleExpr(u"1 = = 1"_qs);
+  t.AddBand(TRptBandType::MasterData, u"BandBad"_s, 10).SetVisibleExpr(u"1 = = 1"_s);
   TRptEngine engine;
   QString error;
   EXPECT_FALSE(engine.Prepare(t, &error));
-  EXPECT_TRUE(error.contains(u"BandBad"_qs));
+  EXPECT_TRUE(error.contains(u"BandBad"_s));
 }
 
 TEST(RptExpr, MissingDataSetsAndFieldsPrintEmptyAndAreReportedOnce) {
   TRptTemplate t;
-  TRptBand& b = t.AddBand(TRptBandType::MasterData, u"Data"_qs, 7);
-  b.SetDataSet(u"从表"_qs);
-  AddText(b, u"MemoField"_qs, u"<[从表.\"没有这个\"]>"_qs, 0, 50);
-  AddText(b, u"MemoSet"_qs, u"<[统计条件.\"起日\"]>"_qs, 50, 50);
-  t.AddBand(TRptBandType::DetailData, u"Gone"_qs, 7).SetDataSet(u"不存在"_qs);
+  TRptBand& b = t.AddBand(TRptBandType::MasterData, u"Data"_s, 7);
+  b.SetDataSet(u"从表"_s);
+  AddText(b, u"MemoField"_s, u"<[从表.\"没有这个\"]>"_s, 0, 50);
+  AddText(b, u"MemoSet"_s, u"<[统计条件.\"起日\"]>"_s, 50, 50);
+  t.AddBand(TRptBandType::DetailData, u"Gone"_s, 7).SetDataSet(u"不存在"_s);
   TRptEngine engine;
   FillDocumentData(engine, 5, 0);
   QString error;
   ASSERT_TRUE(engine.Prepare(t, &error));
-  const auto field = PrimsOf(engine.Document(), u"MemoField"_qs);
+  const auto field = PrimsOf(engine.Document(), u"MemoField"_s);
   ASSERT_EQ(field.size(), 5u);
-  for (const auto* p : field) EXPECT_EQ(p->text, u"<>"_qs);
-  EXPECT_EQ(PrimsOf(engine.Document(), u"MemoSet"_qs)[0]->text, u"<>"_qs);
+  for (const auto* p : field) EXPECT_EQ(p->text, u"<>"_s);
+  EXPECT_EQ(PrimsOf(engine.Document(), u"MemoSet"_s)[0]->text, u"<>"_s);
   const QStringList w = engine.Document().warnings;
   ASSERT_EQ(w.size(), 3) << w.join(u'\n').toStdString();
-  EXPECT_TRUE(w.filter(u"MemoField"_qs).first().contains(u"没有这个"_qs));
-  EXPECT_TRUE(w.filter(u"MemoSet"_qs).first().contains(u"统计条件"_qs));
-  EXPECT_TRUE(w.filter(u"Gone"_qs).first().contains(u"不存在"_qs));
+  EXPECT_TRUE(w.filter(u"MemoField"_s).first().contains(u"没有这个"_s));
+  EXPECT_TRUE(w.filter(u"MemoSet"_s).first().contains(u"统计条件"_s));
+  EXPECT_TRUE(w.filter(u"Gone"_s).first().contains(u"不存在"_s));
 }
 
 TEST(RptExpr, RuntimeFaultsPrintEmptyWithAWarning) {
   QStringList warnings;
-  EXPECT_EQ(Print(u"a[1 / 0]b"_qs, TRptFormatKind::None, {}, &warnings), u"ab"_qs);
+  EXPECT_EQ(Print(u"a[1 / 0]b"_s, TRptFormatKind::None, {}, &warnings), u"ab"_s);
   EXPECT_EQ(warnings.size(), 1);
-  EXPECT_EQ(Print(u"[主表.\"往来单位\" * 2]"_qs, TRptFormatKind::None, {}, &warnings), QString());
+  EXPECT_EQ(Print(u"[主表.\"往来单位\" * 2]"_s, TRptFormatKind::None, {}, &warnings), QString());
   EXPECT_EQ(warnings.size(), 1);
-  EXPECT_EQ(Print(u"[99999999999999 * 99999999999999]"_qs, TRptFormatKind::None, {}, &warnings), QString());
+  EXPECT_EQ(Print(u"[99999999999999 * 99999999999999]"_s, TRptFormatKind::None, {}, &warnings), QString());
   EXPECT_EQ(warnings.size(), 1);
 }
 
@@ -142,20 +144,20 @@ TEST(RptExpr, RuntimeFaultsPrintEmptyWithAWarning) {
 // path in a text is only text.
 TEST(RptExpr, ExpressionsNamingFilesDoNothingWithThem) {
   QTemporaryDir dir;
-  const QString victim = dir.filePath(u"victim.txt"_qs);
-  const QString created = dir.filePath(u"created.txt"_qs);
+  const QString victim = dir.filePath(u"victim.txt"_s);
+  const QString created = dir.filePath(u"created.txt"_s);
   {
     QFile f(victim);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("secret");
   }
   const QString calls[] = {
-      u"[LoadFromFile('%1')]"_qs.arg(victim),  u"[SaveToFile('%1', 'x')]"_qs.arg(created),
-      u"[DeleteFile('%1')]"_qs.arg(victim),    u"[Exec('touch %1')]"_qs.arg(created),
-      u"[ShellExecute('rm', '%1')]"_qs.arg(victim), u"[Include('%1')]"_qs.arg(victim),
+      u"[LoadFromFile('%1')]"_s.arg(victim),  u"[SaveToFile('%1', 'x')]"_s.arg(created),
+      u"[DeleteFile('%1')]"_s.arg(victim),    u"[Exec('touch %1')]"_s.arg(created),
+      u"[ShellExecute('rm', '%1')]"_s.arg(victim), u"[Include('%1')]"_s.arg(victim),
   };
-  for (const QString& text : calls) EXPECT_EQ(Print(text), u"0"_qs) << text.toStdString();
-  EXPECT_EQ(Print(u"['%1']"_qs.arg(victim)), victim);
+  for (const QString& text : calls) EXPECT_EQ(Print(text), u"0"_s) << text.toStdString();
+  EXPECT_EQ(Print(u"['%1']"_s.arg(victim)), victim);
   EXPECT_TRUE(QFileInfo::exists(victim));
   EXPECT_FALSE(QFileInfo::exists(created));
   QFile f(victim);
@@ -165,11 +167,11 @@ TEST(RptExpr, ExpressionsNamingFilesDoNothingWithThem) {
   // A picture that names a file instead of holding its bytes stays empty.
   const QByteArray xml = u"<?xml version=\"1.0\"?><ReportTemplate version=\"1\"><Page/>"
                          "<Band type=\"ReportTitle\" name=\"T\" height=\"20\">"
-                         "<Picture name=\"Pic\" file=\"%1\" src=\"%1\"></Picture></Band></ReportTemplate>"_qs.arg(victim).toUtf8();
+                         "<Picture name=\"Pic\" file=\"%1\" src=\"%1\"></Picture></Band></ReportTemplate>"_s.arg(victim).toUtf8();
   TRptTemplate t;
   QString error;
   ASSERT_TRUE(t.LoadFromBytes(xml, &error)) << error.toStdString();
-  EXPECT_TRUE(static_cast<TRptPicture*>(t.FindObject(u"Pic"_qs))->ImageData().isEmpty());
+  EXPECT_TRUE(static_cast<TRptPicture*>(t.FindObject(u"Pic"_s))->ImageData().isEmpty());
   EXPECT_FALSE(t.SaveToBytes().contains(victim.toUtf8()));
 }
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Counts the strokes (lines and rectangles drawn with a pen) and collects the texts.
@@ -89,7 +91,7 @@ TRptDocPage Grid(int rows, int cols, QColor fill = {}) {
   TRptDocPage page;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      TRptPrimitive p = Cell(10 + 20 * c, 10 + 6 * r, 20, 6, u"格%1-%2"_qs.arg(r).arg(c));
+      TRptPrimitive p = Cell(10 + 20 * c, 10 + 6 * r, 20, 6, u"格%1-%2"_s.arg(r).arg(c));
       p.fill = fill;
       page.primitives.push_back(p);
     }
@@ -147,17 +149,17 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 
 TRptDocPage TwoPens() {
   TRptDocPage page;
-  page.primitives.push_back(Cell(10, 10, 20, 6, u"黑"_qs));
-  page.primitives.push_back(Cell(30, 10, 20, 6, u"红"_qs, {true, true, true, true, 0.5, Qt::red}));
+  page.primitives.push_back(Cell(10, 10, 20, 6, u"黑"_s));
+  page.primitives.push_back(Cell(30, 10, 20, 6, u"红"_s, {true, true, true, true, 0.5, Qt::red}));
   return page;
 }
 
 TRptDocPage SomeSides() {
   TRptDocPage page;
-  page.primitives.push_back(Cell(10, 10, 20, 6, u"左下"_qs, {true, false, false, true}));
-  page.primitives.push_back(Cell(30, 10, 20, 6, u"上"_qs, {false, true, false, false}));
-  page.primitives.push_back(Cell(50, 10, 20, 6, u"无"_qs, {}));
-  page.primitives.push_back(Cell(10, 16, 60, 6, u"右"_qs, {false, false, true, false}));
+  page.primitives.push_back(Cell(10, 10, 20, 6, u"左下"_s, {true, false, false, true}));
+  page.primitives.push_back(Cell(30, 10, 20, 6, u"上"_s, {false, true, false, false}));
+  page.primitives.push_back(Cell(50, 10, 20, 6, u"无"_s, {}));
+  page.primitives.push_back(Cell(10, 16, 60, 6, u"右"_s, {false, false, true, false}));
   return page;
 }
 
@@ -165,10 +167,10 @@ TRptDocPage SomeSides() {
 // one over that fill.
 TRptDocPage FilledNeighbours() {
   TRptDocPage page;
-  page.primitives.push_back(Cell(10, 10, 20, 6, u"框"_qs, {true, true, true, true, 0.6, Qt::darkBlue}));
-  page.primitives.push_back(Cell(30, 10, 20, 6, u"底色"_qs, {}));
+  page.primitives.push_back(Cell(10, 10, 20, 6, u"框"_s, {true, true, true, true, 0.6, Qt::darkBlue}));
+  page.primitives.push_back(Cell(30, 10, 20, 6, u"底色"_s, {}));
   page.primitives.back().fill = QColor(255, 230, 150);
-  page.primitives.push_back(Cell(40, 12, 20, 2, u""_qs, {false, true, false, true, 0.3, Qt::black}));
+  page.primitives.push_back(Cell(40, 12, 20, 2, u""_s, {false, true, false, true, 0.3, Qt::black}));
   return page;
 }
 
@@ -243,11 +245,11 @@ TEST(RptFrames, PdfOfAFramedGridKeepsItsTexts) {
   QTemporaryDir dir;
   TRptDocument doc;
   doc.pages.push_back(Grid(6, 4));
-  const QString path = dir.filePath(u"grid.pdf"_qs);
+  const QString path = dir.filePath(u"grid.pdf"_s);
   QString error;
   ASSERT_TRUE(ExportRptPdf(doc, path, &error)) << error.toStdString();
   QProcess p;
-  p.start(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
+  p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
   ASSERT_TRUE(p.waitForFinished(30000));
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
   for (const TRptPrimitive& prim : doc.pages[0].primitives) EXPECT_TRUE(text.contains(prim.text)) << prim.text.toStdString();

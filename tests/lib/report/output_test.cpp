@@ -22,6 +22,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QSize kPictureSize(60, 30);
@@ -40,7 +42,7 @@ const TRptDocument& Report() {
     pic.kind = TRptPrimKind::Picture;
     pic.rect = QRectF(150, 60, 30, 15);
     pic.image = image;
-    pic.objectName = u"Logo"_qs;
+    pic.objectName = u"Logo"_s;
     d.pages[0].primitives.push_back(pic);
     return d;
   }();
@@ -55,7 +57,7 @@ QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-    return u"<%1 failed: %2>"_qs.arg(program, QString::fromUtf8(p.readAllStandardError()));
+    return u"<%1 failed: %2>"_s.arg(program, QString::fromUtf8(p.readAllStandardError()));
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -119,12 +121,12 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
   };
   // Page 1: a title over three columns, a 10 mm gap, a row of three cells with a text over "B",
   // 1 mm below it a row with "D".
-  doc.pages[0].primitives = {text({10, 10, 90, 8}, u"标题"_qs), text({10, 28, 30, 6}, u"A"_qs),
-                             text({40, 28, 30, 6}, u"B"_qs), text({70, 28, 30, 6}, u"C"_qs),
-                             text({40.1, 28.1, 30, 6}, u"B2"_qs), text({10, 40, 30, 0}, u"无高度"_qs),
-                             text({10, 35, 30, 6}, u"D"_qs)};
+  doc.pages[0].primitives = {text({10, 10, 90, 8}, u"标题"_s), text({10, 28, 30, 6}, u"A"_s),
+                             text({40, 28, 30, 6}, u"B"_s), text({70, 28, 30, 6}, u"C"_s),
+                             text({40.1, 28.1, 30, 6}, u"B2"_s), text({10, 40, 30, 0}, u"无高度"_s),
+                             text({10, 35, 30, 6}, u"D"_s)};
   // Page 2: one cell two columns wide, 250 mm below it a footer.
-  doc.pages[1].primitives = {text({10, 12, 60, 6}, u"页二"_qs), text({10, 268, 30, 6}, u"页脚"_qs)};
+  doc.pages[1].primitives = {text({10, 12, 60, 6}, u"页二"_s), text({10, 268, 30, 6}, u"页脚"_s)};
   const TRptGrid grid = BuildRptGrid(doc);
   ASSERT_EQ(grid.ColumnCount(), 3);
   EXPECT_DOUBLE_EQ(grid.colEdges.front(), 10);
@@ -157,20 +159,20 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
 }
 
 TEST_F(RptOutput, PdfHoldsTheChineseTexts) {
-  const QString path = File(u"单据.pdf"_qs);
+  const QString path = File(u"单据.pdf"_s);
   QString error;
   ASSERT_TRUE(ExportRptDocument(Report(), TRptExportFormat::Pdf, path, &error)) << error.toStdString();
-  const QString text = RunTool(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
+  const QString text = RunTool(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
   for (const char* s : kTexts) EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
 }
 
 TEST_F(RptOutput, JpegOnePicturePerPageAtThePageSize) {
   QString error;
   QStringList written;
-  ASSERT_TRUE(ExportRptJpeg(Report(), File(u"单据.jpg"_qs), &error, 96, 90, &written)) << error.toStdString();
-  EXPECT_EQ(written, (QStringList{File(u"单据_1.jpg"_qs), File(u"单据_2.jpg"_qs)}));
-  EXPECT_FALSE(QFileInfo::exists(File(u"单据.jpg"_qs)));
-  EXPECT_FALSE(QFileInfo::exists(File(u"单据_3.jpg"_qs)));
+  ASSERT_TRUE(ExportRptJpeg(Report(), File(u"单据.jpg"_s), &error, 96, 90, &written)) << error.toStdString();
+  EXPECT_EQ(written, (QStringList{File(u"单据_1.jpg"_s), File(u"单据_2.jpg"_s)}));
+  EXPECT_FALSE(QFileInfo::exists(File(u"单据.jpg"_s)));
+  EXPECT_FALSE(QFileInfo::exists(File(u"单据_3.jpg"_s)));
   for (const QString& name : written) {
     const QByteArray bytes = ReadAll(name);
     ASSERT_TRUE(bytes.startsWith("\xFF\xD8\xFF")) << name.toStdString();
@@ -190,35 +192,35 @@ TEST_F(RptOutput, JpegOnePicturePerPageAtThePageSize) {
   }
   EXPECT_GT(dark, 50);
   // A name without suffix gets ".jpg"; the resolution sets the size.
-  ASSERT_TRUE(ExportRptJpeg(Report(), File(u"plain"_qs), &error, 150, 80, &written));
-  EXPECT_EQ(written.front(), File(u"plain_1.jpg"_qs));
+  ASSERT_TRUE(ExportRptJpeg(Report(), File(u"plain"_s), &error, 150, 80, &written));
+  EXPECT_EQ(written.front(), File(u"plain_1.jpg"_s));
   EXPECT_EQ(QImage(written.front()).size(), QSize(qRound(210 / 25.4 * 150), qRound(297 / 25.4 * 150)));
 }
 
 TEST_F(RptOutput, HtmlHoldsTheTextsInFixedWidthTablesAndItsPictureDecodes) {
-  const QString path = File(u"单据.html"_qs);
+  const QString path = File(u"单据.html"_s);
   QString error;
-  ASSERT_TRUE(ExportRptHtml(Report(), path, &error, u"销售出库单"_qs)) << error.toStdString();
+  ASSERT_TRUE(ExportRptHtml(Report(), path, &error, u"销售出库单"_s)) << error.toStdString();
   QXmlStreamReader xml(ReadAll(path));
   QString text;
   int tables = 0;
   QStringList images;
   while (!xml.atEnd()) {
     xml.readNext();
-    if (xml.isStartElement() && xml.name() == u"table"_qs) {
+    if (xml.isStartElement() && xml.name() == u"table"_s) {
       ++tables;
-      EXPECT_TRUE(xml.attributes().value(u"style"_qs).contains(u"width:"_qs));
+      EXPECT_TRUE(xml.attributes().value(u"style"_s).contains(u"width:"_s));
     }
-    if (xml.isStartElement() && xml.name() == u"img"_qs) images.append(xml.attributes().value(u"src"_qs).toString());
+    if (xml.isStartElement() && xml.name() == u"img"_s) images.append(xml.attributes().value(u"src"_s).toString());
     if (xml.isCharacters()) text += xml.text();
-    if (xml.isEndElement() && xml.name() == u"td"_qs) text += u'\n';
+    if (xml.isEndElement() && xml.name() == u"td"_s) text += u'\n';
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(tables, 2);
   for (const char* s : kTexts) EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
   EXPECT_TRUE(ReadAll(path).contains("table-layout:fixed"));
   ASSERT_EQ(images.size(), 1);
-  const QString prefix = u"data:image/png;base64,"_qs;
+  const QString prefix = u"data:image/png;base64,"_s;
   ASSERT_TRUE(images[0].startsWith(prefix));
   QImage decoded;
   ASSERT_TRUE(decoded.loadFromData(QByteArray::fromBase64(images[0].mid(prefix.size()).toLatin1()), "PNG"));
@@ -227,7 +229,7 @@ TEST_F(RptOutput, HtmlHoldsTheTextsInFixedWidthTablesAndItsPictureDecodes) {
 }
 
 TEST_F(RptOutput, RtfHoldsTheTextsPageByPageWithHeadersAndFootersAsText) {
-  const QString path = File(u"单据.rtf"_qs);
+  const QString path = File(u"单据.rtf"_s);
   QString error;
   ASSERT_TRUE(ExportRptRtf(Report(), path, &error)) << error.toStdString();
   const QByteArray rtf = ReadAll(path);
@@ -247,11 +249,11 @@ TEST_F(RptOutput, RtfHoldsTheTextsPageByPageWithHeadersAndFootersAsText) {
   const QString text = RtfPlainText(rtf);
   for (const char* s : kTexts) EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
   // The page footer of each page stays on its page.
-  const qsizetype pageBreak = text.indexOf(u"第2页 共2页"_qs);
-  EXPECT_LT(text.indexOf(u"第1页 共2页"_qs), pageBreak);
-  EXPECT_GT(text.indexOf(u"商品37"_qs), text.indexOf(u"第1页 共2页"_qs));
+  const qsizetype pageBreak = text.indexOf(u"第2页 共2页"_s);
+  EXPECT_LT(text.indexOf(u"第1页 共2页"_s), pageBreak);
+  EXPECT_GT(text.indexOf(u"商品37"_s), text.indexOf(u"第1页 共2页"_s));
   // The picture is PNG.
-  const QRegularExpression pict(u"\\\\pngblip[^\\n]*\\n([0-9a-f]+)\\}"_qs);
+  const QRegularExpression pict(u"\\\\pngblip[^\\n]*\\n([0-9a-f]+)\\}"_s);
   const auto m = pict.match(QString::fromLatin1(rtf));
   ASSERT_TRUE(m.hasMatch());
   QImage decoded;
@@ -260,7 +262,7 @@ TEST_F(RptOutput, RtfHoldsTheTextsPageByPageWithHeadersAndFootersAsText) {
 }
 
 TEST_F(RptOutput, XlsReadByXlrdHoldsTheCellsPageBreaksAndEmptyRows) {
-  const QString path = File(u"单据.xls"_qs);
+  const QString path = File(u"单据.xls"_s);
   QString error;
   ASSERT_TRUE(ExportRptXls(Report(), path, &error)) << error.toStdString();
   const QString script = uR"(
@@ -270,13 +272,13 @@ sh = book.sheet_by_index(0)
 rows = [[sh.cell_value(r, c) for c in range(sh.ncols)] for r in range(sh.nrows)]
 print(json.dumps({"sheets": book.nsheets, "rows": rows,
                   "breaks": [b[0] for b in sh.horizontal_page_breaks], "merged": len(sh.merged_cells)}))
-)"_qs;
-  const QString out = RunTool(u"/usr/bin/python3"_qs, {u"-c"_qs, script, path});
+)"_s;
+  const QString out = RunTool(u"/usr/bin/python3"_s, {u"-c"_s, script, path});
   const QJsonObject json = QJsonDocument::fromJson(out.toUtf8()).object();
   ASSERT_FALSE(json.isEmpty()) << out.toStdString();
-  EXPECT_EQ(json[u"sheets"_qs].toInt(), 1);
+  EXPECT_EQ(json[u"sheets"_s].toInt(), 1);
   const TRptGrid grid = BuildRptGrid(Report());
-  const QJsonArray rows = json[u"rows"_qs].toArray();
+  const QJsonArray rows = json[u"rows"_s].toArray();
   EXPECT_EQ(rows.size(), grid.RowCount());
   QStringList cells;
   int emptyRows = 0;
@@ -289,10 +291,10 @@ print(json.dumps({"sheets": book.nsheets, "rows": rows,
   }
   for (const char* s : kTexts) EXPECT_TRUE(cells.contains(QString::fromUtf8(s))) << s;
   EXPECT_GT(emptyRows, 0);
-  EXPECT_EQ(json[u"breaks"_qs].toArray(), (QJsonArray{grid.pageFirstRow[1]}));
-  EXPECT_GT(json[u"merged"_qs].toInt(), 0);
+  EXPECT_EQ(json[u"breaks"_s].toArray(), (QJsonArray{grid.pageFirstRow[1]}));
+  EXPECT_GT(json[u"merged"_s].toInt(), 0);
   // Row order follows the pages: the first page's footer comes before the second page's title row.
-  EXPECT_LT(cells.indexOf(u"第1页 共2页"_qs), cells.indexOf(u"第2页 共2页"_qs));
+  EXPECT_LT(cells.indexOf(u"第1页 共2页"_s), cells.indexOf(u"第2页 共2页"_s));
 }
 
 TEST_F(RptOutput, XlsCellsKeepFontFrameAndFill) {
@@ -300,7 +302,7 @@ TEST_F(RptOutput, XlsCellsKeepFontFrameAndFill) {
   doc.pages.resize(1);
   TRptPrimitive p;
   p.rect = QRectF(10, 10, 60, 12);
-  p.text = u"加粗框线"_qs;
+  p.text = u"加粗框线"_s;
   p.font.bold = true;
   p.font.size = 12;
   p.halign = TRptHAlign::Center;
@@ -308,13 +310,13 @@ TEST_F(RptOutput, XlsCellsKeepFontFrameAndFill) {
   p.fill = QColor(255, 255, 0);
   doc.pages[0].primitives.push_back(p);
   p.rect = QRectF(70, 10, 30, 6);
-  p.text = u"普通"_qs;
+  p.text = u"普通"_s;
   p.font = {};
   p.frame = {};
   p.fill = {};
   p.halign = TRptHAlign::Left;
   doc.pages[0].primitives.push_back(p);
-  const QString path = File(u"样式.xls"_qs);
+  const QString path = File(u"样式.xls"_s);
   QString error;
   ASSERT_TRUE(ExportRptXls(doc, path, &error)) << error.toStdString();
   const QString script = uR"(
@@ -331,28 +333,28 @@ for c in range(2):
                 "fill": list(book.colour_map.get(xf.background.pattern_colour_index) or []),
                 "align": xf.alignment.hor_align})
 print(json.dumps(out))
-)"_qs;
-  const QString out = RunTool(u"/usr/bin/python3"_qs, {u"-c"_qs, script, path});
+)"_s;
+  const QString out = RunTool(u"/usr/bin/python3"_s, {u"-c"_s, script, path});
   const QJsonArray cells = QJsonDocument::fromJson(out.toUtf8()).array();
   ASSERT_EQ(cells.size(), 2) << out.toStdString();
   const QJsonObject framed = cells[0].toObject(), plain = cells[1].toObject();
-  EXPECT_EQ(framed[u"text"_qs].toString(), u"加粗框线"_qs);
-  EXPECT_EQ(framed[u"bold"_qs].toInt(), 1);
-  EXPECT_EQ(framed[u"height"_qs].toInt(), 240);  // twentieths of a point
-  EXPECT_EQ(framed[u"align"_qs].toInt(), 2);      // centred
-  for (const auto& side : framed[u"frame"_qs].toArray()) EXPECT_GT(side.toInt(), 0);
-  EXPECT_EQ(framed[u"fill"_qs].toArray(), (QJsonArray{255, 255, 0}));
-  EXPECT_EQ(plain[u"text"_qs].toString(), u"普通"_qs);
-  EXPECT_EQ(plain[u"bold"_qs].toInt(), 0);
-  for (const auto& side : plain[u"frame"_qs].toArray()) EXPECT_EQ(side.toInt(), 0);
+  EXPECT_EQ(framed[u"text"_s].toString(), u"加粗框线"_s);
+  EXPECT_EQ(framed[u"bold"_s].toInt(), 1);
+  EXPECT_EQ(framed[u"height"_s].toInt(), 240);  // twentieths of a point
+  EXPECT_EQ(framed[u"align"_s].toInt(), 2);      // centred
+  for (const auto& side : framed[u"frame"_s].toArray()) EXPECT_GT(side.toInt(), 0);
+  EXPECT_EQ(framed[u"fill"_s].toArray(), (QJsonArray{255, 255, 0}));
+  EXPECT_EQ(plain[u"text"_s].toString(), u"普通"_s);
+  EXPECT_EQ(plain[u"bold"_s].toInt(), 0);
+  for (const auto& side : plain[u"frame"_s].toArray()) EXPECT_EQ(side.toInt(), 0);
 }
 
 TEST_F(RptOutput, XmlSpreadsheetParsesAndHoldsTheCells) {
-  const QString path = File(u"单据.xml"_qs);
+  const QString path = File(u"单据.xml"_s);
   QString error;
-  ASSERT_TRUE(ExportRptXml(Report(), path, &error, u"销售出库单"_qs)) << error.toStdString();
-  const QString ss = u"urn:schemas-microsoft-com:office:spreadsheet"_qs;
-  const QString x = u"urn:schemas-microsoft-com:office:excel"_qs;
+  ASSERT_TRUE(ExportRptXml(Report(), path, &error, u"销售出库单"_s)) << error.toStdString();
+  const QString ss = u"urn:schemas-microsoft-com:office:spreadsheet"_s;
+  const QString x = u"urn:schemas-microsoft-com:office:excel"_s;
   QXmlStreamReader xml(ReadAll(path));
   int worksheets = 0, rowsSeen = 0, emptyRows = 0, expandedRows = -1;
   bool rowHasData = false, inBreak = false;
@@ -362,30 +364,30 @@ TEST_F(RptOutput, XmlSpreadsheetParsesAndHoldsTheCells) {
     xml.readNext();
     if (xml.isStartElement()) {
       const auto a = xml.attributes();
-      if (xml.namespaceUri() == ss && xml.name() == u"Worksheet"_qs) {
+      if (xml.namespaceUri() == ss && xml.name() == u"Worksheet"_s) {
         ++worksheets;
-        EXPECT_EQ(a.value(ss, u"Name"_qs), u"销售出库单"_qs);
-      } else if (xml.namespaceUri() == ss && xml.name() == u"Style"_qs) {
-        styleIds.insert(a.value(ss, u"ID"_qs).toString());
-      } else if (xml.namespaceUri() == ss && xml.name() == u"Table"_qs) {
-        expandedRows = a.value(ss, u"ExpandedRowCount"_qs).toInt();
-      } else if (xml.namespaceUri() == ss && xml.name() == u"Row"_qs) {
+        EXPECT_EQ(a.value(ss, u"Name"_s), u"销售出库单"_s);
+      } else if (xml.namespaceUri() == ss && xml.name() == u"Style"_s) {
+        styleIds.insert(a.value(ss, u"ID"_s).toString());
+      } else if (xml.namespaceUri() == ss && xml.name() == u"Table"_s) {
+        expandedRows = a.value(ss, u"ExpandedRowCount"_s).toInt();
+      } else if (xml.namespaceUri() == ss && xml.name() == u"Row"_s) {
         ++rowsSeen;
         rowHasData = false;
-      } else if (xml.namespaceUri() == ss && xml.name() == u"Cell"_qs) {
-        usedStyles.insert(a.value(ss, u"StyleID"_qs).toString());
-      } else if (xml.namespaceUri() == ss && xml.name() == u"Data"_qs) {
-        const QString type = a.value(ss, u"Type"_qs).toString();
-        EXPECT_TRUE(type == u"String"_qs || type == u"Number"_qs) << type.toStdString();
+      } else if (xml.namespaceUri() == ss && xml.name() == u"Cell"_s) {
+        usedStyles.insert(a.value(ss, u"StyleID"_s).toString());
+      } else if (xml.namespaceUri() == ss && xml.name() == u"Data"_s) {
+        const QString type = a.value(ss, u"Type"_s).toString();
+        EXPECT_TRUE(type == u"String"_s || type == u"Number"_s) << type.toStdString();
         data.append(xml.readElementText());
         rowHasData = true;
-      } else if (xml.namespaceUri() == x && xml.name() == u"RowBreak"_qs) {
+      } else if (xml.namespaceUri() == x && xml.name() == u"RowBreak"_s) {
         inBreak = true;
-      } else if (inBreak && xml.namespaceUri() == x && xml.name() == u"Row"_qs) {
+      } else if (inBreak && xml.namespaceUri() == x && xml.name() == u"Row"_s) {
         breaks.append(xml.readElementText());
         inBreak = false;
       }
-    } else if (xml.isEndElement() && xml.namespaceUri() == ss && xml.name() == u"Row"_qs) {
+    } else if (xml.isEndElement() && xml.namespaceUri() == ss && xml.name() == u"Row"_s) {
       emptyRows += !rowHasData;
     }
   }
@@ -405,12 +407,12 @@ TEST_F(RptOutput, ControlCharactersInTextsKeepTheMarkupReadable) {
   doc.pages.resize(1);
   TRptPrimitive p;
   p.rect = QRectF(10, 10, 60, 6);
-  p.text = u"甲\x01乙 <&> \"引号\""_qs;
+  p.text = u"甲\x01乙 <&> \"引号\""_s;
   doc.pages[0].primitives.push_back(p);
   QString error;
-  for (const QString& name : {u"t.xml"_qs, u"t.html"_qs}) {
+  for (const QString& name : {u"t.xml"_s, u"t.html"_s}) {
     const QString path = File(name);
-    ASSERT_TRUE(ExportRptDocument(doc, name.endsWith(u"xml"_qs) ? TRptExportFormat::Xml : TRptExportFormat::Html, path, &error));
+    ASSERT_TRUE(ExportRptDocument(doc, name.endsWith(u"xml"_s) ? TRptExportFormat::Xml : TRptExportFormat::Html, path, &error));
     QXmlStreamReader xml(ReadAll(path));
     QString text;
     while (!xml.atEnd()) {
@@ -418,7 +420,7 @@ TEST_F(RptOutput, ControlCharactersInTextsKeepTheMarkupReadable) {
       if (xml.isCharacters()) text += xml.text();
     }
     EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
-    EXPECT_TRUE(text.contains(u"甲乙 <&> \"引号\""_qs)) << name.toStdString();
+    EXPECT_TRUE(text.contains(u"甲乙 <&> \"引号\""_s)) << name.toStdString();
   }
 }
 
@@ -432,15 +434,15 @@ TEST_F(RptOutput, EveryMenuEntryExportsThroughTheFileDialog) {
     EXPECT_EQ(e.visible, e.format != TRptExportFormat::Pdf);
     ScriptedOperatorUi ui;
     ScopedOperatorUi scope(&ui);
-    ui.fileAnswers.push_back(File(u"导出%1"_qs.arg(i)));
+    ui.fileAnswers.push_back(File(u"导出%1"_s.arg(i)));
     QString error, written;
-    ASSERT_TRUE(ExportRptWithDialog(Report(), e.format, u"报表"_qs, &error, &written)) << error.toStdString();
-    ASSERT_EQ(ui.Texts(u"save"_qs).size(), 1u);
-    EXPECT_EQ(written, File(u"导出%1.%2"_qs.arg(i).arg(e.suffix)));
+    ASSERT_TRUE(ExportRptWithDialog(Report(), e.format, u"报表"_s, &error, &written)) << error.toStdString();
+    ASSERT_EQ(ui.Texts(u"save"_s).size(), 1u);
+    EXPECT_EQ(written, File(u"导出%1.%2"_s.arg(i).arg(e.suffix)));
     const QString onDisk = e.format == TRptExportFormat::Jpeg ? RptJpegPageNames(written, 2).front() : written;
     EXPECT_GT(QFileInfo(onDisk).size(), 100) << onDisk.toStdString();
     // Cancelling the dialog writes nothing and is no error.
-    ASSERT_FALSE(ExportRptWithDialog(Report(), e.format, u"报表"_qs, &error));
+    ASSERT_FALSE(ExportRptWithDialog(Report(), e.format, u"报表"_s, &error));
     EXPECT_TRUE(error.isEmpty());
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 7);  // five files and two pictures
@@ -449,12 +451,12 @@ TEST_F(RptOutput, EveryMenuEntryExportsThroughTheFileDialog) {
 TEST_F(RptOutput, AnExistingFileIsReplacedOnlyByACompleteExport) {
   for (const TRptExportEntry& e : RptExportMenu()) {
     QString error;
-    const QString bad = u"/nonexistent-dir/x."_qs + e.suffix;
+    const QString bad = u"/nonexistent-dir/x."_s + e.suffix;
     EXPECT_FALSE(ExportRptDocument(Report(), e.format, bad, &error)) << e.suffix.toStdString();
     EXPECT_FALSE(error.isEmpty()) << e.suffix.toStdString();
   }
   // Replaced when the new file is whole, and no temporary file stays behind.
-  const QString path = File(u"报表.xls"_qs);
+  const QString path = File(u"报表.xls"_s);
   QFile old(path);
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("old contents");
@@ -462,7 +464,7 @@ TEST_F(RptOutput, AnExistingFileIsReplacedOnlyByACompleteExport) {
   QString error;
   ASSERT_TRUE(ExportRptXls(Report(), path, &error)) << error.toStdString();
   EXPECT_NE(ReadAll(path), QByteArray("old contents"));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"报表.xls"_qs});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"报表.xls"_s});
   // A page with more columns than a BIFF8 sheet has: refused, the file there stays as it was.
   TRptDocument wide;
   wide.pages.resize(1);
@@ -474,7 +476,7 @@ TEST_F(RptOutput, AnExistingFileIsReplacedOnlyByACompleteExport) {
   }
   const QByteArray before = ReadAll(path);
   EXPECT_FALSE(ExportRptXls(wide, path, &error));
-  EXPECT_TRUE(error.contains(u"256"_qs)) << error.toStdString();
+  EXPECT_TRUE(error.contains(u"256"_s)) << error.toStdString();
   EXPECT_EQ(ReadAll(path), before);
 }
 
@@ -492,19 +494,19 @@ TEST(RptPrint, RecordedPrinterCases) {
     const char* error;  // part of the reason, "" for none
   };
   TRptPrintJob secondPageOnOther;
-  secondPageOnOther.printerName = u"仓库打印机"_qs;
+  secondPageOnOther.printerName = u"仓库打印机"_s;
   secondPageOnOther.fromPage = secondPageOnOther.toPage = 2;
-  const QStringList two{u"办公室打印机"_qs, u"仓库打印机"_qs};
+  const QStringList two{u"办公室打印机"_s, u"仓库打印机"_s};
   const Case cases[] = {
-      {"named printer, no dialog", two, u"仓库打印机"_qs, -1, false, {}, true, u"仓库打印机"_qs, 2, ""},
-      {"no name: the default", two, QString(), -1, false, {}, true, u"办公室打印机"_qs, 2, ""},
-      {"no name: the current printer", two, QString(), 1, false, {}, true, u"仓库打印机"_qs, 2, ""},
-      {"current index past the list: the default", two, QString(), 5, false, {}, true, u"办公室打印机"_qs, 2, ""},
-      {"dialog OK", two, u"办公室打印机"_qs, -1, true, {}, true, u"办公室打印机"_qs, 2, ""},
-      {"dialog picks printer and page", two, u"办公室打印机"_qs, -1, true, std::optional<TRptPrintJob>(secondPageOnOther), true,
-       u"仓库打印机"_qs, 1, ""},
-      {"dialog cancelled", two, u"办公室打印机"_qs, -1, true, std::optional<TRptPrintJob>(), false, QString(), 0, ""},
-      {"printer not installed", two, u"别处的打印机"_qs, -1, false, {}, false, QString(), 0, "别处的打印机"},
+      {"named printer, no dialog", two, u"仓库打印机"_s, -1, false, {}, true, u"仓库打印机"_s, 2, ""},
+      {"no name: the default", two, QString(), -1, false, {}, true, u"办公室打印机"_s, 2, ""},
+      {"no name: the current printer", two, QString(), 1, false, {}, true, u"仓库打印机"_s, 2, ""},
+      {"current index past the list: the default", two, QString(), 5, false, {}, true, u"办公室打印机"_s, 2, ""},
+      {"dialog OK", two, u"办公室打印机"_s, -1, true, {}, true, u"办公室打印机"_s, 2, ""},
+      {"dialog picks printer and page", two, u"办公室打印机"_s, -1, true, std::optional<TRptPrintJob>(secondPageOnOther), true,
+       u"仓库打印机"_s, 1, ""},
+      {"dialog cancelled", two, u"办公室打印机"_s, -1, true, std::optional<TRptPrintJob>(), false, QString(), 0, ""},
+      {"printer not installed", two, u"别处的打印机"_s, -1, false, {}, false, QString(), 0, "别处的打印机"},
       {"no printer at all", {}, QString(), -1, true, {}, false, QString(), 0, "您电脑中没有安装打印机！"},
   };
   for (const Case& c : cases) {
@@ -515,7 +517,7 @@ TEST(RptPrint, RecordedPrinterCases) {
     TScopedRptPrinterSystem scope(&printers);
     TRptPrintJob job;
     job.printerName = c.printer;
-    job.title = u"销售出库单"_qs;
+    job.title = u"销售出库单"_s;
     QString error;
     EXPECT_EQ(PrintRptDocument(Report(), job, c.dialog, nullptr, &error), c.printed) << c.name;
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.name << ": " << error.toStdString();
@@ -547,18 +549,18 @@ TEST(RptPrint, EveryPrintedPageKeepsItsSizeAndOrientation) {
     page.height = size.height();
     TRptPrimitive p;
     p.rect = QRectF(5, 5, 40, 6);
-    p.text = u"页面%1"_qs.arg(doc.PageCount() + 1);
+    p.text = u"页面%1"_s.arg(doc.PageCount() + 1);
     page.primitives.push_back(p);
     doc.pages.push_back(page);
   }
   TRptQtPrinterSystem system;
   TScopedRptPrinterSystem scope(&system);
   TRptPrintJob job;
-  job.outputFile = dir.filePath(u"sizes.pdf"_qs);
+  job.outputFile = dir.filePath(u"sizes.pdf"_s);
   QString error;
   ASSERT_TRUE(PrintRptDocument(doc, job, false, nullptr, &error)) << error.toStdString();
-  const QString info = RunTool(u"pdfinfo"_qs, {u"-f"_qs, u"1"_qs, u"-l"_qs, u"3"_qs, job.outputFile});
-  const QRegularExpression re(u"Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+) pts"_qs);
+  const QString info = RunTool(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"3"_s, job.outputFile});
+  const QRegularExpression re(u"Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+) pts"_s);
   auto it = re.globalMatch(info);
   int seen = 0;
   while (it.hasNext()) {
@@ -569,26 +571,26 @@ TEST(RptPrint, EveryPrintedPageKeepsItsSizeAndOrientation) {
     ++seen;
   }
   EXPECT_EQ(seen, 3) << info.toStdString();
-  EXPECT_TRUE(RunTool(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, job.outputFile, u"-"_qs}).contains(u"页面3"_qs));
+  EXPECT_TRUE(RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, job.outputFile, u"-"_s}).contains(u"页面3"_s));
 }
 
 TEST(RptPrint, CurrentPrinterIsSetByName) {
   TRptRecordedPrinters printers;
-  printers.printers = {u"甲"_qs, u"乙"_qs};
-  printers.defaultPrinter = u"乙"_qs;
-  EXPECT_EQ(printers.CurrentPrinterName(), u"乙"_qs);
-  EXPECT_TRUE(printers.SetCurrentPrinterName(u"甲"_qs));
+  printers.printers = {u"甲"_s, u"乙"_s};
+  printers.defaultPrinter = u"乙"_s;
+  EXPECT_EQ(printers.CurrentPrinterName(), u"乙"_s);
+  EXPECT_TRUE(printers.SetCurrentPrinterName(u"甲"_s));
   EXPECT_EQ(printers.CurrentPrinterIndex(), 0);
-  EXPECT_FALSE(printers.SetCurrentPrinterName(u"丙"_qs));
-  EXPECT_EQ(printers.CurrentPrinterName(), u"甲"_qs);
+  EXPECT_FALSE(printers.SetCurrentPrinterName(u"丙"_s));
+  EXPECT_EQ(printers.CurrentPrinterName(), u"甲"_s);
 }
 
 TEST(RptPrint, WithoutAPrinterThePagesCanGoToAPdfFile) {
   QTemporaryDir dir;
   TRptQtPrinterSystem system;  // a file needs no installed printer
-  const QString path = dir.filePath(u"打印.pdf"_qs);
+  const QString path = dir.filePath(u"打印.pdf"_s);
   TRptPrintJob job;
-  job.title = u"销售出库单"_qs;
+  job.title = u"销售出库单"_s;
   job.outputFile = path;
   QString error;
   {
@@ -597,20 +599,20 @@ TEST(RptPrint, WithoutAPrinterThePagesCanGoToAPdfFile) {
     job.fromPage = job.toPage = 2;
     ASSERT_TRUE(PrintRptDocument(Report(), job, false, nullptr, &error)) << error.toStdString();
   }
-  const QString info = RunTool(u"pdfinfo"_qs, {path});
-  EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_qs))) << info.toStdString();
-  const QString text = RunTool(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
-  EXPECT_TRUE(text.contains(u"第2页 共2页"_qs)) << text.toStdString();
-  EXPECT_FALSE(text.contains(u"第1页 共2页"_qs));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"打印.pdf"_qs});
+  const QString info = RunTool(u"pdfinfo"_s, {path});
+  EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+  const QString text = RunTool(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+  EXPECT_TRUE(text.contains(u"第2页 共2页"_s)) << text.toStdString();
+  EXPECT_FALSE(text.contains(u"第1页 共2页"_s));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"打印.pdf"_s});
 
   job.fromPage = job.toPage = 0;
   {
     TScopedRptPrinterSystem scope(&system);
     ASSERT_TRUE(PrintRptDocument(Report(), job, false, nullptr, &error)) << error.toStdString();
   }
-  EXPECT_TRUE(RunTool(u"pdfinfo"_qs, {path}).contains(QRegularExpression(u"Pages:\\s+2\\n"_qs)));
-  const QString all = RunTool(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
+  EXPECT_TRUE(RunTool(u"pdfinfo"_s, {path}).contains(QRegularExpression(u"Pages:\\s+2\\n"_s)));
+  const QString all = RunTool(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
   for (const char* s : kTexts) EXPECT_TRUE(all.contains(QString::fromUtf8(s))) << s;
 }
 
@@ -626,11 +628,11 @@ TEST_F(RptOutput, NumbersAreNumberCellsWithThePrintedFormat) {
     p.number = number;
     doc.pages[0].primitives.push_back(p);
   };
-  add(10, u"1,234.50"_qs, *Decimal::Parse(u"1234.5"_qs));
-  add(40, u"-3"_qs, Decimal::FromInt(-3));
-  add(70, u"00123"_qs, std::nullopt);
-  add(100, u"1.50元"_qs, *Decimal::Parse(u"1.5"_qs));
-  const QString xls = File(u"数字.xls"_qs);
+  add(10, u"1,234.50"_s, *Decimal::Parse(u"1234.5"_s));
+  add(40, u"-3"_s, Decimal::FromInt(-3));
+  add(70, u"00123"_s, std::nullopt);
+  add(100, u"1.50元"_s, *Decimal::Parse(u"1.5"_s));
+  const QString xls = File(u"数字.xls"_s);
   QString error;
   ASSERT_TRUE(ExportRptXls(doc, xls, &error)) << error.toStdString();
   const QString script = uR"(
@@ -644,25 +646,25 @@ for c in range(sh.ncols):
     fmt = book.format_map[book.xf_list[cell.xf_index].format_key].format_str
     out.append({"type": cell.ctype, "value": cell.value, "format": fmt})
 print(json.dumps(out))
-)"_qs;
-  const QJsonArray cells = QJsonDocument::fromJson(RunTool(u"/usr/bin/python3"_qs, {u"-c"_qs, script, xls}).toUtf8()).array();
+)"_s;
+  const QJsonArray cells = QJsonDocument::fromJson(RunTool(u"/usr/bin/python3"_s, {u"-c"_s, script, xls}).toUtf8()).array();
   ASSERT_EQ(cells.size(), 4);
-  EXPECT_EQ(cells[0].toObject()[u"type"_qs].toInt(), 2);  // number
-  EXPECT_DOUBLE_EQ(cells[0].toObject()[u"value"_qs].toDouble(), 1234.5);
-  EXPECT_EQ(cells[0].toObject()[u"format"_qs].toString(), u"#,##0.00"_qs);
-  EXPECT_EQ(cells[1].toObject()[u"type"_qs].toInt(), 2);
-  EXPECT_DOUBLE_EQ(cells[1].toObject()[u"value"_qs].toDouble(), -3);
-  EXPECT_EQ(cells[2].toObject()[u"type"_qs].toInt(), 1);  // text
-  EXPECT_EQ(cells[2].toObject()[u"value"_qs].toString(), u"00123"_qs);
-  EXPECT_EQ(cells[3].toObject()[u"type"_qs].toInt(), 1);
-  EXPECT_EQ(cells[3].toObject()[u"value"_qs].toString(), u"1.50元"_qs);
+  EXPECT_EQ(cells[0].toObject()[u"type"_s].toInt(), 2);  // number
+  EXPECT_DOUBLE_EQ(cells[0].toObject()[u"value"_s].toDouble(), 1234.5);
+  EXPECT_EQ(cells[0].toObject()[u"format"_s].toString(), u"#,##0.00"_s);
+  EXPECT_EQ(cells[1].toObject()[u"type"_s].toInt(), 2);
+  EXPECT_DOUBLE_EQ(cells[1].toObject()[u"value"_s].toDouble(), -3);
+  EXPECT_EQ(cells[2].toObject()[u"type"_s].toInt(), 1);  // text
+  EXPECT_EQ(cells[2].toObject()[u"value"_s].toString(), u"00123"_s);
+  EXPECT_EQ(cells[3].toObject()[u"type"_s].toInt(), 1);
+  EXPECT_EQ(cells[3].toObject()[u"value"_s].toString(), u"1.50元"_s);
 
-  const QString xml = File(u"数字.xml"_qs);
+  const QString xml = File(u"数字.xml"_s);
   ASSERT_TRUE(ExportRptXml(doc, xml, &error)) << error.toStdString();
   const QString text = QString::fromUtf8(ReadAll(xml));
-  EXPECT_TRUE(text.contains(u"<Data ss:Type=\"Number\">1234.5</Data>"_qs)) << text.toStdString();
-  EXPECT_TRUE(text.contains(u"<NumberFormat ss:Format=\"#,##0.00\"/>"_qs));
-  EXPECT_TRUE(text.contains(u"<Data ss:Type=\"String\">00123</Data>"_qs));
+  EXPECT_TRUE(text.contains(u"<Data ss:Type=\"Number\">1234.5</Data>"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"<NumberFormat ss:Format=\"#,##0.00\"/>"_s));
+  EXPECT_TRUE(text.contains(u"<Data ss:Type=\"String\">00123</Data>"_s));
 }
 
 TEST(RptEngineNumbers, OneExpressionGivingANumberCarriesItsValue) {
@@ -677,7 +679,7 @@ TEST(RptEngineNumbers, OneExpressionGivingANumberCarriesItsValue) {
     for (const auto& p : page.primitives) {
       if (p.kind != TRptPrimKind::Text) continue;
       (p.number ? numbers : texts) += 1;
-      if (p.text.contains(u"单号"_qs)) EXPECT_FALSE(p.number) << "literal text around the expression";
+      if (p.text.contains(u"单号"_s)) EXPECT_FALSE(p.number) << "literal text around the expression";
     }
   }
   EXPECT_GT(numbers, 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TRptDocument Prepare(const TRptTemplate& t, int details, int blanks) {
@@ -32,34 +34,34 @@ TEST(RptPagination, OnePageDocumentPrintsBandsInOrderWithBlankRows) {
   const TRptDocument doc = Prepare(MakeDocumentTemplate(), 3, 7);
   ASSERT_EQ(doc.PageCount(), 1);
   EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warnings.join(u'\n').toStdString();
-  const QStringList expected = QStringList{u"ReportTitle1"_qs, u"PageHeader1"_qs, u"ColumnHeader1"_qs, u"MasterData1"_qs}
-                               + Repeat(u"DetailData1"_qs, 3) + Repeat(u"BlankRows"_qs, 7)
-                               + QStringList{u"Summary1"_qs, u"PageFooter1"_qs};
+  const QStringList expected = QStringList{u"ReportTitle1"_s, u"PageHeader1"_s, u"ColumnHeader1"_s, u"MasterData1"_s}
+                               + Repeat(u"DetailData1"_s, 3) + Repeat(u"BlankRows"_s, 7)
+                               + QStringList{u"Summary1"_s, u"PageFooter1"_s};
   EXPECT_EQ(BandOrder(doc.pages[0]), expected);
-  EXPECT_EQ(PrimsOf(doc, u"Title"_qs)[0]->text, u"示例公司销售出库单"_qs);
-  EXPECT_EQ(PrimsOf(doc, u"Customer"_qs)[0]->text, u"客户：甲公司"_qs);
-  EXPECT_EQ(Texts(PrimsOf(doc, u"DetNo"_qs)), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"DetAmount"_qs)), (QStringList{u"1.00"_qs, u"2.00"_qs, u"3.00"_qs}));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"BlankNo"_qs)),
-            (QStringList{u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs}));
-  EXPECT_EQ(PrimsOf(doc, u"Total"_qs)[0]->text, u"合计：6.00"_qs);
-  EXPECT_EQ(PrimsOf(doc, u"TotalDaXie"_qs)[0]->text, u"陆元整"_qs);
-  EXPECT_EQ(PrimsOf(doc, u"PageNo"_qs)[0]->text, u"第1页 共1页"_qs);
+  EXPECT_EQ(PrimsOf(doc, u"Title"_s)[0]->text, u"示例公司销售出库单"_s);
+  EXPECT_EQ(PrimsOf(doc, u"Customer"_s)[0]->text, u"客户：甲公司"_s);
+  EXPECT_EQ(Texts(PrimsOf(doc, u"DetNo"_s)), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"DetAmount"_s)), (QStringList{u"1.00"_s, u"2.00"_s, u"3.00"_s}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"BlankNo"_s)),
+            (QStringList{u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}));
+  EXPECT_EQ(PrimsOf(doc, u"Total"_s)[0]->text, u"合计：6.00"_s);
+  EXPECT_EQ(PrimsOf(doc, u"TotalDaXie"_s)[0]->text, u"陆元整"_s);
+  EXPECT_EQ(PrimsOf(doc, u"PageNo"_s)[0]->text, u"第1页 共1页"_s);
 
   // Bands stack from the top margin; primitives remember their band row.
-  const auto det = PrimsOf(doc, u"DetName"_qs);
+  const auto det = PrimsOf(doc, u"DetName"_s);
   ASSERT_EQ(det.size(), 3u);
   EXPECT_DOUBLE_EQ(det[0]->rect.top(), 10 + 20 + 10 + 8 + 12);
   EXPECT_DOUBLE_EQ(det[1]->rect.top(), det[0]->rect.top() + 7);
   EXPECT_DOUBLE_EQ(det[0]->rect.left(), 10 + 15);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(det[i]->row, i);
-    EXPECT_EQ(det[i]->dataSet, u"从表"_qs);
+    EXPECT_EQ(det[i]->dataSet, u"从表"_s);
     EXPECT_EQ(det[i]->bandType, TRptBandType::DetailData);
   }
-  EXPECT_EQ(PrimsOf(doc, u"Title"_qs)[0]->row, -1);
+  EXPECT_EQ(PrimsOf(doc, u"Title"_s)[0]->row, -1);
   // The page footer sits at the bottom of the page.
-  EXPECT_DOUBLE_EQ(PrimsOf(doc, u"PageNo"_qs)[0]->rect.top(), 297 - 10 - 10);
+  EXPECT_DOUBLE_EQ(PrimsOf(doc, u"PageNo"_s)[0]->rect.top(), 297 - 10 - 10);
 }
 
 TEST(RptPagination, DetailRowsBreakAcrossPagesWithHeadersRepeated) {
@@ -67,15 +69,15 @@ TEST(RptPagination, DetailRowsBreakAcrossPagesWithHeadersRepeated) {
   const TRptDocument doc = Prepare(MakeDocumentTemplate(), 70, 0);
   ASSERT_EQ(doc.PageCount(), 3);
   const QStringList p1 = BandOrder(doc.pages[0]);
-  EXPECT_EQ(p1.count(u"DetailData1"_qs), 31);
+  EXPECT_EQ(p1.count(u"DetailData1"_s), 31);
   EXPECT_EQ(BandOrder(doc.pages[1]),
-            QStringList({u"PageHeader1"_qs, u"ColumnHeader1"_qs}) + Repeat(u"DetailData1"_qs, 35) + QStringList{u"PageFooter1"_qs});
+            QStringList({u"PageHeader1"_s, u"ColumnHeader1"_s}) + Repeat(u"DetailData1"_s, 35) + QStringList{u"PageFooter1"_s});
   EXPECT_EQ(BandOrder(doc.pages[2]),
-            QStringList({u"PageHeader1"_qs, u"ColumnHeader1"_qs}) + Repeat(u"DetailData1"_qs, 4)
-                + QStringList({u"Summary1"_qs, u"PageFooter1"_qs}));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"Title"_qs)).size(), 1);
-  EXPECT_EQ(Texts(PrimsOf(doc, u"Head"_qs)), Repeat(u"单号：XS-0001"_qs, 3));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"PageNo"_qs)), (QStringList{u"第1页 共3页"_qs, u"第2页 共3页"_qs, u"第3页 共3页"_qs}));
+            QStringList({u"PageHeader1"_s, u"ColumnHeader1"_s}) + Repeat(u"DetailData1"_s, 4)
+                + QStringList({u"Summary1"_s, u"PageFooter1"_s}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"Title"_s)).size(), 1);
+  EXPECT_EQ(Texts(PrimsOf(doc, u"Head"_s)), Repeat(u"单号：XS-0001"_s, 3));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"PageNo"_s)), (QStringList{u"第1页 共3页"_s, u"第2页 共3页"_s, u"第3页 共3页"_s}));
   // Rows continue where the previous page stopped; Line# runs on.
   const auto& page2 = doc.pages[1];
   const TRptBandInstance* first = nullptr;
@@ -85,8 +87,8 @@ TEST(RptPagination, DetailRowsBreakAcrossPagesWithHeadersRepeated) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->row, 31);
   EXPECT_DOUBLE_EQ(first->top, 10 + 10 + 8);
-  EXPECT_EQ(PrimsOf(doc, u"DetNo"_qs)[31]->text, u"32"_qs);
-  EXPECT_EQ(PrimsOf(doc, u"Total"_qs)[0]->text, u"合计：2485.00"_qs);
+  EXPECT_EQ(PrimsOf(doc, u"DetNo"_s)[31]->text, u"32"_s);
+  EXPECT_EQ(PrimsOf(doc, u"Total"_s)[0]->text, u"合计：2485.00"_s);
   // Nothing reaches into the page footer's room.
   for (const auto& page : doc.pages) {
     for (const auto& b : page.bands) {
@@ -102,80 +104,80 @@ TEST(RptPagination, BlankRowsFillThePageAndTheSummaryMovesOn) {
   const TRptDocument doc = Prepare(MakeDocumentTemplate(), 3, 28);
   ASSERT_EQ(doc.PageCount(), 2);
   const QStringList p1 = BandOrder(doc.pages[0]);
-  EXPECT_EQ(p1.count(u"BlankRows"_qs), 28);
-  EXPECT_EQ(p1.at(p1.size() - 2), u"BlankRows"_qs);
+  EXPECT_EQ(p1.count(u"BlankRows"_s), 28);
+  EXPECT_EQ(p1.at(p1.size() - 2), u"BlankRows"_s);
   EXPECT_EQ(BandOrder(doc.pages[1]),
-            (QStringList{u"PageHeader1"_qs, u"ColumnHeader1"_qs, u"Summary1"_qs, u"PageFooter1"_qs}));
-  EXPECT_EQ(PrimsOf(doc, u"BlankNo"_qs).back()->text, u"31"_qs);
+            (QStringList{u"PageHeader1"_s, u"ColumnHeader1"_s, u"Summary1"_s, u"PageFooter1"_s}));
+  EXPECT_EQ(PrimsOf(doc, u"BlankNo"_s).back()->text, u"31"_s);
   // One row fewer and the summary stays: 31 * 7 + 10 does not fit, 30 * 7 + 10 does.
   EXPECT_EQ(Prepare(MakeDocumentTemplate(), 3, 26).PageCount(), 1);
 }
 
 TEST(RptPagination, VisibilityConditionsOnBandsAndObjects) {
   TRptTemplate t = MakeDocumentTemplate();
-  t.FindBand(u"DetailData1"_qs)->SetVisibleExpr(u"从表.\"金额\" <> 2"_qs);
-  t.FindObject(u"TotalDaXie"_qs)->SetVisibleExpr(u"COUNT(DetailData1) > 5"_qs);
-  t.FindObject(u"DetName"_qs)->SetVisibleExpr(u"Line# = 1"_qs);
-  t.FindBand(u"BlankRows"_qs)->SetVisibleExpr(u"False"_qs);
+  t.FindBand(u"DetailData1"_s)->SetVisibleExpr(u"从表.\"金额\" <> 2"_s);
+  t.FindObject(u"TotalDaXie"_s)->SetVisibleExpr(u"COUNT(DetailData1) > 5"_s);
+  t.FindObject(u"DetName"_s)->SetVisibleExpr(u"Line# = 1"_s);
+  t.FindBand(u"BlankRows"_s)->SetVisibleExpr(u"False"_s);
   const TRptDocument doc = Prepare(t, 3, 7);
-  EXPECT_EQ(Texts(PrimsOf(doc, u"DetAmount"_qs)), (QStringList{u"1.00"_qs, u"3.00"_qs}));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"DetName"_qs)), QStringList{u"商品1"_qs});
-  EXPECT_TRUE(PrimsOf(doc, u"BlankNo"_qs).empty());
-  EXPECT_EQ(BandOrder(doc.pages[0]).count(u"BlankRows"_qs), 0);
+  EXPECT_EQ(Texts(PrimsOf(doc, u"DetAmount"_s)), (QStringList{u"1.00"_s, u"3.00"_s}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"DetName"_s)), QStringList{u"商品1"_s});
+  EXPECT_TRUE(PrimsOf(doc, u"BlankNo"_s).empty());
+  EXPECT_EQ(BandOrder(doc.pages[0]).count(u"BlankRows"_s), 0);
   // Sums cover the printed rows only.
-  EXPECT_EQ(PrimsOf(doc, u"Total"_qs)[0]->text, u"合计：4.00"_qs);
-  EXPECT_TRUE(PrimsOf(doc, u"TotalDaXie"_qs).empty());
+  EXPECT_EQ(PrimsOf(doc, u"Total"_s)[0]->text, u"合计：4.00"_s);
+  EXPECT_TRUE(PrimsOf(doc, u"TotalDaXie"_s).empty());
 }
 
 TEST(RptPagination, DataSetRemovedBeforePrintingLeavesItsBandOut) {
   TRptEngine engine;
   FillDocumentData(engine, 3, 7);
-  ASSERT_TRUE(engine.DataSets().Remove(u"从表"_qs));
-  EXPECT_EQ(engine.DataSets().Find(u"从表"_qs), nullptr);
+  ASSERT_TRUE(engine.DataSets().Remove(u"从表"_s));
+  EXPECT_EQ(engine.DataSets().Find(u"从表"_s), nullptr);
   QString error;
   ASSERT_TRUE(engine.Prepare(MakeDocumentTemplate(), &error));
-  EXPECT_EQ(BandOrder(engine.Document().pages[0]).count(u"DetailData1"_qs), 0);
-  EXPECT_EQ(PrimsOf(engine.Document(), u"Total"_qs)[0]->text, u"合计：0.00"_qs);
-  EXPECT_FALSE(engine.Document().warnings.filter(u"从表"_qs).isEmpty());
+  EXPECT_EQ(BandOrder(engine.Document().pages[0]).count(u"DetailData1"_s), 0);
+  EXPECT_EQ(PrimsOf(engine.Document(), u"Total"_s)[0]->text, u"合计：0.00"_s);
+  EXPECT_FALSE(engine.Document().warnings.filter(u"从表"_s).isEmpty());
 }
 
 TEST(RptPagination, GroupsPrintHeadersFootersAndGroupSums) {
-  auto rows = std::make_shared<TMemoryDataSource>(QStringList{u"FL"_qs, u"JE"_qs});
+  auto rows = std::make_shared<TMemoryDataSource>(QStringList{u"FL"_s, u"JE"_s});
   const struct { const char* fl; int je; } data[] = {{"A", 1}, {"A", 2}, {"B", 5}, {"C", 7}, {"C", 8}};
   for (const auto& d : data) rows->AppendRow({QString::fromUtf8(d.fl), d.je});
   TRptTemplate t;
-  TRptBand& gh = t.AddBand(TRptBandType::GroupHeader, u"GH"_qs, 6);
-  gh.SetCondition(u"主表.\"分类\""_qs);
-  AddText(gh, u"GroupName"_qs, u"[主表.\"分类\"]"_qs, 0, 50);
-  TRptBand& md = t.AddBand(TRptBandType::MasterData, u"MD"_qs, 6);
-  md.SetDataSet(u"主表"_qs);
-  AddText(md, u"Amount"_qs, u"[主表.\"金额\"]"_qs, 0, 50);
-  AddText(t.AddBand(TRptBandType::GroupFooter, u"GF"_qs, 6), u"GroupSum"_qs, u"[SUM(主表.\"金额\")]/[COUNT(MD)]"_qs, 0, 50);
-  AddText(t.AddBand(TRptBandType::Summary, u"S"_qs, 6), u"AllSum"_qs, u"[SUM(主表.\"金额\", MD)]"_qs, 0, 50);
+  TRptBand& gh = t.AddBand(TRptBandType::GroupHeader, u"GH"_s, 6);
+  gh.SetCondition(u"主表.\"分类\""_s);
+  AddText(gh, u"GroupName"_s, u"[主表.\"分类\"]"_s, 0, 50);
+  TRptBand& md = t.AddBand(TRptBandType::MasterData, u"MD"_s, 6);
+  md.SetDataSet(u"主表"_s);
+  AddText(md, u"Amount"_s, u"[主表.\"金额\"]"_s, 0, 50);
+  AddText(t.AddBand(TRptBandType::GroupFooter, u"GF"_s, 6), u"GroupSum"_s, u"[SUM(主表.\"金额\")]/[COUNT(MD)]"_s, 0, 50);
+  AddText(t.AddBand(TRptBandType::Summary, u"S"_s, 6), u"AllSum"_s, u"[SUM(主表.\"金额\", MD)]"_s, 0, 50);
   TRptEngine engine;
-  engine.DataSets().Add(u"主表"_qs, rows).SetAliases({u"FL=分类"_qs, u"JE=金额"_qs});
+  engine.DataSets().Add(u"主表"_s, rows).SetAliases({u"FL=分类"_s, u"JE=金额"_s});
   QString error;
   ASSERT_TRUE(engine.Prepare(t, &error)) << error.toStdString();
   const TRptDocument& doc = engine.Document();
-  EXPECT_EQ(BandOrder(doc.pages[0]), (QStringList{u"GH"_qs, u"MD"_qs, u"MD"_qs, u"GF"_qs, u"GH"_qs, u"MD"_qs, u"GF"_qs,
-                                                  u"GH"_qs, u"MD"_qs, u"MD"_qs, u"GF"_qs, u"S"_qs}));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"GroupName"_qs)), (QStringList{u"A"_qs, u"B"_qs, u"C"_qs}));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"GroupSum"_qs)), (QStringList{u"3/2"_qs, u"5/1"_qs, u"15/2"_qs}));
-  EXPECT_EQ(PrimsOf(doc, u"AllSum"_qs)[0]->text, u"23"_qs);
+  EXPECT_EQ(BandOrder(doc.pages[0]), (QStringList{u"GH"_s, u"MD"_s, u"MD"_s, u"GF"_s, u"GH"_s, u"MD"_s, u"GF"_s,
+                                                  u"GH"_s, u"MD"_s, u"MD"_s, u"GF"_s, u"S"_s}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"GroupName"_s)), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"GroupSum"_s)), (QStringList{u"3/2"_s, u"5/1"_s, u"15/2"_s}));
+  EXPECT_EQ(PrimsOf(doc, u"AllSum"_s)[0]->text, u"23"_s);
 }
 
 TEST(RptPagination, StretchedTextGrowsItsBand) {
   TRptTemplate t;
-  TRptBand& b = t.AddBand(TRptBandType::MasterData, u"MD"_qs, 6);
-  b.SetDataSet(u"从表"_qs);
-  TRptText* name = AddText(b, u"Name"_qs, u"[从表.\"商品名称\"]"_qs, 0, 20);
+  TRptBand& b = t.AddBand(TRptBandType::MasterData, u"MD"_s, 6);
+  b.SetDataSet(u"从表"_s);
+  TRptText* name = AddText(b, u"Name"_s, u"[从表.\"商品名称\"]"_s, 0, 20);
   name->SetStretch(true);
-  auto rows = std::make_shared<TMemoryDataSource>(QStringList{u"SPMC"_qs});
-  rows->AppendRow({u"短"_qs});
-  rows->AppendRow({QString(u"很长的商品名称"_qs).repeated(6)});
-  rows->AppendRow({u"短"_qs});
+  auto rows = std::make_shared<TMemoryDataSource>(QStringList{u"SPMC"_s});
+  rows->AppendRow({u"短"_s});
+  rows->AppendRow({QString(u"很长的商品名称"_s).repeated(6)});
+  rows->AppendRow({u"短"_s});
   TRptEngine engine;
-  engine.DataSets().Add(u"从表"_qs, rows).SetAliases({u"SPMC=商品名称"_qs});
+  engine.DataSets().Add(u"从表"_s, rows).SetAliases({u"SPMC=商品名称"_s});
   QString error;
   ASSERT_TRUE(engine.Prepare(t, &error));
   const auto& bands = engine.Document().pages[0].bands;
@@ -183,7 +185,7 @@ TEST(RptPagination, StretchedTextGrowsItsBand) {
   EXPECT_DOUBLE_EQ(bands[0].height, 6);
   EXPECT_GT(bands[1].height, 12);
   EXPECT_DOUBLE_EQ(bands[2].top, bands[1].top + bands[1].height);
-  EXPECT_DOUBLE_EQ(PrimsOf(engine.Document(), u"Name"_qs)[1]->rect.height(), bands[1].height);
+  EXPECT_DOUBLE_EQ(PrimsOf(engine.Document(), u"Name"_s)[1]->rect.height(), bands[1].height);
 }
 
 TEST(RptPagination, PagesTakeTheTemplatePaper) {
@@ -193,22 +195,22 @@ TEST(RptPagination, PagesTakeTheTemplatePaper) {
   const TRptDocument custom = Prepare(t, 3, 0);
   EXPECT_EQ(custom.pages[0].width, 241);
   EXPECT_EQ(custom.pages[0].height, 140);
-  t.Page().SetPaper(u"A4"_qs);
+  t.Page().SetPaper(u"A4"_s);
   t.Page().orientation = TRptOrientation::Landscape;
   const TRptDocument land = Prepare(t, 30, 0);
   EXPECT_EQ(land.pages[0].width, 297);
   EXPECT_EQ(land.pages[0].height, 210);
   // 210 - 20 margins - 10 footer - 50 = 130 mm: 18 rows on the first page.
-  EXPECT_EQ(BandOrder(land.pages[0]).count(u"DetailData1"_qs), 18);
+  EXPECT_EQ(BandOrder(land.pages[0]).count(u"DetailData1"_s), 18);
 }
 
 TEST(RptPagination, PageFooterSumsCoverTheirPage) {
   TRptTemplate t = MakeDocumentTemplate();
-  AddText(*t.FindBand(u"PageFooter1"_qs), u"PageSum"_qs, u"[SUM(从表.\"金额\")]/[COUNT(DetailData1)]"_qs, 100, 90);
+  AddText(*t.FindBand(u"PageFooter1"_s), u"PageSum"_s, u"[SUM(从表.\"金额\")]/[COUNT(DetailData1)]"_s, 100, 90);
   const TRptDocument doc = Prepare(t, 40, 0);
   ASSERT_EQ(doc.PageCount(), 2);
   // Rows 1..31 on page 1, 32..40 on page 2.
-  EXPECT_EQ(Texts(PrimsOf(doc, u"PageSum"_qs)), (QStringList{u"496/31"_qs, u"324/9"_qs}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"PageSum"_s)), (QStringList{u"496/31"_s, u"324/9"_s}));
 }
 
 TEST(RptPagination, TemplateLoadedFromItsFilePrintsLikeTheOneBuiltInCode) {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TRptDocument Prepared(int details, int blanks) {
@@ -23,8 +25,8 @@ TRptDocument Prepared(int details, int blanks) {
 
 QString PdfText(const QString& path) {
   QProcess p;
-  p.start(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return u"<pdftotext failed>"_qs;
+  p.start(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return u"<pdftotext failed>"_s;
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -32,10 +34,10 @@ QString PdfText(const QString& path) {
 
 TEST(RptPdf, ChineseTextsCanBeExtracted) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(u"单据.pdf"_qs);
+  const QString path = dir.filePath(u"单据.pdf"_s);
   const TRptDocument doc = Prepared(40, 0);
   QString error;
-  ASSERT_TRUE(ExportRptPdf(doc, path, &error, u"销售出库单"_qs)) << error.toStdString();
+  ASSERT_TRUE(ExportRptPdf(doc, path, &error, u"销售出库单"_s)) << error.toStdString();
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.read(5) == "%PDF-");
@@ -50,9 +52,9 @@ TEST(RptPdf, ChineseTextsCanBeExtracted) {
 
 TEST(RptPdf, UnwritablePathFailsWithAReason) {
   QString error;
-  EXPECT_FALSE(ExportRptPdf(Prepared(1, 0), u"/nonexistent-dir/x.pdf"_qs, &error));
+  EXPECT_FALSE(ExportRptPdf(Prepared(1, 0), u"/nonexistent-dir/x.pdf"_s, &error));
   EXPECT_FALSE(error.isEmpty());
-  EXPECT_FALSE(QFileInfo::exists(u"/nonexistent-dir/x.pdf"_qs));
+  EXPECT_FALSE(QFileInfo::exists(u"/nonexistent-dir/x.pdf"_s));
 }
 
 TEST(RptPaint, PageDrawsFramesFillsAndText) {
@@ -68,7 +70,7 @@ TEST(RptPaint, PageDrawsFramesFillsAndText) {
   TRptPrimitive text;
   text.kind = TRptPrimKind::Text;
   text.rect = QRectF(25, 0, 25, 20);
-  text.text = u"汉字"_qs;
+  text.text = u"汉字"_s;
   text.font.size = 30;
   page.primitives.push_back(text);
   QImage img(500, 200, QImage::Format_RGB32);

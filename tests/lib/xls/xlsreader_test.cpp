@@ -10,6 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -18,7 +20,7 @@ Decimal D(const char* s) { return *Decimal::Parse(QString::fromUtf8(s)); }
 // xlwt_types.xls: written by xlwt (make_xlwt_fixtures.py).
 TEST(XlsReader, ReadsTypedCellsAndFieldNamesOfAnXlwtWorkbook) {
   XlsReader r;
-  ASSERT_TRUE(r.Open(FixturePath(QStringLiteral("xlwt_types.xls")))) << r.ErrorText().toStdString();
+  ASSERT_TRUE(r.Open(FixturePath(u"xlwt_types.xls"_s))) << r.ErrorText().toStdString();
   EXPECT_EQ(r.Error(), XlsReadError::None);
   EXPECT_EQ(r.SheetNames(), QStringList({U("商品资料"), U("往来单位"), U("空表")}));
   EXPECT_EQ(r.CurrentSheet(), 0);
@@ -70,7 +72,7 @@ TEST(XlsReader, ReadsTypedCellsAndFieldNamesOfAnXlwtWorkbook) {
   EXPECT_EQ(r.FieldNames(), QStringList({U("单位名称"), U("期初应收")}));
   EXPECT_EQ(r.DataRowCount(), 1200);
   for (int row = 0; row < 1200; ++row) {
-    ASSERT_EQ(r.Value(row, 0).text, QStringLiteral("单位%1").arg(row + 1, 4, 10, QChar(u'0')));
+    ASSERT_EQ(r.Value(row, 0).text, u"单位%1"_s.arg(row + 1, 4, 10, QChar(u'0')));
     ASSERT_EQ(r.Value(row, U("期初应收")).AsDecimal(), Decimal::FromRaw((row + 1) * 12500 - 6000000)) << row;
   }
 
@@ -90,7 +92,7 @@ TEST(XlsReader, ReadsTypedCellsAndFieldNamesOfAnXlwtWorkbook) {
 // formulas.xls: written by LibreOffice (make_lo_fixtures.py), which stores formula results.
 TEST(XlsReader, FormulaCellsGiveTheirStoredResults) {
   XlsReader r;
-  ASSERT_TRUE(r.Open(FixturePath(QStringLiteral("formulas.xls")))) << r.ErrorText().toStdString();
+  ASSERT_TRUE(r.Open(FixturePath(u"formulas.xls"_s))) << r.ErrorText().toStdString();
   EXPECT_EQ(r.FieldNames(), QStringList({U("名称"), U("单价"), U("数量"), U("金额"), U("说明"), U("大于十"), U("错误"),
                                          U("日期"), U("空串"), U("长文本")}));
   EXPECT_EQ(r.DataRowCount(), 3);
@@ -117,8 +119,8 @@ TEST(XlsReader, FormulaCellsGiveTheirStoredResults) {
     EXPECT_EQ(v.type, c.type) << c.row << " " << c.field;
     EXPECT_EQ(v.AsText(), U(c.text)) << c.row << " " << c.field;
   }
-  EXPECT_EQ(r.Value(0, U("错误")).text, QStringLiteral("#DIV/0!"));
-  EXPECT_EQ(r.Value(1, U("错误")).text, QStringLiteral("#N/A"));
+  EXPECT_EQ(r.Value(0, U("错误")).text, u"#DIV/0!"_s);
+  EXPECT_EQ(r.Value(1, U("错误")).text, u"#N/A"_s);
   EXPECT_EQ(r.Value(0, U("错误")).AsDecimal(), std::nullopt);
   EXPECT_EQ(r.Value(1, U("单价")).AsDecimal(), D("3.33"));
   EXPECT_EQ(r.Value(1, U("金额")).AsDecimal(), D("6.66"));
@@ -131,28 +133,28 @@ TEST(XlsReader, FormulaCellsGiveTheirStoredResults) {
 
 TEST(XlsReader, TellsMissingProtectedAndInvalidFilesApart) {
   QTemporaryDir dir;
-  const QString text = dir.filePath(QStringLiteral("notes.xls"));
+  const QString text = dir.filePath(u"notes.xls"_s);
   WriteFileBytes(text, QByteArrayLiteral("名称,单价\n茶杯,1\n"));
-  const QString empty = dir.filePath(QStringLiteral("empty.xls"));
+  const QString empty = dir.filePath(u"empty.xls"_s);
   WriteFileBytes(empty, QByteArray());
   // A compound document, but without a workbook in it.
-  const QString foreign = dir.filePath(QStringLiteral("foreign.xls"));
+  const QString foreign = dir.filePath(u"foreign.xls"_s);
   ASSERT_TRUE(WriteCompoundFile(foreign, "WordDocument", QByteArray(5000, 'x')));
   // A workbook stream that is not BIFF.
-  const QString garbage = dir.filePath(QStringLiteral("garbage.xls"));
+  const QString garbage = dir.filePath(u"garbage.xls"_s);
   ASSERT_TRUE(WriteCompoundFile(garbage, "Workbook", QByteArray(5000, '\x07')));
 
   struct Case { QString path; XlsReadError error; };
   const Case cases[] = {
-      {dir.filePath(QStringLiteral("missing.xls")), XlsReadError::FileNotFound},
+      {dir.filePath(u"missing.xls"_s), XlsReadError::FileNotFound},
       {QString(), XlsReadError::FileNotFound},
-      {FixturePath(QStringLiteral("password.xls")), XlsReadError::PasswordProtected},
+      {FixturePath(u"password.xls"_s), XlsReadError::PasswordProtected},
       {text, XlsReadError::Invalid},
       {empty, XlsReadError::Invalid},
       {foreign, XlsReadError::Invalid},
       {garbage, XlsReadError::Invalid},
       // A cell text FreeXL cannot read safely.
-      {FixturePath(QStringLiteral("xlwt_long_text.xls")), XlsReadError::Invalid},
+      {FixturePath(u"xlwt_long_text.xls"_s), XlsReadError::Invalid},
       {dir.path(), XlsReadError::Invalid},
   };
   for (const auto& c : cases) {
@@ -166,7 +168,7 @@ TEST(XlsReader, TellsMissingProtectedAndInvalidFilesApart) {
   }
   // A failed open forgets the workbook that was open before.
   XlsReader r;
-  ASSERT_TRUE(r.Open(FixturePath(QStringLiteral("formulas.xls"))));
+  ASSERT_TRUE(r.Open(FixturePath(u"formulas.xls"_s)));
   EXPECT_FALSE(r.Open(text));
   EXPECT_TRUE(r.FieldNames().isEmpty());
   EXPECT_EQ(r.DataRowCount(), 0);
@@ -178,7 +180,7 @@ TEST(XlsReader, TruncatedAndDamagedFilesDoNotCrash) {
   for (const char* name : {"formulas.xls", "xlwt_types.xls"}) {
     const QByteArray whole = ReadFileBytes(FixturePath(QString::fromLatin1(name)));
     ASSERT_FALSE(whole.isEmpty());
-    const QString cut = dir.filePath(QStringLiteral("cut.xls"));
+    const QString cut = dir.filePath(u"cut.xls"_s);
     for (qsizetype size : {qsizetype{8}, qsizetype{511}, qsizetype{512}, qsizetype{2000}, whole.size() / 2,
                            whole.size() - 1}) {
       WriteFileBytes(cut, whole.left(size));
@@ -195,7 +197,7 @@ TEST(XlsReader, TruncatedAndDamagedFilesDoNotCrash) {
     }
   }
   // The stream pass on its own, over every prefix and with damaged bytes.
-  const QByteArray stream = ReadWorkbookStream(FixturePath(QStringLiteral("formulas.xls")));
+  const QByteArray stream = ReadWorkbookStream(FixturePath(u"formulas.xls"_s));
   ASSERT_GT(stream.size(), 4096);
   const XlsStreamScan full = ScanWorkbookStream(stream);
   ASSERT_EQ(full.sheets.size(), 1u);
@@ -207,7 +209,7 @@ TEST(XlsReader, TruncatedAndDamagedFilesDoNotCrash) {
 }
 
 TEST(XlsReader, DamagedSharedStringTableIsRefused) {
-  const QByteArray stream = ReadWorkbookStream(FixturePath(QStringLiteral("xlwt_types.xls")));
+  const QByteArray stream = ReadWorkbookStream(FixturePath(u"xlwt_types.xls"_s));
   // Body offset of the SST record.
   qsizetype sst = -1;
   for (qsizetype pos = 0; pos + 4 <= stream.size();) {
@@ -227,12 +229,12 @@ TEST(XlsReader, DamagedSharedStringTableIsRefused) {
   narrowed[sst + 5428] = 0;
   QTemporaryDir dir;
   for (const QByteArray& damaged : {moreStrings, narrowed}) {
-    const QString file = dir.filePath(QStringLiteral("sst.xls"));
+    const QString file = dir.filePath(u"sst.xls"_s);
     ASSERT_TRUE(WriteCompoundFile(file, "Workbook", damaged));
     XlsReader r;
     EXPECT_FALSE(r.Open(file));
     EXPECT_EQ(r.Error(), XlsReadError::Invalid);
-    EXPECT_TRUE(r.ErrorText().contains(QStringLiteral("共享字符串表"))) << r.ErrorText().toStdString();
+    EXPECT_TRUE(r.ErrorText().contains(u"共享字符串表"_s)) << r.ErrorText().toStdString();
   }
 }
 
@@ -260,7 +262,7 @@ void Put32(QByteArray& b, qsizetype at, uint32_t v) {
 TEST(XlsReader, RecordsWhoseLengthsOrCountsDoNotFitAreRefusedBeforeFreeXl) {
   XlsWorkbook book;
   XlsSheet& s = book.AddSheet(U("商品"));
-  s.SetText(0, 0, QStringLiteral("a"));
+  s.SetText(0, 0, u"a"_s);
   s.SetDecimal(1, 0, D("1.25"), 2);  // a FORMAT record of our own
   for (int r = 2; r < 400; ++r) s.SetInteger(r, 1, r);
   const QByteArray base = book.WorkbookStream();
@@ -298,7 +300,7 @@ TEST(XlsReader, RecordsWhoseLengthsOrCountsDoNotFitAreRefusedBeforeFreeXl) {
   for (const Case& c : cases) {
     QByteArray stream = base;
     c.damage(stream);
-    const QString file = dir.filePath(QStringLiteral("d.xls"));
+    const QString file = dir.filePath(u"d.xls"_s);
     ASSERT_TRUE(WriteCompoundFile(file, "Workbook", stream));
     XlsReader r;
     EXPECT_FALSE(r.Open(file)) << c.what;
@@ -311,7 +313,7 @@ TEST(XlsReader, RecordsWhoseLengthsOrCountsDoNotFitAreRefusedBeforeFreeXl) {
 // inside; the same area declared for two corner cells is refused.
 TEST(XlsReader, DeclaredDimensionsMustBeBackedByCellsPastTheBudget) {
   XlsWorkbook wide;
-  XlsSheet& s = wide.AddSheet(QStringLiteral("W"));
+  XlsSheet& s = wide.AddSheet(u"W"_s);
   for (int r = 0; r < 4200; ++r) {
     s.SetInteger(r, 0, r);
     s.SetInteger(r, 255, r);
@@ -319,13 +321,13 @@ TEST(XlsReader, DeclaredDimensionsMustBeBackedByCellsPastTheBudget) {
   ASSERT_GT(int64_t{4200} * 256, kXlsUnbackedCellBudget);
   EXPECT_TRUE(WorkbookStreamDamage(wide.WorkbookStream()).isEmpty());
   XlsWorkbook corners;
-  XlsSheet& c = corners.AddSheet(QStringLiteral("C"));
+  XlsSheet& c = corners.AddSheet(u"C"_s);
   c.SetInteger(0, 0, 1);
   c.SetInteger(4199, 255, 1);
   EXPECT_TRUE(WorkbookStreamDamage(corners.WorkbookStream()).contains(U("工作表声明4200行256列")));
   // Under the budget the declared area is not questioned.
   XlsWorkbook small;
-  small.AddSheet(QStringLiteral("S")).SetInteger(999, 255, 1);
+  small.AddSheet(u"S"_s).SetInteger(999, 255, 1);
   EXPECT_TRUE(WorkbookStreamDamage(small.WorkbookStream()).isEmpty());
 }
 
@@ -358,13 +360,13 @@ TEST(XlsReader, Biff5WorkbooksAreCheckedAndRead) {
     return s;
   };
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("b5.xls"));
+  const QString file = dir.filePath(u"b5.xls"_s);
   ASSERT_TRUE(WriteWorkbookCompound(file, "Book", build(u16(1) + u16(1) + u16(15) + u16(3) + "xyz")));
   XlsReader r;
   ASSERT_TRUE(r.Open(file)) << r.ErrorText().toStdString();
-  EXPECT_EQ(r.SheetNames(), QStringList{QStringLiteral("S1")});
-  EXPECT_EQ(r.Cell(0, 0).text, QStringLiteral("ab"));
-  EXPECT_EQ(r.Cell(1, 1).text, QStringLiteral("xyz"));
+  EXPECT_EQ(r.SheetNames(), QStringList{u"S1"_s});
+  EXPECT_EQ(r.Cell(0, 0).text, u"ab"_s);
+  EXPECT_EQ(r.Cell(1, 1).text, u"xyz"_s);
 
   const struct {
     QByteArray label;
@@ -384,7 +386,7 @@ TEST(XlsReader, WorkbookWithoutSheetsOpensWithAnEmptySheetList) {
   // Our writer's globals with no sheet at all.
   QTemporaryDir dir;
   XlsWorkbook book;
-  book.AddSheet(QStringLiteral("S"));
+  book.AddSheet(u"S"_s);
   QByteArray stream = book.WorkbookStream();
   // Drop the BOUNDSHEET record: the globals then announce no sheet.
   const QByteArray marker = QByteArray::fromHex("8500");
@@ -392,7 +394,7 @@ TEST(XlsReader, WorkbookWithoutSheetsOpensWithAnEmptySheetList) {
   ASSERT_GT(at, 0);
   const int len = static_cast<uint8_t>(stream[at + 2]) | static_cast<uint8_t>(stream[at + 3]) << 8;
   stream.remove(at, 4 + len);
-  const QString file = dir.filePath(QStringLiteral("nosheet.xls"));
+  const QString file = dir.filePath(u"nosheet.xls"_s);
   ASSERT_TRUE(WriteCompoundFile(file, "Workbook", stream));
   XlsReader r;
   if (r.Open(file)) {

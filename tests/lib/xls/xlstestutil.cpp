@@ -12,9 +12,11 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+using namespace Qt::StringLiterals;
+
 QJsonObject XlrdDump(const QString& fileName, QString* error) {
   QProcess p;
-  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(XLRD_DUMP_SCRIPT), fileName});
+  p.start(u"/usr/bin/python3"_s, {QStringLiteral(XLRD_DUMP_SCRIPT), fileName});
   if (!p.waitForFinished(120000) || p.exitCode() != 0) {
     if (error) *error = QString::fromUtf8(p.readAllStandardError());
     return {};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -33,7 +35,7 @@ TEST(XlsValue, ConversionsForImport) {
   auto boolean = [](bool b) { return XlsValue::Of(XlsValueType::Boolean, b ? 1 : 0); };
   XlsValue err;
   err.type = XlsValueType::Error;
-  err.text = QStringLiteral("#DIV/0!");
+  err.text = u"#DIV/0!"_s;
   const XlsValue empty;
 
   // Decimal

@@ -14,6 +14,8 @@
 #include <map>
 #include <variant>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 Decimal D(const char* s) { return *Decimal::Parse(QString::fromUtf8(s)); }
@@ -62,7 +64,7 @@ class Recorder {
   XlsSheet& sheet_;
 };
 
-QString Where(int r, int c) { return QStringLiteral("(%1,%2)").arg(r).arg(c); }
+QString Where(int r, int c) { return u"(%1,%2)"_s.arg(r).arg(c); }
 
 // Every expected cell, and nothing else, as our reader (FreeXL + stream pass) sees it.
 void ExpectReadByFreeXl(XlsReader& reader, const ExpectedSheet& cells) {
@@ -101,18 +103,18 @@ void ExpectReadByFreeXl(XlsReader& reader, const ExpectedSheet& cells) {
 
 // The same cells as xlrd sees them.
 void ExpectReadByXlrd(const QJsonObject& sheet, const ExpectedSheet& cells) {
-  const QJsonArray got = sheet[QStringLiteral("cells")].toArray();
+  const QJsonArray got = sheet[u"cells"_s].toArray();
   ASSERT_EQ(got.size(), static_cast<qsizetype>(cells.size()));
   int mismatches = 0;
   for (const auto& item : got) {
     if (mismatches >= 10) break;
     const QJsonObject o = item.toObject();
-    const int r = o[QStringLiteral("r")].toInt(), c = o[QStringLiteral("c")].toInt();
-    const int t = o[QStringLiteral("t")].toInt();
+    const int r = o[u"r"_s].toInt(), c = o[u"c"_s].toInt();
+    const int t = o[u"t"_s].toInt();
     auto it = cells.find({r, c});
     ASSERT_NE(it, cells.end()) << Where(r, c).toStdString();
     const Expected& e = it->second;
-    const QJsonValue v = o[QStringLiteral("v")];
+    const QJsonValue v = o[u"v"_s];
     bool ok = false;
     switch (e.kind) {
       case Expected::Text: ok = t == 1 && v.toString() == e.text; break;
@@ -120,7 +122,7 @@ void ExpectReadByXlrd(const QJsonObject& sheet, const ExpectedSheet& cells) {
       case Expected::Integer: ok = t == 2 && v.toString().toDouble() == static_cast<double>(e.integer); break;
       case Expected::Date:
       case Expected::DateTime:
-        ok = t == 3 && v.toString() == e.dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        ok = t == 3 && v.toString() == e.dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s);
         break;
       case Expected::Boolean: ok = t == 4 && v.toInt() == e.integer; break;
     }
@@ -131,7 +133,7 @@ void ExpectReadByXlrd(const QJsonObject& sheet, const ExpectedSheet& cells) {
 }
 
 QJsonObject XlrdSheet(const QJsonObject& book, int index) {
-  return book[QStringLiteral("sheets")].toArray().at(index).toObject();
+  return book[u"sheets"_s].toArray().at(index).toObject();
 }
 
 TEST(XlsWriter, FiveThousandRowsReadBackCellForCellByFreeXlAndXlrd) {
@@ -173,9 +175,9 @@ TEST(XlsWriter, FiveThousandRowsReadBackCellForCellByFreeXlAndXlrd) {
 
   const QJsonObject xl = XlrdDump(file, &error);
   ASSERT_FALSE(xl.isEmpty()) << error.toStdString();
-  EXPECT_EQ(xl[QStringLiteral("datemode")].toInt(), 0);
-  EXPECT_EQ(XlrdSheet(xl, 0)[QStringLiteral("name")].toString(), U("商品资料"));
-  EXPECT_EQ(XlrdSheet(xl, 1)[QStringLiteral("name")].toString(), U("汇总"));
+  EXPECT_EQ(xl[u"datemode"_s].toInt(), 0);
+  EXPECT_EQ(XlrdSheet(xl, 0)[u"name"_s].toString(), U("商品资料"));
+  EXPECT_EQ(XlrdSheet(xl, 1)[u"name"_s].toString(), U("汇总"));
   ExpectReadByXlrd(XlrdSheet(xl, 0), goods.cells);
   ExpectReadByXlrd(XlrdSheet(xl, 1), other.cells);
 }
@@ -185,7 +187,7 @@ TEST(XlsWriter, SharedStringsAcrossContinueRecordsSurviveBothReaders) {
   // record boundaries, wide and narrow characters, and one text longer than a cell can hold.
   QTemporaryDir dir;
   XlsWorkbook book;
-  Recorder rec(book.AddSheet(QStringLiteral("S")));
+  Recorder rec(book.AddSheet(u"S"_s));
   const QString pieces = U("a中b文𠀀c'd");
   for (int i = 0; i < 3000; ++i) {
     QString s;
@@ -199,7 +201,7 @@ TEST(XlsWriter, SharedStringsAcrossContinueRecordsSurviveBothReaders) {
   ASSERT_TRUE(book.Sheet(0).SetText(3000, 0, longText));
   rec.cells[{3000, 0}] = {Expected::Text, longText.left(kXlsMaxTextLength), {}, 0, {}};
 
-  const QString file = dir.filePath(QStringLiteral("strings.xls"));
+  const QString file = dir.filePath(u"strings.xls"_s);
   ASSERT_TRUE(book.Save(file));
   XlsReader reader;
   ASSERT_TRUE(reader.Open(file)) << reader.ErrorText().toStdString();
@@ -215,10 +217,10 @@ TEST(XlsWriter, SurrogatePairsAtEveryRecordBoundaryStayWhole) {
   // ends of the string table: a pair split over two records would not decode.
   QTemporaryDir dir;
   XlsWorkbook book;
-  Recorder rec(book.AddSheet(QStringLiteral("S")));
+  Recorder rec(book.AddSheet(u"S"_s));
   const QString pair = U("𠀀");
   for (int i = 0; i < 900; ++i) rec.Text(i, 0, QString(i % 3, u'x') + pair.repeated(1 + i % 37) + QString::number(i));
-  const QString file = dir.filePath(QStringLiteral("pairs.xls"));
+  const QString file = dir.filePath(u"pairs.xls"_s);
   ASSERT_TRUE(book.Save(file));
   XlsReader reader;
   ASSERT_TRUE(reader.Open(file)) << reader.ErrorText().toStdString();
@@ -232,7 +234,7 @@ TEST(XlsWriter, SurrogatePairsAtEveryRecordBoundaryStayWhole) {
 TEST(XlsWriter, NumbersKeepTheirValueInEveryStoredForm) {
   QTemporaryDir dir;
   XlsWorkbook book;
-  Recorder rec(book.AddSheet(QStringLiteral("N")));
+  Recorder rec(book.AddSheet(u"N"_s));
   const char* decimals[] = {"0", "-0.0001", "12.34", "536870911", "536870912", "-536870912", "-536870913",
                             "5368709.11", "5368709.12", "99999999999.9999", "0.5", "-1234.5678"};
   int r = 0;
@@ -241,8 +243,8 @@ TEST(XlsWriter, NumbersKeepTheirValueInEveryStoredForm) {
   for (int64_t v : integers) rec.Int(r++, 0, v);
   // Past a double's exact range the digits are kept as text.
   ASSERT_TRUE(book.Sheet(0).SetInteger(r, 0, int64_t{6222020200012345678}));
-  rec.cells[{r++, 0}] = {Expected::Text, QStringLiteral("6222020200012345678"), {}, 0, {}};
-  const QString file = dir.filePath(QStringLiteral("n.xls"));
+  rec.cells[{r++, 0}] = {Expected::Text, u"6222020200012345678"_s, {}, 0, {}};
+  const QString file = dir.filePath(u"n.xls"_s);
   ASSERT_TRUE(book.Save(file));
   XlsReader reader;
   ASSERT_TRUE(reader.Open(file));
@@ -253,7 +255,7 @@ TEST(XlsWriter, NumbersKeepTheirValueInEveryStoredForm) {
 TEST(XlsWriter, ValuesByTypeDatesBefore1900AndBlanks) {
   QTemporaryDir dir;
   XlsWorkbook book;
-  XlsSheet& s = book.AddSheet(QStringLiteral("V"));
+  XlsSheet& s = book.AddSheet(u"V"_s);
   ASSERT_TRUE(s.SetValue(0, 0, QVariant(U("文本"))));
   ASSERT_TRUE(s.SetValue(0, 1, QVariant(qlonglong(42))));
   ASSERT_TRUE(s.SetValue(0, 2, QVariant::fromValue(D("-7.125"))));
@@ -265,7 +267,7 @@ TEST(XlsWriter, ValuesByTypeDatesBefore1900AndBlanks) {
   ASSERT_TRUE(s.SetValue(0, 8, QVariant(), XlsCellStyle::Bold()));         // a styled blank
   ASSERT_TRUE(s.SetDate(0, 9, QDate(1899, 1, 1)));                    // no serial: text
   ASSERT_TRUE(s.SetValue(0, 10, QVariant(U("末"))));
-  const QString file = dir.filePath(QStringLiteral("v.xls"));
+  const QString file = dir.filePath(u"v.xls"_s);
   ASSERT_TRUE(book.Save(file));
 
   XlsReader reader;
@@ -284,10 +286,10 @@ TEST(XlsWriter, ValuesByTypeDatesBefore1900AndBlanks) {
     EXPECT_EQ(v.type, c.type) << c.col;
     EXPECT_EQ(v.AsText(), U(c.text)) << c.col;
   }
-  const QJsonArray xl = XlrdSheet(XlrdDump(file), 0)[QStringLiteral("cells")].toArray();
+  const QJsonArray xl = XlrdSheet(XlrdDump(file), 0)[u"cells"_s].toArray();
   ASSERT_EQ(xl.size(), 10);  // the styled blank is there, the null value is not
-  EXPECT_EQ(xl[7].toObject()[QStringLiteral("t")].toInt(), 6);  // XL_CELL_BLANK
-  EXPECT_TRUE(xl[7].toObject()[QStringLiteral("bold")].toBool());
+  EXPECT_EQ(xl[7].toObject()[u"t"_s].toInt(), 6);  // XL_CELL_BLANK
+  EXPECT_TRUE(xl[7].toObject()[u"bold"_s].toBool());
 }
 
 // FreeXL returns no workbook at all when the string table holds a zero-length text: empty texts
@@ -295,15 +297,15 @@ TEST(XlsWriter, ValuesByTypeDatesBefore1900AndBlanks) {
 TEST(XlsWriter, EmptyTextsAreBlankCellsThatBothReadersOpen) {
   QTemporaryDir dir;
   XlsWorkbook book;
-  XlsSheet& s = book.AddSheet(QStringLiteral("E"));
+  XlsSheet& s = book.AddSheet(u"E"_s);
   ASSERT_TRUE(s.SetText(0, 0, U("名称")));
   ASSERT_TRUE(s.SetText(0, 1, QString()));
   ASSERT_TRUE(s.SetText(0, 2, QString(), XlsCellStyle::Bold()));
-  ASSERT_TRUE(s.SetValue(1, 0, QVariant(QStringLiteral(""))));
+  ASSERT_TRUE(s.SetValue(1, 0, QVariant(u""_s)));
   ASSERT_TRUE(s.SetText(1, 1, U("茶杯")));
   ASSERT_TRUE(s.SetText(1, 2, U("替换")));
   ASSERT_TRUE(s.SetText(1, 2, QString()));  // a text written over keeps no string behind
-  const QString file = dir.filePath(QStringLiteral("e.xls"));
+  const QString file = dir.filePath(u"e.xls"_s);
   ASSERT_TRUE(book.Save(file));
   EXPECT_TRUE(ScanWorkbookStream(book.WorkbookStream()).damage.isEmpty());
 
@@ -315,14 +317,14 @@ TEST(XlsWriter, EmptyTextsAreBlankCellsThatBothReadersOpen) {
   QString error;
   const QJsonObject xl = XlrdDump(file, &error);
   ASSERT_FALSE(xl.isEmpty()) << error.toStdString();
-  const QJsonArray cells = XlrdSheet(xl, 0)[QStringLiteral("cells")].toArray();
+  const QJsonArray cells = XlrdSheet(xl, 0)[u"cells"_s].toArray();
   std::map<std::pair<int, int>, QJsonObject> byCell;
-  for (const auto& v : cells) byCell[{v[QStringLiteral("r")].toInt(), v[QStringLiteral("c")].toInt()}] = v.toObject();
+  for (const auto& v : cells) byCell[{v[u"r"_s].toInt(), v[u"c"_s].toInt()}] = v.toObject();
   auto at = [&](int r, int c) { return byCell[std::pair{r, c}]; };
-  EXPECT_EQ(at(0, 0)[QStringLiteral("v")].toString(), U("名称"));
-  EXPECT_EQ(at(1, 1)[QStringLiteral("v")].toString(), U("茶杯"));
-  EXPECT_EQ(at(0, 2)[QStringLiteral("t")].toInt(), 6);  // XL_CELL_BLANK, with its style
-  EXPECT_TRUE(at(0, 2)[QStringLiteral("bold")].toBool());
+  EXPECT_EQ(at(0, 0)[u"v"_s].toString(), U("名称"));
+  EXPECT_EQ(at(1, 1)[u"v"_s].toString(), U("茶杯"));
+  EXPECT_EQ(at(0, 2)[u"t"_s].toInt(), 6);  // XL_CELL_BLANK, with its style
+  EXPECT_TRUE(at(0, 2)[u"bold"_s].toBool());
 }
 
 TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
@@ -332,7 +334,7 @@ TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
   s.SetText(0, 0, U("标题"), XlsCellStyle::Bold(XlsAlign::Center));
   ASSERT_TRUE(s.MergeCells(0, 0, 0, 3));
   s.SetDecimal(1, 0, D("1.5"), 2);
-  s.SetDecimal(1, 1, D("1.5"), XlsCellStyle::Format(QStringLiteral("#,##0.000")));
+  s.SetDecimal(1, 1, D("1.5"), XlsCellStyle::Format(u"#,##0.000"_s));
   s.SetDate(1, 2, QDate(2024, 1, 2), XlsCellStyle::Format(U("yyyy\"年\"m\"月\"d\"日\"")));
   s.SetText(40, 0, U("第二页"));  // rows in between stay empty
   s.AddPageBreak(20);
@@ -346,27 +348,27 @@ TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
   book.AddSheet(QString());
   book.AddSheet(QString(40, u'表'));
   book.AddSheet(U("报表"));
-  const QString file = dir.filePath(QStringLiteral("layout.xls"));
+  const QString file = dir.filePath(u"layout.xls"_s);
   ASSERT_TRUE(book.Save(file));
 
   const QJsonObject xl = XlrdDump(file);
   const QJsonObject sheet = XlrdSheet(xl, 0);
-  EXPECT_EQ(sheet[QStringLiteral("nrows")].toInt(), 41);  // cells only; the height-only row is in "heights"
-  EXPECT_EQ(sheet[QStringLiteral("heights")].toObject(),
-            QJsonObject({{QStringLiteral("30"), 600}, {QStringLiteral("45"), 300}}));
-  EXPECT_EQ(sheet[QStringLiteral("merged")].toArray(), QJsonArray({QJsonArray({0, 1, 0, 4})}));
-  EXPECT_EQ(sheet[QStringLiteral("breaks")].toArray(), QJsonArray({20, 40}));
-  EXPECT_EQ(sheet[QStringLiteral("widths")].toObject()[QStringLiteral("0")].toInt(), 20 * 256);
-  EXPECT_EQ(sheet[QStringLiteral("widths")].toObject()[QStringLiteral("2")].toInt(), 3200);
-  const QJsonArray cells = sheet[QStringLiteral("cells")].toArray();
-  EXPECT_TRUE(cells[0].toObject()[QStringLiteral("bold")].toBool());
-  EXPECT_EQ(cells[1].toObject()[QStringLiteral("fmt")].toString(), QStringLiteral("0.00"));
-  EXPECT_EQ(cells[2].toObject()[QStringLiteral("fmt")].toString(), QStringLiteral("#,##0.000"));
-  EXPECT_EQ(cells[3].toObject()[QStringLiteral("t")].toInt(), 3);  // a date, by its format
-  EXPECT_FALSE(cells[1].toObject()[QStringLiteral("bold")].toBool());
+  EXPECT_EQ(sheet[u"nrows"_s].toInt(), 41);  // cells only; the height-only row is in "heights"
+  EXPECT_EQ(sheet[u"heights"_s].toObject(),
+            QJsonObject({{u"30"_s, 600}, {u"45"_s, 300}}));
+  EXPECT_EQ(sheet[u"merged"_s].toArray(), QJsonArray({QJsonArray({0, 1, 0, 4})}));
+  EXPECT_EQ(sheet[u"breaks"_s].toArray(), QJsonArray({20, 40}));
+  EXPECT_EQ(sheet[u"widths"_s].toObject()[u"0"_s].toInt(), 20 * 256);
+  EXPECT_EQ(sheet[u"widths"_s].toObject()[u"2"_s].toInt(), 3200);
+  const QJsonArray cells = sheet[u"cells"_s].toArray();
+  EXPECT_TRUE(cells[0].toObject()[u"bold"_s].toBool());
+  EXPECT_EQ(cells[1].toObject()[u"fmt"_s].toString(), u"0.00"_s);
+  EXPECT_EQ(cells[2].toObject()[u"fmt"_s].toString(), u"#,##0.000"_s);
+  EXPECT_EQ(cells[3].toObject()[u"t"_s].toInt(), 3);  // a date, by its format
+  EXPECT_FALSE(cells[1].toObject()[u"bold"_s].toBool());
 
   QStringList names;
-  for (const auto& sh : xl[QStringLiteral("sheets")].toArray()) names << sh.toObject()[QStringLiteral("name")].toString();
+  for (const auto& sh : xl[u"sheets"_s].toArray()) names << sh.toObject()[u"name"_s].toString();
   EXPECT_EQ(names, QStringList({U("报表"), U("a_b_c___d_"), U("Sheet3"), QString(31, u'表'), U("报表(2)")}));
   XlsReader reader;
   ASSERT_TRUE(reader.Open(file));
@@ -376,9 +378,9 @@ TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
 TEST(XlsWriter, FontsColoursFramesAndAlignmentAsXlrdSeesThem) {
   QTemporaryDir dir;
   XlsWorkbook book;
-  XlsSheet& s = book.AddSheet(QStringLiteral("S"));
+  XlsSheet& s = book.AddSheet(u"S"_s);
   XlsCellStyle title = XlsCellStyle::Bold(XlsAlign::Center);
-  title.fontName = QStringLiteral("Arial");
+  title.fontName = u"Arial"_s;
   title.fontSize = 16;
   title.italic = true;
   title.fontColor = 0x123456;  // not in the default palette
@@ -394,24 +396,24 @@ TEST(XlsWriter, FontsColoursFramesAndAlignmentAsXlrdSeesThem) {
   s.SetDecimal(1, 0, D("1"), framed);
   s.SetText(1, 1, U("合计"), underlined);
   s.SetText(1, 2, U("普通"));
-  const QString file = dir.filePath(QStringLiteral("styles.xls"));
+  const QString file = dir.filePath(u"styles.xls"_s);
   ASSERT_TRUE(book.Save(file));
 
   QString error;
   const QJsonObject xl = XlrdDump(file, &error);
   ASSERT_FALSE(xl.isEmpty()) << error.toStdString();
-  const QJsonArray cells = XlrdSheet(xl, 0)[QStringLiteral("cells")].toArray();
+  const QJsonArray cells = XlrdSheet(xl, 0)[u"cells"_s].toArray();
   ASSERT_EQ(cells.size(), 4);
   auto at = [&](int i, const char* key) -> QJsonValue { return cells[i].toObject().value(QLatin1String(key)); };
-  EXPECT_EQ(at(0, "font").toArray(), QJsonArray({QStringLiteral("Arial"), 320, true, QStringLiteral("123456")}));
+  EXPECT_EQ(at(0, "font").toArray(), QJsonArray({u"Arial"_s, 320, true, u"123456"_s}));
   EXPECT_TRUE(at(0, "bold").toBool());
-  EXPECT_EQ(at(0, "fill").toString(), QStringLiteral("FFFF00"));
+  EXPECT_EQ(at(0, "fill").toString(), u"FFFF00"_s);
   EXPECT_EQ(at(0, "align").toArray(), QJsonArray({2, 1, 1}));
   EXPECT_EQ(at(0, "borders").toArray(), QJsonArray({0, 0, 0, 0}));
   EXPECT_EQ(at(1, "borders").toArray(), QJsonArray({1, 1, 1, 1}));
   EXPECT_TRUE(at(1, "fill").isNull());
   EXPECT_EQ(at(2, "borders").toArray(), QJsonArray({1, 0, 0, 1}));
-  EXPECT_EQ(at(2, "fill").toString(), QStringLiteral("ABCDEF"));
+  EXPECT_EQ(at(2, "fill").toString(), u"ABCDEF"_s);
   // The default look: 宋体 11 pt, automatic colour, bottom aligned, no fill.
   EXPECT_EQ(at(3, "font").toArray()[0].toString(), U("宋体"));
   EXPECT_EQ(at(3, "font").toArray()[1].toInt(), 220);
@@ -429,26 +431,26 @@ TEST(XlsWriter, FontsColoursFramesAndAlignmentAsXlrdSeesThem) {
 TEST(XlsWriter, ATinyWorkbookIsReadable) {
   QTemporaryDir dir;
   XlsWorkbook book;
-  book.AddSheet(QStringLiteral("S")).SetText(0, 0, QStringLiteral("x"));
-  const QString file = dir.filePath(QStringLiteral("tiny.xls"));
+  book.AddSheet(u"S"_s).SetText(0, 0, u"x"_s);
+  const QString file = dir.filePath(u"tiny.xls"_s);
   ASSERT_TRUE(book.Save(file));
   XlsReader reader;
   ASSERT_TRUE(reader.Open(file)) << reader.ErrorText().toStdString();
-  EXPECT_EQ(reader.Cell(0, 0).text, QStringLiteral("x"));
-  EXPECT_EQ(XlrdSheet(XlrdDump(file), 0)[QStringLiteral("cells")].toArray().size(), 1);
+  EXPECT_EQ(reader.Cell(0, 0).text, u"x"_s);
+  EXPECT_EQ(XlrdSheet(XlrdDump(file), 0)[u"cells"_s].toArray().size(), 1);
 }
 
 TEST(XlsWriter, AFailedSaveLeavesTheTargetAsItWas) {
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("keep.xls"));
+  const QString file = dir.filePath(u"keep.xls"_s);
   WriteFileBytes(file, QByteArrayLiteral("old contents"));
 
   XlsWorkbook outside;
-  XlsSheet& s = outside.AddSheet(QStringLiteral("S"));
-  EXPECT_TRUE(s.SetText(0, 0, QStringLiteral("ok")));
-  EXPECT_FALSE(s.SetText(kXlsMaxRows, 0, QStringLiteral("row 65537")));
+  XlsSheet& s = outside.AddSheet(u"S"_s);
+  EXPECT_TRUE(s.SetText(0, 0, u"ok"_s));
+  EXPECT_FALSE(s.SetText(kXlsMaxRows, 0, u"row 65537"_s));
   EXPECT_FALSE(s.SetNumber(0, kXlsMaxCols, 1));
-  EXPECT_FALSE(s.SetText(-1, 0, QStringLiteral("x")));
+  EXPECT_FALSE(s.SetText(-1, 0, u"x"_s));
   QString error;
   EXPECT_FALSE(outside.Save(file, &error));
   EXPECT_FALSE(error.isEmpty());
@@ -457,14 +459,14 @@ TEST(XlsWriter, AFailedSaveLeavesTheTargetAsItWas) {
   EXPECT_FALSE(empty.Save(file, &error));
 
   XlsWorkbook good;
-  good.AddSheet(QStringLiteral("S")).SetText(0, 0, QStringLiteral("x"));
-  EXPECT_FALSE(good.Save(dir.filePath(QStringLiteral("no/such/folder/x.xls")), &error));
+  good.AddSheet(u"S"_s).SetText(0, 0, u"x"_s);
+  EXPECT_FALSE(good.Save(dir.filePath(u"no/such/folder/x.xls"_s), &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(ReadFileBytes(file), QByteArrayLiteral("old contents"));
 
   // A successful save replaces the file and leaves nothing else behind.
   ASSERT_TRUE(good.Save(file, &error)) << error.toStdString();
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("keep.xls")}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({u"keep.xls"_s}));
   XlsReader reader;
   EXPECT_TRUE(reader.Open(file));
 }

@@ -4,11 +4,13 @@
 
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 void PrintFixture::SetUp() {
   DmFixture::SetUp();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(dm->ConToDyMbDb());
-  printers.printers = {u"打印机甲"_qs, u"打印机乙"_qs};
+  printers.printers = {u"打印机甲"_s, u"打印机乙"_s};
   printerGuard = std::make_unique<TScopedRptPrinterSystem>(&printers);
   SetModalRunner([this](QDialog* d) {
     ++modalShown;
@@ -29,20 +31,20 @@ void PrintFixture::TearDown() {
 }
 
 void PrintFixture::Revoke(int pos) {
-  QString qx = First(u"select qx from ygzl where ygxm = '默认员工'"_qs).toString();
+  QString qx = First(u"select qx from ygzl where ygxm = '默认员工'"_s).toString();
   qx = qx.leftJustified(115, u'1');
   qx[pos - 1] = u'0';
-  Exec(u"update ygzl set qx = "_qs + QuotedStr(qx) + u" where ygxm = '默认员工'"_qs);
+  Exec(u"update ygzl set qx = "_s + QuotedStr(qx) + u" where ygxm = '默认员工'"_s);
 }
 
 DataPacket PrintFixture::Templates(const QString& mblx) {
   return TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).QueryInOwnTransaction(
-      u"select bh, mbm, xgsj, mb from dymb where mblx = "_qs + QuotedStr(mblx) + u" order by bh"_qs);
+      u"select bh, mbm, xgsj, mb from dymb where mblx = "_s + QuotedStr(mblx) + u" order by bh"_s);
 }
 
 QByteArray PrintFixture::TemplateBytes(const QString& bh) {
   const DataPacket p =
-      TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).QueryInOwnTransaction(u"select mb from dymb where bh = "_qs + QuotedStr(bh));
+      TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).QueryInOwnTransaction(u"select mb from dymb where bh = "_s + QuotedStr(bh));
   return p.RowCount() == 1 ? p.rows[0].value(0).toByteArray() : QByteArray();
 }
 
@@ -73,7 +75,7 @@ DataPacket SamplePacket(TLbzdSetProcedure fill, int rows) {
       const TColInfo_zv& c = cols.ColInfos[static_cast<size_t>(i)];
       switch (c.Sjlx) {
         case sjlxZs: row << QVariant::fromValue<qint64>(r); break;
-        case sjlxXs: row << QVariant::fromValue(Decimal::FromInt(r) + *Decimal::Parse(u"0.5"_qs)); break;
+        case sjlxXs: row << QVariant::fromValue(Decimal::FromInt(r) + *Decimal::Parse(u"0.5"_s)); break;
         case sjlxRq: row << QDate(2024, 3, r); break;
         case sjlxRqsj: row << QDateTime(QDate(2024, 3, r), QTime(9, 0)); break;
         default: row << c.CxXsm + QString::number(r); break;
@@ -92,7 +94,7 @@ DataPacket SampleTiaoJian(const std::vector<TTiaoJianField>& fields) {
     switch (f.type) {
       case TTiaoJianField::Date: p.AddField(name, FieldType::Date); row << QDate(2024, 3, 1); break;
       case TTiaoJianField::Bool: p.AddField(name, FieldType::Boolean); row << true; break;
-      case TTiaoJianField::Text: p.AddField(name, FieldType::String, f.size); row << u"不限"_qs; break;
+      case TTiaoJianField::Text: p.AddField(name, FieldType::String, f.size); row << u"不限"_s; break;
     }
   }
   p.rows.append(row);

@@ -11,13 +11,15 @@
 
 #include <QProcess>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class DefaultTemplates : public PrintFixture {
  protected:
   // Shows a print window of `def` on its default template with sample rows; the window prepared.
   std::unique_ptr<TFrmDaYinBase> Open(const TPrintWindowDef& def, const DataPacket* zb = nullptr) {
-    const QString file = root.File(def.Type() + u".fr3"_qs);
+    const QString file = root.File(def.Type() + u".fr3"_s);
     QString err;
     EXPECT_TRUE(MakeDefaultTemplate(def).SaveToFile(file, &err)) << err.toStdString();
     std::unique_ptr<TFrmDaYinBase> w;
@@ -39,7 +41,7 @@ class DefaultTemplates : public PrintFixture {
       w.reset(r);
     }
     w->MuBanLeiXin = def.Type();
-    w->MuBanMin = u"K"_qs;
+    w->MuBanMin = u"K"_s;
     w->MuBanFile = file;
     w->show();
     return w;
@@ -52,13 +54,13 @@ TEST_F(DefaultTemplates, EveryWindowPreparesItsDefaultWithoutWarningAndRendersTo
     SCOPED_TRACE(def.Class().toStdString());
     auto w = Open(def);
     const TRptDocument& doc = w->Engine().Document();
-    EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warnings.join(u"\n"_qs).toStdString();
+    EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warnings.join(u"\n"_s).toStdString();
     EXPECT_GE(w->Preview()->PageCount(), 1);
     QString err;
-    const QString pdf = root.File(def.Type() + u".pdf"_qs);
+    const QString pdf = root.File(def.Type() + u".pdf"_s);
     EXPECT_TRUE(ExportRptDocument(doc, TRptExportFormat::Pdf, pdf, &err)) << err.toStdString();
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
-    EXPECT_TRUE(ui.Texts(u"info"_qs).isEmpty()) << ui.LastText().toStdString();
+    EXPECT_TRUE(ui.Texts(u"info"_s).isEmpty()) << ui.LastText().toStdString();
     w->close();
   }
 }
@@ -72,7 +74,7 @@ TEST_F(DefaultTemplates, EverythingPrintsInsideThePageAndBlankRowsFollowTheDetai
     w->close();
   }
   // 3 detail rows and the minimum 10: 3 detail rows, then 7 framed blank rows numbered 4..10.
-  auto w = Open(*FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_qs));
+  auto w = Open(*FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_s));
   QStringList blankNumbers;
   int detailRows = 0;
   for (const TRptDocPage& p : w->Engine().Document().pages) {
@@ -83,7 +85,7 @@ TEST_F(DefaultTemplates, EverythingPrintsInsideThePageAndBlankRowsFollowTheDetai
       if (prim.dataSet == u"空行" && !prim.text.isEmpty()) blankNumbers << prim.text;
   }
   EXPECT_EQ(detailRows, 3);
-  EXPECT_EQ(blankNumbers, (QStringList{u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs}));
+  EXPECT_EQ(blankNumbers, (QStringList{u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}));
 }
 
 TEST_F(DefaultTemplates, ShippedStoreHoldsOneDefaultPerTypeWithTheBuildersBytes) {
@@ -91,10 +93,10 @@ TEST_F(DefaultTemplates, ShippedStoreHoldsOneDefaultPerTypeWithTheBuildersBytes)
     const DataPacket p = Templates(r.mblx);
     ASSERT_EQ(p.RowCount(), 1) << r.mblx.toStdString();
     EXPECT_EQ(p.rows[0].value(0).toString(), r.bh);
-    EXPECT_EQ(p.rows[0].value(1).toString(), u"默认样式"_qs);
+    EXPECT_EQ(p.rows[0].value(1).toString(), u"默认样式"_s);
     EXPECT_TRUE(p.rows[0].value(3).toByteArray() == r.mb) << r.mblx.toStdString();
     // The staged file beside the template store, for account sets made before.
-    EXPECT_TRUE(ReadFileBytes(root.File(u"defzt/"_qs + r.fileName)) == r.mb) << r.fileName.toStdString();
+    EXPECT_TRUE(ReadFileBytes(root.File(u"defzt/"_s + r.fileName)) == r.mb) << r.fileName.toStdString();
   }
   // Built twice, the same bytes (the build is reproducible).
   const auto again = DefaultTemplateRows();
@@ -102,20 +104,20 @@ TEST_F(DefaultTemplates, ShippedStoreHoldsOneDefaultPerTypeWithTheBuildersBytes)
 }
 
 TEST_F(DefaultTemplates, SalesOutPdfShowsItsTextsAndTheAmountInCapitals) {
-  Xtsz.GonSiMin = u"示例商贸公司"_qs;
-  const TPrintWindowDef& def = *FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_qs);
+  Xtsz.GonSiMin = u"示例商贸公司"_s;
+  const TPrintWindowDef& def = *FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_s);
   DataPacket zb = SamplePacket(def.ZbzdSetPro, 1);
-  zb.rows[0][zb.FieldIndex(u"DJJE"_qs)] = QVariant::fromValue(*Decimal::Parse(u"1234.5"_qs));
+  zb.rows[0][zb.FieldIndex(u"DJJE"_s)] = QVariant::fromValue(*Decimal::Parse(u"1234.5"_s));
   auto w = Open(def, &zb);
   QString err;
-  const QString pdf = root.File(u"xsd.pdf"_qs);
+  const QString pdf = root.File(u"xsd.pdf"_s);
   ASSERT_TRUE(ExportRptDocument(w->Engine().Document(), TRptExportFormat::Pdf, pdf, &err)) << err.toStdString();
   QProcess p;
-  p.start(u"pdftotext"_qs, {pdf, u"-"_qs});
+  p.start(u"pdftotext"_s, {pdf, u"-"_s});
   ASSERT_TRUE(p.waitForFinished(30000));
   const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove(u' ').remove(u'\n');
-  for (const QString& expected : {u"示例商贸公司"_qs, u"销售出库单"_qs, u"商品名称"_qs, u"商品名称1"_qs, u"1234.50"_qs,
-                                  MoneyToDaXie(*Decimal::Parse(u"1234.5"_qs)), u"第1页共1页"_qs})
+  for (const QString& expected : {u"示例商贸公司"_s, u"销售出库单"_s, u"商品名称"_s, u"商品名称1"_s, u"1234.50"_s,
+                                  MoneyToDaXie(*Decimal::Parse(u"1234.5"_s)), u"第1页共1页"_s})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
   Xtsz = TXtszInfo();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QDate Day(const char* iso) { return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate); }
 }  // namespace
@@ -57,9 +59,9 @@ TEST(SouZhiPresets, RangesForFixedDays) {
 
 TEST(SouZhiPresets, UnknownAndMalformedTexts) {
   TSzPresetError error = TSzPresetError::None;
-  EXPECT_FALSE(SzPresetRange(u"随便"_qs, Day("2024-03-15"), &error));
+  EXPECT_FALSE(SzPresetRange(u"随便"_s, Day("2024-03-15"), &error));
   EXPECT_EQ(error, TSzPresetError::None);
-  for (const QString& bad : {u"最近123个月"_qs, u"最近年"_qs, u"最近x年"_qs, u"最近"_qs}) {
+  for (const QString& bad : {u"最近123个月"_s, u"最近年"_s, u"最近x年"_s, u"最近"_s}) {
     EXPECT_FALSE(SzPresetRange(bad, Day("2024-03-15"), &error)) << bad.toStdString();
     EXPECT_EQ(error, TSzPresetError::BadRecent) << bad.toStdString();
   }
@@ -67,9 +69,9 @@ TEST(SouZhiPresets, UnknownAndMalformedTexts) {
 
 TEST(SouZhiPresets, PeriodListsAndDefaults) {
   EXPECT_EQ(SzPeriodPresets(TSzPeriod::Day),
-            (QStringList{u"今年"_qs, u"去年"_qs, u"本月"_qs, u"上月"_qs, u"本周"_qs, u"上周"_qs}));
+            (QStringList{u"今年"_s, u"去年"_s, u"本月"_s, u"上月"_s, u"本周"_s, u"上周"_s}));
   EXPECT_EQ(SzPeriodPresets(TSzPeriod::Month).size(), 15);
-  EXPECT_EQ(SzPeriodPresets(TSzPeriod::Month).last(), u"最近24个月"_qs);
+  EXPECT_EQ(SzPeriodPresets(TSzPeriod::Month).last(), u"最近24个月"_s);
   EXPECT_EQ(SzPeriodPresets(TSzPeriod::Year).size(), 13);
   for (TSzPeriod p : {TSzPeriod::Day, TSzPeriod::Month, TSzPeriod::Year}) {
     EXPECT_TRUE(SzPeriodPresets(p).contains(SzPeriodDefaultPreset(p)));
@@ -79,34 +81,34 @@ TEST(SouZhiPresets, PeriodListsAndDefaults) {
 }
 
 TEST(SouZhiSql, RelationTextsUpperCaseAndQuote) {
-  EXPECT_EQ(*SzRelationText(u"等于"_qs, u"ab'c公司"_qs), u"='AB''C公司'"_qs);
-  EXPECT_EQ(*SzRelationText(u"包含"_qs, u"x"_qs), u" like '%X%' escape '\\'"_qs);
-  EXPECT_EQ(*SzRelationText(u"不等于"_qs, u"x"_qs), u"<>'X'"_qs);
-  EXPECT_EQ(*SzRelationText(u"不包含"_qs, u"x"_qs), u" not like '%X%' escape '\\'"_qs);
-  EXPECT_FALSE(SzRelationText(u"大于"_qs, u"x"_qs));
+  EXPECT_EQ(*SzRelationText(u"等于"_s, u"ab'c公司"_s), u"='AB''C公司'"_s);
+  EXPECT_EQ(*SzRelationText(u"包含"_s, u"x"_s), u" like '%X%' escape '\\'"_s);
+  EXPECT_EQ(*SzRelationText(u"不等于"_s, u"x"_s), u"<>'X'"_s);
+  EXPECT_EQ(*SzRelationText(u"不包含"_s, u"x"_s), u" not like '%X%' escape '\\'"_s);
+  EXPECT_FALSE(SzRelationText(u"大于"_s, u"x"_s));
 }
 
 TEST(SouZhiSql, ZeroRowsCoverEveryPeriodInOrder) {
   // Fifteen months with one month of documents: fifteen rows, the month with documents keeps its sum.
   DataPacket p;
-  p.AddField(u"RQ"_qs, FieldType::String, 20);
-  p.AddField(u"SRJE"_qs, FieldType::Decimal, 0, 4);
-  p.rows.append({u"2023年05月"_qs, QVariant::fromValue(*Decimal::Parse(u"12.5"_qs))});
-  SzAddZeroPeriodRows(p, TSzPeriod::Month, Day("2023-01-15"), Day("2024-03-02"), u"rq"_qs, {u"srje"_qs});
+  p.AddField(u"RQ"_s, FieldType::String, 20);
+  p.AddField(u"SRJE"_s, FieldType::Decimal, 0, 4);
+  p.rows.append({u"2023年05月"_s, QVariant::fromValue(*Decimal::Parse(u"12.5"_s))});
+  SzAddZeroPeriodRows(p, TSzPeriod::Month, Day("2023-01-15"), Day("2024-03-02"), u"rq"_s, {u"srje"_s});
   ASSERT_EQ(p.RowCount(), 15);
-  EXPECT_EQ(p.rows.first()[0].toString(), u"2023年01月"_qs);
-  EXPECT_EQ(p.rows.last()[0].toString(), u"2024年03月"_qs);
+  EXPECT_EQ(p.rows.first()[0].toString(), u"2023年01月"_s);
+  EXPECT_EQ(p.rows.last()[0].toString(), u"2024年03月"_s);
   for (int i = 1; i < p.RowCount(); ++i) EXPECT_LT(p.rows[i - 1][0].toString(), p.rows[i][0].toString());
-  EXPECT_EQ(p.rows[4][1].value<Decimal>(), *Decimal::Parse(u"12.5"_qs));
+  EXPECT_EQ(p.rows[4][1].value<Decimal>(), *Decimal::Parse(u"12.5"_s));
   EXPECT_EQ(p.rows[5][1].value<Decimal>(), Decimal());
 
   // Days keep the date type; a leap day is a day.
   DataPacket d;
-  d.AddField(u"rq"_qs, FieldType::Date);
-  d.AddField(u"zsl"_qs, FieldType::Decimal, 0, 4);
-  d.AddField(u"pjj"_qs, FieldType::Decimal, 0, 4);
+  d.AddField(u"rq"_s, FieldType::Date);
+  d.AddField(u"zsl"_s, FieldType::Decimal, 0, 4);
+  d.AddField(u"pjj"_s, FieldType::Decimal, 0, 4);
   d.rows.append({Day("2024-03-01"), QVariant::fromValue(Decimal::FromInt(3)), QVariant()});
-  SzAddZeroPeriodRows(d, TSzPeriod::Day, Day("2024-02-27"), Day("2024-03-01"), u"RQ"_qs, {u"zsl"_qs, u"pjj"_qs});
+  SzAddZeroPeriodRows(d, TSzPeriod::Day, Day("2024-02-27"), Day("2024-03-01"), u"RQ"_s, {u"zsl"_s, u"pjj"_s});
   ASSERT_EQ(d.RowCount(), 4);
   EXPECT_EQ(d.rows[2][0].toDate(), Day("2024-02-29"));
   EXPECT_EQ(d.rows[3][1].value<Decimal>(), Decimal::FromInt(3));
@@ -114,8 +116,8 @@ TEST(SouZhiSql, ZeroRowsCoverEveryPeriodInOrder) {
   EXPECT_EQ(d.rows[0][2].value<Decimal>(), Decimal());
 
   DataPacket y;
-  y.AddField(u"rq"_qs, FieldType::String, 20);
-  SzAddZeroPeriodRows(y, TSzPeriod::Year, Day("2013-01-01"), Day("2017-12-31"), u"rq"_qs, {});
+  y.AddField(u"rq"_s, FieldType::String, 20);
+  SzAddZeroPeriodRows(y, TSzPeriod::Year, Day("2013-01-01"), Day("2017-12-31"), u"rq"_s, {});
   ASSERT_EQ(y.RowCount(), 5);
-  EXPECT_EQ(y.rows[4][0].toString(), u"2017年"_qs);
+  EXPECT_EQ(y.rows[4][0].toString(), u"2017年"_s);
 }

@@ -46,6 +46,8 @@
 #include <QtCharts/QLineSeries>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Line {
@@ -66,33 +68,33 @@ class SouZhi : public DmFixture {
   void SetUp() override {
     DmFixture::SetUp();
     if (HasFatalFailure()) return;
-    Exec(u"insert into wldwfl(lbbh, lbmc, flbh, cc) values ('C1', '客户', null, 1)"_qs);
-    Exec(u"insert into wldwfl(lbbh, lbmc, flbh, cc) values ('C2', '华东', 'C1', 2)"_qs);
-    Exec(u"insert into wldwfl(lbbh, lbmc, flbh, cc) values ('C3', '其他', null, 1)"_qs);
-    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P1', '甲公司', 'C1', 1, 1)"_qs);
-    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P2', '乙公司', 'C2', 1, 1)"_qs);
-    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P3', '甲公司', 'C3', 1, 1)"_qs);
-    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P4', 'abc公司', 'C1', 1, 1)"_qs);
-    Exec(u"insert into ygzl(id, ygxm) values ('E2', '张三')"_qs);
-    Exec(u"insert into spzl(id, spmc, xhgg, kcs) values ('G1', '商品一', 'A1', 100)"_qs);
-    Exec(u"insert into spzl(id, spmc, kcs) values ('G2', '商品二', 100)"_qs);
-    Exec(u"insert into spzl(id, spmc, xhgg, kcs) values ('G3', '商品三', 'C3', 100)"_qs);
+    Exec(u"insert into wldwfl(lbbh, lbmc, flbh, cc) values ('C1', '客户', null, 1)"_s);
+    Exec(u"insert into wldwfl(lbbh, lbmc, flbh, cc) values ('C2', '华东', 'C1', 2)"_s);
+    Exec(u"insert into wldwfl(lbbh, lbmc, flbh, cc) values ('C3', '其他', null, 1)"_s);
+    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P1', '甲公司', 'C1', 1, 1)"_s);
+    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P2', '乙公司', 'C2', 1, 1)"_s);
+    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P3', '甲公司', 'C3', 1, 1)"_s);
+    Exec(u"insert into wldwzl(id, dwmc, lbbh, iskh, isgys) values ('P4', 'abc公司', 'C1', 1, 1)"_s);
+    Exec(u"insert into ygzl(id, ygxm) values ('E2', '张三')"_s);
+    Exec(u"insert into spzl(id, spmc, xhgg, kcs) values ('G1', '商品一', 'A1', 100)"_s);
+    Exec(u"insert into spzl(id, spmc, kcs) values ('G2', '商品二', 100)"_s);
+    Exec(u"insert into spzl(id, spmc, xhgg, kcs) values ('G3', '商品三', 'C3', 100)"_s);
 
-    const QString s1 = Trade(u"xsd"_qs, 4, "P1", "1", "2024-1-10", "100", {{"G1", "3", "20"}, {"G2", "2", "20"}});
-    Trade(u"xsd"_qs, 4, "P3", "E2", "2024-1-10", "50", {{"G1", "1", "50"}});
-    Trade(u"xsd"_qs, 6, "P2", "1", "2024-2-1", "40", {});
-    const QString s3 = Trade(u"xsd"_qs, 4, "P4", "1", "2024-3-5", "30", {{"G2", "3", "10"}});
-    Trade(u"xsd"_qs, 4, "P1", "1", "2024-3-20", "30", {{"G1", "2", "15"}});
-    Trade(u"xsd"_qs, 5, "P1", "1", "2024-3-20", "30", {{"G1", "2", "15"}});
-    Trade(u"xsd"_qs, 4, "P1", "1", "2024-3-5", "1000", {{"G1", "10", "100"}}, false);
-    const QString c1 = Trade(u"cgd"_qs, 1, "P2", "1", "2024-2-15", "50", {{"G1", "5", "10"}});
-    Trade(u"cgd"_qs, 2, "P2", "1", "2024-2-15", "60", {{"G1", "5", "12"}});
-    Trade(u"cgd"_qs, 3, "P1", "1", "2024-3-1", "7", {});
-    Trade(u"cgd"_qs, 1, "P1", "1", "2024-3-1", "999", {{"G1", "1", "999"}}, false);
-    Settle(u"sk"_qs, "P1", "1", "2024-1-20", "75", "80", s1);
-    Settle(u"sk"_qs, "P4", "E2", "2024-3-6", "30", "30", s3);
-    Settle(u"sk"_qs, "P1", "1", "2024-3-6", "500", "500", s1, false);
-    Settle(u"fk"_qs, "P2", "1", "2024-2-20", "50", "50", c1);
+    const QString s1 = Trade(u"xsd"_s, 4, "P1", "1", "2024-1-10", "100", {{"G1", "3", "20"}, {"G2", "2", "20"}});
+    Trade(u"xsd"_s, 4, "P3", "E2", "2024-1-10", "50", {{"G1", "1", "50"}});
+    Trade(u"xsd"_s, 6, "P2", "1", "2024-2-1", "40", {});
+    const QString s3 = Trade(u"xsd"_s, 4, "P4", "1", "2024-3-5", "30", {{"G2", "3", "10"}});
+    Trade(u"xsd"_s, 4, "P1", "1", "2024-3-20", "30", {{"G1", "2", "15"}});
+    Trade(u"xsd"_s, 5, "P1", "1", "2024-3-20", "30", {{"G1", "2", "15"}});
+    Trade(u"xsd"_s, 4, "P1", "1", "2024-3-5", "1000", {{"G1", "10", "100"}}, false);
+    const QString c1 = Trade(u"cgd"_s, 1, "P2", "1", "2024-2-15", "50", {{"G1", "5", "10"}});
+    Trade(u"cgd"_s, 2, "P2", "1", "2024-2-15", "60", {{"G1", "5", "12"}});
+    Trade(u"cgd"_s, 3, "P1", "1", "2024-3-1", "7", {});
+    Trade(u"cgd"_s, 1, "P1", "1", "2024-3-1", "999", {{"G1", "1", "999"}}, false);
+    Settle(u"sk"_s, "P1", "1", "2024-1-20", "75", "80", s1);
+    Settle(u"sk"_s, "P4", "E2", "2024-3-6", "30", "30", s3);
+    Settle(u"sk"_s, "P1", "1", "2024-3-6", "500", "500", s1, false);
+    Settle(u"fk"_s, "P2", "1", "2024-2-20", "50", "50", c1);
   }
 
   void TearDown() override {
@@ -102,7 +104,7 @@ class SouZhi : public DmFixture {
   }
 
   // Document numbers of their own: the fixture's documents lie on other days than the clock's.
-  QString NextNo() { return QuotedStr(u"NO-"_qs + QString::number(++docNo_)); }
+  QString NextNo() { return QuotedStr(u"NO-"_s + QString::number(++docNo_)); }
   int docNo_ = 0;
 
   void Save(const QString& view, const QStringList& sqls, const QString& table, bool audit, QString& lsh) {
@@ -115,18 +117,18 @@ class SouZhi : public DmFixture {
 
   QString Trade(const QString& t, int djlx, const char* wldw, const char* jsr, const char* ywrq, const char* djje,
                 std::initializer_list<Line> lines, bool audit = true) {
-    QStringList sqls{u"insert into "_qs + t + u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values "
-                     "('||L|S|H||', "_qs + NextNo() + u", '"_qs + QString::fromLatin1(wldw) + u"', '"_qs +
-                     QString::fromLatin1(jsr) + u"', '1', "_qs + QString::fromLatin1(djje) + u", 0, '"_qs +
-                     QString::fromLatin1(ywrq) + u"', "_qs + QString::number(djlx) + u")"_qs};
+    QStringList sqls{u"insert into "_s + t + u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values "
+                     "('||L|S|H||', "_s + NextNo() + u", '"_s + QString::fromLatin1(wldw) + u"', '"_s +
+                     QString::fromLatin1(jsr) + u"', '1', "_s + QString::fromLatin1(djje) + u", 0, '"_s +
+                     QString::fromLatin1(ywrq) + u"', "_s + QString::number(djlx) + u")"_s};
     int xh = 0;
     for (const Line& l : lines)
-      sqls << u"insert into "_qs + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_qs +
-                  QString::number(++xh) + u", '"_qs + QString::fromLatin1(l.spid) + u"', "_qs +
-                  QString::fromLatin1(l.qty) + u", "_qs + QString::fromLatin1(l.price) + u", "_qs +
-                  (D(l.qty) * D(l.price)).ToString() + u")"_qs;
+      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_s +
+                  QString::number(++xh) + u", '"_s + QString::fromLatin1(l.spid) + u"', "_s +
+                  QString::fromLatin1(l.qty) + u", "_s + QString::fromLatin1(l.price) + u", "_s +
+                  (D(l.qty) * D(l.price)).ToString() + u")"_s;
     QString lsh;
-    Save(t + u"zbst"_qs, sqls, t + u"zb"_qs, audit, lsh);
+    Save(t + u"zbst"_s, sqls, t + u"zb"_s, audit, lsh);
     return lsh;
   }
 
@@ -134,14 +136,14 @@ class SouZhi : public DmFixture {
               const char* settled, const QString& doc, bool audit = true) {
     const bool sk = kind == u"sk";
     const QStringList sqls{
-        u"insert into "_qs + kind + u"dzb(lsh, djbh, wldwid, jsrid, lryid, "_qs + (sk ? u"ssje"_qs : u"sfje"_qs) +
-            u", dzje, ywrq) values ('||L|S|H||', "_qs + NextNo() + u", '"_qs + QString::fromLatin1(wldw) + u"', '"_qs +
-            QString::fromLatin1(jsr) + u"', '1', "_qs + QString::fromLatin1(paid) + u", "_qs +
-            QString::fromLatin1(settled) + u", '"_qs + QString::fromLatin1(ywrq) + u"')"_qs,
-        u"insert into "_qs + kind + u"dcb(lsh, xh, "_qs + (sk ? u"xsdlsh, skje"_qs : u"cgdlsh, fkje"_qs) +
-            u") values ('||L|S|H||', 1, "_qs + QuotedStr(doc) + u", "_qs + QString::fromLatin1(settled) + u")"_qs};
+        u"insert into "_s + kind + u"dzb(lsh, djbh, wldwid, jsrid, lryid, "_s + (sk ? u"ssje"_s : u"sfje"_s) +
+            u", dzje, ywrq) values ('||L|S|H||', "_s + NextNo() + u", '"_s + QString::fromLatin1(wldw) + u"', '"_s +
+            QString::fromLatin1(jsr) + u"', '1', "_s + QString::fromLatin1(paid) + u", "_s +
+            QString::fromLatin1(settled) + u", '"_s + QString::fromLatin1(ywrq) + u"')"_s,
+        u"insert into "_s + kind + u"dcb(lsh, xh, "_s + (sk ? u"xsdlsh, skje"_s : u"cgdlsh, fkje"_s) +
+            u") values ('||L|S|H||', 1, "_s + QuotedStr(doc) + u", "_s + QString::fromLatin1(settled) + u")"_s};
     QString lsh;
-    Save(kind + u"dzbst"_qs, sqls, kind + u"dzb"_qs, audit, lsh);
+    Save(kind + u"dzbst"_s, sqls, kind + u"dzb"_s, audit, lsh);
   }
 
   template <typename T = TFrmSouZhiTonJiBase>
@@ -179,7 +181,7 @@ class SouZhi : public DmFixture {
       QStringList cells;
       for (const QString& f : fields) {
         const QVariant v = g->CellValue(r, g->IndexOfField(f));
-        if (!v.isValid()) cells << u"-"_qs;
+        if (!v.isValid()) cells << u"-"_s;
         else if (v.typeId() == QMetaType::QDate) cells << v.toDate().toString(Qt::ISODate);
         else if (v.userType() == qMetaTypeId<Decimal>()) cells << v.value<Decimal>().ToString();
         else cells << v.toString();
@@ -227,36 +229,36 @@ TEST_F(SouZhi, AllSixteenRegisteredWithTheirSettings) {
     TFrmSouZhiTonJiBase* f = Open(n);
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->windowTitle().isEmpty());
-    EXPECT_EQ(f->DanJuDaYinClass, n + u"DaYin"_qs);
-    EXPECT_TRUE(f->sName.endsWith(u"SName"_qs));
+    EXPECT_EQ(f->DanJuDaYinClass, n + u"DaYin"_s);
+    EXPECT_TRUE(f->sName.endsWith(u"SName"_s));
     EXPECT_GE(f->TonJiQx, 108);
     EXPECT_LE(f->TonJiQx, 113);
     EXPECT_GT(f->DbGrdEh1->ColumnCount(), 1);
-    EXPECT_NE(f->findChild<QCheckBox*>(u"ChkWeiLinJiLuXianShi"_qs), nullptr);
-    EXPECT_EQ(f->findChild<QCheckBox*>(u"ChkWeiLinJiLuXianShi"_qs)->text(), u"显示金额为0的记录"_qs);
+    EXPECT_NE(f->findChild<QCheckBox*>(u"ChkWeiLinJiLuXianShi"_s), nullptr);
+    EXPECT_EQ(f->findChild<QCheckBox*>(u"ChkWeiLinJiLuXianShi"_s)->text(), u"显示金额为0的记录"_s);
   }
 }
 
 TEST_F(SouZhi, ReceiptsByPeriodCountAuditedOnly) {
-  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->RBtnAnYue->isChecked());
-  EXPECT_EQ(f->Cbb3->currentText(), u"今年"_qs);
-  EXPECT_EQ(f->pnl4->text(), u"按时间统计收款情况"_qs);
-  const QStringList fields{u"rq"_qs, u"ssje1"_qs, u"dzje1"_qs, u"jmje1"_qs};
+  EXPECT_EQ(f->Cbb3->currentText(), u"今年"_s);
+  EXPECT_EQ(f->pnl4->text(), u"按时间统计收款情况"_s);
+  const QStringList fields{u"rq"_s, u"ssje1"_s, u"dzje1"_s, u"jmje1"_s};
   const struct {
     TSzPeriod period;
     const char *from, *to;
     bool zeros;
     QStringList rows;
   } cases[] = {
-      {TSzPeriod::Month, "2024-01-01", "2024-03-31", false, {u"2024年01月 75 80 5"_qs, u"2024年03月 30 30 0"_qs}},
+      {TSzPeriod::Month, "2024-01-01", "2024-03-31", false, {u"2024年01月 75 80 5"_s, u"2024年03月 30 30 0"_s}},
       {TSzPeriod::Month, "2024-01-01", "2024-03-31", true,
-       {u"2024年01月 75 80 5"_qs, u"2024年02月 0 0 0"_qs, u"2024年03月 30 30 0"_qs}},
-      {TSzPeriod::Year, "2023-01-01", "2024-12-31", true, {u"2023年 0 0 0"_qs, u"2024年 105 110 5"_qs}},
+       {u"2024年01月 75 80 5"_s, u"2024年02月 0 0 0"_s, u"2024年03月 30 30 0"_s}},
+      {TSzPeriod::Year, "2023-01-01", "2024-12-31", true, {u"2023年 0 0 0"_s, u"2024年 105 110 5"_s}},
       {TSzPeriod::Day, "2024-03-05", "2024-03-07", true,
-       {u"2024-03-05 0 0 0"_qs, u"2024-03-06 30 30 0"_qs, u"2024-03-07 0 0 0"_qs}},
-      {TSzPeriod::Day, "2024-01-01", "2024-12-31", false, {u"2024-01-20 75 80 5"_qs, u"2024-03-06 30 30 0"_qs}},
+       {u"2024-03-05 0 0 0"_s, u"2024-03-06 30 30 0"_s, u"2024-03-07 0 0 0"_s}},
+      {TSzPeriod::Day, "2024-01-01", "2024-12-31", false, {u"2024-01-20 75 80 5"_s, u"2024-03-06 30 30 0"_s}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from + std::string(" ") + std::to_string(static_cast<int>(c.period)) + (c.zeros ? " zeros" : ""));
@@ -268,64 +270,64 @@ TEST_F(SouZhi, ReceiptsByPeriodCountAuditedOnly) {
     ExpectChartMatchesGrid();
   }
   // Footer sums over what the grid shows.
-  EXPECT_EQ(f->DbGrdEh1->FooterText(f->DbGrdEh1->IndexOfField(u"ssje1"_qs)), u"105.00"_qs);
-  EXPECT_EQ(f->DbGrdEh1->FooterText(f->DbGrdEh1->IndexOfField(u"rq"_qs)), u"合计"_qs);
+  EXPECT_EQ(f->DbGrdEh1->FooterText(f->DbGrdEh1->IndexOfField(u"ssje1"_s)), u"105.00"_s);
+  EXPECT_EQ(f->DbGrdEh1->FooterText(f->DbGrdEh1->IndexOfField(u"rq"_s)), u"合计"_s);
   EXPECT_TRUE(ui.shown.empty()) << ui.LastText().toStdString();
 }
 
 TEST_F(SouZhi, PaymentsAndPartnerNamesCaseInsensitive) {
-  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmFuKuanQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmFuKuanQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   f->SetPeriod(TSzPeriod::Month);
   Range("2024-01-01", "2024-03-31");
   f->btn5->click();
-  EXPECT_EQ(Rows({u"rq"_qs, u"sfje1"_qs, u"dzje1"_qs}), QStringList{u"2024年02月 50 50"_qs});
-  EXPECT_TRUE(f->fSqlTiaoJian.contains(u" and yx = 1 and ysh = 1"_qs));
+  EXPECT_EQ(Rows({u"rq"_s, u"sfje1"_s, u"dzje1"_s}), QStringList{u"2024年02月 50 50"_s});
+  EXPECT_TRUE(f->fSqlTiaoJian.contains(u" and yx = 1 and ysh = 1"_s));
 
   // A receipt window with a partner name typed in lower case finds "abc公司".
-  f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_qs);
+  f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_s);
   f->SetPeriod(TSzPeriod::Year);
   Range("2024-01-01", "2024-12-31");
   Tick(f->ChkWangLaiDanWei, true);
-  f->EdtDanWeiMin->setText(u"  abc公司 "_qs);
+  f->EdtDanWeiMin->setText(u"  abc公司 "_s);
   f->btn5->click();
-  EXPECT_EQ(f->EdtDanWeiMin->text(), u"ABC公司"_qs);
-  EXPECT_EQ(Rows({u"rq"_qs, u"ssje1"_qs}), QStringList{u"2024年 30"_qs});
-  EXPECT_EQ(f->fCaXunTiaoJian, u"“日期范围”在“2024/1/1至2024/12/31” 且 “往来单位”等于“ABC公司”“报表类型：年报表”"_qs);
+  EXPECT_EQ(f->EdtDanWeiMin->text(), u"ABC公司"_s);
+  EXPECT_EQ(Rows({u"rq"_s, u"ssje1"_s}), QStringList{u"2024年 30"_s});
+  EXPECT_EQ(f->fCaXunTiaoJian, u"“日期范围”在“2024/1/1至2024/12/31” 且 “往来单位”等于“ABC公司”“报表类型：年报表”"_s);
   const ClientDataSet& t = *f->CdsTonJiTiaoJian;
-  EXPECT_EQ(t.FieldByName(u"QiRi"_qs).AsDate(), Day("2024-01-01"));
-  EXPECT_EQ(t.FieldByName(u"WangLaiDanWeiMinGx"_qs).AsString(), u"等于"_qs);
-  EXPECT_EQ(t.FieldByName(u"WangLaiDanWeiMin"_qs).AsString(), u"ABC公司"_qs);
-  EXPECT_EQ(t.FieldByName(u"WangLaiDanWeiFenLei"_qs).AsString(), u"不限"_qs);
-  EXPECT_EQ(t.FieldByName(u"JinSouRenMinGx"_qs).AsString(), u"无"_qs);
-  EXPECT_EQ(t.FieldByName(u"JinSouRenMin"_qs).AsString(), u"不限"_qs);
-  EXPECT_EQ(t.FieldByName(u"ZonTiaoJian"_qs).AsString(), f->fCaXunTiaoJian);
+  EXPECT_EQ(t.FieldByName(u"QiRi"_s).AsDate(), Day("2024-01-01"));
+  EXPECT_EQ(t.FieldByName(u"WangLaiDanWeiMinGx"_s).AsString(), u"等于"_s);
+  EXPECT_EQ(t.FieldByName(u"WangLaiDanWeiMin"_s).AsString(), u"ABC公司"_s);
+  EXPECT_EQ(t.FieldByName(u"WangLaiDanWeiFenLei"_s).AsString(), u"不限"_s);
+  EXPECT_EQ(t.FieldByName(u"JinSouRenMinGx"_s).AsString(), u"无"_s);
+  EXPECT_EQ(t.FieldByName(u"JinSouRenMin"_s).AsString(), u"不限"_s);
+  EXPECT_EQ(t.FieldByName(u"ZonTiaoJian"_s).AsString(), f->fCaXunTiaoJian);
 
   // A quote in the name is doubled in the statement and finds nothing.
-  f->EdtDanWeiMin->setText(u"x'y"_qs);
+  f->EdtDanWeiMin->setText(u"x'y"_s);
   f->btn5->click();
-  EXPECT_TRUE(f->fSqlTiaoJian.contains(u"upper(wldw) ='X''Y'"_qs)) << f->fSqlTiaoJian.toStdString();
+  EXPECT_TRUE(f->fSqlTiaoJian.contains(u"upper(wldw) ='X''Y'"_s)) << f->fSqlTiaoJian.toStdString();
   EXPECT_EQ(f->DbGrdEh1->RowCount(), 0);
   EXPECT_EQ(f->Chart1->PointCount(), 0);
 }
 
 TEST_F(SouZhi, ByPartnerKeepsPartnersOfOneNameApart) {
-  auto* f = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouKuanQingKuangTonJiAnDanWei"_qs);
+  auto* f = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouKuanQingKuangTonJiAnDanWei"_s);
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->RBtnDanWeiMin->isVisibleTo(f));
   Range("2024-01-01", "2024-12-31");
   f->btn5->click();
-  EXPECT_EQ(Rows({u"dwm"_qs, u"ssje1"_qs, u"dzje1"_qs, u"jmje1"_qs}),
-            (QStringList{u"abc公司 30 30 0"_qs, u"甲公司 75 80 5"_qs}));
+  EXPECT_EQ(Rows({u"dwm"_s, u"ssje1"_s, u"dzje1"_s, u"jmje1"_s}),
+            (QStringList{u"abc公司 30 30 0"_s, u"甲公司 75 80 5"_s}));
   // Zero rows: every partner, P1 and P3 apart; the footer counts each sum once.
   Tick(f->ChkWeiLinJiLuXianShi, true);
   EXPECT_FALSE(f->ChkJinSouRen->isEnabled());
   f->btn5->click();
-  EXPECT_EQ(Rows({u"dwm"_qs, u"ssje1"_qs}),
-            (QStringList{u"abc公司 30"_qs, u"乙公司 0"_qs, u"甲公司 75"_qs, u"甲公司 0"_qs}));
-  EXPECT_EQ(f->DbGrdEh1->ColumnSum(f->DbGrdEh1->IndexOfField(u"ssje1"_qs)), D("105"));
+  EXPECT_EQ(Rows({u"dwm"_s, u"ssje1"_s}),
+            (QStringList{u"abc公司 30"_s, u"乙公司 0"_s, u"甲公司 75"_s, u"甲公司 0"_s}));
+  EXPECT_EQ(f->DbGrdEh1->ColumnSum(f->DbGrdEh1->IndexOfField(u"ssje1"_s)), D("105"));
   ExpectChartMatchesGrid();
-  EXPECT_EQ(f->Chart1->Labels(), (QStringList{u"abc公司"_qs, u"乙公司"_qs, u"甲公司"_qs, u"甲公司"_qs}));
+  EXPECT_EQ(f->Chart1->Labels(), (QStringList{u"abc公司"_s, u"乙公司"_s, u"甲公司"_s, u"甲公司"_s}));
 
   // Category C1 with its sub-categories: P1, P2 (in C2) and P4; P3 is in C3.
   Tick(f->ChkWangLaiDanWei, true);
@@ -334,76 +336,76 @@ TEST_F(SouZhi, ByPartnerKeepsPartnersOfOneNameApart) {
     auto* picker = qobject_cast<TfrmFenLeiXuanZe*>(d);
     if (!picker) return 0;
     picker->LoadTree();
-    QTreeWidgetItem* node = FindTreeNode(picker->TreeView1, u"C1"_qs);
+    QTreeWidgetItem* node = FindTreeNode(picker->TreeView1, u"C1"_s);
     if (!node) return 0;
     picker->TreeView1->setCurrentItem(node);
     picker->SelectCurrent();
     return 1;
   });
   f->btnDanWeiFenLei->click();
-  EXPECT_EQ(f->EdtDanWeiLbbh->text(), u"C1"_qs);
+  EXPECT_EQ(f->EdtDanWeiLbbh->text(), u"C1"_s);
   EXPECT_TRUE(f->ChkDanWeiHanZiLei->isChecked());
   f->btn5->click();
-  EXPECT_EQ(Rows({u"dwm"_qs, u"ssje1"_qs}), (QStringList{u"abc公司 30"_qs, u"乙公司 0"_qs, u"甲公司 75"_qs}));
+  EXPECT_EQ(Rows({u"dwm"_s, u"ssje1"_s}), (QStringList{u"abc公司 30"_s, u"乙公司 0"_s, u"甲公司 75"_s}));
   // Without sub-categories P2 drops out.
   Tick(f->ChkDanWeiHanZiLei, false);
   f->btn5->click();
-  EXPECT_EQ(Rows({u"dwm"_qs, u"ssje1"_qs}), (QStringList{u"abc公司 30"_qs, u"甲公司 75"_qs}));
+  EXPECT_EQ(Rows({u"dwm"_s, u"ssje1"_s}), (QStringList{u"abc公司 30"_s, u"甲公司 75"_s}));
 }
 
 TEST_F(SouZhi, ByHandlerAndTheExcludedZeroBox) {
-  auto* f = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouKuanQingKuangTonJiAnJinSouRen"_qs);
+  auto* f = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouKuanQingKuangTonJiAnJinSouRen"_s);
   ASSERT_NE(f, nullptr);
   Range("2024-01-01", "2024-12-31");
   f->btn5->click();
-  EXPECT_EQ(Rows({u"jsr"_qs, u"ssje1"_qs}), (QStringList{u"张三 30"_qs, u"默认员工 75"_qs}));
+  EXPECT_EQ(Rows({u"jsr"_s, u"ssje1"_s}), (QStringList{u"张三 30"_s, u"默认员工 75"_s}));
   Tick(f->ChkWangLaiDanWei, true);
   EXPECT_FALSE(f->ChkWeiLinJiLuXianShi->isEnabled());
   Tick(f->ChkWangLaiDanWei, false);
   EXPECT_TRUE(f->ChkWeiLinJiLuXianShi->isEnabled());
 
-  auto* s = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouRuQingKuangTonJiAnJinSouRen"_qs);
+  auto* s = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouRuQingKuangTonJiAnJinSouRen"_s);
   Range("2024-01-01", "2024-12-31");
   s->btn5->click();
-  EXPECT_EQ(Rows({u"jsr"_qs, u"srje"_qs}), (QStringList{u"张三 50"_qs, u"默认员工 170"_qs}));
+  EXPECT_EQ(Rows({u"jsr"_s, u"srje"_s}), (QStringList{u"张三 50"_s, u"默认员工 170"_s}));
 }
 
 TEST_F(SouZhi, SalesAndPurchaseAmountsWithTypeBoxes) {
-  auto* f = Open<TFrmSzJinEAnShiJian>(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSzJinEAnShiJian>(u"TFrmSouRuQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(f->Types.Boxes.size(), 3);
   f->SetPeriod(TSzPeriod::Month);
   Range("2024-01-01", "2024-03-31");
   f->btn5->click();
-  EXPECT_TRUE(f->fSqlTiaoJian.endsWith(u" and djlx in (4,6,5)"_qs)) << f->fSqlTiaoJian.toStdString();
-  EXPECT_EQ(Rows({u"rq"_qs, u"srje"_qs}), (QStringList{u"2024年01月 150"_qs, u"2024年02月 40"_qs, u"2024年03月 30"_qs}));
+  EXPECT_TRUE(f->fSqlTiaoJian.endsWith(u" and djlx in (4,6,5)"_s)) << f->fSqlTiaoJian.toStdString();
+  EXPECT_EQ(Rows({u"rq"_s, u"srje"_s}), (QStringList{u"2024年01月 150"_s, u"2024年02月 40"_s, u"2024年03月 30"_s}));
   // Returns only.
   Tick(f->Types.Boxes[0], false);
   Tick(f->Types.Boxes[1], false);
   f->btn5->click();
-  EXPECT_TRUE(f->fSqlTiaoJian.endsWith(u" and djlx in (5)"_qs));
-  EXPECT_EQ(Rows({u"rq"_qs, u"srje"_qs}), QStringList{u"2024年03月 -30"_qs});
+  EXPECT_TRUE(f->fSqlTiaoJian.endsWith(u" and djlx in (5)"_s));
+  EXPECT_EQ(Rows({u"rq"_s, u"srje"_s}), QStringList{u"2024年03月 -30"_s});
   // None ticked: refused.
   Tick(f->Types.Boxes[2], false);
   f->btn5->click();
-  EXPECT_EQ(ui.LastText(), u"至少要统计一种单据类型！"_qs);
+  EXPECT_EQ(ui.LastText(), u"至少要统计一种单据类型！"_s);
   EXPECT_FALSE(f->ClientDataSetZb->Active());
 
-  auto* p = Open<TFrmSzJinEAnShiJian>(u"TFrmZhiChuQingKuangTonJiAnShiJian"_qs);
+  auto* p = Open<TFrmSzJinEAnShiJian>(u"TFrmZhiChuQingKuangTonJiAnShiJian"_s);
   p->SetPeriod(TSzPeriod::Day);
   Range("2024-02-01", "2024-03-31");
   p->btn5->click();
-  EXPECT_EQ(Rows({u"rq"_qs, u"zcje"_qs}), (QStringList{u"2024-02-15 -10"_qs, u"2024-03-01 7"_qs}));
+  EXPECT_EQ(Rows({u"rq"_s, u"zcje"_s}), (QStringList{u"2024-02-15 -10"_s, u"2024-03-01 7"_s}));
 
-  auto* d = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouRuQingKuangTonJiAnDanWei"_qs);
+  auto* d = Open<TFrmSzJinEAnMingCheng>(u"TFrmSouRuQingKuangTonJiAnDanWei"_s);
   Range("2024-01-01", "2024-12-31");
   d->btn5->click();
-  EXPECT_EQ(Rows({u"dwm"_qs, u"srje"_qs}),
-            (QStringList{u"abc公司 30"_qs, u"乙公司 40"_qs, u"甲公司 100"_qs, u"甲公司 50"_qs}));
+  EXPECT_EQ(Rows({u"dwm"_s, u"srje"_s}),
+            (QStringList{u"abc公司 30"_s, u"乙公司 40"_s, u"甲公司 100"_s, u"甲公司 50"_s}));
 }
 
 TEST_F(SouZhi, GoodsSalesAndPurchasesByDay) {
-  auto* f = Open<TFrmSzSangPinAnShiJian>(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSzSangPinAnShiJian>(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(f->Types.Boxes.size(), 2);
   EXPECT_TRUE(f->Types.Boxes[0]->isChecked());
@@ -411,65 +413,65 @@ TEST_F(SouZhi, GoodsSalesAndPurchasesByDay) {
   f->SetPeriod(TSzPeriod::Day);
   Range("2024-01-01", "2024-03-31");
   f->btn5->click();
-  const QStringList fields{u"rq"_qs, u"zsl"_qs, u"zje"_qs, u"pjj"_qs};
-  EXPECT_EQ(Rows(fields), (QStringList{u"2024-01-10 6 150 25"_qs, u"2024-03-05 3 30 10"_qs, u"2024-03-20 2 30 15"_qs}));
-  EXPECT_FALSE(f->fSqlTiaoJian.contains(u"yx"_qs));
+  const QStringList fields{u"rq"_s, u"zsl"_s, u"zje"_s, u"pjj"_s};
+  EXPECT_EQ(Rows(fields), (QStringList{u"2024-01-10 6 150 25"_s, u"2024-03-05 3 30 10"_s, u"2024-03-20 2 30 15"_s}));
+  EXPECT_FALSE(f->fSqlTiaoJian.contains(u"yx"_s));
   // The sales boxes exclude each other: ticking returns unticks sales.
   f->Types.Boxes[1]->click();
   EXPECT_FALSE(f->Types.Boxes[0]->isChecked());
   f->btn5->click();
-  EXPECT_TRUE(f->fSqlTiaoJian.endsWith(u" and djlx in (5)"_qs));
-  EXPECT_EQ(Rows(fields), QStringList{u"2024-03-20 -2 -30 15"_qs});
+  EXPECT_TRUE(f->fSqlTiaoJian.endsWith(u" and djlx in (5)"_s));
+  EXPECT_EQ(Rows(fields), QStringList{u"2024-03-20 -2 -30 15"_s});
   // Goods condition: name typed in lower case part, model of G1.
   f->Types.Boxes[0]->click();
   Tick(f->ChkSangPinZiLiao, true);
   Tick(f->ChkPinMin, true);
   f->btn5->click();
-  EXPECT_EQ(ui.LastText(), u"选择了按商品名统计，则商品名不能为空！"_qs);
-  f->EdtSangPinMin->setText(u"商品一"_qs);
+  EXPECT_EQ(ui.LastText(), u"选择了按商品名统计，则商品名不能为空！"_s);
+  f->EdtSangPinMin->setText(u"商品一"_s);
   f->btn5->click();
-  EXPECT_EQ(Rows(fields), (QStringList{u"2024-01-10 4 110 27.5"_qs, u"2024-03-20 2 30 15"_qs}));
+  EXPECT_EQ(Rows(fields), (QStringList{u"2024-01-10 4 110 27.5"_s, u"2024-03-20 2 30 15"_s}));
 
   // Purchases: a purchase and a return of the same quantity on one day leave an empty average.
-  auto* p = Open<TFrmSzSangPinAnShiJian>(u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_qs);
+  auto* p = Open<TFrmSzSangPinAnShiJian>(u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_s);
   p->SetPeriod(TSzPeriod::Day);
   Range("2024-02-14", "2024-02-16");
   Tick(p->ChkWeiLinJiLuXianShi, true);
   p->btn5->click();
-  EXPECT_EQ(Rows(fields), (QStringList{u"2024-02-14 0 0 0"_qs, u"2024-02-15 0 -10 -"_qs, u"2024-02-16 0 0 0"_qs}));
+  EXPECT_EQ(Rows(fields), (QStringList{u"2024-02-14 0 0 0"_s, u"2024-02-15 0 -10 -"_s, u"2024-02-16 0 0 0"_s}));
   ExpectChartMatchesGrid();
   EXPECT_FALSE(p->Chart1->Value(1, 1).has_value());
   EXPECT_EQ(p->Chart1->Segments(1).size(), 2);
-  EXPECT_EQ(p->DbGrdEh1->FooterText(p->DbGrdEh1->IndexOfField(u"pjj"_qs)), QString());
+  EXPECT_EQ(p->DbGrdEh1->FooterText(p->DbGrdEh1->IndexOfField(u"pjj"_s)), QString());
   Tick(p->Types.Boxes[0], false);
   Tick(p->Types.Boxes[1], false);
   p->btn5->click();
-  EXPECT_EQ(ui.LastText(), u"至少要统计一种单据类型！"_qs);
+  EXPECT_EQ(ui.LastText(), u"至少要统计一种单据类型！"_s);
 }
 
 TEST_F(SouZhi, GoodsByGoodsLabelsAndZeroRows) {
-  auto* f = Open<TFrmSzSangPinAnSangPin>(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_qs);
+  auto* f = Open<TFrmSzSangPinAnSangPin>(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_s);
   ASSERT_NE(f, nullptr);
   Range("2024-01-01", "2024-12-31");
   f->btn5->click();
-  const QStringList fields{u"sp"_qs, u"zsl"_qs, u"zje"_qs, u"pjj"_qs};
-  EXPECT_EQ(Rows(fields), (QStringList{u"商品一\\A1 6 140 23.3333"_qs, u"商品二\\ 5 70 14"_qs}));
+  const QStringList fields{u"sp"_s, u"zsl"_s, u"zje"_s, u"pjj"_s};
+  EXPECT_EQ(Rows(fields), (QStringList{u"商品一\\A1 6 140 23.3333"_s, u"商品二\\ 5 70 14"_s}));
   Tick(f->ChkWeiLinJiLuXianShi, true);
   // Zero rows list every goods, also those outside the partner condition.
   Tick(f->ChkWangLaiDanWei, true);
-  f->EdtDanWeiMin->setText(u"abc公司"_qs);
+  f->EdtDanWeiMin->setText(u"abc公司"_s);
   f->btn5->click();
-  EXPECT_EQ(Rows(fields), (QStringList{u"商品一\\A1 0 0 -"_qs, u"商品三\\C3 0 0 -"_qs, u"商品二\\ 3 30 10"_qs}));
+  EXPECT_EQ(Rows(fields), (QStringList{u"商品一\\A1 0 0 -"_s, u"商品三\\C3 0 0 -"_s, u"商品二\\ 3 30 10"_s}));
   ExpectChartMatchesGrid();
 
-  auto* p = Open<TFrmSzSangPinAnSangPin>(u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_qs);
+  auto* p = Open<TFrmSzSangPinAnSangPin>(u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_s);
   Range("2024-01-01", "2024-12-31");
   p->btn5->click();
-  EXPECT_EQ(Rows(fields), QStringList{u"商品一\\A1 0 -10 -"_qs});
+  EXPECT_EQ(Rows(fields), QStringList{u"商品一\\A1 0 -10 -"_s});
 }
 
 TEST_F(SouZhi, RefusalsBeforeAnyQuery) {
-  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   const struct {
     std::function<void()> setup;
@@ -499,29 +501,29 @@ TEST_F(SouZhi, RefusalsBeforeAnyQuery) {
   f->SetPeriod(TSzPeriod::Day);
   Range("2024-03-06", "2024-03-06");
   f->btn5->click();
-  EXPECT_EQ(Rows({u"rq"_qs, u"ssje1"_qs}), QStringList{u"2024-03-06 30"_qs});
+  EXPECT_EQ(Rows({u"rq"_s, u"ssje1"_s}), QStringList{u"2024-03-06 30"_s});
 
   // Print and Excel before a result.
-  auto* g = Open(u"TFrmSouKuanQingKuangTonJiAnDanWei"_qs);
+  auto* g = Open(u"TFrmSouKuanQingKuangTonJiAnDanWei"_s);
   g->btn3->click();
-  EXPECT_EQ(ui.LastText(), u"当前没有可供操作的记录！"_qs);
+  EXPECT_EQ(ui.LastText(), u"当前没有可供操作的记录！"_s);
   g->btn4->click();
-  EXPECT_EQ(ui.LastText(), u"当前没有可供操作的记录！"_qs);
+  EXPECT_EQ(ui.LastText(), u"当前没有可供操作的记录！"_s);
 
   // A withdrawn right refuses the generate before any query; the data module refuses it too.
   CurrentUser.QuanXian[107] = u'0';
   g->btn5->click();
-  EXPECT_EQ(ui.LastText(), u"当前用户没有“"_qs + QuanXianCaption(QxPos::SouKuanTonJi) + u"”的权限"_qs);
+  EXPECT_EQ(ui.LastText(), u"当前用户没有“"_s + QuanXianCaption(QxPos::SouKuanTonJi) + u"”的权限"_s);
   EXPECT_FALSE(g->ClientDataSetZb->Active());
   CurrentUser.QuanXian[107] = u'1';
-  Exec(u"update ygzl set qx = '' where id = '1'"_qs);
+  Exec(u"update ygzl set qx = '' where id = '1'"_s);
   g->btn5->click();
   EXPECT_EQ(ui.LastText(), QxRefusalDm(QxPos::SouKuanTonJi));
   EXPECT_FALSE(g->ClientDataSetZb->Active());
 }
 
 TEST_F(SouZhi, ChartRebuiltOnEveryGenerate) {
-  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouRuQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   f->SetPeriod(TSzPeriod::Day);
   Tick(f->ChkWeiLinJiLuXianShi, true);
@@ -530,7 +532,7 @@ TEST_F(SouZhi, ChartRebuiltOnEveryGenerate) {
   EXPECT_EQ(f->DbGrdEh1->RowCount(), 366);
   ExpectChartMatchesGrid();
   EXPECT_LE(f->Chart1->ShownLabels().size(), 12);
-  EXPECT_EQ(f->Chart1->ShownLabels().first(), u"2024-01-01"_qs);
+  EXPECT_EQ(f->Chart1->ShownLabels().first(), u"2024-01-01"_s);
   // A second range replaces the points.
   Range("2024-03-01", "2024-03-31");
   f->btn5->click();
@@ -551,43 +553,43 @@ TEST_F(SouZhi, ChartRebuiltOnEveryGenerate) {
 }
 
 TEST_F(SouZhi, SortExcelAndLayoutFile) {
-  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouRuQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   f->SetPeriod(TSzPeriod::Month);
   Range("2024-01-01", "2024-03-31");
   f->btn5->click();
   // A title click sorts the grid; the chart follows the grid's order.
-  const int col = f->DbGrdEh1->IndexOfField(u"srje"_qs);
-  emit f->DbGrdEh1->TitleClicked(u"SRJE"_qs, col);
-  EXPECT_EQ(Rows({u"rq"_qs, u"srje"_qs}), (QStringList{u"2024年03月 30"_qs, u"2024年02月 40"_qs, u"2024年01月 150"_qs}));
+  const int col = f->DbGrdEh1->IndexOfField(u"srje"_s);
+  emit f->DbGrdEh1->TitleClicked(u"SRJE"_s, col);
+  EXPECT_EQ(Rows({u"rq"_s, u"srje"_s}), (QStringList{u"2024年03月 30"_s, u"2024年02月 40"_s, u"2024年01月 150"_s}));
   ExpectChartMatchesGrid();
-  EXPECT_EQ(f->Chart1->Labels().first(), u"2024年03月"_qs);
-  EXPECT_TRUE(f->DbGrdEh1->ColumnTitle(col).endsWith(u"↓"_qs));
+  EXPECT_EQ(f->Chart1->Labels().first(), u"2024年03月"_s);
+  EXPECT_TRUE(f->DbGrdEh1->ColumnTitle(col).endsWith(u"↓"_s));
 
   // Excel: the whole grid; an existing file is kept without a yes.
-  const QString file = root.File(u"out"_qs);
+  const QString file = root.File(u"out"_s);
   ui.fileAnswers.push_back(file);
   f->btn4->click();
-  ASSERT_TRUE(QFileInfo::exists(file + u".xls"_qs));
-  const qint64 size = QFileInfo(file + u".xls"_qs).size();
+  ASSERT_TRUE(QFileInfo::exists(file + u".xls"_s));
+  const qint64 size = QFileInfo(file + u".xls"_s).size();
   EXPECT_GT(size, 0);
-  ui.fileAnswers.push_back(file + u".xls"_qs);
+  ui.fileAnswers.push_back(file + u".xls"_s);
   ui.yesNoAnswers.push_back(kIdNo);
   f->btn4->click();
-  EXPECT_EQ(ui.LastText(), u"目标文件已存在，确认覆盖目标文件吗？"_qs);
+  EXPECT_EQ(ui.LastText(), u"目标文件已存在，确认覆盖目标文件吗？"_s);
 
   // Closing saves the sort in the layout file; the next window opens with it.
   f->close();
-  const QString layout = ZtInfo.Path + u"SrQkTjAnSjSName_db1.db"_qs;
+  const QString layout = ZtInfo.Path + u"SrQkTjAnSjSName_db1.db"_s;
   ASSERT_TRUE(QFileInfo::exists(layout));
-  auto* g = Open(u"TFrmSouRuQingKuangTonJiAnShiJian"_qs);
-  EXPECT_EQ(g->Zbzd.SortField.toLower(), u"srje"_qs);
+  auto* g = Open(u"TFrmSouRuQingKuangTonJiAnShiJian"_s);
+  EXPECT_EQ(g->Zbzd.SortField.toLower(), u"srje"_s);
 }
 
 TEST_F(SouZhi, PrintHandsRowsAndConditionsToThePrintWindow) {
   RegisterPrintForms();
   ASSERT_TRUE(dm->ConToDyMbDb());
-  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_qs);
+  auto* f = Open<TFrmSouZhiTonJiAnShiJianBase>(u"TFrmSouKuanQingKuangTonJiAnShiJian"_s);
   ASSERT_NE(f, nullptr);
   f->SetPeriod(TSzPeriod::Month);
   Range("2024-01-01", "2024-03-31");
@@ -604,12 +606,12 @@ TEST_F(SouZhi, PrintHandsRowsAndConditionsToThePrintWindow) {
     if (auto* p = qobject_cast<TFrmBaoBiaoDaYinBase*>(d)) {
       printClass = p->objectName();
       for (int r = 0; r < p->Cds1->RecordCount(); ++r)
-        printed << p->Cds1->ValueAt(r, p->Cds1->FieldByName(u"rq"_qs).Index()).toString();
-      tiaoJian = p->CdsTonJiTiaoJian->FieldByName(u"ZonTiaoJian"_qs).AsString();
+        printed << p->Cds1->ValueAt(r, p->Cds1->FieldByName(u"rq"_s).Index()).toString();
+      tiaoJian = p->CdsTonJiTiaoJian->FieldByName(u"ZonTiaoJian"_s).AsString();
     }
     return 0;
   });
   f->btn3->click();
-  EXPECT_EQ(printed, (QStringList{u"2024年01月"_qs, u"2024年02月"_qs, u"2024年03月"_qs})) << ui.LastText().toStdString();
-  EXPECT_EQ(tiaoJian, u"“日期范围”在“2024/1/1至2024/3/31”“报表类型：月报表”"_qs);
+  EXPECT_EQ(printed, (QStringList{u"2024年01月"_s, u"2024年02月"_s, u"2024年03月"_s})) << ui.LastText().toStdString();
+  EXPECT_EQ(tiaoJian, u"“日期范围”在“2024/1/1至2024/3/31”“报表类型：月报表”"_s);
 }

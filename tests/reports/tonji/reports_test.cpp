@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 Decimal Val(const DataGrid* g, int row, const QString& field) {
@@ -86,40 +88,40 @@ TEST_F(Reports, AllTenRegisteredAndDefaultPresetIsLastMonth) {
     FormRegistry::Unregister(QString::fromLatin1(cls));
   }
   auto w = Open<TFrmYinSouJieSuanDuiZang>();
-  EXPECT_EQ(w->PnlRiQi->Cbb3->currentText(), u"前1月"_qs);
+  EXPECT_EQ(w->PnlRiQi->Cbb3->currentText(), u"前1月"_s);
   EXPECT_EQ(w->PnlRiQi->QiRi(), QDate(2024, 2, 1));
   EXPECT_EQ(w->PnlRiQi->ZhiRi(), QDate(2024, 2, 29));
 }
 
 TEST_F(Reports, ReceivableStatement) {
   auto w = Open<TFrmYinSouJieSuanDuiZang>();
-  const QStringList am{u"djje"_qs, u"yjje"_qs, u"yjye"_qs};
+  const QStringList am{u"djje"_s, u"yjje"_s, u"yjye"_s};
   // February with the opening row: nothing open before February (S1 settled), so the row sums to 0
   // and counts as settled.
   w->ChkBuHanQiCu->setChecked(false);
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  CheckRows(w->DbGrd1, u"djlx2"_qs, am,
-            {{u"期前余额"_qs, {"0", "0", "0"}},
-             {u"销售出库单"_qs, {"120", "60", "60"}},
-             {u"销售出库单"_qs, {"20", "0", "20"}},
-             {u"销售退货入库单"_qs, {"-10", "-10", "0"}},
-             {u"收入单"_qs, {"30", "30", "0"}}});
-  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"yjq"_qs)), u"1"_qs);
-  EXPECT_EQ(Footer(w->DbGrd1, u"djje"_qs), u"160.00"_qs);
-  EXPECT_EQ(Footer(w->DbGrd1, u"yjye"_qs), u"80.00"_qs);
-  EXPECT_EQ(Footer(w->DbGrd1, u"djbh"_qs), u"合计"_qs);
-  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"WangLaiDanWei"_qs).AsString(), u"不限"_qs);
+  CheckRows(w->DbGrd1, u"djlx2"_s, am,
+            {{u"期前余额"_s, {"0", "0", "0"}},
+             {u"销售出库单"_s, {"120", "60", "60"}},
+             {u"销售出库单"_s, {"20", "0", "20"}},
+             {u"销售退货入库单"_s, {"-10", "-10", "0"}},
+             {u"收入单"_s, {"30", "30", "0"}}});
+  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"yjq"_s)), u"1"_s);
+  EXPECT_EQ(Footer(w->DbGrd1, u"djje"_s), u"160.00"_s);
+  EXPECT_EQ(Footer(w->DbGrd1, u"yjye"_s), u"80.00"_s);
+  EXPECT_EQ(Footer(w->DbGrd1, u"djbh"_s), u"合计"_s);
+  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"WangLaiDanWei"_s).AsString(), u"不限"_s);
 
   // March: S2 and S5 are open before it.
   Range(w->PnlRiQi, QDate(2024, 3, 1), QDate(2024, 3, 31));
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  CheckRows(w->DbGrd1, u"djlx2"_qs, am, {{u"期前余额"_qs, {"140", "60", "80"}}, {u"销售出库单"_qs, {"24", "0", "24"}}});
-  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"yjq"_qs)), u"0"_qs);
-  EXPECT_EQ(Sum(w->DbGrd1, u"yjye"_qs), D("104"));
+  CheckRows(w->DbGrd1, u"djlx2"_s, am, {{u"期前余额"_s, {"140", "60", "80"}}, {u"销售出库单"_s, {"24", "0", "24"}}});
+  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"yjq"_s)), u"0"_s);
+  EXPECT_EQ(Sum(w->DbGrd1, u"yjye"_s), D("104"));
   // A title click re-reads; the opening row stays first.
-  w->TitleClick(u"YWRQ"_qs);
-  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"djlx2"_qs)), u"期前余额"_qs);
-  w->TitleClick(u"YWRQ"_qs);
+  w->TitleClick(u"YWRQ"_s);
+  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"djlx2"_s)), u"期前余额"_s);
+  w->TitleClick(u"YWRQ"_s);
 
   // Without the opening row and without settled documents; one statement only.
   w->ChkBuHanQiCu->setChecked(true);
@@ -127,41 +129,41 @@ TEST_F(Reports, ReceivableStatement) {
   Range(w->PnlRiQi, QDate(2024, 2, 1), QDate(2024, 2, 29));
   ASSERT_TRUE(w->ShengChengBaoBiao());
   EXPECT_EQ(w->LastSqls().size(), 1);
-  CheckRows(w->DbGrd1, u"djlx2"_qs, am, {{u"销售出库单"_qs, {"120", "60", "60"}}, {u"销售出库单"_qs, {"20", "0", "20"}}});
+  CheckRows(w->DbGrd1, u"djlx2"_s, am, {{u"销售出库单"_s, {"120", "60", "60"}}, {u"销售出库单"_s, {"20", "0", "20"}}});
 }
 
 TEST_F(Reports, ReceivableStatementByPartnerCategoryAndHandler) {
   auto w = Open<TFrmYinSouJieSuanDuiZang>();
   Range(w->PnlRiQi, QDate(2024, 1, 1), QDate(2024, 3, 31));
-  const QStringList am{u"djje"_qs};
+  const QStringList am{u"djje"_s};
   TRenYuanPanel* dw = w->PnlWangLaiDanWei;
   dw->Chk->setChecked(true);
-  Type(dw->EdtMin, u"乙'店"_qs);
+  Type(dw->EdtMin, u"乙'店"_s);
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  CheckRows(w->DbGrd1, u"wldw"_qs, am, {{u"乙'店"_qs, {"20"}}, {u"乙'店"_qs, {"24"}}, {u"乙'店"_qs, {"30"}}});
-  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"WangLaiDanWei"_qs).AsString(), u"乙'店"_qs);
+  CheckRows(w->DbGrd1, u"wldw"_s, am, {{u"乙'店"_s, {"20"}}, {u"乙'店"_s, {"24"}}, {u"乙'店"_s, {"30"}}});
+  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"WangLaiDanWei"_s).AsString(), u"乙'店"_s);
 
   // Category 华东 with its sub-category 上海: both partners; without: only 甲公司.
   dw->RBtnFenLei->setChecked(true);
-  dw->SetFenLei(u"K1"_qs, u"(所有)\\华东"_qs, u"'K2','K1'"_qs);
+  dw->SetFenLei(u"K1"_s, u"(所有)\\华东"_s, u"'K2','K1'"_s);
   ASSERT_TRUE(w->ShengChengBaoBiao());
   EXPECT_EQ(w->DbGrd1->RowCount(), 6);
   dw->ChkZiFenLei->setChecked(false);
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  EXPECT_EQ(Sum(w->DbGrd1, u"djje"_qs), D("160"));
+  EXPECT_EQ(Sum(w->DbGrd1, u"djje"_s), D("160"));
   EXPECT_EQ(w->DbGrd1->RowCount(), 3);
-  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"WangLaiDanWeiFenLei"_qs).AsString(), u"(所有)\\华东"_qs);
+  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"WangLaiDanWeiFenLei"_s).AsString(), u"(所有)\\华东"_s);
 
   dw->Chk->setChecked(false);
   TRenYuanPanel* jsr = w->PnlJinSouRen;
   jsr->Chk->setChecked(true);
-  Type(jsr->EdtMin, u"李四"_qs);
+  Type(jsr->EdtMin, u"李四"_s);
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  EXPECT_EQ(Sum(w->DbGrd1, u"djje"_qs), D("50"));
+  EXPECT_EQ(Sum(w->DbGrd1, u"djje"_s), D("50"));
   jsr->RBtnFenLei->setChecked(true);
-  jsr->SetFenLei(u"E1"_qs, u"(所有)\\销售部"_qs, u"'E1'"_qs);
+  jsr->SetFenLei(u"E1"_s, u"(所有)\\销售部"_s, u"'E1'"_s);
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  EXPECT_EQ(Sum(w->DbGrd1, u"djje"_qs), D("184"));  // S1 50 + S2 120 - S3 10 + S7 24
+  EXPECT_EQ(Sum(w->DbGrd1, u"djje"_s), D("184"));  // S1 50 + S2 120 - S3 10 + S7 24
 }
 
 TEST_F(Reports, PayableStatementAndChecks) {
@@ -169,8 +171,8 @@ TEST_F(Reports, PayableStatementAndChecks) {
   w->ChkBuHanQiCu->setChecked(false);
   Range(w->PnlRiQi, QDate(2024, 3, 1), QDate(2024, 3, 31));
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  CheckRows(w->DbGrd1, u"djlx2"_qs, {u"djje"_qs, u"yjje"_qs, u"yjye"_qs},
-            {{u"期前余额"_qs, {"70", "50", "20"}}, {u"采购入库单"_qs, {"150", "0", "150"}}});
+  CheckRows(w->DbGrd1, u"djlx2"_s, {u"djje"_s, u"yjje"_s, u"yjye"_s},
+            {{u"期前余额"_s, {"70", "50", "20"}}, {u"采购入库单"_s, {"150", "0", "150"}}});
 
   // Refusals leave the previous result in place.
   const struct {
@@ -196,7 +198,7 @@ TEST_F(Reports, PayableStatementAndChecks) {
   CurrentUser.QuanXian[100] = u'0';
   ui.Clear();
   EXPECT_FALSE(w->ShengChengBaoBiao());
-  EXPECT_EQ(ui.LastText(), u"当前用户没有“应付单据结算对账”的权限"_qs);
+  EXPECT_EQ(ui.LastText(), u"当前用户没有“应付单据结算对账”的权限"_s);
 }
 
 TEST_F(Reports, DetailReports) {
@@ -204,9 +206,9 @@ TEST_F(Reports, DetailReports) {
     auto w = Open<TFrmXiaoSouMinXiBaoBiao>();
     ASSERT_TRUE(w->ShengChengBaoBiao());  // February
     EXPECT_EQ(w->DbGrd1->RowCount(), 4);
-    EXPECT_EQ(Sum(w->DbGrd1, u"sl"_qs), D("25"));
-    EXPECT_EQ(Sum(w->DbGrd1, u"je"_qs), D("130"));
-    EXPECT_EQ(Footer(w->DbGrd1, u"je"_qs), u"130.00"_qs);
+    EXPECT_EQ(Sum(w->DbGrd1, u"sl"_s), D("25"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"je"_s), D("130"));
+    EXPECT_EQ(Footer(w->DbGrd1, u"je"_s), u"130.00"_s);
     Range(w->PnlRiQi, QDate(2024, 1, 1), QDate(2024, 3, 31));
     const struct {
       bool name, model;
@@ -234,28 +236,28 @@ TEST_F(Reports, DetailReports) {
       Type(g->EdtSangPinXinHao, QString::fromUtf16(c.modelText));
       ASSERT_TRUE(w->ShengChengBaoBiao());
       EXPECT_EQ(w->DbGrd1->RowCount(), c.rows);
-      EXPECT_EQ(Sum(w->DbGrd1, u"sl"_qs), D(c.sl));
-      EXPECT_EQ(Sum(w->DbGrd1, u"je"_qs), D(c.je));
+      EXPECT_EQ(Sum(w->DbGrd1, u"sl"_s), D(c.sl));
+      EXPECT_EQ(Sum(w->DbGrd1, u"je"_s), D(c.je));
     }
     w->pnlSangPinZiLiao->ChkSangPinZiLiao->setChecked(false);
     w->PnlJinSouRen->Chk->setChecked(true);
-    Type(w->PnlJinSouRen->EdtMin, u"张三"_qs);
+    Type(w->PnlJinSouRen->EdtMin, u"张三"_s);
     ASSERT_TRUE(w->ShengChengBaoBiao());
-    EXPECT_EQ(Sum(w->DbGrd1, u"je"_qs), D("184"));
-    EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"JinSouRen"_qs).AsString(), u"张三"_qs);
-    EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"PinMin"_qs).AsString(), u"不限"_qs);
+    EXPECT_EQ(Sum(w->DbGrd1, u"je"_s), D("184"));
+    EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"JinSouRen"_s).AsString(), u"张三"_s);
+    EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"PinMin"_s).AsString(), u"不限"_s);
   }
   {
     auto w = Open<TFrmCaiGouMinXiBaoBiao>();
     ASSERT_TRUE(w->ShengChengBaoBiao());
-    EXPECT_EQ(Sum(w->DbGrd1, u"sl"_qs), D("40"));
-    EXPECT_EQ(Sum(w->DbGrd1, u"je"_qs), D("55"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"sl"_s), D("40"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"je"_s), D("55"));
     Range(w->PnlRiQi, QDate(2024, 1, 1), QDate(2024, 3, 31));
     w->PnlWangLaiDanWei->Chk->setChecked(true);
     w->PnlWangLaiDanWei->RBtnFenLei->setChecked(true);
-    w->PnlWangLaiDanWei->SetFenLei(u"K2"_qs, u"(所有)\\华东\\上海"_qs, u"'K2'"_qs);
+    w->PnlWangLaiDanWei->SetFenLei(u"K2"_s, u"(所有)\\华东\\上海"_s, u"'K2'"_s);
     ASSERT_TRUE(w->ShengChengBaoBiao());
-    EXPECT_EQ(Sum(w->DbGrd1, u"je"_qs), D("75"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"je"_s), D("75"));
   }
   {
     auto w = Open<TFrmSouKuanDanJuBaoBiao>();
@@ -263,17 +265,17 @@ TEST_F(Reports, DetailReports) {
     Range(w->PnlRiQi, QDate(2024, 2, 1), QDate(2024, 3, 31));
     ASSERT_TRUE(w->ShengChengBaoBiao());
     EXPECT_EQ(w->DbGrd1->RowCount(), 4);  // R5 is not audited
-    EXPECT_EQ(Sum(w->DbGrd1, u"ssje"_qs), D("128"));
-    EXPECT_EQ(Sum(w->DbGrd1, u"dzje"_qs), D("130"));
-    EXPECT_EQ(Sum(w->DbGrd1, u"jmje"_qs), D("2"));
-    EXPECT_FALSE(w->LastSqls().value(0).contains(u"spmc"_qs));
+    EXPECT_EQ(Sum(w->DbGrd1, u"ssje"_s), D("128"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"dzje"_s), D("130"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"jmje"_s), D("2"));
+    EXPECT_FALSE(w->LastSqls().value(0).contains(u"spmc"_s));
   }
   {
     auto w = Open<TFrmFuKuanDanJuBaoBiao>();
     Range(w->PnlRiQi, QDate(2024, 1, 1), QDate(2024, 3, 31));
     ASSERT_TRUE(w->ShengChengBaoBiao());
-    EXPECT_EQ(Sum(w->DbGrd1, u"sfje"_qs), D("250"));
-    EXPECT_EQ(Sum(w->DbGrd1, u"dzje"_qs), D("250"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"sfje"_s), D("250"));
+    EXPECT_EQ(Sum(w->DbGrd1, u"dzje"_s), D("250"));
   }
 }
 
@@ -283,8 +285,8 @@ TEST_F(Reports, BalanceAtMonthEndLaterAndPastDates) {
   EXPECT_TRUE(w->BtnPaiXu->isVisibleTo(w.get()));
   auto byName = [&](const QString& name) {
     for (int r = 0; r < w->DbGrd1->RowCount(); ++r)
-      if (w->DbGrd1->CellText(r, w->DbGrd1->IndexOfField(u"wldw"_qs)) == name)
-        return std::pair{Val(w->DbGrd1, r, u"ysye"_qs), Val(w->DbGrd1, r, u"yfye"_qs)};
+      if (w->DbGrd1->CellText(r, w->DbGrd1->IndexOfField(u"wldw"_s)) == name)
+        return std::pair{Val(w->DbGrd1, r, u"ysye"_s), Val(w->DbGrd1, r, u"yfye"_s)};
     return std::pair{D("-1"), D("-1")};
   };
   const struct {
@@ -301,15 +303,15 @@ TEST_F(Reports, BalanceAtMonthEndLaterAndPastDates) {
     w->DtpZr->setDate(c.cutOff);
     ASSERT_TRUE(w->ShengChengBaoBiao());
     EXPECT_EQ(w->DbGrd1->RowCount(), 3);
-    EXPECT_EQ(byName(u"甲公司"_qs), std::pair(D(c.p1ys), D(c.p1yf)));
-    EXPECT_EQ(byName(u"乙'店"_qs), std::pair(D(c.p2ys), D(c.p2yf)));
-    EXPECT_EQ(byName(u"丙公司"_qs), std::pair(D("0"), D("0")));
+    EXPECT_EQ(byName(u"甲公司"_s), std::pair(D(c.p1ys), D(c.p1yf)));
+    EXPECT_EQ(byName(u"乙'店"_s), std::pair(D(c.p2ys), D(c.p2yf)));
+    EXPECT_EQ(byName(u"丙公司"_s), std::pair(D("0"), D("0")));
   }
   // At a later date the report equals the running balances of the partners.
-  EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_qs), D("60"));
-  EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P2'"_qs), D("40"));
-  EXPECT_EQ(Sum(w->DbGrd1, u"ysye"_qs), D("104"));
-  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"Jzrq"_qs).AsDate(), QDate(2024, 4, 30));
+  EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_s), D("60"));
+  EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P2'"_s), D("40"));
+  EXPECT_EQ(Sum(w->DbGrd1, u"ysye"_s), D("104"));
+  EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"Jzrq"_s).AsDate(), QDate(2024, 4, 30));
   w->ChkYinSou->setChecked(true);
   ASSERT_TRUE(w->ShengChengBaoBiao());
   EXPECT_EQ(w->DbGrd1->RowCount(), 2);
@@ -319,14 +321,14 @@ TEST_F(Reports, GoodsInOut) {
   auto w = Open<TFrmSangPinCuRuKuTonJi>();
   ASSERT_TRUE(w->ShengChengBaoBiao());  // February
   ASSERT_EQ(w->DbGrd1->RowCount(), 12);
-  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"djlx2"_qs)), u"期前余数"_qs);
-  EXPECT_EQ(Val(w->DbGrd1, 0, u"bds"_qs), D("90"));
-  EXPECT_EQ(Sum(w->DbGrd1, u"bds"_qs), D("107"));
+  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"djlx2"_s)), u"期前余数"_s);
+  EXPECT_EQ(Val(w->DbGrd1, 0, u"bds"_s), D("90"));
+  EXPECT_EQ(Sum(w->DbGrd1, u"bds"_s), D("107"));
   // Sorted by date: the assembly of the 29th comes last.
-  EXPECT_EQ(w->DbGrd1->CellText(11, w->DbGrd1->IndexOfField(u"djlx2"_qs)), u"商品拆装单"_qs);
-  w->TitleClick(u"YWRQ"_qs);
-  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"djlx2"_qs)), u"期前余数"_qs);
-  EXPECT_EQ(w->DbGrd1->CellText(1, w->DbGrd1->IndexOfField(u"djlx2"_qs)), u"商品拆装单"_qs);
+  EXPECT_EQ(w->DbGrd1->CellText(11, w->DbGrd1->IndexOfField(u"djlx2"_s)), u"商品拆装单"_s);
+  w->TitleClick(u"YWRQ"_s);
+  EXPECT_EQ(w->DbGrd1->CellText(0, w->DbGrd1->IndexOfField(u"djlx2"_s)), u"期前余数"_s);
+  EXPECT_EQ(w->DbGrd1->CellText(1, w->DbGrd1->IndexOfField(u"djlx2"_s)), u"商品拆装单"_s);
 
   const struct {
     std::vector<QCheckBox*> on;
@@ -349,13 +351,13 @@ TEST_F(Reports, GoodsInOut) {
     Type(w->pnlSangPinZiLiao->EdtSangPinMin, goods);
     ASSERT_TRUE(w->ShengChengBaoBiao());
     EXPECT_EQ(w->DbGrd1->RowCount(), c.rows);
-    EXPECT_EQ(Val(w->DbGrd1, 0, u"bds"_qs), D(c.opening));
-    EXPECT_EQ(Sum(w->DbGrd1, u"bds"_qs), D(c.sum));
+    EXPECT_EQ(Val(w->DbGrd1, 0, u"bds"_s), D(c.opening));
+    EXPECT_EQ(Sum(w->DbGrd1, u"bds"_s), D(c.sum));
   }
   for (QCheckBox* b : all) b->setChecked(false);
   ui.Clear();
   EXPECT_FALSE(w->ShengChengBaoBiao());
-  EXPECT_EQ(ui.LastText(), u"至少包含一种单据类型"_qs);
+  EXPECT_EQ(ui.LastText(), u"至少包含一种单据类型"_s);
 }
 
 TEST_F(Reports, OperatingProfit) {
@@ -391,50 +393,50 @@ TEST_F(Reports, OperatingProfit) {
     w->ChkJinSouRen->setChecked(!jsr.isEmpty());
     Type(w->EdtJinSouRen, jsr);
     ASSERT_TRUE(w->ShengChengBaoBiao()) << ui.LastText().toStdString() << Log().toStdString();
-    CheckRows(w->DbGrd1, u"szlx"_qs, {u"szje"_qs}, rows(c.figures));
-    EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"ZhiRi"_qs).AsDate(), c.z);
+    CheckRows(w->DbGrd1, u"szlx"_s, {u"szje"_s}, rows(c.figures));
+    EXPECT_EQ(w->CdsTonJiTiaoJian->FieldByName(u"ZhiRi"_s).AsDate(), c.z);
   }
   EXPECT_FALSE(w->EdtWangLaiDanWei->isEnabled() && !w->ChkWangLaiDanWei->isChecked());
 }
 
 TEST_F(Reports, StockBalance) {
   auto w = Open<TFrmSangPinJinCunBaoBiao>();
-  const QStringList am{u"qcs"_qs, u"rks"_qs, u"cks"_qs, u"jcs"_qs};
+  const QStringList am{u"qcs"_s, u"rks"_s, u"cks"_s, u"jcs"_s};
   auto check = [&](std::map<QString, std::vector<const char*>> expect) {
     ASSERT_EQ(w->DbGrd1->RowCount(), static_cast<int>(expect.size()));
     for (int r = 0; r < w->DbGrd1->RowCount(); ++r) {
-      const QString name = w->DbGrd1->CellText(r, w->DbGrd1->IndexOfField(u"spmc"_qs));
+      const QString name = w->DbGrd1->CellText(r, w->DbGrd1->IndexOfField(u"spmc"_s));
       ASSERT_TRUE(expect.count(name)) << name.toStdString();
       for (int i = 0; i < am.size(); ++i)
         EXPECT_EQ(Val(w->DbGrd1, r, am[i]), D(expect[name][i])) << name.toStdString() << " " << am[i].toStdString();
     }
   };
   ASSERT_TRUE(w->ShengChengBaoBiao());  // February; spzl.qcs (7 for G1) is not part of it
-  check({{u"螺丝"_qs, {"90", "2", "39", "53"}}, {u"螺母"_qs, {"0", "60", "5", "55"}}, {u"垫片"_qs, {"0", "1", "2", "-1"}}});
+  check({{u"螺丝"_s, {"90", "2", "39", "53"}}, {u"螺母"_s, {"0", "60", "5", "55"}}, {u"垫片"_s, {"0", "1", "2", "-1"}}});
   // A single day: the ledger rows of that day count in, not before.
   Range(w->PnlRiQi, QDate(2024, 2, 29), QDate(2024, 2, 29));
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  check({{u"螺丝"_qs, {"57", "0", "4", "53"}}, {u"螺母"_qs, {"55", "0", "0", "55"}}, {u"垫片"_qs, {"-2", "1", "0", "-1"}}});
+  check({{u"螺丝"_s, {"57", "0", "4", "53"}}, {u"螺母"_s, {"55", "0", "0", "55"}}, {u"垫片"_s, {"-2", "1", "0", "-1"}}});
   Range(w->PnlRiQi, QDate(2024, 2, 1), QDate(2024, 2, 1));
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  check({{u"螺丝"_qs, {"90", "0", "0", "90"}}, {u"螺母"_qs, {"0", "0", "0", "0"}}, {u"垫片"_qs, {"0", "0", "0", "0"}}});
+  check({{u"螺丝"_s, {"90", "0", "0", "90"}}, {u"螺母"_s, {"0", "0", "0", "0"}}, {u"垫片"_s, {"0", "0", "0", "0"}}});
   // Only the model: the condition starts with " where ".
   TSangPinPanel* g = w->pnlSangPinZiLiao;
   g->ChkSangPinZiLiao->setChecked(true);
   g->ChkXinHao->setChecked(true);
-  Type(g->EdtSangPinXinHao, u"M3"_qs);
+  Type(g->EdtSangPinXinHao, u"M3"_s);
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  EXPECT_TRUE(w->LastSqls().value(0).contains(u") where  xhgg ='M3'"_qs));
-  check({{u"螺丝"_qs, {"90", "0", "0", "90"}}});
+  EXPECT_TRUE(w->LastSqls().value(0).contains(u") where  xhgg ='M3'"_s));
+  check({{u"螺丝"_s, {"90", "0", "0", "90"}}});
   g->ChkPinMin->setChecked(true);
-  g->CbbSangPinMinGx->setCurrentText(u"包含"_qs);
-  Type(g->EdtSangPinMin, u"螺"_qs);
+  g->CbbSangPinMinGx->setCurrentText(u"包含"_s);
+  Type(g->EdtSangPinMin, u"螺"_s);
   g->ChkXinHao->setChecked(false);
   ASSERT_TRUE(w->ShengChengBaoBiao());
   EXPECT_EQ(w->DbGrd1->RowCount(), 2);
   // Title clicks toggle the sort and read again.
-  w->TitleClick(u"SPMC"_qs);
-  EXPECT_TRUE(w->LastSqls().value(0).endsWith(u"order by SPMC asc"_qs, Qt::CaseInsensitive));
+  w->TitleClick(u"SPMC"_s);
+  EXPECT_TRUE(w->LastSqls().value(0).endsWith(u"order by SPMC asc"_s, Qt::CaseInsensitive));
 }
 
 TEST_F(Reports, ExportPrintAndViewWithoutAndWithRows) {
@@ -442,16 +444,16 @@ TEST_F(Reports, ExportPrintAndViewWithoutAndWithRows) {
   for (auto cmd : {&TFrmTonJiBase::SaveExcel, &TFrmTonJiBase::DaYinBaoBiao, &TFrmTonJiBase::ChaKanDanJu}) {
     ui.Clear();
     (w.get()->*cmd)();
-    EXPECT_EQ(ui.LastText(), u"当前没有可供操作的记录！"_qs);
+    EXPECT_EQ(ui.LastText(), u"当前没有可供操作的记录！"_s);
   }
   ASSERT_TRUE(w->ShengChengBaoBiao());
   // A file that cannot be written says so, with the reason.
   ui.Clear();
-  ui.fileAnswers.push_back(root.File(u"no/such/folder/out"_qs));
+  ui.fileAnswers.push_back(root.File(u"no/such/folder/out"_s));
   w->SaveExcel();
-  EXPECT_TRUE(ui.LastText().startsWith(u"保存Excel文件失败！"_qs)) << ui.LastText().toStdString();
-  const QString file = root.File(u"out.xls"_qs);
-  ui.fileAnswers.push_back(root.File(u"out"_qs));
+  EXPECT_TRUE(ui.LastText().startsWith(u"保存Excel文件失败！"_s)) << ui.LastText().toStdString();
+  const QString file = root.File(u"out.xls"_s);
+  ui.fileAnswers.push_back(root.File(u"out"_s));
   w->SaveExcel();
   EXPECT_TRUE(QFile::exists(file));
   // Overwriting asks; No keeps the file.
@@ -468,7 +470,7 @@ TEST_F(Reports, ExportPrintAndViewWithoutAndWithRows) {
     bool shown = false;
   };
   auto seen = std::make_shared<Seen>();
-  FormRegistry::Register(u"TFrmXiaoSouDanXinXi"_qs, [seen](const TFormArgs& a) -> QWidget* {
+  FormRegistry::Register(u"TFrmXiaoSouDanXinXi"_s, [seen](const TFormArgs& a) -> QWidget* {
     seen->args = a;
     return new TFrmBase(a.Owner);
   });
@@ -476,14 +478,14 @@ TEST_F(Reports, ExportPrintAndViewWithoutAndWithRows) {
     seen->shown = true;
     return 0;
   });
-  IniWriteBool(u"IsShowModal"_qs, u"XsdXxSname"_qs, false, ZtInfo.IniFile);
+  IniWriteBool(u"IsShowModal"_s, u"XsdXxSname"_s, false, ZtInfo.IniFile);
   w->DbGrd1->SetCurrentRow(0);  // S2
   w->ChaKanDanJu();
   EXPECT_TRUE(seen->shown);
   EXPECT_EQ(seen->args.DanJuXianShiFangShi, 1);
-  EXPECT_EQ(seen->args.fLSH, lsh[u"S2"_qs]);
+  EXPECT_EQ(seen->args.fLSH, lsh[u"S2"_s]);
   EXPECT_TRUE(seen->args.fIsShowModal);
-  EXPECT_FALSE(IniReadBool(u"IsShowModal"_qs, u"XsdXxSname"_qs, ZtInfo.IniFile, true));
+  EXPECT_FALSE(IniReadBool(u"IsShowModal"_s, u"XsdXxSname"_s, ZtInfo.IniFile, true));
   // The opening row has no document: nothing opens, without a message.
   seen->shown = false;
   w->ChkBuHanQiCu->setChecked(false);
@@ -493,24 +495,24 @@ TEST_F(Reports, ExportPrintAndViewWithoutAndWithRows) {
   w->ChaKanDanJu();
   EXPECT_FALSE(seen->shown);
   EXPECT_TRUE(ui.shown.empty());
-  FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_qs);
+  FormRegistry::Unregister(u"TFrmXiaoSouDanXinXi"_s);
 }
 
 TEST_F(Reports, LayoutFileAndFooterAfterColumnChanges) {
   {
     auto w = Open<TFrmXiaoSouMinXiBaoBiao>();
     ASSERT_TRUE(w->ShengChengBaoBiao());
-    EXPECT_EQ(Footer(w->DbGrd1, u"djbh"_qs), u"合计"_qs);
+    EXPECT_EQ(Footer(w->DbGrd1, u"djbh"_s), u"合计"_s);
     // The operator hides the number column: "合计" moves to the next visible non-amount column.
-    w->DbGrd1->SetColumnVisible(w->DbGrd1->IndexOfField(u"djbh"_qs), false);
-    w->DbGrd1->SetColumnWidth(w->DbGrd1->IndexOfField(u"spmc"_qs), 201);
+    w->DbGrd1->SetColumnVisible(w->DbGrd1->IndexOfField(u"djbh"_s), false);
+    w->DbGrd1->SetColumnWidth(w->DbGrd1->IndexOfField(u"spmc"_s), 201);
     w->ShengChengBaoBiao();
-    EXPECT_EQ(Footer(w->DbGrd1, u"ywrq"_qs), u"合计"_qs);
+    EXPECT_EQ(Footer(w->DbGrd1, u"ywrq"_s), u"合计"_s);
     w->close();
   }
-  EXPECT_TRUE(QFile::exists(ZtInfo.Path + u"XsMxDzSName_db1.db"_qs));
+  EXPECT_TRUE(QFile::exists(ZtInfo.Path + u"XsMxDzSName_db1.db"_s));
   auto w = Open<TFrmXiaoSouMinXiBaoBiao>();
-  EXPECT_EQ(w->DbGrd1->ColumnWidth(w->DbGrd1->IndexOfField(u"spmc"_qs)), 201);
+  EXPECT_EQ(w->DbGrd1->ColumnWidth(w->DbGrd1->IndexOfField(u"spmc"_s)), 201);
 }
 
 TEST_F(Reports, PickButtonsFillThePanels) {
@@ -522,11 +524,11 @@ TEST_F(Reports, PickButtonsFillThePanels) {
     auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->btnSelect->isVisible());
-    ASSERT_TRUE(list->Cds1->Locate(u"id"_qs, u"P2"_qs));
+    ASSERT_TRUE(list->Cds1->Locate(u"id"_s, u"P2"_s));
     list->SelectRecord();
   });
   Click(dw->BtnMin);
-  EXPECT_EQ(dw->EdtMin->text(), u"乙'店"_qs);
+  EXPECT_EQ(dw->EdtMin->text(), u"乙'店"_s);
 
   // The category picker: the root is refused with a notice; a category keeps its path and keys.
   dw->RBtnFenLei->setChecked(true);
@@ -538,18 +540,18 @@ TEST_F(Reports, PickButtonsFillThePanels) {
   });
   ui.Clear();
   Click(dw->BtnFenLei);
-  EXPECT_TRUE(ui.LastText().startsWith(u"所选择分类为：(所有)"_qs));
+  EXPECT_TRUE(ui.LastText().startsWith(u"所选择分类为：(所有)"_s));
   EXPECT_TRUE(dw->FenLeiKey().isEmpty());
   AnswerModals([](QDialog* d) {
     auto* p = qobject_cast<TfrmFenLeiXuanZe*>(d);
     ASSERT_TRUE(p);
-    p->TreeView1->setCurrentItem(FindTreeNode(p->TreeView1, u"K1"_qs));
+    p->TreeView1->setCurrentItem(FindTreeNode(p->TreeView1, u"K1"_s));
     p->SelectCurrent();
   });
   Click(dw->BtnFenLei);
-  EXPECT_EQ(dw->FenLeiKey(), u"K1"_qs);
-  EXPECT_TRUE(dw->FenLeiKeys().contains(u"'K2'"_qs));
-  EXPECT_TRUE(dw->EdtFenLei->text().endsWith(u"华东"_qs));
+  EXPECT_EQ(dw->FenLeiKey(), u"K1"_s);
+  EXPECT_TRUE(dw->FenLeiKeys().contains(u"'K2'"_s));
+  EXPECT_TRUE(dw->EdtFenLei->text().endsWith(u"华东"_s));
 
   // The goods list fills name and model.
   TSangPinPanel* g = w->pnlSangPinZiLiao;
@@ -557,12 +559,12 @@ TEST_F(Reports, PickButtonsFillThePanels) {
   AnswerModals([](QDialog* d) {
     auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
     ASSERT_TRUE(list);
-    ASSERT_TRUE(list->Cds1->Locate(u"id"_qs, u"G3"_qs));
+    ASSERT_TRUE(list->Cds1->Locate(u"id"_s, u"G3"_s));
     list->SelectRecord();
   });
   Click(g->BtnSangPin);
-  EXPECT_EQ(g->EdtSangPinMin->text(), u"垫片"_qs);
-  EXPECT_EQ(g->EdtSangPinXinHao->text(), u"D5"_qs);
+  EXPECT_EQ(g->EdtSangPinMin->text(), u"垫片"_s);
+  EXPECT_EQ(g->EdtSangPinXinHao->text(), u"D5"_s);
 }
 
 TEST_F(Reports, PrintRunsTheTemplateChooserOfTheReportsType) {
@@ -575,5 +577,5 @@ TEST_F(Reports, PrintRunsTheTemplateChooserOfTheReportsType) {
     return 0;  // cancelled: nothing is printed
   });
   w->DaYinBaoBiao();
-  EXPECT_EQ(chooserTypes, QStringList{u"YsJsdzMb"_qs});
+  EXPECT_EQ(chooserTypes, QStringList{u"YsJsdzMb"_s});
 }

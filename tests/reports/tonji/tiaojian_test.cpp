@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace TiaoJian;
 
 TEST(DatePresets, RangesForAFixedToday) {
@@ -50,17 +52,17 @@ TEST(DatePresets, RangesForAFixedToday) {
     EXPECT_EQ(r->Q, c.q);
     EXPECT_EQ(r->Z, c.z);
   }
-  EXPECT_FALSE(DatePresetRange(u"明天"_qs, QDate(2024, 3, 15)).has_value());
+  EXPECT_FALSE(DatePresetRange(u"明天"_s, QDate(2024, 3, 15)).has_value());
   for (const QString& n : DatePresetNames()) EXPECT_TRUE(DatePresetRange(n, QDate(2024, 1, 1)).has_value()) << n.toStdString();
 }
 
 TEST(GuanXi, RelationTextsQuoteTheTypedText) {
-  EXPECT_EQ(*GuanXiText(u"等于"_qs, u" 甲'公司 "_qs), u"='甲''公司'"_qs);
-  EXPECT_EQ(*GuanXiText(u"包含"_qs, u"a"_qs), u" like '%a%' escape '\\'"_qs);
-  EXPECT_EQ(*GuanXiText(u"不等于"_qs, u"a"_qs), u"<>'a'"_qs);
-  EXPECT_EQ(*GuanXiText(u"不包含"_qs, u"x' or '1'='1"_qs), u" not like '%x'' or ''1''=''1%' escape '\\'"_qs);
-  EXPECT_FALSE(GuanXiText(u"大于"_qs, u"a"_qs).has_value());
-  EXPECT_EQ(SqlDate(QDate(2024, 3, 5)), u"'2024-3-5'"_qs);
+  EXPECT_EQ(*GuanXiText(u"等于"_s, u" 甲'公司 "_s), u"='甲''公司'"_s);
+  EXPECT_EQ(*GuanXiText(u"包含"_s, u"a"_s), u" like '%a%' escape '\\'"_s);
+  EXPECT_EQ(*GuanXiText(u"不等于"_s, u"a"_s), u"<>'a'"_s);
+  EXPECT_EQ(*GuanXiText(u"不包含"_s, u"x' or '1'='1"_s), u" not like '%x'' or ''1''=''1%' escape '\\'"_s);
+  EXPECT_FALSE(GuanXiText(u"大于"_s, u"a"_s).has_value());
+  EXPECT_EQ(SqlDate(QDate(2024, 3, 5)), u"'2024-3-5'"_s);
 }
 
 TEST(Panels, PartnerAndHandlerConditions) {
@@ -69,37 +71,37 @@ TEST(Panels, PartnerAndHandlerConditions) {
   TRenYuanPanel dw(TRenYuanPanel::WangLaiDanWei);
   EXPECT_FALSE(dw.EdtMin->isEnabled());
   EXPECT_EQ(*dw.SqlTiaoJian(), QString());
-  EXPECT_EQ(dw.NameOrBuXian(), u"不限"_qs);
+  EXPECT_EQ(dw.NameOrBuXian(), u"不限"_s);
   dw.Chk->setChecked(true);
   EXPECT_TRUE(dw.EdtMin->isEnabled());
-  EXPECT_EQ(dw.CheckText(), u"选择了按往来单位名统计，则单位名称不能为空！"_qs);
-  dw.EdtMin->setText(u" 丙'店 "_qs);
+  EXPECT_EQ(dw.CheckText(), u"选择了按往来单位名统计，则单位名称不能为空！"_s);
+  dw.EdtMin->setText(u" 丙'店 "_s);
   EXPECT_EQ(dw.CheckText(), QString());
-  EXPECT_EQ(*dw.SqlTiaoJian(), u" and wldw ='丙''店'"_qs);
-  EXPECT_EQ(dw.NameOrBuXian(), u"丙'店"_qs);
-  dw.CbbGuanXi->setCurrentText(u"包含"_qs);
-  EXPECT_EQ(*dw.SqlTiaoJian(), u" and wldw  like '%丙''店%' escape '\\'"_qs);
+  EXPECT_EQ(*dw.SqlTiaoJian(), u" and wldw ='丙''店'"_s);
+  EXPECT_EQ(dw.NameOrBuXian(), u"丙'店"_s);
+  dw.CbbGuanXi->setCurrentText(u"包含"_s);
+  EXPECT_EQ(*dw.SqlTiaoJian(), u" and wldw  like '%丙''店%' escape '\\'"_s);
   dw.RBtnFenLei->setChecked(true);
-  EXPECT_EQ(dw.CheckText(), u"选择了按往来单位分类统计，则必须指定往来单位分类！"_qs);
-  dw.SetFenLei(u"K1"_qs, u"(所有)\\华东"_qs, u"'K2','K1'"_qs);
-  EXPECT_EQ(dw.EdtFenLei->text(), u"(所有)\\华东"_qs);
-  EXPECT_EQ(*dw.SqlTiaoJian(), u" and WLDWLBBH in ('K2','K1')"_qs);
+  EXPECT_EQ(dw.CheckText(), u"选择了按往来单位分类统计，则必须指定往来单位分类！"_s);
+  dw.SetFenLei(u"K1"_s, u"(所有)\\华东"_s, u"'K2','K1'"_s);
+  EXPECT_EQ(dw.EdtFenLei->text(), u"(所有)\\华东"_s);
+  EXPECT_EQ(*dw.SqlTiaoJian(), u" and WLDWLBBH in ('K2','K1')"_s);
   dw.ChkZiFenLei->setChecked(false);
-  EXPECT_EQ(*dw.SqlTiaoJian(), u" and WLDWLBBH = 'K1'"_qs);
-  EXPECT_EQ(dw.NameOrBuXian(), u"不限"_qs);
-  EXPECT_EQ(dw.FenLeiOrBuXian(), u"(所有)\\华东"_qs);
+  EXPECT_EQ(*dw.SqlTiaoJian(), u" and WLDWLBBH = 'K1'"_s);
+  EXPECT_EQ(dw.NameOrBuXian(), u"不限"_s);
+  EXPECT_EQ(dw.FenLeiOrBuXian(), u"(所有)\\华东"_s);
 
   TRenYuanPanel jsr(TRenYuanPanel::JinSouRen);
-  EXPECT_EQ(jsr.Chk->objectName(), u"ChkJinSouRen"_qs);
+  EXPECT_EQ(jsr.Chk->objectName(), u"ChkJinSouRen"_s);
   jsr.Chk->setChecked(true);
-  EXPECT_EQ(jsr.CheckText(), u"选择了按经手人名统计，则经手人姓名不能为空！"_qs);
-  jsr.EdtMin->setText(u"张三"_qs);
-  jsr.CbbGuanXi->setCurrentText(u"不等于"_qs);
-  EXPECT_EQ(*jsr.SqlTiaoJian(), u" and jsr <>'张三'"_qs);
+  EXPECT_EQ(jsr.CheckText(), u"选择了按经手人名统计，则经手人姓名不能为空！"_s);
+  jsr.EdtMin->setText(u"张三"_s);
+  jsr.CbbGuanXi->setCurrentText(u"不等于"_s);
+  EXPECT_EQ(*jsr.SqlTiaoJian(), u" and jsr <>'张三'"_s);
   jsr.RBtnFenLei->setChecked(true);
-  EXPECT_EQ(jsr.CheckText(), u"选择了按经手人分类统计，则必须指定经手人分类！"_qs);
-  jsr.SetFenLei(u"E1"_qs, u"(所有)\\销售部"_qs, u"'E1'"_qs);
-  EXPECT_EQ(*jsr.SqlTiaoJian(), u" and JSRLBBH in ('E1')"_qs);
+  EXPECT_EQ(jsr.CheckText(), u"选择了按经手人分类统计，则必须指定经手人分类！"_s);
+  jsr.SetFenLei(u"E1"_s, u"(所有)\\销售部"_s, u"'E1'"_s);
+  EXPECT_EQ(*jsr.SqlTiaoJian(), u" and JSRLBBH in ('E1')"_s);
   EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -114,29 +116,29 @@ TEST(Panels, GoodsConditionsAndEnabling) {
   p.ChkSangPinZiLiao->setChecked(true);
   EXPECT_TRUE(p.ChkPinMin->isEnabled());
   EXPECT_FALSE(p.EdtSangPinMin->isEnabled());
-  EXPECT_EQ(p.CheckText(), u"选择了商品资料，则商品名和型号至少需要一个条件。"_qs);
+  EXPECT_EQ(p.CheckText(), u"选择了商品资料，则商品名和型号至少需要一个条件。"_s);
   p.ChkPinMin->setChecked(true);
   EXPECT_TRUE(p.EdtSangPinMin->isEnabled());
-  EXPECT_EQ(p.CheckText(), u"选择了按商品名统计，则商品名不能为空！"_qs);
+  EXPECT_EQ(p.CheckText(), u"选择了按商品名统计，则商品名不能为空！"_s);
   // Only the model, empty: accepted, compares with the empty text.
   p.ChkPinMin->setChecked(false);
   p.ChkXinHao->setChecked(true);
   EXPECT_EQ(p.CheckText(), QString());
-  EXPECT_EQ(*p.SqlTiaoJian(), u" and xhgg =''"_qs);
+  EXPECT_EQ(*p.SqlTiaoJian(), u" and xhgg =''"_s);
   p.ChkPinMin->setChecked(true);
-  p.EdtSangPinMin->setText(u"螺丝"_qs);
-  p.CbbSangPinMinGx->setCurrentText(u"包含"_qs);
-  p.EdtSangPinXinHao->setText(u"M3"_qs);
-  EXPECT_EQ(*p.SqlTiaoJian(), u" and spmc  like '%螺丝%' escape '\\' and xhgg ='M3'"_qs);
-  EXPECT_EQ(p.PinMinOrBuXian(), u"螺丝"_qs);
-  EXPECT_EQ(p.XinHaoOrBuXian(), u"M3"_qs);
+  p.EdtSangPinMin->setText(u"螺丝"_s);
+  p.CbbSangPinMinGx->setCurrentText(u"包含"_s);
+  p.EdtSangPinXinHao->setText(u"M3"_s);
+  EXPECT_EQ(*p.SqlTiaoJian(), u" and spmc  like '%螺丝%' escape '\\' and xhgg ='M3'"_s);
+  EXPECT_EQ(p.PinMinOrBuXian(), u"螺丝"_s);
+  EXPECT_EQ(p.XinHaoOrBuXian(), u"M3"_s);
   p.ChkSangPinZiLiao->setChecked(false);
   EXPECT_FALSE(p.EdtSangPinMin->isEnabled());
-  EXPECT_EQ(p.PinMinOrBuXian(), u"不限"_qs);
+  EXPECT_EQ(p.PinMinOrBuXian(), u"不限"_s);
   // A relation outside the list is refused with a notice.
   p.ChkSangPinZiLiao->setChecked(true);
   p.CbbSangPinMinGx->setEditable(true);
-  p.CbbSangPinMinGx->setEditText(u"大于"_qs);
+  p.CbbSangPinMinGx->setEditText(u"大于"_s);
   EXPECT_FALSE(p.SqlTiaoJian().has_value());
-  EXPECT_EQ(ui.LastText(), u"关系错误！"_qs);
+  EXPECT_EQ(ui.LastText(), u"关系错误！"_s);
 }

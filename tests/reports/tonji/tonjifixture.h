@@ -17,6 +17,8 @@
 #include "lib/grid/datagrid.h"
 #include "reports/tonjibase.h"
 
+using namespace Qt::StringLiterals;
+
 struct DocLine {
   const char* spid;
   const char* qty;
@@ -56,38 +58,38 @@ class TonJiFixture : public MdFixture {
       Exec(QString::fromUtf8(sql));
 
     // Sales side: xsdzb (4 sales-out, 5 return, 6 other income).
-    Trade(u"S1"_qs, 4, "2024-1-10", u"P1"_qs, u"Y2"_qs, {{"G1", "10", "5"}}, "50");
-    Trade(u"S2"_qs, 4, "2024-2-5", u"P1"_qs, u"Y2"_qs, {{"G1", "20", "5"}, {"G3", "2", "10"}}, "120");
-    Trade(u"S3"_qs, 5, "2024-2-12", u"P1"_qs, u"Y2"_qs, {{"G1", "2", "5"}}, "10");
-    Trade(u"S4"_qs, 6, "2024-2-20", u"P2"_qs, u"Y3"_qs, {}, "30");
-    Trade(u"S5"_qs, 4, "2024-2-25", u"P2"_qs, u"Y3"_qs, {{"G2", "5", "4"}}, "20");
-    Trade(u"S6"_qs, 4, "2024-2-26", u"P1"_qs, u"Y2"_qs, {{"G1", "1", "5"}}, "5", false);
-    Trade(u"S7"_qs, 4, "2024-3-10", u"P2"_qs, u"Y2"_qs, {{"G1", "4", "6"}}, "24");
+    Trade(u"S1"_s, 4, "2024-1-10", u"P1"_s, u"Y2"_s, {{"G1", "10", "5"}}, "50");
+    Trade(u"S2"_s, 4, "2024-2-5", u"P1"_s, u"Y2"_s, {{"G1", "20", "5"}, {"G3", "2", "10"}}, "120");
+    Trade(u"S3"_s, 5, "2024-2-12", u"P1"_s, u"Y2"_s, {{"G1", "2", "5"}}, "10");
+    Trade(u"S4"_s, 6, "2024-2-20", u"P2"_s, u"Y3"_s, {}, "30");
+    Trade(u"S5"_s, 4, "2024-2-25", u"P2"_s, u"Y3"_s, {{"G2", "5", "4"}}, "20");
+    Trade(u"S6"_s, 4, "2024-2-26", u"P1"_s, u"Y2"_s, {{"G1", "1", "5"}}, "5", false);
+    Trade(u"S7"_s, 4, "2024-3-10", u"P2"_s, u"Y2"_s, {{"G1", "4", "6"}}, "24");
     // Purchase side: cgdzb (1 purchase-in, 2 return, 3 other expense).
-    Trade(u"C1"_qs, 1, "2024-1-5", u"P1"_qs, u"Y2"_qs, {{"G1", "100", "2"}}, "200");
-    Trade(u"C2"_qs, 1, "2024-2-3", u"P2"_qs, u"Y3"_qs, {{"G2", "50", "1.5"}}, "75");
-    Trade(u"C3"_qs, 2, "2024-2-15", u"P1"_qs, u"Y2"_qs, {{"G1", "10", "2"}}, "20");
-    Trade(u"C4"_qs, 3, "2024-2-18", u"P2"_qs, u"Y3"_qs, {}, "15");
-    Trade(u"C5"_qs, 1, "2024-3-2", u"P1"_qs, u"Y2"_qs, {{"G1", "50", "3"}}, "150");
-    Trade(u"C6"_qs, 1, "2024-2-27", u"P1"_qs, u"Y2"_qs, {{"G1", "10", "100"}}, "1000", false);
+    Trade(u"C1"_s, 1, "2024-1-5", u"P1"_s, u"Y2"_s, {{"G1", "100", "2"}}, "200");
+    Trade(u"C2"_s, 1, "2024-2-3", u"P2"_s, u"Y3"_s, {{"G2", "50", "1.5"}}, "75");
+    Trade(u"C3"_s, 2, "2024-2-15", u"P1"_s, u"Y2"_s, {{"G1", "10", "2"}}, "20");
+    Trade(u"C4"_s, 3, "2024-2-18", u"P2"_s, u"Y3"_s, {}, "15");
+    Trade(u"C5"_s, 1, "2024-3-2", u"P1"_s, u"Y2"_s, {{"G1", "50", "3"}}, "150");
+    Trade(u"C6"_s, 1, "2024-2-27", u"P1"_s, u"Y2"_s, {{"G1", "10", "100"}}, "1000", false);
     // Receipts and payments; R2 is a discounted partial settlement, R3 the refund of the return.
-    Settle(u"R1"_qs, true, "2024-2-10", u"P1"_qs, u"Y2"_qs, "50", "50", {{u"S1"_qs, "50"}});
-    Settle(u"R2"_qs, true, "2024-2-28", u"P1"_qs, u"Y2"_qs, "58", "60", {{u"S2"_qs, "60"}});
-    Settle(u"R3"_qs, true, "2024-3-5", u"P1"_qs, u"Y2"_qs, "-10", "-10", {{u"S3"_qs, "-10"}});
-    Settle(u"R4"_qs, true, "2024-3-20", u"P2"_qs, u"Y3"_qs, "30", "30", {{u"S4"_qs, "30"}});
-    Settle(u"R5"_qs, true, "2024-3-21", u"P2"_qs, u"Y3"_qs, "20", "20", {{u"S5"_qs, "20"}}, false);
-    Settle(u"F1"_qs, false, "2024-2-10", u"P1"_qs, u"Y2"_qs, "200", "200", {{u"C1"_qs, "200"}});
-    Settle(u"F2"_qs, false, "2024-3-12", u"P2"_qs, u"Y3"_qs, "50", "50", {{u"C2"_qs, "50"}});
+    Settle(u"R1"_s, true, "2024-2-10", u"P1"_s, u"Y2"_s, "50", "50", {{u"S1"_s, "50"}});
+    Settle(u"R2"_s, true, "2024-2-28", u"P1"_s, u"Y2"_s, "58", "60", {{u"S2"_s, "60"}});
+    Settle(u"R3"_s, true, "2024-3-5", u"P1"_s, u"Y2"_s, "-10", "-10", {{u"S3"_s, "-10"}});
+    Settle(u"R4"_s, true, "2024-3-20", u"P2"_s, u"Y3"_s, "30", "30", {{u"S4"_s, "30"}});
+    Settle(u"R5"_s, true, "2024-3-21", u"P2"_s, u"Y3"_s, "20", "20", {{u"S5"_s, "20"}}, false);
+    Settle(u"F1"_s, false, "2024-2-10", u"P1"_s, u"Y2"_s, "200", "200", {{u"C1"_s, "200"}});
+    Settle(u"F2"_s, false, "2024-3-12", u"P2"_s, u"Y3"_s, "50", "50", {{u"C2"_s, "50"}});
     // Warehouse: stock-in, stock-out, a stocktaking loss, an assembly, an unaudited stock-in.
-    Stock(u"W1"_qs, u"sprkd"_qs, "2024-2-8", {{"G2", "10", ""}});
-    Stock(u"W2"_qs, u"spckd"_qs, "2024-2-9", {{"G1", "3", ""}});
-    Stock(u"W3"_qs, u"ckpdd"_qs, "2024-2-28", {{"G1", "-2", ""}});
-    Stock(u"W4"_qs, u"spczd"_qs, "2024-2-29", {{"G3", "1", "1"}, {"G1", "4", "2"}});
-    Stock(u"W5"_qs, u"sprkd"_qs, "2024-3-1", {{"G2", "5", ""}}, false);
+    Stock(u"W1"_s, u"sprkd"_s, "2024-2-8", {{"G2", "10", ""}});
+    Stock(u"W2"_s, u"spckd"_s, "2024-2-9", {{"G1", "3", ""}});
+    Stock(u"W3"_s, u"ckpdd"_s, "2024-2-28", {{"G1", "-2", ""}});
+    Stock(u"W4"_s, u"spczd"_s, "2024-2-29", {{"G3", "1", "1"}, {"G1", "4", "2"}});
+    Stock(u"W5"_s, u"sprkd"_s, "2024-3-1", {{"G2", "5", ""}}, false);
   }
 
   void TearDown() override {
-    FormRegistry::Unregister(u"TFrmWangLaiDanWeiGuanLi"_qs);
+    FormRegistry::Unregister(u"TFrmWangLaiDanWeiGuanLi"_s);
     MdFixture::TearDown();
   }
 
@@ -105,51 +107,51 @@ class TonJiFixture : public MdFixture {
   void Trade(const QString& name, int djlx, const char* ywrq, const QString& wldw, const QString& jsr,
              std::initializer_list<DocLine> lines, const char* djje, bool audit = true) {
     const bool sales = djlx >= 4;
-    const QString t = sales ? u"xsd"_qs : u"cgd"_qs;
+    const QString t = sales ? u"xsd"_s : u"cgd"_s;
     static const char16_t* const views[] = {u"", u"cgdzbst", u"cgthdzbst", u"zcdzbst", u"xsdzbst", u"xsthdzbst", u"srdzbst"};
-    QStringList sqls{u"insert into "_qs + t + u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, lrsj) values "
-                     "('||L|S|H||', '||D|J|B|H||', "_qs + QuotedStr(wldw) + u", "_qs + QuotedStr(jsr) + u", '1', "_qs +
-                     QString::fromLatin1(djje) + u", 0, '"_qs + QString::fromLatin1(ywrq) + u"', "_qs +
-                     QString::number(djlx) + u", current_timestamp)"_qs};
+    QStringList sqls{u"insert into "_s + t + u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, lrsj) values "
+                     "('||L|S|H||', '||D|J|B|H||', "_s + QuotedStr(wldw) + u", "_s + QuotedStr(jsr) + u", '1', "_s +
+                     QString::fromLatin1(djje) + u", 0, '"_s + QString::fromLatin1(ywrq) + u"', "_s +
+                     QString::number(djlx) + u", current_timestamp)"_s};
     int xh = 0;
     for (const DocLine& l : lines) {
       const Decimal je = D(l.qty).Mul(D(l.price), RoundMode::HalfEven);
-      sqls << u"insert into "_qs + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_qs + QString::number(++xh) +
-                  u", '"_qs + QString::fromLatin1(l.spid) + u"', "_qs + QString::fromLatin1(l.qty) + u", "_qs +
-                  QString::fromLatin1(l.price) + u", "_qs + je.ToString() + u")"_qs;
+      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_s + QString::number(++xh) +
+                  u", '"_s + QString::fromLatin1(l.spid) + u"', "_s + QString::fromLatin1(l.qty) + u", "_s +
+                  QString::fromLatin1(l.price) + u", "_s + je.ToString() + u")"_s;
     }
-    Save(name, QString::fromUtf16(views[djlx]), t + u"zb"_qs, sqls, audit);
+    Save(name, QString::fromUtf16(views[djlx]), t + u"zb"_s, sqls, audit);
   }
 
   void Settle(const QString& name, bool receipt, const char* ywrq, const QString& wldw, const QString& jsr,
               const char* paid, const char* dzje, std::initializer_list<std::pair<QString, const char*>> rows,
               bool audit = true) {
-    const QString k = receipt ? u"sk"_qs : u"fk"_qs;
-    QStringList sqls{u"insert into "_qs + k + u"dzb(lsh, djbh, wldwid, jsrid, lryid, "_qs +
-                     (receipt ? u"ssje"_qs : u"sfje"_qs) + u", dzje, ywrq, lrsj) values ('||L|S|H||', '||D|J|B|H||', "_qs +
-                     QuotedStr(wldw) + u", "_qs + QuotedStr(jsr) + u", '1', "_qs + QString::fromLatin1(paid) + u", "_qs +
-                     QString::fromLatin1(dzje) + u", '"_qs + QString::fromLatin1(ywrq) + u"', current_timestamp)"_qs};
+    const QString k = receipt ? u"sk"_s : u"fk"_s;
+    QStringList sqls{u"insert into "_s + k + u"dzb(lsh, djbh, wldwid, jsrid, lryid, "_s +
+                     (receipt ? u"ssje"_s : u"sfje"_s) + u", dzje, ywrq, lrsj) values ('||L|S|H||', '||D|J|B|H||', "_s +
+                     QuotedStr(wldw) + u", "_s + QuotedStr(jsr) + u", '1', "_s + QString::fromLatin1(paid) + u", "_s +
+                     QString::fromLatin1(dzje) + u", '"_s + QString::fromLatin1(ywrq) + u"', current_timestamp)"_s};
     int xh = 0;
     for (const auto& [doc, amount] : rows)
-      sqls << u"insert into "_qs + k + u"dcb(lsh, xh, "_qs + (receipt ? u"xsdlsh, skje"_qs : u"cgdlsh, fkje"_qs) +
-                  u") values ('||L|S|H||', "_qs + QString::number(++xh) + u", "_qs + QuotedStr(lsh.value(doc)) + u", "_qs +
-                  QString::fromLatin1(amount) + u")"_qs;
-    Save(name, k + u"dzbst"_qs, k + u"dzb"_qs, sqls, audit);
+      sqls << u"insert into "_s + k + u"dcb(lsh, xh, "_s + (receipt ? u"xsdlsh, skje"_s : u"cgdlsh, fkje"_s) +
+                  u") values ('||L|S|H||', "_s + QString::number(++xh) + u", "_s + QuotedStr(lsh.value(doc)) + u", "_s +
+                  QString::fromLatin1(amount) + u")"_s;
+    Save(name, k + u"dzbst"_s, k + u"dzb"_s, sqls, audit);
   }
 
   void Stock(const QString& name, const QString& kind, const char* ywrq, std::initializer_list<DocLine> lines,
              bool audit = true) {
-    QStringList sqls{u"insert into "_qs + kind + u"zb(lsh, djbh, jsrid, lryid, ywrq, lrsj) values ('||L|S|H||', "
-                     "'||D|J|B|H||', '1', '1', '"_qs + QString::fromLatin1(ywrq) + u"', current_timestamp)"_qs};
+    QStringList sqls{u"insert into "_s + kind + u"zb(lsh, djbh, jsrid, lryid, ywrq, lrsj) values ('||L|S|H||', "
+                     "'||D|J|B|H||', '1', '1', '"_s + QString::fromLatin1(ywrq) + u"', current_timestamp)"_s};
     const bool assembly = kind == u"spczd";
-    const QString qty = kind == u"ckpdd" ? u"sysl"_qs : u"sl"_qs;
+    const QString qty = kind == u"ckpdd" ? u"sysl"_s : u"sl"_s;
     int xh = 0;
     for (const DocLine& l : lines)
-      sqls << u"insert into "_qs + kind + u"cb(lsh, xh, spid, "_qs + qty + (assembly ? u", lx"_qs : QString()) +
-                  u") values ('||L|S|H||', "_qs + QString::number(++xh) + u", '"_qs + QString::fromLatin1(l.spid) +
-                  u"', "_qs + QString::fromLatin1(l.qty) +
-                  (assembly ? u", "_qs + QString::fromLatin1(l.price) : QString()) + u")"_qs;
-    Save(name, kind + u"zbst"_qs, kind + u"zb"_qs, sqls, audit);
+      sqls << u"insert into "_s + kind + u"cb(lsh, xh, spid, "_s + qty + (assembly ? u", lx"_s : QString()) +
+                  u") values ('||L|S|H||', "_s + QString::number(++xh) + u", '"_s + QString::fromLatin1(l.spid) +
+                  u"', "_s + QString::fromLatin1(l.qty) +
+                  (assembly ? u", "_s + QString::fromLatin1(l.price) : QString()) + u")"_s;
+    Save(name, kind + u"zbst"_s, kind + u"zb"_s, sqls, audit);
   }
 
   // Chinese text arrives as an input-method commit.

@@ -20,6 +20,8 @@
 #include <string>
 #include <sys/prctl.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void Put(char tag, const QString& text) {
@@ -74,16 +76,16 @@ int main(int argc, char* argv[]) {
   if (std::getline(std::cin, password)) params.password = QString::fromStdString(password);
 
   const QString& action = args[0];
-  if (action == u"backup"_qs && args.size() == 3) Finish(fb::local::Backup(args[1], args[2], params), "backup");
-  if (action == u"validate"_qs && args.size() == 2) Finish(fb::local::Validate(args[1], params), "validate");
-  if (action == u"restore"_qs && args.size() == 4) {
+  if (action == u"backup"_s && args.size() == 3) Finish(fb::local::Backup(args[1], args[2], params), "backup");
+  if (action == u"validate"_s && args.size() == 2) Finish(fb::local::Validate(args[1], params), "validate");
+  if (action == u"restore"_s && args.size() == 4) {
     bool pageOk = false;
     const int pageSize = args[3].toInt(&pageOk);
     if (!pageOk || pageSize < 0) return Usage();
     fb::ServiceResult r = fb::local::Restore(args[1], args[2], pageSize, params);
     if (!r.ok) Finish(r, "restore");
     for (const QString& l : r.lines) Put('L', l);
-    Put('L', QStringLiteral("validating the restored database"));
+    Put('L', u"validating the restored database"_s);
     const fb::ServiceResult v = fb::local::Validate(args[2], params);
     if (!v.ok) QFile::remove(args[2]);
     Finish(v, "validate");
