@@ -2,13 +2,13 @@
 // process, on an account set with D sales documents of three lines each; also the validation alone.
 // Usage: backup_bench [--docs D] [--runs R] (defaults 100000, 3). Runs are interleaved; medians.
 
-#include "data/dm1.h"
 #include "benchtiming.h"
-#include "support/benchaccountset.h"
-#include "support/dm1access.h"
+#include "data/dm1.h"
 #include "foundation/core/globals.h"
 #include "lib/db/fbservicerun.h"
 #include "lib/db/fbservices.h"
+#include "support/benchaccountset.h"
+#include "support/dm1access.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,16 +4,16 @@
 // every second save and the numbering runs go into).
 // Prints medians and 95th percentiles in milliseconds.
 
-#include "data/dm1.h"
 #include "benchtiming.h"
-#include "support/benchaccountset.h"
-#include "support/dm1access.h"
 #include "data/bianhao.h"
+#include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "support/benchaccountset.h"
+#include "support/dm1access.h"
 #include "support/fixedclock.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,9 @@ Stats Summarise(std::vector<double> ms) {
   return {at(0.5), at(0.95)};
 }
 
-void Print(const char* what, const Stats& s) { std::printf("%-44s median %8.2f ms   p95 %8.2f ms\n", what, s.median, s.p95); }
+void Print(const char* what, const Stats& s) {
+  std::printf("%-44s median %8.2f ms   p95 %8.2f ms\n", what, s.median, s.p95);
+}
 
 QString Goods(int i) { return u"G"_s + QString::number(i); }
 QString Partner(int i) { return u"P"_s + QString::number(i); }
@@ -56,8 +58,8 @@ QStringList SaleSqls(int n, int goods, int partners) {
     const Decimal je = sl * dj;
     total += je;
     lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_s + QString::number(l + 1) +
-                 u", "_s + QuotedStr(Goods((n * 10 + l) % goods)) + u", "_s + SqlNumber(dj) + u", "_s +
-                 SqlNumber(sl) + u", "_s + SqlNumber(je) + u")"_s;
+                 u", "_s + QuotedStr(Goods((n * 10 + l) % goods)) + u", "_s + SqlNumber(dj) + u", "_s + SqlNumber(sl) +
+                 u", "_s + SqlNumber(je) + u")"_s;
   }
   sqls << u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
           "('||L|S|H||', '||D|J|B|H||', "_s +
@@ -67,8 +69,7 @@ QStringList SaleSqls(int n, int goods, int partners) {
   return sqls;
 }
 
-const QString kListCols =
-    u"lsh, djbh, ddh, wldw, jsr, djje, yjje, yjq, ywrq, lrsj, lry, bz, ysh, shr, shsj"_s;
+const QString kListCols = u"lsh, djbh, ddh, wldw, jsr, djje, yjje, yjq, ywrq, lrsj, lry, bz, ysh, shr, shsj"_s;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
       tr.Execute(u"insert into spzl(id, spmc, kcs, jj) values (?, ?, 1000000, 10)"_s,
                  {Goods(i), u"商品"_s + QString::number(i)});
     for (int i = 0; i < partners; ++i)
-      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s, {Partner(i), u"单位"_s + QString::number(i)});
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s,
+                 {Partner(i), u"单位"_s + QString::number(i)});
     tr.Commit();
   }
   // The start-up structure upgrade, as every account set gets it after the login.
@@ -119,10 +121,11 @@ int main(int argc, char** argv) {
   {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int i = 1; i <= monthDocs; ++i)
-      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', 100, 0, '2024-06-15', 4, 1, 0)"_s,
-                 {u"M"_s + QString::number(i), u"NB-202406"_s + QString::number(i).rightJustified(4, u'0'),
-                  Partner(i % partners)});
+      tr.Execute(
+          u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+          "(?, ?, ?, '1', '1', 100, 0, '2024-06-15', 4, 1, 0)"_s,
+          {u"M"_s + QString::number(i), u"NB-202406"_s + QString::number(i).rightJustified(4, u'0'),
+           Partner(i % partners)});
     tr.Commit();
   }
 
@@ -133,8 +136,8 @@ int main(int argc, char** argv) {
   // its transaction), the inserts, commit, and the re-read after the commit; what is left between
   // the two is the data module's own cost (rights logic, placeholders, the re-read's XML, the notice).
   fb::Connection& con = TDm1TestAccess::SqlCon1(dm);
-  const QString userSql =
-      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s + QuotedStr(CurrentUser.Name);
+  const QString userSql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s +
+                          QuotedStr(CurrentUser.Name);
   std::vector<double> save, rawSave, saveFull, rawSaveFull, audit, rawAudit;
   QStringList saved, rawSaved;
   FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(9, 0)));
@@ -160,10 +163,9 @@ int main(int argc, char** argv) {
       fb::Transaction tr(con);
       tr.Query(userSql);
       const DataPacket rule = tr.Query(BianHaoGuiZeSql(u"xsdzbst"_s));
-      const TBianHaoGuiZeInfo r =
-          BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_s)].toString(),
-                              rule.rows[0][rule.FieldIndex(u"qz"_s)].toString(),
-                              rule.rows[0][rule.FieldIndex(u"bhw"_s)].toString());
+      const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_s)].toString(),
+                                                      rule.rows[0][rule.FieldIndex(u"qz"_s)].toString(),
+                                                      rule.rows[0][rule.FieldIndex(u"bhw"_s)].toString());
       const QString djbh = MakeNewBianHao(tr, r, u"xsdzbst"_s, Clock().Now().date());
       for (const QString& s : sqls) tr.Execute(FillDocumentPlaceholders(s, djbh, lsh));
       tr.Commit();
@@ -221,11 +223,11 @@ int main(int argc, char** argv) {
         const Decimal q = -row[fq].value<Decimal>();
         const Decimal dj = row[fd].value<Decimal>();
         tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_s, {QVariant::fromValue(q), row[fs]});
-        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
-                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                   {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_s), qint64(4),
-                    QVariant::fromValue(q), QVariant::fromValue(dj), QVariant::fromValue(q.Mul(dj, RoundMode::HalfEven)),
-                    mv(u"jsrid"), wldwid});
+        tr.Execute(
+            u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
+            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_s), qint64(4), QVariant::fromValue(q),
+             QVariant::fromValue(dj), QVariant::fromValue(q.Mul(dj, RoundMode::HalfEven)), mv(u"jsrid"), wldwid});
       }
       tr.Commit();
       con.QueryInOwnTransaction(u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh));
@@ -331,8 +333,7 @@ int main(int argc, char** argv) {
     }
     TDm1TestAccess::SqlCon1(dm).SetStatementCacheCapacity(capacity);
     std::printf("statement cache: %.1f prepares saved a save (%lld in all before)\n",
-                static_cast<double>(hits) / static_cast<double>(cachedSave.size()),
-                static_cast<long long>(hitsBefore));
+                static_cast<double>(hits) / static_cast<double>(cachedSave.size()), static_cast<long long>(hitsBefore));
   }
 
   // Workbook-import rows into spzl: one dmExcSql (rights re-check, transaction, commit) per row
@@ -380,15 +381,16 @@ int main(int argc, char** argv) {
     const int have = docs * 2;
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (int n = have; n < list; ++n)
-      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', 100, 0, ?, 4, 1, 0)"_s,
-                 {u"L"_s + QString::number(n), u"LIST-"_s + QString::number(n), Partner(n % partners),
-                  QDate(2020, 1, 1).addDays(n % 1500)});
+      tr.Execute(
+          u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+          "(?, ?, ?, '1', '1', 100, 0, ?, 4, 1, 0)"_s,
+          {u"L"_s + QString::number(n), u"LIST-"_s + QString::number(n), Partner(n % partners),
+           QDate(2020, 1, 1).addDays(n % 1500)});
     tr.Commit();
   }
-  const QStringList page{u"select "_s + kListCols +
-                             u" from xsdzbst where yx = 1 order by ywrq desc, djbh desc rows 1 to 50"_s,
-                         u"select count(*) from xsdzbst where yx = 1"_s};
+  const QStringList page{
+      u"select "_s + kListCols + u" from xsdzbst where yx = 1 order by ywrq desc, djbh desc rows 1 to 50"_s,
+      u"select count(*) from xsdzbst where yx = 1"_s};
   // The page and its count: as packets (what the list windows load), as XML texts, and the two
   // SELECTs on the connection; three arms in rotating order.
   std::vector<double> listMs, listXmlMs, rawListMs;

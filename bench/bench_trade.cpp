@@ -4,15 +4,15 @@
 // Usage: bench_trade [--docs N] [--ledger M] [--goods G] [--partners P] [--lookups K]
 // (defaults 1000, 200000, 2000, 500, 200). Prints medians and 95th percentiles in milliseconds.
 
-#include "data/dm1.h"
 #include "benchtiming.h"
-#include "support/benchaccountset.h"
-#include "support/dm1access.h"
+#include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "documents/gouxiaosql.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "support/benchaccountset.h"
+#include "support/dm1access.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
       tr.Execute(u"insert into spzl(id, spmc, xhgg, dw, kcs, jj, sj) values (?, ?, ?, '个', 1000000, 10, 12)"_s,
                  {Goods(i), u"商品"_s + QString::number(i), u"M"_s + QString::number(i % 7)});
     for (int i = 0; i < partners; ++i)
-      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s, {Partner(i), u"单位"_s + QString::number(i)});
+      tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values (?, ?, 1)"_s,
+                 {Partner(i), u"单位"_s + QString::number(i)});
     tr.Commit();
   }
   // The start-up upgrade: its last step adds the last-price indexes.
@@ -168,10 +169,11 @@ int main(int argc, char** argv) {
   const int have = docs * 20;
   if (ledger > have) {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
-    tr.Execute(u"execute block as declare i integer = "_s + QString::number(have) +
-               u"; begin while (i < "_s + QString::number(ledger) +
+    tr.Execute(u"execute block as declare i integer = "_s + QString::number(have) + u"; begin while (i < "_s +
+               QString::number(ledger) +
                u") do begin insert into spcrkjl(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
-               "('G' || mod(:i, "_s + QString::number(goods) +
+               "('G' || mod(:i, "_s +
+               QString::number(goods) +
                u"), 'B' || (:i / 10), 'B' || (:i / 10), dateadd(mod(:i / 10, 730) day to date '2022-1-1'), "
                "iif(mod(:i, 3) = 0, 1, 4), 1, 1 + mod(:i, 17), 1, "_s +
                QuotedStr(CurrentUser.ID) + u", 'P' || mod(:i / 10, "_s + QString::number(partners) +
@@ -186,19 +188,20 @@ int main(int argc, char** argv) {
     const QString spmc = u"商品"_s + QString::number(g), xhgg = u"M"_s + QString::number(g % 7);
     QStringList r;
     byName.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg)}, r, 2); }));
-    byPartner.push_back(
-        TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg, u"单位"_s + QString::number(k % partners))}, r, 2); }));
+    byPartner.push_back(TimeMs(
+        [&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg, u"单位"_s + QString::number(k % partners))}, r, 2); }));
     byId.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByIdSql(1, Goods(g))}, r, 2); }));
-    rawById.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(LastPriceByIdSql(1, Goods(g))); }));
+    rawById.push_back(
+        TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(LastPriceByIdSql(1, Goods(g))); }));
   }
   // The row-view lookup of the document rows for comparison (a few runs: it reads every row).
   for (int k = 0; k < std::min(lookups, 5); ++k) {
     const int g = (k * 37) % goods;
     viewLookup.push_back(TimeMs([&] {
       TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(u"select first 1 dj from ysdjmxst where spmc = "_s +
-                                       QuotedStr(u"商品"_s + QString::number(g)) + u" and xhgg = "_s +
-                                       QuotedStr(u"M"_s + QString::number(g % 7)) +
-                                       u" and djlx = 4 order by ywrq desc, lsh desc"_s);
+                                                        QuotedStr(u"商品"_s + QString::number(g)) + u" and xhgg = "_s +
+                                                        QuotedStr(u"M"_s + QString::number(g % 7)) +
+                                                        u" and djlx = 4 order by ywrq desc, lsh desc"_s);
     }));
   }
 

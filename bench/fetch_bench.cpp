@@ -11,6 +11,7 @@
 
 #include "foundation/core/decimal.h"
 
+#include <firebird/Interface.h>
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <firebird/Interface.h>
 #include <functional>
 #include <vector>
 
@@ -28,8 +28,7 @@ using namespace Firebird;
 
 namespace {
 
-const char* kSelect =
-    "select id, spmc, xhgg, dw, dj, sl, je, rq, jzrq, kc from bench order by id";
+const char* kSelect = "select id, spmc, xhgg, dw, dj, sl, je, rq, jzrq, kc from bench order by id";
 
 double MedianMs(int runs, const std::function<void()>& body) {
   std::vector<double> times;
@@ -46,18 +45,20 @@ double MedianMs(int runs, const std::function<void()>& body) {
 void Fill(fb::Connection& con, int rows) {
   {
     fb::Transaction tr(con);
-    tr.Execute(u"create table bench (id integer not null primary key, spmc varchar(40), xhgg varchar(40), dw varchar(10), "
+    tr.Execute(
+        u"create table bench (id integer not null primary key, spmc varchar(40), xhgg varchar(40), dw varchar(10), "
         "dj numeric(18,4), sl numeric(18,4), je numeric(18,4), rq date, jzrq date, kc integer)"_s);
     tr.Commit();
   }
   fb::Transaction tr(con);
-  tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; begin "
-                 "while (i < n) do begin "
-                 "insert into bench values (:i, '商品名称' || :i, 'XH-' || mod(:i, 977), '个', "
-                 "mod(:i, 1000) + 0.1234, mod(:i, 37) * 1.5, mod(:i, 1000) * 12.3456, "
-                 "dateadd(mod(:i, 3650) day to date '2010-01-01'), dateadd(mod(:i, 365) day to date '2020-01-01'), "
-                 "mod(:i, 5000)); i = i + 1; end end"_s,
-             QVariantList{QVariant::fromValue<qint64>(rows)});
+  tr.Execute(
+      u"execute block (n integer = ?) as declare i integer = 0; begin "
+      "while (i < n) do begin "
+      "insert into bench values (:i, '商品名称' || :i, 'XH-' || mod(:i, 977), '个', "
+      "mod(:i, 1000) + 0.1234, mod(:i, 37) * 1.5, mod(:i, 1000) * 12.3456, "
+      "dateadd(mod(:i, 3650) day to date '2010-01-01'), dateadd(mod(:i, 365) day to date '2020-01-01'), "
+      "mod(:i, 5000)); i = i + 1; end end"_s,
+      QVariantList{QVariant::fromValue<qint64>(rows)});
   tr.Commit();
 }
 

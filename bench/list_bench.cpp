@@ -5,10 +5,8 @@
 // the list window until its first row is shown, and the plans of the statements (isql-fb).
 // Usage: list_bench [--docs N] [--runs R]   (defaults 100000 and 15)
 
-#include "data/dm1.h"
 #include "benchtiming.h"
-#include "support/benchaccountset.h"
-#include "support/dm1access.h"
+#include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "documents/danjuguanli.h"
@@ -17,6 +15,8 @@
 #include "foundation/core/routines.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "support/benchaccountset.h"
+#include "support/dm1access.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,11 +72,12 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     for (int n = 0; n < docs; ++n)
-      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', 100, 0, ?, ?, 1, ?)"_s,
-                 {u"L"_s + QString::number(n).rightJustified(8, u'0'), u"XS-"_s + QString::number(n).rightJustified(8, u'0'),
-                  u"P"_s + QString::number(n % partners), QDate(2020, 1, 1).addDays(n % 1500), n % 10 == 9 ? 5 : 4,
-                  n % 3 == 0 ? 1 : 0});
+      tr.Execute(
+          u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+          "(?, ?, ?, '1', '1', 100, 0, ?, ?, 1, ?)"_s,
+          {u"L"_s + QString::number(n).rightJustified(8, u'0'), u"XS-"_s + QString::number(n).rightJustified(8, u'0'),
+           u"P"_s + QString::number(n % partners), QDate(2020, 1, 1).addDays(n % 1500), n % 10 == 9 ? 5 : 4,
+           n % 3 == 0 ? 1 : 0});
     tr.Commit();
     insertMs.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6 / docs);
   }
@@ -90,9 +91,10 @@ int main(int argc, char** argv) {
       QElapsedTimer t;
       t.start();
       for (int n = 0; n < block; ++n)
-        tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                   "(?, ?, 'P1', '1', '1', 100, 0, '2024-1-1', 4, 1, 0)"_s,
-                   {u"T"_s + QString::number(base + n), u"T-"_s + QString::number(base + n)});
+        tr.Execute(
+            u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+            "(?, ?, 'P1', '1', '1', 100, 0, '2024-1-1', 4, 1, 0)"_s,
+            {u"T"_s + QString::number(base + n), u"T-"_s + QString::number(base + n)});
       const double us = static_cast<double>(t.nsecsElapsed()) / 1e3 / block;
       tr.Rollback();
       return us;
@@ -106,10 +108,13 @@ int main(int argc, char** argv) {
     std::printf("%-46s %9.1f us   without %9.1f us   extra %6.1f us\n", "insert of a document master, counter on",
                 Median(on), Median(off), Median(on) - Median(off));
   }
-  const int sales = static_cast<int>(TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_s)
-                                         .rows[0].value(0).toLongLong());
-  std::printf("documents %d (sales-out %d), runs %d; insert with the counter trigger %.1f us each\n", docs, sales,
-              runs, Median(insertMs) * 1000);
+  const int sales = static_cast<int>(TDm1TestAccess::SqlCon1(*dm)
+                                         .QueryInOwnTransaction(u"select count(*) from xsdzbst"_s)
+                                         .rows[0]
+                                         .value(0)
+                                         .toLongLong());
+  std::printf("documents %d (sales-out %d), runs %d; insert with the counter trigger %.1f us each\n", docs, sales, runs,
+              Median(insertMs) * 1000);
 
   TCols_zv cols;
   DefColsXiaoSouDanZb(cols);
@@ -147,8 +152,10 @@ int main(int argc, char** argv) {
   {
     std::vector<double> m, v;
     for (int r = 0; r < runs; ++r) {
-      m.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzb where djlx = 4"_s); }));
-      v.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_s); }));
+      m.push_back(TimeMs(
+          [&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzb where djlx = 4"_s); }));
+      v.push_back(
+          TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from xsdzbst"_s); }));
     }
     Row("count over xsdzb with djlx = 4 (vs the view)", m, v);
   }
@@ -169,10 +176,9 @@ int main(int argc, char** argv) {
   }
   // Plans, by an independent client.
   dm.reset();
-  const QString script = u"SET PLANONLY ON;\n"_s + pageSql(none) + u";\n"_s +
-                         ListCountSql(u"xsdzbst"_s, none, true) + u";\n"_s + pageSql(filtered) + u";\n"_s +
-                         ListCountSql(u"xsdzbst"_s, filtered, true) + u";\n"_s +
-                         ListCountSql(u"xsdzbst"_s, u" where  (ysh = 1)"_s, true) + u";\n"_s;
+  const QString script = u"SET PLANONLY ON;\n"_s + pageSql(none) + u";\n"_s + ListCountSql(u"xsdzbst"_s, none, true) +
+                         u";\n"_s + pageSql(filtered) + u";\n"_s + ListCountSql(u"xsdzbst"_s, filtered, true) +
+                         u";\n"_s + ListCountSql(u"xsdzbst"_s, u" where  (ysh = 1)"_s, true) + u";\n"_s;
   QFile f(tmp.filePath(u"plan.sql"_s));
   if (f.open(QIODevice::WriteOnly)) {
     f.write((u"SET NAMES UTF8;\n"_s + script).toUtf8());

@@ -4,8 +4,8 @@
 // engine. Runs alternate; medians of K runs; times in milliseconds, sizes in bytes.
 //   report_bench [--rows N] [--out file.pdf] [--repeat K]
 
-#include "foundation/core/decimal.h"
 #include "benchtiming.h"
+#include "foundation/core/decimal.h"
 #include "lib/report/reportengine.h"
 #include "lib/report/reportpaint.h"
 
@@ -46,15 +46,21 @@ TRptTemplate MakeTemplate() {
   Cell(ph, u"No"_s, u"单号：[主表.\"单据编号\"]"_s, 0, 95, false);
   Cell(ph, u"Date"_s, u"日期：[主表.\"业务日期\"]"_s, 95, 95, false);
   TRptBand& ch = t.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_s, 7);
-  const struct { const char* caption; const char* field; double width; bool money; } cols[] = {
-      {"序号", nullptr, 12, false}, {"商品编号", "商品编号", 25, false}, {"商品名称", "商品名称", 50, false},
-      {"型号规格", "型号规格", 30, false}, {"单位", "单位", 13, false}, {"数量", "数量", 18, true},
-      {"单价", "单价", 20, true}, {"金额", "金额", 22, true}};
+  const struct {
+    const char* caption;
+    const char* field;
+    double width;
+    bool money;
+  } cols[] = {{"序号", nullptr, 12, false},        {"商品编号", "商品编号", 25, false},
+              {"商品名称", "商品名称", 50, false}, {"型号规格", "型号规格", 30, false},
+              {"单位", "单位", 13, false},         {"数量", "数量", 18, true},
+              {"单价", "单价", 20, true},          {"金额", "金额", 22, true}};
   TRptBand& det = t.AddBand(TRptBandType::MasterData, u"DetailData1"_s, 6.5);
   det.SetDataSet(u"从表"_s);
   double x = 0;
   for (const auto& c : cols) {
-    Cell(ch, u"H"_s + QString::fromUtf8(c.caption), QString::fromUtf8(c.caption), x, c.width)->SetHAlign(TRptHAlign::Center);
+    Cell(ch, u"H"_s + QString::fromUtf8(c.caption), QString::fromUtf8(c.caption), x, c.width)
+        ->SetHAlign(TRptHAlign::Center);
     TRptText* cell = Cell(det, u"D"_s + QString::fromUtf8(c.caption),
                           c.field ? u"[从表.\"%1\"]"_s.arg(QString::fromUtf8(c.field)) : u"[Line#]"_s, x, c.width);
     if (c.money) {
@@ -64,7 +70,8 @@ TRptTemplate MakeTemplate() {
     x += c.width;
   }
   TRptBand& sum = t.AddBand(TRptBandType::Summary, u"Summary1"_s, 8);
-  Cell(sum, u"Total"_s, u"合计：[SUM(从表.\"金额\")]"_s, 0, 95)->SetDisplayFormat(TRptFormatKind::Number, u"#,##0.00"_s);
+  Cell(sum, u"Total"_s, u"合计：[SUM(从表.\"金额\")]"_s, 0, 95)
+      ->SetDisplayFormat(TRptFormatKind::Number, u"#,##0.00"_s);
   Cell(sum, u"TotalDaXie"_s, u"大写：[f数字转大写金额(SUM(从表.\"金额\"))]"_s, 95, 95);
   TRptBand& pf = t.AddBand(TRptBandType::PageFooter, u"PageFooter1"_s, 8);
   Cell(pf, u"PageNo"_s, u"第[Page#]页 共[TotalPages#]页"_s, 0, 190, false)->SetHAlign(TRptHAlign::Center);
@@ -87,8 +94,10 @@ void FillData(TRptEngine& engine, int rows) {
                    u"个"_s, QVariant::fromValue(qty), QVariant::fromValue(price),
                    QVariant::fromValue((qty * price).Round(2, RoundMode::HalfEven))});
   }
-  engine.DataSets().Add(u"从表"_s, cb).SetAliases({u"SPBH=商品编号"_s, u"SPMC=商品名称"_s, u"XHGG=型号规格"_s,
-                                                    u"DW=单位"_s, u"SL=数量"_s, u"DJ=单价"_s, u"JE=金额"_s});
+  engine.DataSets()
+      .Add(u"从表"_s, cb)
+      .SetAliases({u"SPBH=商品编号"_s, u"SPMC=商品名称"_s, u"XHGG=型号规格"_s, u"DW=单位"_s, u"SL=数量"_s, u"DJ=单价"_s,
+                   u"JE=金额"_s});
   RegisterStandardRptFunctions(engine.Functions());
 }
 
@@ -112,10 +121,11 @@ bool DirectPdf(const TRptDocument& doc, const QString& path) {
       if (!prim.text.isEmpty()) {
         painter.setFont(RptQFont(prim.font, prim.font.size / 72.0 * 25.4 * px * 72.0 / dpiY));
         painter.setPen(Qt::black);
-        const int h = prim.halign == TRptHAlign::Right ? Qt::AlignRight
-                      : prim.halign == TRptHAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-        painter.drawText(r.adjusted(kRptTextPadding * px, 0, -kRptTextPadding * px, 0), h | Qt::AlignVCenter | Qt::TextWordWrap,
-                         prim.text);
+        const int h = prim.halign == TRptHAlign::Right    ? Qt::AlignRight
+                      : prim.halign == TRptHAlign::Center ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+        painter.drawText(r.adjusted(kRptTextPadding * px, 0, -kRptTextPadding * px, 0),
+                         h | Qt::AlignVCenter | Qt::TextWordWrap, prim.text);
       }
       if (prim.frame.Any()) {
         QPen pen(prim.frame.color);

@@ -11,14 +11,14 @@
 // The load average of the machine is printed before and after each size.
 // Usage: scale_bench [--sizes 10000,100000,1000000] [--runs R]   (default runs 5)
 
-#include "data/dm1.h"
 #include "benchtiming.h"
-#include "support/dm1access.h"
+#include "data/dm1.h"
 #include "data/sql/schemasql.h"
 #include "documents/listcount.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "support/dm1access.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,36 +52,39 @@ bool SetForcedWrites(const QString& db, bool on) {
 
 void Fill(fb::Connection& con, int docs, int ledger) {
   fb::Transaction tr(con);
-  tr.Execute(u"execute block (g integer = ?, p integer = ?) as declare i integer = 0; begin "
-             "while (i < g) do begin "
-             "insert into spzl(id, spmc, xhgg, dw, jj, kcs) values ('G' || :i, '商品' || :i, 'XH' || mod(:i, 97), '个', "
-             "2 + mod(:i, 7), 1000000); i = i + 1; end i = 0; "
-             "while (i < p) do begin "
-             "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_s,
-             QVariantList{kGoods, kPartners});
-  tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; declare t integer; declare d date; "
-             "declare k varchar(30); begin while (i < n) do begin "
-             "t = mod(:i, 6) + 1; d = dateadd(mod(:i, 1095) day to date '2022-01-01'); k = 'D' || :i; "
-             "if (t >= 4) then begin "
-             "insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-             "(:k, 'X' || :i, 'P' || mod(:i, 500), '1', '1', 200, 0, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
-             "if (t < 6) then begin "
-             "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 10, 10, 100); "
-             "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 10, 100); end "
-             "end else begin "
-             "insert into cgdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-             "(:k, 'C' || :i, 'P' || mod(:i, 500), '1', '1', 200, 0, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
-             "if (t < 3) then begin "
-             "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 3 + mod(:i, 5), 7, "
-             "7 * (3 + mod(:i, 5))); "
-             "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 3, 31); end "
-             "end i = i + 1; end end"_s,
-             QVariantList{QVariant::fromValue<qint64>(docs)});
-  tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
-             "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
-             "('G' || mod(:i, 1000), 'D' || :i, 'B' || :i, dateadd(mod(:i, 1095) day to date '2022-01-01'), "
-             "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_s,
-             QVariantList{QVariant::fromValue<qint64>(ledger)});
+  tr.Execute(
+      u"execute block (g integer = ?, p integer = ?) as declare i integer = 0; begin "
+      "while (i < g) do begin "
+      "insert into spzl(id, spmc, xhgg, dw, jj, kcs) values ('G' || :i, '商品' || :i, 'XH' || mod(:i, 97), '个', "
+      "2 + mod(:i, 7), 1000000); i = i + 1; end i = 0; "
+      "while (i < p) do begin "
+      "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_s,
+      QVariantList{kGoods, kPartners});
+  tr.Execute(
+      u"execute block (n integer = ?) as declare i integer = 0; declare t integer; declare d date; "
+      "declare k varchar(30); begin while (i < n) do begin "
+      "t = mod(:i, 6) + 1; d = dateadd(mod(:i, 1095) day to date '2022-01-01'); k = 'D' || :i; "
+      "if (t >= 4) then begin "
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+      "(:k, 'X' || :i, 'P' || mod(:i, 500), '1', '1', 200, 0, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
+      "if (t < 6) then begin "
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 10, 10, 100); "
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 10, 100); end "
+      "end else begin "
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+      "(:k, 'C' || :i, 'P' || mod(:i, 500), '1', '1', 200, 0, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
+      "if (t < 3) then begin "
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 3 + mod(:i, 5), 7, "
+      "7 * (3 + mod(:i, 5))); "
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 3, 31); end "
+      "end i = i + 1; end end"_s,
+      QVariantList{QVariant::fromValue<qint64>(docs)});
+  tr.Execute(
+      u"execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+      "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
+      "('G' || mod(:i, 1000), 'D' || :i, 'B' || :i, dateadd(mod(:i, 1095) day to date '2022-01-01'), "
+      "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_s,
+      QVariantList{QVariant::fromValue<qint64>(ledger)});
   tr.Commit();
 }
 
@@ -95,13 +98,14 @@ QStringList SaleSqls(int n) {
     const Decimal je = sl * dj;
     total += je;
     lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_s + QString::number(l + 1) +
-                 u", "_s + QuotedStr(Goods((n * 10 + l) % kGoods)) + u", "_s + SqlNumber(dj) + u", "_s +
-                 SqlNumber(sl) + u", "_s + SqlNumber(je) + u")"_s;
+                 u", "_s + QuotedStr(Goods((n * 10 + l) % kGoods)) + u", "_s + SqlNumber(dj) + u", "_s + SqlNumber(sl) +
+                 u", "_s + SqlNumber(je) + u")"_s;
   }
-  QStringList sqls{u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
-                   "('||L|S|H||', '||D|J|B|H||', "_s +
-                   QuotedStr(Partner(n % kPartners)) + u", '1', '1', "_s + SqlNumber(total) +
-                   u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_s};
+  QStringList sqls{
+      u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
+      "('||L|S|H||', '||D|J|B|H||', "_s +
+      QuotedStr(Partner(n % kPartners)) + u", '1', '1', "_s + SqlNumber(total) +
+      u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_s};
   return sqls + lines;
 }
 
@@ -140,25 +144,44 @@ void Print(int n, const Row& r) {
 // The quarter's stock balance in plain SQL, three forms; the fastest is the baseline.
 const QString kQr = u"2023-1-1"_s, kZr = u"2023-3-31"_s;
 QString PlainSpjcbbJoin() {
-  return u"select s.id, s.spmc, s.xhgg, s.dw, coalesce(sum(iif(j.ywrq < '"_s + kQr + u"', j.bds, null)), 0), "
-         "coalesce(sum(iif(j.bds > 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)), 0), "
-         "coalesce(-sum(iif(j.bds < 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)), 0) "
-         "from spzl s left join SPCRKJL j on j.spid = s.id and j.ywrq <= '"_s + kZr + u"' "
+  return u"select s.id, s.spmc, s.xhgg, s.dw, coalesce(sum(iif(j.ywrq < '"_s + kQr +
+         u"', j.bds, null)), 0), "
+         "coalesce(sum(iif(j.bds > 0 and j.ywrq >= '"_s +
+         kQr +
+         u"', j.bds, null)), 0), "
+         "coalesce(-sum(iif(j.bds < 0 and j.ywrq >= '"_s +
+         kQr +
+         u"', j.bds, null)), 0) "
+         "from spzl s left join SPCRKJL j on j.spid = s.id and j.ywrq <= '"_s +
+         kZr +
+         u"' "
          "group by s.id, s.spmc, s.xhgg, s.dw"_s;
 }
 QString PlainSpjcbbCorrelated() {
   const QString from = u" from SPCRKJL j where j.spid = s.id and j.ywrq "_s;
   return u"select s.id, s.spmc, s.xhgg, s.dw, "
-         "coalesce((select sum(j.bds)"_s + from + u"< '"_s + kQr + u"'), 0), "
-         "coalesce((select sum(j.bds)"_s + from + u"between '"_s + kQr + u"' and '"_s + kZr + u"' and j.bds > 0), 0), "
-         "coalesce((select -sum(j.bds)"_s + from + u"between '"_s + kQr + u"' and '"_s + kZr + u"' and j.bds < 0), 0) "
+         "coalesce((select sum(j.bds)"_s +
+         from + u"< '"_s + kQr +
+         u"'), 0), "
+         "coalesce((select sum(j.bds)"_s +
+         from + u"between '"_s + kQr + u"' and '"_s + kZr +
+         u"' and j.bds > 0), 0), "
+         "coalesce((select -sum(j.bds)"_s +
+         from + u"between '"_s + kQr + u"' and '"_s + kZr +
+         u"' and j.bds < 0), 0) "
          "from spzl s"_s;
 }
 QString PlainSpjcbbGrouped() {
-  return u"select j.spid, sum(iif(j.ywrq < '"_s + kQr + u"', j.bds, null)), "
-         "sum(iif(j.bds > 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)), "
-         "-sum(iif(j.bds < 0 and j.ywrq >= '"_s + kQr + u"', j.bds, null)) "
-         "from SPCRKJL j where j.ywrq <= '"_s + kZr + u"' group by j.spid"_s;
+  return u"select j.spid, sum(iif(j.ywrq < '"_s + kQr +
+         u"', j.bds, null)), "
+         "sum(iif(j.bds > 0 and j.ywrq >= '"_s +
+         kQr +
+         u"', j.bds, null)), "
+         "-sum(iif(j.bds < 0 and j.ywrq >= '"_s +
+         kQr +
+         u"', j.bds, null)) "
+         "from SPCRKJL j where j.ywrq <= '"_s +
+         kZr + u"' group by j.spid"_s;
 }
 
 // The operating profit's work as plain statements in one transaction: goods prices as of the last
@@ -166,22 +189,26 @@ QString PlainSpjcbbGrouped() {
 void PlainYyllbb(fb::Connection& con) {
   fb::Transaction tr(con);
   tr.Execute(u"update spzl set cgpjj = jj, cgsl = null, cgje = null"_s);
-  tr.Execute(u"merge into spzl s using (select b.spid, sum(b.sl) sl, sum(b.je) je from cgdzb a "
-             "join cgdcb b on b.lsh = a.lsh where a.djlx = 1 and a.ysh = 1 and a.ywrq <= '"_s + kZr +
-             u"' and b.sl > 0 group by b.spid "
-             // Without the plan the engine reads the purchase rows in goods order through the goods
-             // index, a random read per row.
-             "plan sort (join (a index (IDX_CGDZB_YWRQ), b index (FK_CGDCB_CGDZB)))) p on s.id = p.spid "
-             "when matched then update set cgsl = p.sl, cgje = p.je"_s);
+  tr.Execute(
+      u"merge into spzl s using (select b.spid, sum(b.sl) sl, sum(b.je) je from cgdzb a "
+      "join cgdcb b on b.lsh = a.lsh where a.djlx = 1 and a.ysh = 1 and a.ywrq <= '"_s +
+      kZr +
+      u"' and b.sl > 0 group by b.spid "
+      // Without the plan the engine reads the purchase rows in goods order through the goods
+      // index, a random read per row.
+      "plan sort (join (a index (IDX_CGDZB_YWRQ), b index (FK_CGDCB_CGDZB)))) p on s.id = p.spid "
+      "when matched then update set cgsl = p.sl, cgje = p.je"_s);
   tr.Execute(u"update spzl set cgpjj = cgje / cgsl where cgsl is not null and cgsl <> 0"_s);
-  tr.Query(u"select sum(iif(a.djlx = 4, b.je, null)), sum(iif(a.djlx = 4, b.sl * s.cgpjj, null)), "
-           "sum(iif(a.djlx = 5, b.je, null)), sum(iif(a.djlx = 5, b.sl * s.cgpjj, null)) "
-           "from xsdzb a join xsdcb b on b.lsh = a.lsh left join spzl s on s.id = b.spid "
-           "where a.djlx in (4, 5) and a.ysh = 1 and a.ywrq between '"_s + kQr + u"' and '"_s + kZr + u"'"_s);
-  tr.Query(u"select sum(djje) from xsdzb where djlx = 6 and ysh = 1 and ywrq between '"_s + kQr + u"' and '"_s +
-           kZr + u"'"_s);
-  tr.Query(u"select sum(djje) from cgdzb where djlx = 3 and ysh = 1 and ywrq between '"_s + kQr + u"' and '"_s +
-           kZr + u"'"_s);
+  tr.Query(
+      u"select sum(iif(a.djlx = 4, b.je, null)), sum(iif(a.djlx = 4, b.sl * s.cgpjj, null)), "
+      "sum(iif(a.djlx = 5, b.je, null)), sum(iif(a.djlx = 5, b.sl * s.cgpjj, null)) "
+      "from xsdzb a join xsdcb b on b.lsh = a.lsh left join spzl s on s.id = b.spid "
+      "where a.djlx in (4, 5) and a.ysh = 1 and a.ywrq between '"_s +
+      kQr + u"' and '"_s + kZr + u"'"_s);
+  tr.Query(u"select sum(djje) from xsdzb where djlx = 6 and ysh = 1 and ywrq between '"_s + kQr + u"' and '"_s + kZr +
+           u"'"_s);
+  tr.Query(u"select sum(djje) from cgdzb where djlx = 3 and ysh = 1 and ywrq between '"_s + kQr + u"' and '"_s + kZr +
+           u"'"_s);
   tr.Commit();
 }
 
@@ -220,7 +247,8 @@ bool RunSize(int n, int runs, const QString& templateDir) {
   const QString plainCount = u"select count(*) as jls from xsdzbst"_s;
   QString err;
   // Warm the cache for the reads.
-  TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s);
+  TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from SPJCBB('"_s + kQr + u"', '"_s + kZr +
+                                                     u"')"_s);
   for (int r = 0; r < runs; ++r) {
     QString lsh;
     TCommandInfo cmd;
@@ -263,14 +291,16 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     list.base.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(page); }));
     count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, 2); }));
     count.base.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(plainCount); }));
-    spjcbb.ours.push_back(TimeMs(
-        [&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s); }));
+    spjcbb.ours.push_back(TimeMs([&] {
+      TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s);
+    }));
     spjcbbJoin.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbJoin()); }));
     spjcbbGrouped.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbGrouped()); }));
-    spjcbbCorrelated.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbCorrelated()); }));
+    spjcbbCorrelated.push_back(
+        TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbCorrelated()); }));
     yyllbb.ours.push_back(TimeMs([&] {
       TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from YYLLBB('"_s + kQr + u"', '"_s + kZr +
-                                        u"', 'non2e', 'non2e')"_s);
+                                                         u"', 'non2e', 'non2e')"_s);
     }));
     yyllbb.base.push_back(TimeMs([&] { PlainYyllbb(TDm1TestAccess::SqlCon1(*dm)); }));
   }

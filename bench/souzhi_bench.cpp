@@ -3,15 +3,15 @@
 // Usage: souzhi_bench [--docs N] [--lines L] [--runs K] (defaults 100000, 10, 7).
 // Prints medians in milliseconds; window and statement runs alternate.
 
-#include "data/dm1.h"
 #include "benchtiming.h"
-#include "support/benchaccountset.h"
-#include "support/dm1access.h"
+#include "data/dm1.h"
 #include "data/md5.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
 #include "lib/dataset/clientdataset.h"
 #include "reports/souzhiforms.h"
+#include "support/benchaccountset.h"
+#include "support/dm1access.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,7 +54,8 @@ void Measure(TDm1& dm, const char* what, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   int docs = 100000, lines = 10, runs = 7;
   const QStringList args = app.arguments();
@@ -87,10 +88,11 @@ int main(int argc, char** argv) {
     for (int n = 0; n < docs; ++n) {
       const QString lsh = u"S"_s + QString::number(n);
       const int djlx = n % 5 == 4 ? 5 : 4;
-      tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-                 "(?, ?, ?, '1', '1', ?, 0, ?, ?, 1, 1)"_s,
-                 {lsh, lsh, u"P"_s + QString::number(n % partners), QVariant::fromValue(Decimal::FromInt(10 * lines)),
-                  QDate(2024, 1, 1).addDays(n % 366), djlx});
+      tr.Execute(
+          u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+          "(?, ?, ?, '1', '1', ?, 0, ?, ?, 1, 1)"_s,
+          {lsh, lsh, u"P"_s + QString::number(n % partners), QVariant::fromValue(Decimal::FromInt(10 * lines)),
+           QDate(2024, 1, 1).addDays(n % 366), djlx});
       for (int l = 0; l < lines; ++l)
         tr.Execute(u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (?, ?, ?, 1, 10, 10)"_s,
                    {lsh, l + 1, u"G"_s + QString::number((n + l) % goods)});

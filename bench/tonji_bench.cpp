@@ -3,10 +3,8 @@
 // the values. Runs alternate; medians. Usage: tonji_bench [--docs N] [--ledger M] [--runs R]
 // (defaults 100000 documents, 1000000 stock-ledger rows, 5 runs).
 
-#include "data/dm1.h"
 #include "benchtiming.h"
-#include "support/benchaccountset.h"
-#include "support/dm1access.h"
+#include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "foundation/core/globals.h"
@@ -16,7 +14,10 @@
 #include "reports/jiesuanduizang.h"
 #include "reports/kucunbaobiao.h"
 #include "reports/tiaojianpanels.h"
+#include "support/benchaccountset.h"
+#include "support/dm1access.h"
 
+#include <firebird/Interface.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -26,7 +27,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <firebird/Interface.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -116,49 +116,53 @@ qint64 BareLoop(fb::Connection& con, const QStringList& sqls) {
 
 void Fill(fb::Connection& con, int docs, int ledger) {
   fb::Transaction tr(con);
-  tr.Execute(u"execute block as declare i integer = 0; begin "
-             "while (i < 1000) do begin "
-             "insert into spzl(id, spmc, xhgg, dw, jj) values ('G' || :i, '商品' || :i, 'XH' || mod(:i, 97), '个', 2); "
-             "i = i + 1; end i = 0; "
-             "while (i < 500) do begin "
-             "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_s);
+  tr.Execute(
+      u"execute block as declare i integer = 0; begin "
+      "while (i < 1000) do begin "
+      "insert into spzl(id, spmc, xhgg, dw, jj) values ('G' || :i, '商品' || :i, 'XH' || mod(:i, 97), '个', 2); "
+      "i = i + 1; end i = 0; "
+      "while (i < 500) do begin "
+      "insert into wldwzl(id, dwmc, iskh, isgys) values ('P' || :i, '单位' || :i, 1, 1); i = i + 1; end end"_s);
   // Half sales side (types 4, 5, 6), half purchase side (1, 2, 3), two goods rows each but the other
   // income and expense documents; dates over three years; nine in ten audited.
-  tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; declare t integer; declare d date; "
-             "declare k varchar(30); begin while (i < n) do begin "
-             "t = mod(:i, 6) + 1; d = dateadd(mod(:i, 1095) day to date '2022-01-01'); k = 'D' || :i; "
-             "if (t >= 4) then begin "
-             "insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-             "(:k, 'X' || :i, 'P' || mod(:i, 500), '1', '1', 200, mod(:i, 3) * 50, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
-             "if (t < 6) then begin "
-             "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 10, 10, 100); "
-             "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 10, 100); end "
-             "end else begin "
-             "insert into cgdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-             "(:k, 'C' || :i, 'P' || mod(:i, 500), '1', '1', 200, mod(:i, 3) * 50, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
-             "if (t < 3) then begin "
-             "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 10, 10, 100); "
-             "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 10, 100); end "
-             "end i = i + 1; end end"_s,
-             QVariantList{QVariant::fromValue<qint64>(docs)});
+  tr.Execute(
+      u"execute block (n integer = ?) as declare i integer = 0; declare t integer; declare d date; "
+      "declare k varchar(30); begin while (i < n) do begin "
+      "t = mod(:i, 6) + 1; d = dateadd(mod(:i, 1095) day to date '2022-01-01'); k = 'D' || :i; "
+      "if (t >= 4) then begin "
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+      "(:k, 'X' || :i, 'P' || mod(:i, 500), '1', '1', 200, mod(:i, 3) * 50, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
+      "if (t < 6) then begin "
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 10, 10, 100); "
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 10, 100); end "
+      "end else begin "
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+      "(:k, 'C' || :i, 'P' || mod(:i, 500), '1', '1', 200, mod(:i, 3) * 50, :d, :t, 1, iif(mod(:i, 10) = 0, 0, 1)); "
+      "if (t < 3) then begin "
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 1, 'G' || mod(:i, 1000), 10, 10, 100); "
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values (:k, 2, 'G' || mod(:i + 7, 1000), 10, 10, 100); end "
+      "end i = i + 1; end end"_s,
+      QVariantList{QVariant::fromValue<qint64>(docs)});
   // Settlements of the settled parts: one receipt or payment row per partly settled document.
-  tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; declare d date; begin "
-             "while (i < n) do begin if (mod(:i, 3) > 0) then begin "
-             "d = dateadd(mod(:i, 1095) + 5 day to date '2022-01-01'); "
-             "if (mod(:i, 6) >= 3) then begin "
-             "insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, ssje, dzje, ywrq, yx, ysh) values "
-             "('S' || :i, 'SK' || :i, 'P' || mod(:i, 500), '1', '1', mod(:i, 3) * 50, mod(:i, 3) * 50, :d, 1, 1); "
-             "insert into skdcb(lsh, xh, xsdlsh, skje) values ('S' || :i, 1, 'D' || :i, mod(:i, 3) * 50); end else begin "
-             "insert into fkdzb(lsh, djbh, wldwid, jsrid, lryid, sfje, dzje, ywrq, yx, ysh) values "
-             "('F' || :i, 'FK' || :i, 'P' || mod(:i, 500), '1', '1', mod(:i, 3) * 50, mod(:i, 3) * 50, :d, 1, 1); "
-             "insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('F' || :i, 1, 'D' || :i, mod(:i, 3) * 50); end "
-             "end i = i + 1; end end"_s,
-             QVariantList{QVariant::fromValue<qint64>(docs)});
-  tr.Execute(u"execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
-             "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
-             "('G' || mod(:i, 1000), 'D' || mod(:i, 100000), 'B' || :i, dateadd(mod(:i, 1095) day to date '2022-01-01'), "
-             "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_s,
-             QVariantList{QVariant::fromValue<qint64>(ledger)});
+  tr.Execute(
+      u"execute block (n integer = ?) as declare i integer = 0; declare d date; begin "
+      "while (i < n) do begin if (mod(:i, 3) > 0) then begin "
+      "d = dateadd(mod(:i, 1095) + 5 day to date '2022-01-01'); "
+      "if (mod(:i, 6) >= 3) then begin "
+      "insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, ssje, dzje, ywrq, yx, ysh) values "
+      "('S' || :i, 'SK' || :i, 'P' || mod(:i, 500), '1', '1', mod(:i, 3) * 50, mod(:i, 3) * 50, :d, 1, 1); "
+      "insert into skdcb(lsh, xh, xsdlsh, skje) values ('S' || :i, 1, 'D' || :i, mod(:i, 3) * 50); end else begin "
+      "insert into fkdzb(lsh, djbh, wldwid, jsrid, lryid, sfje, dzje, ywrq, yx, ysh) values "
+      "('F' || :i, 'FK' || :i, 'P' || mod(:i, 500), '1', '1', mod(:i, 3) * 50, mod(:i, 3) * 50, :d, 1, 1); "
+      "insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('F' || :i, 1, 'D' || :i, mod(:i, 3) * 50); end "
+      "end i = i + 1; end end"_s,
+      QVariantList{QVariant::fromValue<qint64>(docs)});
+  tr.Execute(
+      u"execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+      "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values "
+      "('G' || mod(:i, 1000), 'D' || mod(:i, 100000), 'B' || :i, dateadd(mod(:i, 1095) day to date '2022-01-01'), "
+      "mod(:i, 10) + 1, iif(mod(:i, 3) = 0, -5, 7), 10, 70, '1', null); i = i + 1; end end"_s,
+      QVariantList{QVariant::fromValue<qint64>(ledger)});
   tr.Commit();
 }
 
@@ -210,13 +214,26 @@ int main(int argc, char** argv) {
               fillMs, runs);
 
   const std::vector<Case> cases = {
-      {"应收单据结算对账 (quarter, opening row)", [] { return Make<TFrmYinSouJieSuanDuiZang>([](auto& w) { Range(w.PnlRiQi); w.ChkBuHanQiCu->setChecked(false); }); }},
-      {"应付单据结算对账 (quarter, opening row)", [] { return Make<TFrmYinFuJieSuanDuiZang>([](auto& w) { Range(w.PnlRiQi); w.ChkBuHanQiCu->setChecked(false); }); }},
+      {"应收单据结算对账 (quarter, opening row)",
+       [] {
+         return Make<TFrmYinSouJieSuanDuiZang>([](auto& w) {
+           Range(w.PnlRiQi);
+           w.ChkBuHanQiCu->setChecked(false);
+         });
+       }},
+      {"应付单据结算对账 (quarter, opening row)",
+       [] {
+         return Make<TFrmYinFuJieSuanDuiZang>([](auto& w) {
+           Range(w.PnlRiQi);
+           w.ChkBuHanQiCu->setChecked(false);
+         });
+       }},
       {"销售(退货)明细报表 (quarter)", [] { return Make<TFrmXiaoSouMinXiBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"采购(退货)明细报表 (quarter)", [] { return Make<TFrmCaiGouMinXiBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"收款结算单明细报表 (quarter)", [] { return Make<TFrmSouKuanDanJuBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"付款结算单明细报表 (quarter)", [] { return Make<TFrmFuKuanDanJuBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},
-      {"应收应付余额报表 (at 2023-6-30)", [] { return Make<TFrmYinSouYinFuTonJiBaoBiao>([](auto& w) { w.DtpZr->setDate(QDate(2023, 6, 30)); }); }},
+      {"应收应付余额报表 (at 2023-6-30)",
+       [] { return Make<TFrmYinSouYinFuTonJiBaoBiao>([](auto& w) { w.DtpZr->setDate(QDate(2023, 6, 30)); }); }},
       {"商品出入库明细报表 (quarter)", [] { return Make<TFrmSangPinCuRuKuTonJi>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"营业利润统计 (quarter)", [] { return Make<TFrmYinYeLiLunTonJi>([](auto& w) { Range(w.PnlRiQi); }); }},
       {"商品库存结存报表 (quarter)", [] { return Make<TFrmSangPinJinCunBaoBiao>([](auto& w) { Range(w.PnlRiQi); }); }},

@@ -12,15 +12,15 @@
 // program (a success with the digest file, a file left behind, a run slower than the child's limit).
 
 #include "data/dm1.h"
-#include "support/benchaccountset.h"
-#include "support/dm1access.h"
-#include "support/scriptedoperatorui.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
 #include "lib/db/fbdatabase.h"
 #include "lib/db/fbservices.h"
+#include "support/benchaccountset.h"
+#include "support/dm1access.h"
+#include "support/scriptedoperatorui.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -168,7 +168,8 @@ int main(int argc, char** argv) {
   TDm1TestAccess::SqlCon1(dm).Detach();
   const QByteArray original = RowsDigest(db);
   const QString bakPath = tmp.filePath(u"orig.ZvBak"_s);
-  const fb::ServiceResult made = fb::Backup(db, bakPath, fb::ServiceParams{u"SYSDBA"_s, QStringLiteral(LEDGER_DB_PASSWORD)});
+  const fb::ServiceResult made = fb::Backup(db, bakPath,
+                                            fb::ServiceParams{u"SYSDBA"_s, QStringLiteral(LEDGER_DB_PASSWORD)});
   if (!made.ok) {
     std::fprintf(stderr, "backup failed: %s\n", made.errorText.toUtf8().constData());
     return 1;
@@ -236,16 +237,14 @@ int main(int argc, char** argv) {
       std::printf("FAULT: iteration %d took %.0f ms (%s)\n", it, ms, what.toUtf8().constData());
       ++faults;
     }
-    const QStringList left =
-        QDir(ZtInfo.Path).entryList(QDir::Files | QDir::Hidden).filter(u".ledger-tmp-"_s);
+    const QStringList left = QDir(ZtInfo.Path).entryList(QDir::Files | QDir::Hidden).filter(u".ledger-tmp-"_s);
     if (!left.isEmpty()) {
       std::printf("FAULT: iteration %d left %s\n", it, left.join(u' ').toUtf8().constData());
       for (const QString& f : left) QFile::remove(ZtInfo.Path + f);
       ++faults;
     }
     ++outcomes[outcome];
-    if (save && !keep.isEmpty())
-      WriteAll(u"%1/seed%2-it%3.ZvBak"_s.arg(keep).arg(seed).arg(it), m);
+    if (save && !keep.isEmpty()) WriteAll(u"%1/seed%2-it%3.ZvBak"_s.arg(keep).arg(seed).arg(it), m);
     if (outcome.startsWith(u"FAULT"_s) || outcome.contains(u"没有响应"_s))
       std::printf("iteration %d (%s): %s\n", it, what.toUtf8().constData(), outcome.toUtf8().constData());
     if ((it + 1) % 100 == 0) {

@@ -136,10 +136,8 @@ void MutateStream(QByteArray& s, Rng& rng) {
       if (r.len >= 4) Put(s, r.at + 4 + Pick(rng, r.len - 3), Interesting(rng), 4);
       break;
     case 4:  // the record removed or doubled
-      if (Pick(rng, 2))
-        s.remove(r.at, 4 + r.len);
-      else
-        s.insert(r.at, s.mid(r.at, 4 + r.len));
+      if (Pick(rng, 2)) s.remove(r.at, 4 + r.len);
+      else s.insert(r.at, s.mid(r.at, 4 + r.len));
       break;
     default:  // the record's type changed to another one of the stream
       Put(s, r.at,
@@ -300,10 +298,8 @@ void MutateText(QByteArray& b, Rng& rng, const char* const* tokens, int count, b
       const qsizetype s = b.lastIndexOf('\n', Pick(rng, b.size())) + 1;
       qsizetype e = b.indexOf('\n', s);
       if (e < 0) e = b.size();
-      if (Pick(rng, 2))
-        b.insert(s, b.mid(s, e - s + 1).repeated(1 + Pick(rng, 50)));
-      else
-        b.remove(s, e - s + 1);
+      if (Pick(rng, 2)) b.insert(s, b.mid(s, e - s + 1).repeated(1 + Pick(rng, 50)));
+      else b.remove(s, e - s + 1);
       break;
     }
     default: {  // two lines swapped
@@ -337,8 +333,7 @@ int RunTemplate(const QByteArray& bytes) {
     const QString ds = t.Band(i).DataSet();
     if (!ds.isEmpty() && !engine.DataSets().Find(ds)) {
       auto src = std::make_shared<TMemoryDataSource>(QStringList{u"名称"_s, u"金额"_s});
-      for (int r = 0; r < 3; ++r)
-        src->AppendRow({u"行%1"_s.arg(r), QVariant::fromValue(Decimal::FromRaw(r * 10000))});
+      for (int r = 0; r < 3; ++r) src->AppendRow({u"行%1"_s.arg(r), QVariant::fromValue(Decimal::FromRaw(r * 10000))});
       engine.DataSets().Add(ds, src);
     }
   }
@@ -486,12 +481,9 @@ void Record(Tally& t, int rc, const QString& kind, int i, const QByteArray& inpu
   if (rc == kAccepted) ++t.accepted;
   if (rc == 0 || rc == kAccepted) return;
   const char* what = rc == -2 ? "hang" : rc == 3 ? "check" : "crash";
-  if (rc == -2)
-    ++t.hangs;
-  else if (rc == 3)
-    ++t.failedChecks;
-  else
-    ++t.crashes;
+  if (rc == -2) ++t.hangs;
+  else if (rc == 3) ++t.failedChecks;
+  else ++t.crashes;
   const QString name =
       u"%1/%2-%3-%4.%5"_s.arg(o.out, kind, QString::fromLatin1(what)).arg(i).arg(QString::fromLatin1(ext));
   WriteBytes(name, input);
@@ -562,20 +554,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < args.size(); ++i) {
     const QString& a = args[i];
     auto next = [&] { return i + 1 < args.size() ? args[++i] : QString(); };
-    if (a == u"--iterations")
-      o.iterations = next().toInt();
-    else if (a == u"--seed")
-      o.seed = next().toULongLong();
-    else if (a == u"--timeout")
-      o.timeout = next().toInt();
-    else if (a == u"--out")
-      o.out = next();
-    else if (a == u"--xls-seeds")
-      o.xlsSeeds = next();
-    else if (a == u"all")
-      kinds << u"xls"_s << u"template"_s << u"layout"_s << u"ini"_s;
-    else if (a == u"xls" || a == u"xls-direct" || a == u"template" || a == u"layout" || a == u"ini")
-      kinds << a;
+    if (a == u"--iterations") o.iterations = next().toInt();
+    else if (a == u"--seed") o.seed = next().toULongLong();
+    else if (a == u"--timeout") o.timeout = next().toInt();
+    else if (a == u"--out") o.out = next();
+    else if (a == u"--xls-seeds") o.xlsSeeds = next();
+    else if (a == u"all") kinds << u"xls"_s << u"template"_s << u"layout"_s << u"ini"_s;
+    else if (a == u"xls" || a == u"xls-direct" || a == u"template" || a == u"layout" || a == u"ini") kinds << a;
     else {
       std::fprintf(stderr,
                    "usage: ledger_fuzz <xls|xls-direct|template|layout|ini|all> [--iterations N] [--seed S] "

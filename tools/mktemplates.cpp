@@ -40,8 +40,7 @@ bool ReadText(const QString& path, QString& text) {
 }
 
 // Runs `body` on a new database `target` (replacing it only on success).
-bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& target,
-                   const QString& body) {
+bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& target, const QString& body) {
   const QString tmpDb = target + u".new"_s;
   const QString script = target + u".sql"_s;
   QFile::remove(tmpDb);
@@ -53,8 +52,7 @@ bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& t
       return false;
     }
     QString text = u"SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE "_s + QuotedStr(tmpDb) +
-                   u" USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n"_s + body +
-                   u"\nCOMMIT;\n"_s;
+                   u" USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n"_s + body + u"\nCOMMIT;\n"_s;
     f.write(text.toUtf8());
   }
   QProcess p;
@@ -69,8 +67,7 @@ bool BuildDatabase(const QString& isql, const QString& lockDir, const QString& t
   }
   const QString output = QString::fromUtf8(p.readAll());
   QFile::remove(script);
-  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
-      output.contains(u"Statement failed"_s)) {
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || output.contains(u"Statement failed"_s)) {
     Err() << "building " << target << " failed:\n" << output << "\n";
     QFile::remove(tmpDb);
     return false;
@@ -93,11 +90,10 @@ QString TemplateInsert(const TDefaultTemplateRow& r) {
   for (qsizetype at = 0; at == 0 || at < r.mb.size(); at += kChunk) {
     const QString hex = QString::fromLatin1(r.mb.mid(at, kChunk).toHex());
     if (at == 0) {
-      out += u"INSERT INTO dymb (bh, mblx, mbm, xgsj, mb) VALUES ("_s + key + u',' + QuotedStr(r.mblx) +
-             u',' + QuotedStr(r.mbm) + u',' + QuotedStr(r.xgsj) + u", x'"_s + hex + u"');\n"_s;
+      out += u"INSERT INTO dymb (bh, mblx, mbm, xgsj, mb) VALUES ("_s + key + u',' + QuotedStr(r.mblx) + u',' +
+             QuotedStr(r.mbm) + u',' + QuotedStr(r.xgsj) + u", x'"_s + hex + u"');\n"_s;
     } else {
-      out += u"UPDATE dymb SET mb = mb || x'"_s + hex + u"' WHERE bh = "_s + key +
-             u";\n"_s;
+      out += u"UPDATE dymb SET mb = mb || x'"_s + hex + u"' WHERE bh = "_s + key + u";\n"_s;
     }
   }
   return out;

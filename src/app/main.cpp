@@ -2,14 +2,15 @@
 
 #include "data/dm1.h"
 #include "data/ui/datawindows.h"
+#include "documents/documentforms.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/ui/qtoperatorui.h"
-#include "documents/documentforms.h"
 #include "masterdata/masterdataforms.h"
 #include "reports/reportforms.h"
 #include "shell/frmzucuangkou.h"
 
+#include <pthread.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <csignal>
 #include <cstdio>
-#include <pthread.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -61,9 +61,8 @@ QString ProgramRootProblem(const QString& root) {
     const char16_t* path;
     const char16_t* what;
   };
-  static const Need needs[] = {{u"data/main.mdb", u"账套列表"},
-                               {u"defzt/data.mdb", u"新账套的模板"},
-                               {u"defzt/dymb.mdb", u"新账套的打印模板"}};
+  static const Need needs[] = {
+      {u"data/main.mdb", u"账套列表"}, {u"defzt/data.mdb", u"新账套的模板"}, {u"defzt/dymb.mdb", u"新账套的打印模板"}};
   QStringList missing;
   for (const Need& n : needs)
     if (!QFileInfo(dir.filePath(QString::fromUtf16(n.path))).isFile())
@@ -84,8 +83,7 @@ int main(int argc, char* argv[]) {
 
   QCommandLineParser parser;
   parser.addHelpOption();
-  QCommandLineOption rootOption(u"root"_s, u"Program root folder (default: the executable's folder)."_s,
-                                u"DIR"_s);
+  QCommandLineOption rootOption(u"root"_s, u"Program root folder (default: the executable's folder)."_s, u"DIR"_s);
   parser.addOption(rootOption);
   parser.process(app);
   const QString root = parser.isSet(rootOption) ? parser.value(rootOption) : QApplication::applicationDirPath();

@@ -56,10 +56,10 @@ TBianHaoSource BianHaoSourceOf(const QString& viewName) {
     const char* table;
     const char* filter;
   } kViews[] = {
-      {"xsdzbst", "xsdzb", "djlx = 4"},  {"xsthdzbst", "xsdzb", "djlx = 5"}, {"srdzbst", "xsdzb", "djlx = 6"},
-      {"cgdzbst", "cgdzb", "djlx = 1"},  {"cgthdzbst", "cgdzb", "djlx = 2"}, {"zcdzbst", "cgdzb", "djlx = 3"},
-      {"skdzbst", "skdzb", ""},          {"fkdzbst", "fkdzb", ""},           {"sprkdzbst", "sprkdzb", ""},
-      {"spckdzbst", "spckdzb", ""},      {"ckpddzbst", "ckpddzb", ""},       {"spczdzbst", "spczdzb", ""},
+      {"xsdzbst", "xsdzb", "djlx = 4"}, {"xsthdzbst", "xsdzb", "djlx = 5"}, {"srdzbst", "xsdzb", "djlx = 6"},
+      {"cgdzbst", "cgdzb", "djlx = 1"}, {"cgthdzbst", "cgdzb", "djlx = 2"}, {"zcdzbst", "cgdzb", "djlx = 3"},
+      {"skdzbst", "skdzb", ""},         {"fkdzbst", "fkdzb", ""},           {"sprkdzbst", "sprkdzb", ""},
+      {"spckdzbst", "spckdzb", ""},     {"ckpddzbst", "ckpddzb", ""},       {"spczdzbst", "spczdzb", ""},
   };
   for (const auto& v : kViews)
     if (viewName.compare(QLatin1String(v.view), Qt::CaseInsensitive) == 0)
@@ -73,8 +73,7 @@ QString Where(const QString& filter) { return filter.isEmpty() ? u" where "_s : 
 
 QString BianHaoProbeSql(const QString& table, const QString& head, int sun, const QString& filter) {
   return u"select djbh from "_s + table + Where(filter) + u"djbh starting with "_s + QuotedStr(head) +
-         u" and CHAR_LENGTH(djbh) = "_s + QString::number(head.size() + sun) +
-         u" order by djbh desc rows 1 to 1"_s;
+         u" and CHAR_LENGTH(djbh) = "_s + QString::number(head.size() + sun) + u" order by djbh desc rows 1 to 1"_s;
 }
 
 QString BianHaoExistsSql(const QString& table, const QString& candidate, const QString& filter) {
@@ -84,8 +83,8 @@ QString BianHaoExistsSql(const QString& table, const QString& candidate, const Q
 QString BianHaoWalkSql(const QString& table, const QString& head, const QString& from, const QString& to,
                        const QString& filter) {
   return u"select djbh from "_s + table + Where(filter) + u"djbh starting with "_s + QuotedStr(head) +
-         u" and CHAR_LENGTH(djbh) = "_s + QString::number(from.size()) + u" and djbh between "_s +
-         QuotedStr(from) + u" and "_s + QuotedStr(to) + u" order by djbh"_s;
+         u" and CHAR_LENGTH(djbh) = "_s + QString::number(from.size()) + u" and djbh between "_s + QuotedStr(from) +
+         u" and "_s + QuotedStr(to) + u" order by djbh"_s;
 }
 
 qint64 NextBianHaoSequence(const QString& found, const QString& head) {

@@ -36,9 +36,7 @@ bool VersionTableExists(fb::Connection& con, int& count) {
 }
 }  // namespace
 
-bool CheckDbVersion(QString& ErrText, fb::Connection& con) {
-  return CheckDbVersionWith(ErrText, con, GetAllVerSqls());
-}
+bool CheckDbVersion(QString& ErrText, fb::Connection& con) { return CheckDbVersionWith(ErrText, con, GetAllVerSqls()); }
 
 bool CheckDbVersionWith(QString& ErrText, fb::Connection& con, const QList<QStringList>& allVerSqls) {
   int tables = 0;

@@ -91,8 +91,7 @@ namespace {
 // The engine's reason for a file that would not open, said in Chinese; the engine's own text goes to
 // the log.
 bool OpenedElsewhere(const QString& error) {
-  return error.contains(u"already opened"_s, Qt::CaseInsensitive) ||
-         error.contains(u"lock"_s, Qt::CaseInsensitive);
+  return error.contains(u"already opened"_s, Qt::CaseInsensitive) || error.contains(u"lock"_s, Qt::CaseInsensitive);
 }
 QString OpenFailureReason(const QString& error, const QString& file) {
   if (OpenedElsewhere(error)) return u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_s;
@@ -147,13 +146,13 @@ bool TDm1::dmDbCheck() {
 bool TDm1::dmCompactListCounts() {
   try {
     fb::Transaction tr(SqlCon1);
-    const DataPacket p =
-        tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_s);
+    const DataPacket p = tr.Query(u"select count(*) from rdb$relations where rdb$relation_name = 'DJJS'"_s);
     if (p.RowCount() != 1 || p.rows[0].value(0).toLongLong() != 1) return true;
     // One row per list view instead of one per document added or deleted since the last start.
-    tr.Execute(u"EXECUTE BLOCK AS DECLARE v VARCHAR(31); DECLARE n INTEGER; BEGIN "
-               "FOR SELECT st, SUM(d) FROM DJJS GROUP BY st HAVING COUNT(*) > 1 INTO :v, :n DO BEGIN "
-               "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_s);
+    tr.Execute(
+        u"EXECUTE BLOCK AS DECLARE v VARCHAR(31); DECLARE n INTEGER; BEGIN "
+        "FOR SELECT st, SUM(d) FROM DJJS GROUP BY st HAVING COUNT(*) > 1 INTO :v, :n DO BEGIN "
+        "DELETE FROM DJJS WHERE st = :v; INSERT INTO DJJS (st, d) VALUES (:v, :n); END END"_s);
     tr.Commit();
     return true;
   } catch (const std::exception& e) {
@@ -302,8 +301,8 @@ bool TDm1::RunSyncQueries(TCommandInfo& Cmd, const QStringList& CmdSqls) {
 
 // ---- batch writes ----
 
-bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
-                    QString& ErrText, bool QueueCmd) {
+bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd, QString& ErrText,
+                    bool QueueCmd) {
   try {
     fb::Transaction tr(SqlCon1);
     if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
@@ -432,8 +431,7 @@ bool CheckUserLoginBy(const UserQuery& query, QVariant& PackedUser, QString& ReS
   QStringList user = PackedUser.toStringList();
   while (user.size() < 4) user << QString();
   // The engine pads the shorter text in "=": the typed name is trimmed and the row's own name taken.
-  const QString sql =
-      u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s + QuotedStr(user[1].trimmed());
+  const QString sql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s + QuotedStr(user[1].trimmed());
   DataPacket p;
   try {
     p = query(sql);
@@ -549,11 +547,8 @@ void TDm1::HandleOwnCmd(const TCommandInfo& cmd) {
     case Cmd::RightsChanged:
       if (cmd.Par1.toString() == CurrentUser.Name) CurrentUser.QuanXian = cmd.Par2.toString();
       break;
-    case Cmd::SettingsChanged:
-      ApplyXtszCmd(cmd.NeiRon);
-      break;
-    default:
-      break;
+    case Cmd::SettingsChanged: ApplyXtszCmd(cmd.NeiRon); break;
+    default: break;
   }
 }
 

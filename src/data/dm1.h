@@ -116,8 +116,8 @@ class TDm1 : public QObject, public IQueryService {
   // leaves a warning in ErrText.
   bool dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,
                QString& ErrText, QString& Lsh);
-  bool dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
-               const QString& StName, const QString& Lsh, QString& ErrText);
+  bool dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,
+               const QString& Lsh, QString& ErrText);
   bool dmDjSc(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd);
   // The number the next document of the view would get (a preview); empty when it cannot be made.
   QString dmGetNewBianHao(const QString& StName);

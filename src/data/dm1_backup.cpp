@@ -13,12 +13,12 @@
 #include "lib/db/fbservices.h"
 #include "lib/fileio/safefile.h"
 
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -62,8 +62,7 @@ void TDm1::Ztbf() {
     ShowInfo(err == QxRefusalDm(kQxBackup) ? QxRefusalCommand(kQxBackup) : err);
     return;
   }
-  ShowInfo(BackupZt(ZtInfo.Path + u"data.mdb"_s, ZtInfo.DirName) ? u"账套数据备份成功！"_s
-                                                                  : u"账套数据备份失败！"_s);
+  ShowInfo(BackupZt(ZtInfo.Path + u"data.mdb"_s, ZtInfo.DirName) ? u"账套数据备份成功！"_s : u"账套数据备份失败！"_s);
 }
 
 bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
@@ -125,8 +124,7 @@ void TDm1::ZtHf() {
     if (CloseMainForm) CloseMainForm();
     return;
   }
-  ShowInfo(RestoreFailureReason.isEmpty() ? u"账套数据恢复失败！"_s
-                                          : u"账套数据恢复失败！\n"_s + RestoreFailureReason);
+  ShowInfo(RestoreFailureReason.isEmpty() ? u"账套数据恢复失败！"_s : u"账套数据恢复失败！\n"_s + RestoreFailureReason);
   dmConToZtDb();
 }
 
@@ -149,14 +147,16 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
   // A backup made here has its digest beside it; one made by another tool cannot be checked.
   QFile digest(DigestFileOf(file));
   if (digest.exists()) {
-    const QByteArray stored = digest.open(QIODevice::ReadOnly) ? digest.readAll().trimmed().split(' ').value(0) : QByteArray();
+    const QByteArray stored = digest.open(QIODevice::ReadOnly) ? digest.readAll().trimmed().split(' ').value(0)
+                                                               : QByteArray();
     if (stored.isEmpty() || stored.toLower() != FileSha256(file)) {
       ShowInfo(u"备份文件已损坏（与备份时的校验值不符），不能恢复！"_s);
       WriteErrorLog(u"备份文件校验值不符："_s + file, AppInfo.LogFile, 201110280852);
       return false;
     }
-  } else if (AskYesNo(u"此备份文件没有校验文件（不是本软件备份的，或校验文件已丢失），无法检查它是否完整。是否仍要恢复？"_s) !=
-             kIdYes) {
+  } else if (
+      AskYesNo(u"此备份文件没有校验文件（不是本软件备份的，或校验文件已丢失），无法检查它是否完整。是否仍要恢复？"_s) !=
+      kIdYes) {
     return false;
   }
 

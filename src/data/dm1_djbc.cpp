@@ -53,10 +53,8 @@ bool ReadBianHaoGuiZe(fb::Transaction& tr, const QString& StName, TBianHaoGuiZeI
     DmLog(ErrorText(e) + u" sql:"_s + sql, 201003162138);
     return false;
   }
-  if (p.RowCount() == 1)
-    rule = BianHaoGuiZeFromRow(Text(p, 0, u"stm"_s), Text(p, 0, u"qz"_s), Text(p, 0, u"bhw"_s));
-  else
-    rule = DefaultBianHaoGuiZe(StName);
+  if (p.RowCount() == 1) rule = BianHaoGuiZeFromRow(Text(p, 0, u"stm"_s), Text(p, 0, u"qz"_s), Text(p, 0, u"bhw"_s));
+  else rule = DefaultBianHaoGuiZe(StName);
   return true;
 }
 
@@ -116,14 +114,9 @@ bool TDm1::dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos,
     if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
     int64_t ysh = 0;
     switch (ReadDocState(tr, StName, Lsh, ysh, 201102131527)) {
-      case -1:
-        ErrText = u"在查询这张单据时失败！"_s;
-        return false;
-      case 1:
-        break;
-      default:
-        ErrText = u"此单据不存在！"_s;
-        return false;
+      case -1: ErrText = u"在查询这张单据时失败！"_s; return false;
+      case 1: break;
+      default: ErrText = u"此单据不存在！"_s; return false;
     }
     if (ysh == 1) {
       ErrText = u"此单据已审核，如需修改请先反审本单！"_s;

@@ -45,7 +45,7 @@ struct TradeTable {
   const char16_t* master;
   const char16_t* detail;
   const char16_t* settleDetail;  // skdcb / fkdcb
-  const char16_t* settleKey;     // xsdlsh / cgdlsh
+  const char16_t* settleKey;  // xsdlsh / cgdlsh
   bool receivable;
   int64_t logMaster, logDetail;
   const char16_t* settleQueryFailed;
@@ -53,10 +53,26 @@ struct TradeTable {
   const char16_t* balanceFailed;
 };
 
-const TradeTable kXsd{u"xsdzb", u"xsdcb", u"skdcb", u"xsdlsh", true, 201105151458, 201105131428,
-                      u"查询相关收款单时失败！", u"已有收款记录，此单不能反审！", u"更改相关往来单位应收款时失败！"};
-const TradeTable kCgd{u"cgdzb", u"cgdcb", u"fkdcb", u"cgdlsh", false, 201105151459, 201105151502,
-                      u"查询相关付款单时失败！", u"已有付款记录，此单不能反审！", u"更改相关往来单位应付款时失败！"};
+const TradeTable kXsd{u"xsdzb",
+                      u"xsdcb",
+                      u"skdcb",
+                      u"xsdlsh",
+                      true,
+                      201105151458,
+                      201105131428,
+                      u"查询相关收款单时失败！",
+                      u"已有收款记录，此单不能反审！",
+                      u"更改相关往来单位应收款时失败！"};
+const TradeTable kCgd{u"cgdzb",
+                      u"cgdcb",
+                      u"fkdcb",
+                      u"cgdlsh",
+                      false,
+                      201105151459,
+                      201105151502,
+                      u"查询相关付款单时失败！",
+                      u"已有付款记录，此单不能反审！",
+                      u"更改相关往来单位应付款时失败！"};
 
 // Sign of the document amount on the partner balance when audited: sales 4, 6 and purchases 1, 3
 // raise it, returns (5, 2) lower it.
@@ -101,8 +117,9 @@ bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int
   if (!ReadMaster(tr, QString::fromUtf16(t.master), Lsh, t.logMaster, u"查询这张单据时失败！"_s, m, ErrText))
     return false;
   if (ShenHe != 1) {
-    const int n = QueryRecordCount(tr, u"select xh from "_s + QString::fromUtf16(t.settleDetail) + u" where "_s +
-                                           QString::fromUtf16(t.settleKey) + u" = ?"_s,
+    const int n = QueryRecordCount(tr,
+                                   u"select xh from "_s + QString::fromUtf16(t.settleDetail) + u" where "_s +
+                                       QString::fromUtf16(t.settleKey) + u" = ?"_s,
                                    {Lsh});
     if (n < 0) {
       ErrText = QString::fromUtf16(t.settleQueryFailed);
@@ -145,9 +162,9 @@ bool PostTrade(fb::Transaction& tr, const TradeTable& t, const QString& Lsh, int
 struct SettleTable {
   const char16_t* master;
   const char16_t* detail;
-  const char16_t* amount;   // skje / fkje
-  const char16_t* docKey;   // xsdlsh / cgdlsh
-  const char16_t* docTable; // xsdzb / cgdzb
+  const char16_t* amount;  // skje / fkje
+  const char16_t* docKey;  // xsdlsh / cgdlsh
+  const char16_t* docTable;  // xsdzb / cgdzb
   bool receivable;
   int64_t logMaster, logDetail;
   const char16_t* docQueryFailed;
@@ -156,12 +173,30 @@ struct SettleTable {
   const char16_t* balanceFailed;
 };
 
-const SettleTable kSkd{u"skdzb", u"skdcb", u"skje", u"xsdlsh", u"xsdzb", true, 201105161611, 201105161612,
-                       u"在查询相关销售/退货单情况时失败！", u" 不属于当前收款单的往来单位！",
-                       u" 收款金额应该小于应收余额！", u"在更改往来单位应收款时失败！"};
-const SettleTable kFkd{u"fkdzb", u"fkdcb", u"fkje", u"cgdlsh", u"cgdzb", false, 201105161609, 201105161610,
-                       u"在查询相关采购/退货单情况时失败！", u" 不属于当前付款单的往来单位！",
-                       u" 付款金额应该小于应付余额！", u"在更改往来单位应付款时失败！"};
+const SettleTable kSkd{u"skdzb",
+                       u"skdcb",
+                       u"skje",
+                       u"xsdlsh",
+                       u"xsdzb",
+                       true,
+                       201105161611,
+                       201105161612,
+                       u"在查询相关销售/退货单情况时失败！",
+                       u" 不属于当前收款单的往来单位！",
+                       u" 收款金额应该小于应收余额！",
+                       u"在更改往来单位应收款时失败！"};
+const SettleTable kFkd{u"fkdzb",
+                       u"fkdcb",
+                       u"fkje",
+                       u"cgdlsh",
+                       u"cgdzb",
+                       false,
+                       201105161609,
+                       201105161610,
+                       u"在查询相关采购/退货单情况时失败！",
+                       u" 不属于当前付款单的往来单位！",
+                       u" 付款金额应该小于应付余额！",
+                       u"在更改往来单位应付款时失败！"};
 
 bool PostSettle(fb::Transaction& tr, const SettleTable& t, const QString& Lsh, int ShenHe, QString& ErrText) {
   const bool sales = t.receivable;
@@ -179,8 +214,9 @@ bool PostSettle(fb::Transaction& tr, const SettleTable& t, const QString& Lsh, i
     const Decimal a = Dec(rows, r, QString::fromUtf16(t.amount));
     const QString docLsh = Text(rows, r, QString::fromUtf16(t.docKey));
     DataPacket d;
-    if (!Query(tr, u"select djbh, wldwid, djje, yjje, ysh, djlx from "_s + QString::fromUtf16(t.docTable) +
-                       u" where lsh = ?"_s,
+    if (!Query(tr,
+               u"select djbh, wldwid, djje, yjje, ysh, djlx from "_s + QString::fromUtf16(t.docTable) +
+                   u" where lsh = ?"_s,
                {docLsh}, d, 201104250931)) {
       ErrText = QString::fromUtf16(t.docQueryFailed);
       return false;
@@ -226,7 +262,7 @@ struct StockTable {
   const char16_t* master;
   const char16_t* detail;
   const char16_t* quantity;  // sl / sysl
-  int djlx;                  // written into the ledger
+  int djlx;  // written into the ledger
   int64_t logMaster, logDetail;
 };
 
@@ -249,8 +285,8 @@ bool PostStock(fb::Transaction& tr, const StockTable& t, const QString& Lsh, int
     // Assembly: lx 2 takes goods out; un-audit is the exact negation of the audit.
     if (t.djlx == 10 && Int(rows, r, u"lx"_s) == 2) sign = -1;
     const Decimal q = Decimal::FromInt(sign * dir) * Dec(rows, r, QString::fromUtf16(t.quantity));
-    if (!ChangeStock(tr, Text(rows, r, u"spid"_s), Lsh, djbh, jsrid, QString(), q, Decimal(), Decimal(), ShenHe,
-                     t.djlx, ywrq)) {
+    if (!ChangeStock(tr, Text(rows, r, u"spid"_s), Lsh, djbh, jsrid, QString(), q, Decimal(), Decimal(), ShenHe, t.djlx,
+                     ywrq)) {
       ErrText = u"在更改库存变动时失败！"_s;
       return false;
     }
@@ -320,8 +356,8 @@ bool TDm1::PostSpczdAudit(fb::Transaction& tr, const QString& Lsh, int ShenHe, Q
   return PostStock(tr, kSpczd, Lsh, ShenHe, ErrText);
 }
 
-bool TDm1::dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd,
-                  int ShenHe, const QStringList& CmdSqls) {
+bool TDm1::dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd, int ShenHe,
+                  const QStringList& CmdSqls) {
   try {
     fb::Transaction tr(SqlCon1);
     if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
@@ -357,22 +393,14 @@ bool TDm1::dmDjsh(int Pos, QString& ErrText, const QString& Lsh, const QString& 
       const QString t = TbName.toLower();
       const int sh = ShenHe == 1 ? 1 : 0;
       bool ok = true;
-      if (t == u"xsdzb")
-        ok = PostXsdAudit(tr, Lsh, sh, ErrText);
-      else if (t == u"cgdzb")
-        ok = PostCgdAudit(tr, Lsh, sh, ErrText);
-      else if (t == u"skdzb")
-        ok = PostSkdAudit(tr, Lsh, sh, ErrText);
-      else if (t == u"fkdzb")
-        ok = PostFkdAudit(tr, Lsh, sh, ErrText);
-      else if (t == u"spckdzb")
-        ok = PostSpckdAudit(tr, Lsh, sh, ErrText);
-      else if (t == u"sprkdzb")
-        ok = PostSprkdAudit(tr, Lsh, sh, ErrText);
-      else if (t == u"ckpddzb")
-        ok = PostCkpddAudit(tr, Lsh, sh, ErrText);
-      else if (t == u"spczdzb")
-        ok = PostSpczdAudit(tr, Lsh, sh, ErrText);
+      if (t == u"xsdzb") ok = PostXsdAudit(tr, Lsh, sh, ErrText);
+      else if (t == u"cgdzb") ok = PostCgdAudit(tr, Lsh, sh, ErrText);
+      else if (t == u"skdzb") ok = PostSkdAudit(tr, Lsh, sh, ErrText);
+      else if (t == u"fkdzb") ok = PostFkdAudit(tr, Lsh, sh, ErrText);
+      else if (t == u"spckdzb") ok = PostSpckdAudit(tr, Lsh, sh, ErrText);
+      else if (t == u"sprkdzb") ok = PostSprkdAudit(tr, Lsh, sh, ErrText);
+      else if (t == u"ckpddzb") ok = PostCkpddAudit(tr, Lsh, sh, ErrText);
+      else if (t == u"spczdzb") ok = PostSpczdAudit(tr, Lsh, sh, ErrText);
       if (!ok) return false;
     }
     tr.Commit();

@@ -37,8 +37,8 @@ bool TDm1::dmMbJr(const QString& Mblx, const QString& Mbm, QString& Xgsj, QStrin
   const QString time = MbTime();
   try {
     fb::Transaction tr(SqlConXiangGuanSeZhi);
-    tr.Execute(u"insert into dymb(bh, xgsj, mblx, mbm, mb) values ("_s + QuotedStr(Bh) + u',' + QuotedStr(time) +
-                   u',' + QuotedStr(Mblx) + u',' + QuotedStr(Mbm) + u", :mbb)"_s,
+    tr.Execute(u"insert into dymb(bh, xgsj, mblx, mbm, mb) values ("_s + QuotedStr(Bh) + u',' + QuotedStr(time) + u',' +
+                   QuotedStr(Mblx) + u',' + QuotedStr(Mbm) + u", :mbb)"_s,
                QVariantMap{{u"mbb"_s, bytes}});
     tr.Commit();
   } catch (const std::exception& e) {
@@ -56,9 +56,9 @@ bool TDm1::dmMbXg(const QString& Bh, const DataPacket& Packet, QString& Xgsj, QS
   const QString time = MbTime();
   try {
     fb::Transaction tr(SqlConXiangGuanSeZhi);
-    const int64_t n = tr.Execute(u"update dymb set mb = :mbb, xgsj = "_s + QuotedStr(time) + u" where bh = "_s +
-                                     QuotedStr(Bh),
-                                 QVariantMap{{u"mbb"_s, bytes}});
+    const int64_t n = tr.Execute(
+        u"update dymb set mb = :mbb, xgsj = "_s + QuotedStr(time) + u" where bh = "_s + QuotedStr(Bh),
+        QVariantMap{{u"mbb"_s, bytes}});
     if (n != 1) {
       ErrText = u"打印模板不存在！"_s;
       return false;
@@ -108,8 +108,8 @@ bool TDm1::dmMbSc(const QString& Bh, QString& ErrText, int Pos) {
 
 bool TDm1::dmMbLb(const QString& Mblx, DataPacket& Result, QString& ErrText) {
   try {
-    Result = SqlConXiangGuanSeZhi.QueryInOwnTransaction(u"select bh, mbm from dymb where mblx = "_s +
-                                                         QuotedStr(Mblx) + u" order by mbm asc"_s);
+    Result = SqlConXiangGuanSeZhi.QueryInOwnTransaction(u"select bh, mbm from dymb where mblx = "_s + QuotedStr(Mblx) +
+                                                        u" order by mbm asc"_s);
   } catch (const std::exception& e) {
     ErrText = ErrorText(e);
     return false;

@@ -74,8 +74,7 @@ bool TDm1::ZangTaoGuanLiMiMaYanZen() {
   if (wasPlain) {
     // A list of an older version: the plain value is replaced by its digest.
     try {
-      SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"update ztglmm set mm = ?"_s,
-                                                   {AdminPasswordDigest(typed)});
+      SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"update ztglmm set mm = ?"_s, {AdminPasswordDigest(typed)});
     } catch (const std::exception& e) {
       DmLog(ErrorText(e), 201011120109);
     }
@@ -140,9 +139,9 @@ bool TDm1::dmXinJianZangTao() {
   bool ok = dmExcInitDataSqls(folder + u"/data.mdb"_s, err);
   if (ok) {
     try {
-      SqlConZangTaoLieBiao.ExecuteInOwnTransaction(
-          u"insert into ztlb(ztm, ztdir, bz, jlrq) values ("_s + QuotedStr(ztm) + u", "_s + QuotedStr(ztdir) +
-          u", "_s + QuotedStr(bz) + u", current_timestamp)"_s);
+      SqlConZangTaoLieBiao.ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir, bz, jlrq) values ("_s +
+                                                   QuotedStr(ztm) + u", "_s + QuotedStr(ztdir) + u", "_s +
+                                                   QuotedStr(bz) + u", current_timestamp)"_s);
     } catch (const std::exception& e) {
       DmLog(ErrorText(e), 201105100812);
       ok = false;

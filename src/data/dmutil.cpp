@@ -31,14 +31,10 @@ QString SqlWithValues(const QString& sql, const QVariantList& values) {
       continue;
     }
     const QVariant& v = values[next++];
-    if (!v.isValid())
-      out += u"null"_s;
-    else if (v.metaType() == QMetaType::fromType<Decimal>())
-      out += SqlNumber(v.value<Decimal>());
-    else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-      out += QString::number(v.toLongLong());
-    else
-      out += QuotedStr(v.toString());
+    if (!v.isValid()) out += u"null"_s;
+    else if (v.metaType() == QMetaType::fromType<Decimal>()) out += SqlNumber(v.value<Decimal>());
+    else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) out += QString::number(v.toLongLong());
+    else out += QuotedStr(v.toString());
   }
   return out;
 }

@@ -5,8 +5,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 
 namespace {
 // One iconv descriptor per conversion; glibc's are cheap enough for password-sized texts.

@@ -21,18 +21,28 @@ enum MasterAction { CategoryAdd = 1, CategoryModify, RecordAdd, RecordModify, Re
 constexpr int MasterData(int k, int action) { return 82 + 6 * (k - 1) + (action - 1); }
 
 // Positions by name.
-constexpr int XiTonSeZhi = 3;        // system settings
+constexpr int XiTonSeZhi = 3;  // system settings
 constexpr int CaoZuoYuanGuanLi = 4;  // operators
-constexpr int BianHaoGuiZe = 5;      // saving a numbering rule
-constexpr int ShuJuBeiFen = 6;       // backup
-constexpr int ShuJuHuiFu = 7;        // restore
-constexpr int DaYinMuBan = 8;        // print template management
-constexpr int QinChuSuJu = 9;        // clearing all data
+constexpr int BianHaoGuiZe = 5;  // saving a numbering rule
+constexpr int ShuJuBeiFen = 6;  // backup
+constexpr int ShuJuHuiFu = 7;  // restore
+constexpr int DaYinMuBan = 8;  // print template management
+constexpr int QinChuSuJu = 9;  // clearing all data
 
 // Document index d of `Document`.
 enum DanJu {
-  QiTaSouRuDan = 1, XiaoSouDan, XiaoSouTuiHuoDan, QiTaZhiChuDan, CaiGouRuKuDan, CaiGouTuiHuoDan,
-  QiTaCuKuDan, QiTaRuKuDan, CangKuPanDianDan, SangPinCaiZhuangDan, SouKuanDan, FuKuanDan
+  QiTaSouRuDan = 1,
+  XiaoSouDan,
+  XiaoSouTuiHuoDan,
+  QiTaZhiChuDan,
+  CaiGouRuKuDan,
+  CaiGouTuiHuoDan,
+  QiTaCuKuDan,
+  QiTaRuKuDan,
+  CangKuPanDianDan,
+  SangPinCaiZhuangDan,
+  SouKuanDan,
+  FuKuanDan
 };
 // Master-data kind k of `MasterData`.
 enum ZiLiao { SangPin = 1, WangLaiDanWei, YuanGong };
@@ -59,9 +69,8 @@ constexpr int YinYeLiLun = 114;
 struct TDjQx {
   int DjTjQx, DjXgQx, DjScQx, DjShQx, DjFsQx, DjDyQx;
   static constexpr TDjQx Of(int d) {
-    return {QxPos::Document(d, QxPos::Add),   QxPos::Document(d, QxPos::Modify),
-            QxPos::Document(d, QxPos::Delete), QxPos::Document(d, QxPos::Audit),
-            QxPos::Document(d, QxPos::UnAudit), QxPos::Document(d, QxPos::Print)};
+    return {QxPos::Document(d, QxPos::Add),   QxPos::Document(d, QxPos::Modify),  QxPos::Document(d, QxPos::Delete),
+            QxPos::Document(d, QxPos::Audit), QxPos::Document(d, QxPos::UnAudit), QxPos::Document(d, QxPos::Print)};
   }
 };
 // The six rights fields of a master-data window, from the kind.
@@ -80,9 +89,9 @@ static_assert(TZlQx::Of(QxPos::SangPin).ZlTjQx == 84 && TZlQx::Of(QxPos::YuanGon
 QString QuanXianCaption(int pos);
 
 // The refusal wordings, each quoting the caption of the refused position.
-QString QxRefusalDm(int pos);          // the data module's rights check: "该操作需要：X 权限"
-QString QxRefusalOpen(int pos);        // child-window opener: "该操作需要“X”权限"
-QString QxRefusalMenu(int pos);        // settings and operators commands: "此操作需要：“X”权限"
-QString QxRefusalDesign(int pos);      // template design: "此操作需要：X 权限！"
-QString QxRefusalCommand(int pos);     // list, entry, backup commands: "当前用户没有“X”权限！"
+QString QxRefusalDm(int pos);  // the data module's rights check: "该操作需要：X 权限"
+QString QxRefusalOpen(int pos);  // child-window opener: "该操作需要“X”权限"
+QString QxRefusalMenu(int pos);  // settings and operators commands: "此操作需要：“X”权限"
+QString QxRefusalDesign(int pos);  // template design: "此操作需要：X 权限！"
+QString QxRefusalCommand(int pos);  // list, entry, backup commands: "当前用户没有“X”权限！"
 QString QxRefusalStatistics(int pos);  // statistics generate: "当前用户没有“X”的权限"

@@ -3,9 +3,9 @@
 #include "foundation/core/inifile.h"
 #include "lib/fileio/safefile.h"
 
-#include <QFile>
 #include <unistd.h>
 #include <zlib.h>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 

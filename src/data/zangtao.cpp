@@ -41,8 +41,8 @@ bool IsProgramFile(const QString& name, const QStringList& templateFiles) {
 bool HoldsOnlyProgramFiles(const QString& folder, const QStringList& templateFiles) {
   const QFileInfo fi(folder);
   if (fi.isSymLink() || !fi.isDir()) return false;
-  const QFileInfoList entries =
-      QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                           QDir::NoDotAndDotDot);
   for (const QFileInfo& e : entries) {
     if (e.isSymLink() || !e.isFile()) return false;
     if (!IsProgramFile(e.fileName(), templateFiles)) return false;
@@ -51,12 +51,12 @@ bool HoldsOnlyProgramFiles(const QString& folder, const QStringList& templateFil
 }
 }  // namespace
 
-QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs,
-                                 const QString& templateDir, QStringList* kept) {
+QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& registeredDirs, const QString& templateDir,
+                                 QStringList* kept) {
   QStringList folders;
   ListSubFolders(dataPath, folders);
-  const QStringList templateFiles =
-      templateDir.isEmpty() ? QStringList() : QDir(templateDir).entryList(QDir::Files | QDir::Hidden);
+  const QStringList templateFiles = templateDir.isEmpty() ? QStringList()
+                                                          : QDir(templateDir).entryList(QDir::Files | QDir::Hidden);
   QStringList deleted;
   for (const QString& folder : folders) {
     const QString name = QFileInfo(folder).fileName();

@@ -23,7 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
   TCangKuHeader h;
   h.EdtDjbh = NamedEdit(parent, u"EdtDjbh"_s, 21);
@@ -240,8 +239,8 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
     const QString cols = ShuoMinFirst ? u"(LSH,DJBH,"_s + ShuoMinZd + u",JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s
                                       : u"(LSH,DJBH,JSRID,"_s + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_s;
     const QString pair = ShuoMinFirst ? sm + u',' + jsrid : jsrid + u',' + sm;
-    Sqls << u"insert into "_s + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(u"||D|J|B|H||"_s) + u',' +
-                pair + u',' + date + u",current_timestamp,"_s + lry + u',' + bz + u",1)"_s;
+    Sqls << u"insert into "_s + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(u"||D|J|B|H||"_s) + u',' + pair +
+                u',' + date + u",current_timestamp,"_s + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = fLSH;
     const QString smSet = u", "_s + ShuoMinZd + u" = "_s + sm;
@@ -291,16 +290,16 @@ void TFrmCangKuDanJuXinXiBase::FormClose() {
 
 void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
   SetDanJu(u"其他出库单信息"_s, u"本单审核后，商品库存减少"_s, u"SpCkdXxSname"_s, u"spckd"_s, u"出库说明"_s,
-           QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, u"SpCkdMb"_s,
-           u"SpCkdSpSsts"_s, u"TFrmSangPinCuKuDanDaYin"_s);
+           QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb,
+           u"SpCkdMb"_s, u"SpCkdSpSsts"_s, u"TFrmSangPinCuKuDanDaYin"_s);
   ShuoMinZd = u"cksm"_s;
   ShuoMinFirst = false;
 }
 
 void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
   SetDanJu(u"其他入库单信息"_s, u"本单审核后，库存增加。"_s, u"SpRkdXxSname"_s, u"sprkd"_s, u"入库说明"_s,
-           QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, u"SpRkdMb"_s,
-           u"SpRkdSpSsts"_s, u"TFrmSangPinRuKuDanDaYin"_s);
+           QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb,
+           u"SpRkdMb"_s, u"SpRkdSpSsts"_s, u"TFrmSangPinRuKuDanDaYin"_s);
   ShuoMinZd = u"rksm"_s;
   ShuoMinFirst = true;
 }

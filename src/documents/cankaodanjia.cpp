@@ -171,8 +171,7 @@ bool TFrmCanKaoDanJia::tmr1Timer() {
 }
 
 void TFrmCanKaoDanJia::RBtnYuSeJinJiaClick(QRadioButton* clicked) {
-  for (const DanJiaInfo& d : danJiaS_)
-    d.DanJiaRBtn->setChecked(d.DanJiaRBtn->objectName() == clicked->objectName());
+  for (const DanJiaInfo& d : danJiaS_) d.DanJiaRBtn->setChecked(d.DanJiaRBtn->objectName() == clicked->objectName());
 }
 
 int TFrmCanKaoDanJia::CheckedIndex() const {

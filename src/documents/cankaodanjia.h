@@ -21,7 +21,7 @@ class TFrmCanKaoDanJia : public QDialog {
   explicit TFrmCanKaoDanJia(QWidget* parent = nullptr);
 
   QString sName;  // the calling window's
-  QString Wldw;   // partner name
+  QString Wldw;  // partner name
   TSpInfo Spzl;
   bool HadSelect = false;
   Decimal SelDanJia;
@@ -39,7 +39,7 @@ class TFrmCanKaoDanJia : public QDialog {
       *RBtnDangQianMoCiSouJia;
   QPushButton* btn1;  // "确定"
   QPushButton* btn2;  // "取消"
-  QLabel* pnl14;      // busy note
+  QLabel* pnl14;  // busy note
   QTimer* tmr1;
 
   // Reads the six prices (run once by the timer after showing); false when the dialog closes.

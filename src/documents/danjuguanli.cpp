@@ -81,8 +81,8 @@ const std::vector<TDanJuGuanLiInfo>& DanJuGuanLiTable() {
        u"SkdMb", u"TFrmSouKuanDanXinXi", u"SkdXxSname", u"TFrmSouKuanDanDaYin", DefColsSouKuanDanZb,
        DefColsSouKuanDanCb, true, false},
       {u"TFrmFuKuanDanGuanLi", u"付款结算单据管理", u"FkdGlSname", u"fkdzb", u"fkdzbst", u"fkdcb", u"fkdcbst", 12,
-       u"FkdMb", u"TFrmFuKuanDanXinXi", u"FkdXxSname", u"TFrmFuKuanDanDaYin", DefColsFuKuanDanZb,
-       DefColsFuKuanDanCb, true, false},
+       u"FkdMb", u"TFrmFuKuanDanXinXi", u"FkdXxSname", u"TFrmFuKuanDanDaYin", DefColsFuKuanDanZb, DefColsFuKuanDanCb,
+       true, false},
       {u"TFrmSangPinCuKuDanGuanLi", u"其他出库单据管理", u"SpCkdGlSname", u"spckdzb", u"spckdzbst", u"spckdcb",
        u"spckdcbst", 7, u"SpCkdMb", u"TFrmSangPinCuKuDanXinXi", u"SpCkdXxSname", u"TFrmSangPinCuKuDanDaYin",
        DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, false, false},
@@ -93,8 +93,8 @@ const std::vector<TDanJuGuanLiInfo>& DanJuGuanLiTable() {
        u"ckpddcbst", 9, u"CkPddMb", u"TFrmCangKuPanDianDanXinXi", u"CkPddXxSname", u"TFrmCangKuPanDianDanDaYin",
        DefColsCangKuPanDianDanZb, DefColsCangKuPanDianDanCb, false, false},
       {u"TFrmSangPinCaiZhuangDanGuanLi", u"商品拆装单据管理", u"SpCzdGlSname", u"spczdzb", u"spczdzbst", u"spczdcb",
-       u"spczdcbst", 10, u"SpCzdMb", u"TFrmSangPinCaiZhuangDanXinXi", u"SpCzdXxSname",
-       u"TFrmSangPinCaiZhuangDanDaYin", DefColsSangPinCaiZhuangDanZb, DefColsSangPinCaiZhuangDanCb, false, false},
+       u"spczdcbst", 10, u"SpCzdMb", u"TFrmSangPinCaiZhuangDanXinXi", u"SpCzdXxSname", u"TFrmSangPinCaiZhuangDanDaYin",
+       DefColsSangPinCaiZhuangDanZb, DefColsSangPinCaiZhuangDanCb, false, false},
   };
   return table;
 }
@@ -153,8 +153,8 @@ void TFrmDanJuGuanLiBase::BuildUi() {
   btnPrint = NamedButton(this, u"btnPrint"_s, u"打印"_s);
   btnSet = NamedButton(this, u"btnSet"_s, u"设置"_s);
   btnExport = NamedButton(this, u"btnExport"_s, u"导出Excel"_s);
-  for (QPushButton* b : {btnView, btnAdd, btnModify, btnRefresh, btnDelete, btnAudit, btnUnAudit, btnPrint, btnSet,
-                         btnExport})
+  for (QPushButton* b :
+       {btnView, btnAdd, btnModify, btnRefresh, btnDelete, btnAudit, btnUnAudit, btnPrint, btnSet, btnExport})
     bar->addWidget(b);
   bar->addSpacing(12);
   bar->addLayout(BuildFindPanel(this));
@@ -251,10 +251,10 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
     g->addWidget(a, 0, 0);
     g->addWidget(b, 0, 1);
   };
-  radio(block(ChkShZt, u"ChkShZt"_s, u"审核状态"_s), RbYsh, RbWsh, u"RbYsh"_s, u"已审核"_s, u"RbWsh"_s,
-        u"未审核"_s, true);
-  radio(block(ChkJkZt, u"ChkJkZt"_s, u"结款状态"_s), RbYjq, RbWjq, u"RbYjq"_s, u"已结清"_s, u"RbWjq"_s,
-        u"未结清"_s, false);
+  radio(block(ChkShZt, u"ChkShZt"_s, u"审核状态"_s), RbYsh, RbWsh, u"RbYsh"_s, u"已审核"_s, u"RbWsh"_s, u"未审核"_s,
+        true);
+  radio(block(ChkJkZt, u"ChkJkZt"_s, u"结款状态"_s), RbYjq, RbWjq, u"RbYjq"_s, u"已结清"_s, u"RbWjq"_s, u"未结清"_s,
+        false);
   auto text = [&](QGridLayout* g, QComboBox*& rel, QLineEdit*& edt, QPushButton*& pick, const QString& prefix) {
     rel = new QComboBox;
     rel->setObjectName(u"Cbb"_s + prefix + u"Gx"_s);
@@ -311,8 +311,7 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
     if (f->HadSelect) edt->setText(f->CurrentValue(field).toString());
     delete f;
   };
-  connect(btnWldw, &QPushButton::clicked, this,
-          [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_s, u"dwmc"_s, EdtWldw); });
+  connect(btnWldw, &QPushButton::clicked, this, [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_s, u"dwmc"_s, EdtWldw); });
   connect(btnJsr, &QPushButton::clicked, this, [=, this] { pick(u"TFrmYuanGonZiLiaoGuanLi"_s, u"ygxm"_s, EdtJsr); });
   return panel;
 }
@@ -749,8 +748,7 @@ void TFrmDanJuGuanLiBase::ApplyColumnSettings() {
 void TFrmDanJuGuanLiBase::FormClose() {
   if (loaded_) {
     SetColSortandWidthFromDbGrd(Zbzd, DbGrdEhZb);
-    if (!Zbzd.SaveToFile(LayoutFile()))
-      ShowInfo(u"窗口关闭时出错，请将此错误报告给我们。错误号：201010140742"_s);
+    if (!Zbzd.SaveToFile(LayoutFile())) ShowInfo(u"窗口关闭时出错，请将此错误报告给我们。错误号：201010140742"_s);
     IniFile ini(fIniFile);
     ini.WriteString(sName, u"fRecordInAPage"_s, QString::number(fRecordInAPage));
     ini.WriteString(sName, u"Cbb1Text"_s, cbb1->currentText());

@@ -141,10 +141,10 @@ class TFrmDanJuGuanLiBase : public TFrmBase, public TFenYeCore {
 };
 
 // The twelve lists: each sets its constants from its row of the table.
-#define DANJU_GUANLI_CLASS(Name)                                                       \
-  class Name : public TFrmDanJuGuanLiBase {                                            \
-   public:                                                                             \
-    using TFrmDanJuGuanLiBase::TFrmDanJuGuanLiBase;                                    \
+#define DANJU_GUANLI_CLASS(Name)                                                      \
+  class Name : public TFrmDanJuGuanLiBase {                                           \
+   public:                                                                            \
+    using TFrmDanJuGuanLiBase::TFrmDanJuGuanLiBase;                                   \
     void ChuShiZhi() override { ApplyInfo(*FindDanJuGuanLi(QStringLiteral(#Name))); } \
   };
 DANJU_GUANLI_CLASS(TFrmXiaoSouDanGuanLi)

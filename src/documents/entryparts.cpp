@@ -3,8 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TEnterKeyFilter::TEnterKeyFilter(QWidget* w, std::function<bool()> handle)
-    : QObject(w), handle_(std::move(handle)) {
+TEnterKeyFilter::TEnterKeyFilter(QWidget* w, std::function<bool()> handle) : QObject(w), handle_(std::move(handle)) {
   w->installEventFilter(this);
 }
 

@@ -74,8 +74,7 @@ QString TFenYeCore::StatusText(int rowsOnPage) const {
 QString TFenYeCore::StatusHtml(int rowsOnPage) const {
   const QString text = StatusText(rowsOnPage);
   const QStringList numbers{QString::number(fRecordCount), QString::number(fRecordInAPage),
-                            QString::number(fPagesCount), QString::number(fCurrentPage),
-                            QString::number(rowsOnPage)};
+                            QString::number(fPagesCount), QString::number(fCurrentPage), QString::number(rowsOnPage)};
   // Each number is searched for from the end of the previous one.
   QString html;
   qsizetype from = 0;
@@ -118,8 +117,7 @@ std::optional<QString> TFenYeCore::FindPart(const TColInfo_zv& col, const QStrin
       return u" "_s + field + u' ' + relation + u' ' + SqlNumber(*d);
     }
     case sjlxRq: return u" "_s + field + u' ' + relation + u' ' + QuotedStr(when.date().toString(u"yyyy-MM-dd"_s));
-    case sjlxRqsj:
-      return u" "_s + field + u' ' + relation + u' ' + QuotedStr(when.toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    case sjlxRqsj: return u" "_s + field + u' ' + relation + u' ' + QuotedStr(when.toString(u"yyyy-MM-dd HH:mm:ss"_s));
     case sjlxWb:
       if (relation == u"包含"_s) return u" "_s + field + u" like "_s + LikeContains(value);
       if (relation == u"不包含"_s) return u" "_s + field + u" not like "_s + LikeContains(value);

@@ -19,8 +19,8 @@
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
 
-#include <QAbstractSpinBox>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -373,10 +373,8 @@ void TFrmDanJuXinXiBase::FormKeyDown(int key) {
                                : SpSsTs->isVisible() ? static_cast<TFraShiShiTiShiBase*>(SpSsTs)
                                                      : nullptr;
   if (!frame) return;
-  if (key == Qt::Key_Up)
-    frame->prior();
-  else
-    frame->Next();
+  if (key == Qt::Key_Up) frame->prior();
+  else frame->Next();
 }
 
 bool TFrmDanJuXinXiBase::FormKeyPressEnter() {
@@ -465,9 +463,7 @@ bool TFrmDanJuXinXiBase::JianCaWangLaiDanWei(TWldwInfo& Wldw, const QString& Lei
   return true;
 }
 
-QString TFrmDanJuXinXiBase::SlCaption() const {
-  return sName == u"CkPddXxSname"_s ? u"损溢数量"_s : u"数量"_s;
-}
+QString TFrmDanJuXinXiBase::SlCaption() const { return sName == u"CkPddXxSname"_s ? u"损溢数量"_s : u"数量"_s; }
 
 bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
   ids.clear();
@@ -486,8 +482,8 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
     QStringList results;
     DataPacket p, mx;
     if (!Dm1 ||
-        !Dm1->dmGetSj2({u"select id, spmc, xhgg, dw from spzl where spmc = "_s + QuotedStr(spmc) +
-                            u" and xhgg = "_s + QuotedStr(xhgg),
+        !Dm1->dmGetSj2({u"select id, spmc, xhgg, dw from spzl where spmc = "_s + QuotedStr(spmc) + u" and xhgg = "_s +
+                            QuotedStr(xhgg),
                         u"select max(id) from spzl"_s},
                        results, kQxWuXu) ||
         results.size() != 2 || !ParsePacket(results[0], p) || !ParsePacket(results[1], mx)) {
@@ -504,18 +500,16 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
     QString id;
     bool ok = false;
     const qlonglong maxId = mx.RowCount() && mx.FieldCount() ? mx.rows[0].value(0).toString().toLongLong(&ok) : 0;
-    if (ok && maxId < std::numeric_limits<qlonglong>::max())
-      id = QString::number(maxId + 1);
-    else
-      id = TimeId(u"yyyyMMddHHmmsszzz"_s);
+    if (ok && maxId < std::numeric_limits<qlonglong>::max()) id = QString::number(maxId + 1);
+    else id = TimeId(u"yyyyMMddHHmmsszzz"_s);
     const QString select = u"select * from spzl where id = "_s + QuotedStr(id);
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
     cmd.Par1 = u"spzl"_s;
     cmd.CtrlFormHandle = Handle();
     QString err;
-    if (!Dm1->dmExcSql({u"insert into spzl(id, spmc, xhgg, dw) values ("_s + QuotedStr(id) + u',' +
-                        QuotedStr(spmc) + u',' + QuotedStr(xhgg) + u',' + QuotedStr(dw) + u')'},
+    if (!Dm1->dmExcSql({u"insert into spzl(id, spmc, xhgg, dw) values ("_s + QuotedStr(id) + u',' + QuotedStr(spmc) +
+                        u',' + QuotedStr(xhgg) + u',' + QuotedStr(dw) + u')'},
                        {select}, QxPos::MasterData(QxPos::SangPin, QxPos::RecordAdd), cmd, err)) {
       ShowInfo(u"添加商品资料失败！"_s + err);
       return false;
@@ -565,12 +559,10 @@ bool TFrmDanJuXinXiBase::SaveToDb() {
   }
   const QString low = err.toLower();
   if (low.contains(u"foreign key"_s)) {
-    if (low.contains(u"ygzl"_s))
-      ShowInfo(u"经手人不存在！"_s);
+    if (low.contains(u"ygzl"_s)) ShowInfo(u"经手人不存在！"_s);
     else if (low.contains(u"wldw"_s))
       ShowInfo(u"往来单位不存在！请检查客户名称或者承运单位是否在往来单位资料中存在！"_s);
-    else
-      ShowInfo(u"保存到数据库失败！"_s + low);
+    else ShowInfo(u"保存到数据库失败！"_s + low);
   } else if (low.contains(u"primary or unique key"_s)) {
     ShowInfo(u"单据编号重复！"_s);
   } else {
@@ -678,13 +670,9 @@ void TFrmDanJuXinXiBase::AfterSave() {
   close();
 }
 
-void TFrmDanJuXinXiBase::RBtnBqckClick() {
-  IniWriteBool(u"IsShowModal"_s, sName, RBtnDhkck->isChecked(), fIniFile);
-}
+void TFrmDanJuXinXiBase::RBtnBqckClick() { IniWriteBool(u"IsShowModal"_s, sName, RBtnDhkck->isChecked(), fIniFile); }
 
-void TFrmDanJuXinXiBase::RBtnDhkckClick() {
-  IniWriteBool(u"IsShowModal"_s, sName, RBtnDhkck->isChecked(), fIniFile);
-}
+void TFrmDanJuXinXiBase::RBtnDhkckClick() { IniWriteBool(u"IsShowModal"_s, sName, RBtnDhkck->isChecked(), fIniFile); }
 
 bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
                                       const std::function<void(TFrmJiBenZiLiaoGuanLiBase*)>& take) {
@@ -708,7 +696,7 @@ QStringList TFrmDanJuXinXiBase::MasterReReadSql() const {
 }
 
 bool TFrmDanJuXinXiBase::CheckJinSouRenAndWangLaiDanWei(QLineEdit* jsr, QLineEdit* jsrId, QLineEdit* wldw,
-                                                         QLineEdit* wldwId, TWldwInfo partner) {
+                                                        QLineEdit* wldwId, TWldwInfo partner) {
   if (jsr->text().isEmpty()) {
     ShowInfo(u"经手人不能为空！"_s);
     return false;

@@ -47,9 +47,9 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   ~TFrmDanJuXinXiBase() override;
 
   int DanJuXianShiFangShi = 0;  // XsMode: 1 view, 2 add, 3 add as a copy, 4 modify
-  QString fLSH;                 // serial key; after a successful add the new document's key
-  QString fDjbh;                // document number, used when fLSH is empty
-  int CmdFormHwnd = 0;          // the calling window; CtrlFormHandle of every notice
+  QString fLSH;  // serial key; after a successful add the new document's key
+  QString fDjbh;  // document number, used when fLSH is empty
+  int CmdFormHwnd = 0;  // the calling window; CtrlFormHandle of every notice
   QLineEdit* fDjBhEdt = nullptr;
   TLbzdSetProcedure ZbzdSetPro = nullptr;
   TLbzdSetProcedure CbzdSetPro = nullptr;
@@ -57,7 +57,7 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   TCols_zv Cbzd;  // detail column set (the goods grid's columns)
   QString zTbName, zStName;
   QString cTbName, cStName;  // empty for documents without details
-  QString DanJuMuBanName;    // template type
+  QString DanJuMuBanName;  // template type
   QString WldwSsTsSName, SpSsTsSname;
   // Rights positions of audit, print, add and modify (2: none needed).
   int DjShQx = kQxWuXu, DjDyQx = kQxWuXu, DjTjQx = kQxWuXu, DjXgQx = kQxWuXu;

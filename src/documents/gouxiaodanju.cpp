@@ -249,10 +249,8 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   });
   new TEnterKeyFilter(EdtJinSouRen, [this] {
     if (IsViewMode()) return false;
-    if (EdtJinSouRen->text().trimmed().isEmpty())
-      btn5Click();
-    else
-      FocusNext();
+    if (EdtJinSouRen->text().trimmed().isEmpty()) btn5Click();
+    else FocusNext();
     return true;
   });
   for (QLineEdit* e : {EdtWangLaiDanWei, EdtCenYunDanWei})
@@ -284,10 +282,8 @@ void TFrmGouXiaoDanJuXinXiBase::SetDef(const TDef& d) {
   Sales = d.sales;
   fDjBhEdt = EdtDjbh;
   CbbZiDonDanJia->clear();
-  if (Sales)
-    CbbZiDonDanJia->addItems({u"售价为0"_s, u"预设售价"_s, u"末次售价"_s, u"当前单位末次售价"_s});
-  else
-    CbbZiDonDanJia->addItems({u"进价为0"_s, u"预设进价"_s, u"末次进价"_s, u"当前单位末次进价"_s});
+  if (Sales) CbbZiDonDanJia->addItems({u"售价为0"_s, u"预设售价"_s, u"末次售价"_s, u"当前单位末次售价"_s});
+  else CbbZiDonDanJia->addItems({u"进价为0"_s, u"预设进价"_s, u"末次进价"_s, u"当前单位末次进价"_s});
   CbbZiDonDanJia->setCurrentIndex(1);
 }
 

@@ -49,26 +49,44 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
     sqls << u"insert into "_s + d.zTbName +
                 u"(LSH,DJBH,DDH,WLDWID,dflxr,dfdh,dfdz,JSRID,CYDWID,CYR,CYDH,YDHM,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,wldwxx,"
                 "wlxx,YX) values ("_s +
-                QStringList{lsh, Q(kDjbhPlaceholder), Q(d.ddh), Q(d.wldwid), Q(dflxr), Q(dfdh), Q(dfdz), Q(d.jsrid),
-                            cydwid, Q(cyr), Q(cydh), Q(ydhm), djje, Q(SqlDate(d.ywrq)), u"current_timestamp"_s,
-                            Q(d.lryid), Q(d.bz), QString::number(d.djlx), Flag(d.wldwxx), Flag(d.wlxx), u"1)"_s}
+                QStringList{lsh,
+                            Q(kDjbhPlaceholder),
+                            Q(d.ddh),
+                            Q(d.wldwid),
+                            Q(dflxr),
+                            Q(dfdh),
+                            Q(dfdz),
+                            Q(d.jsrid),
+                            cydwid,
+                            Q(cyr),
+                            Q(cydh),
+                            Q(ydhm),
+                            djje,
+                            Q(SqlDate(d.ywrq)),
+                            u"current_timestamp"_s,
+                            Q(d.lryid),
+                            Q(d.bz),
+                            QString::number(d.djlx),
+                            Flag(d.wldwxx),
+                            Flag(d.wlxx),
+                            u"1)"_s}
                     .join(u',');
   } else {
     lsh = Q(d.lsh);
-    sqls << u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", ddh = "_s + Q(d.ddh) +
-                u", wldwid = "_s + Q(d.wldwid) + u", dflxr = "_s + Q(dflxr) + u", dfdh = "_s + Q(dfdh) +
-                u", dfdz = "_s + Q(dfdz) + u", jsrid = "_s + Q(d.jsrid) + u", cydwid = "_s + cydwid +
-                u", cyr = "_s + Q(cyr) + u", cydh = "_s + Q(cydh) + u", ydhm = "_s + Q(ydhm) + u", djje = "_s +
-                djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) + u", lrsj = current_timestamp, lryid = "_s +
-                Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) + u", wldwxx = "_s + Flag(d.wldwxx) +
-                u", wlxx = "_s + Flag(d.wlxx) + u", bz = "_s + Q(d.bz) + u" where lsh = "_s + lsh;
+    sqls << u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", ddh = "_s + Q(d.ddh) + u", wldwid = "_s +
+                Q(d.wldwid) + u", dflxr = "_s + Q(dflxr) + u", dfdh = "_s + Q(dfdh) + u", dfdz = "_s + Q(dfdz) +
+                u", jsrid = "_s + Q(d.jsrid) + u", cydwid = "_s + cydwid + u", cyr = "_s + Q(cyr) + u", cydh = "_s +
+                Q(cydh) + u", ydhm = "_s + Q(ydhm) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) +
+                u", lrsj = current_timestamp, lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) +
+                u", wldwxx = "_s + Flag(d.wldwxx) + u", wlxx = "_s + Flag(d.wlxx) + u", bz = "_s + Q(d.bz) +
+                u" where lsh = "_s + lsh;
     sqls << u"delete from "_s + d.cTbName + u" where lsh = "_s + lsh;
   }
   int xh = 0;
   for (const TGouXiaoRow& r : d.rows) {
     sqls << u"insert into "_s + d.cTbName + u"(lsh, xh, spid, dj, sl, je, bz) values ("_s +
-                QStringList{lsh, QString::number(++xh), Q(r.spid), SqlNumber(r.dj), SqlNumber(r.sl),
-                            SqlNumber(r.je), Q(r.bz)}
+                QStringList{lsh,    QString::number(++xh), Q(r.spid), SqlNumber(r.dj), SqlNumber(r.sl), SqlNumber(r.je),
+                            Q(r.bz)}
                     .join(u',') +
                 u')';
   }
@@ -82,8 +100,8 @@ QStringList SouZhiSaveSql(const TSouZhiDoc& d) {
             QStringList{Q(kLshPlaceholder), Q(kDjbhPlaceholder), Q(d.wldwid), Q(d.jsrid), djje, Q(SqlDate(d.ywrq)),
                         u"current_timestamp"_s, Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
                 .join(u',')};
-  return {u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", wldwid = "_s + Q(d.wldwid) +
-          u", jsrid = "_s + Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) +
+  return {u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", wldwid = "_s + Q(d.wldwid) + u", jsrid = "_s +
+          Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) +
           u", lrsj = current_timestamp, lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) +
           u", bz = "_s + Q(d.bz) + u" where lsh = "_s + Q(d.lsh)};
 }
@@ -102,8 +120,9 @@ QString LastPriceSql(int djlx, const QString& spidExpr, const QString& wldwidExp
 QString LastPriceByNameSql(int djlx, const QString& spmc, const QString& xhgg, const QString& wldw) {
   const QString spid = u"(select first 1 id from spzl where spmc = "_s + Q(spmc) + u" and xhgg = "_s + Q(xhgg) +
                        u" order by id)"_s;
-  const QString wldwid =
-      wldw.isEmpty() ? QString() : u"(select first 1 id from wldwzl where dwmc = "_s + Q(wldw) + u" order by id)"_s;
+  const QString wldwid = wldw.isEmpty()
+                             ? QString()
+                             : u"(select first 1 id from wldwzl where dwmc = "_s + Q(wldw) + u" order by id)"_s;
   return LastPriceSql(djlx, spid, wldwid);
 }
 

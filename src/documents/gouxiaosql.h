@@ -21,18 +21,18 @@ struct TGouXiaoRow {
 
 // Master row of a sales or purchase document (xsdzb / cgdzb), and its goods rows.
 struct TGouXiaoDoc {
-  bool adding = true;   // insert with the placeholders; else update of lsh and re-insert of the rows
-  QString zTbName;      // master table
-  QString cTbName;      // detail table
-  QString lsh;          // the stored key when modifying
+  bool adding = true;  // insert with the placeholders; else update of lsh and re-insert of the rows
+  QString zTbName;  // master table
+  QString cTbName;  // detail table
+  QString lsh;  // the stored key when modifying
   QString djbh, ddh, wldwid, dflxr, dfdh, dfdz, jsrid, cydwid, cyr, cydh, ydhm;
   Decimal djje;
-  int jinEXiaoSu = 2;   // decimals of the document amount
+  int jinEXiaoSu = 2;  // decimals of the document amount
   QDate ywrq;
   QString lryid, bz;
   int djlx = 0;
   bool wldwxx = false;  // contact fields used
-  bool wlxx = false;    // logistics used: without it the carrier is null and its texts empty
+  bool wlxx = false;  // logistics used: without it the carrier is null and its texts empty
   std::vector<TGouXiaoRow> rows;
 };
 

@@ -10,21 +10,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct TViewSource {
-  const char16_t* View;   // upper case
+  const char16_t* View;  // upper case
   const char16_t* Table;
-  int Djlx;               // type filter on a.djlx; 0 for none
-  bool Trade;             // goods trade views: carrier column
-  const char16_t* Jmje;   // expression of the settlement discount, or null
+  int Djlx;  // type filter on a.djlx; 0 for none
+  bool Trade;  // goods trade views: carrier column
+  const char16_t* Jmje;  // expression of the settlement discount, or null
 };
 
 const TViewSource kViews[] = {
-    {u"XSDZBST", u"xsdzb", 4, true, nullptr},     {u"XSTHDZBST", u"xsdzb", 5, true, nullptr},
-    {u"SRDZBST", u"xsdzb", 6, false, nullptr},    {u"CGDZBST", u"cgdzb", 1, true, nullptr},
-    {u"CGTHDZBST", u"cgdzb", 2, true, nullptr},   {u"ZCDZBST", u"cgdzb", 3, false, nullptr},
+    {u"XSDZBST", u"xsdzb", 4, true, nullptr},
+    {u"XSTHDZBST", u"xsdzb", 5, true, nullptr},
+    {u"SRDZBST", u"xsdzb", 6, false, nullptr},
+    {u"CGDZBST", u"cgdzb", 1, true, nullptr},
+    {u"CGTHDZBST", u"cgdzb", 2, true, nullptr},
+    {u"ZCDZBST", u"cgdzb", 3, false, nullptr},
     {u"SKDZBST", u"skdzb", 0, false, u"a.dzje - a.ssje"},
     {u"FKDZBST", u"fkdzb", 0, false, u"a.dzje - a.sfje"},
-    {u"SPRKDZBST", u"sprkdzb", 0, false, nullptr}, {u"SPCKDZBST", u"spckdzb", 0, false, nullptr},
-    {u"CKPDDZBST", u"ckpddzb", 0, false, nullptr}, {u"SPCZDZBST", u"spczdzb", 0, false, nullptr},
+    {u"SPRKDZBST", u"sprkdzb", 0, false, nullptr},
+    {u"SPCKDZBST", u"spckdzb", 0, false, nullptr},
+    {u"CKPDDZBST", u"ckpddzb", 0, false, nullptr},
+    {u"SPCZDZBST", u"spczdzb", 0, false, nullptr},
 };
 
 const TViewSource* FindView(const QString& view) {
@@ -35,8 +40,8 @@ const TViewSource* FindView(const QString& view) {
 }
 
 const QSet<QString>& SqlWords() {
-  static const QSet<QString> words{u"where"_s, u"and"_s,   u"or"_s,      u"not"_s,      u"like"_s,
-                                   u"between"_s, u"is"_s,  u"null"_s,    u"in"_s,       u"escape"_s,
+  static const QSet<QString> words{u"where"_s,      u"and"_s,      u"or"_s,   u"not"_s,  u"like"_s,
+                                   u"between"_s,    u"is"_s,       u"null"_s, u"in"_s,   u"escape"_s,
                                    u"containing"_s, u"starting"_s, u"with"_s, u"true"_s, u"false"_s};
   return words;
 }
@@ -109,9 +114,7 @@ QStringList ConditionNames(const QString& condition) {
   return names;
 }
 
-QString ListCounterProbeSql() {
-  return u"select count(*) as n from rdb$relations where rdb$relation_name = 'DJJS'"_s;
-}
+QString ListCounterProbeSql() { return u"select count(*) as n from rdb$relations where rdb$relation_name = 'DJJS'"_s; }
 
 QString ListCountSql(const QString& view, const QString& condition, bool counterReady) {
   const QString plain = u"select count(*) as jls from "_s + view + u' ' + condition;

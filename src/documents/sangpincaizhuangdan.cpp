@@ -18,8 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSplitter>
 #include <QMenu>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -182,14 +182,14 @@ bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr
   QString key;
   if (IsAddMode()) {
     key = u"||L|S|H||"_s;
-    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(key) +
-                u',' + QuotedStr(u"||D|J|B|H||"_s) + u',' + jsrid + u',' + date + u",current_timestamp,"_s + lry +
-                u',' + bz + u",1)"_s;
+    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(key) + u',' +
+                QuotedStr(u"||D|J|B|H||"_s) + u',' + jsrid + u',' + date + u",current_timestamp,"_s + lry + u',' + bz +
+                u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = fLSH;
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", jsrid = "_s + jsrid +
-                u", ywrq = "_s + date + u", lrsj = current_timestamp"_s + u", lryid = "_s + lry + u", bz = "_s +
-                bz + u" where lsh = "_s + QuotedStr(fLSH);
+                u", ywrq = "_s + date + u", lrsj = current_timestamp"_s + u", lryid = "_s + lry + u", bz = "_s + bz +
+                u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   } else {
     ErrStr = u"传入参数错误，无法获得sql！"_s;

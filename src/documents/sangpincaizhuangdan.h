@@ -17,8 +17,8 @@ class TFrmSangPinCaiZhuangDanXinXi : public TFrmDanJuXinXiBase {
   explicit TFrmSangPinCaiZhuangDanXinXi(QWidget* parent = nullptr);
 
   TStrArr_zv SpIds1, SpIds2;  // goods ids of the saved rows of each grid
-  TCols_zv Cbzd2;             // columns of the second grid
-  int CurrentStrGrd = 1;      // the grid last typed in
+  TCols_zv Cbzd2;  // columns of the second grid
+  int CurrentStrGrd = 1;  // the grid last typed in
 
   QLineEdit* EdtDjbh;
   QDateEdit* DtpYeWuRiQi;
@@ -27,9 +27,9 @@ class TFrmSangPinCaiZhuangDanXinXi : public TFrmDanJuXinXiBase {
   QLineEdit* EdtJinSouRenID;
   QLineEdit* EdtBeiZu;
   QWidget* pnlGrids;  // holds both groups
-  QGroupBox* grp2;    // "出库商品"
+  QGroupBox* grp2;  // "出库商品"
   QSplitter* spl1;
-  QGroupBox* grp3;    // "入库商品"
+  QGroupBox* grp3;  // "入库商品"
   TMyStringGrid2* StrGrd1;
   TMyStringGrid2* StrGrd2;
   TSangPinGrid* SpGrid1;

@@ -160,9 +160,8 @@ void TSangPinGrid::ApplyRowRuleToAll() {
 bool TSangPinGrid::PickSangPin(int row) {
   if (viewMode_) return false;
   bool filled = false;
-  Form->PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s, [&](TFrmJiBenZiLiaoGuanLiBase* list) {
-    filled = FillRowFrom(*list->Cds1, list->Lbzd, row);
-  });
+  Form->PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s,
+                     [&](TFrmJiBenZiLiaoGuanLiBase* list) { filled = FillRowFrom(*list->Cds1, list->Lbzd, row); });
   return filled;
 }
 
@@ -175,7 +174,8 @@ bool TSangPinGrid::FillRowFrom(const ClientDataSet& cds, const TCols_zv& cols, i
     if (!f) continue;
     QString text = f->AsString();
     const int places = cols.ColInfos[i].XSWS;
-    if (f->DataType() == FieldType::Decimal && places >= 0 && !f->IsNull()) text = FormatDecimal(places, f->AsDecimal());
+    if (f->DataType() == FieldType::Decimal && places >= 0 && !f->IsNull())
+      text = FormatDecimal(places, f->AsDecimal());
     Grid->SetCells(col, row, text);
   }
   if (AfterFillRow) AfterFillRow(row);
@@ -189,7 +189,7 @@ bool TSangPinGrid::LookupPlacement(QString& Str1, int& vLeft, int& vTop, int& vW
   const QString caption = Grid->Cells(Grid->Col(), 0);
   if (!PickCaptions.contains(caption)) return false;
   Str1 = Grid->EditorMode() && Grid->InplaceEditor() ? Grid->Cells(Grid->Col(), Grid->Row()).trimmed()
-                                                      : Grid->Cells(Grid->Col(), Grid->Row()).trimmed();
+                                                     : Grid->Cells(Grid->Col(), Grid->Row()).trimmed();
   if (Str1.isEmpty()) return false;
   const QPoint origin = Grid->mapTo(Form, QPoint(0, 0));
   vLeft = origin.x() + Grid->ColWidths(0);

@@ -43,8 +43,8 @@ class TSangPinGrid : public QObject {
   TMyStringGrid2* Grid;
   TCols_zv* Cols;
   QToolButton* BtnJian;  // "-"
-  QToolButton* BtnJia;   // "+"
-  QToolButton* BtnSet;   // ">"
+  QToolButton* BtnJia;  // "+"
+  QToolButton* BtnSet;  // ">"
   QMenu* Pm;
   QAction* N1;  // "删除当前行"
   QAction* N2;  // "追加一行"
@@ -93,10 +93,10 @@ class TSangPinGrid : public QObject {
   bool LookupPlacement(QString& Str1, int& vLeft, int& vTop, int& vWidth, int frameHeight) const;
 
   // The grid commands.
-  void AddRow();         // "+", "追加一行"
+  void AddRow();  // "+", "追加一行"
   void RemoveLastRow();  // "-": while more than three rows
   void DelCurrentRow();  // "删除当前行"
-  void ColumnSettings(); // ">"
+  void ColumnSettings();  // ">"
 
   // Tests replace the column dialog: edit the set, answer whether it saved.
   std::function<bool(TCols_zv& cols)> RunColumnDialog;

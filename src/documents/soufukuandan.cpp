@@ -21,8 +21,8 @@
 #include "masterdata/jibenziliaoguanli.h"
 
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -299,7 +299,9 @@ void TFrmSouFuKuanDanXinXiBase::WidenToContents() {
 
 void TFrmSouFuKuanDanXinXiBase::FillRow(int row, const QVariantMap& doc) {
   while (row >= StrGrd1->RowCount()) StrGrd1->AppendRows(1);
-  auto money = [&](const char* f) { return Money(DecimalFromVariant(doc.value(QString::fromLatin1(f))).value_or(Decimal())); };
+  auto money = [&](const char* f) {
+    return Money(DecimalFromVariant(doc.value(QString::fromLatin1(f))).value_or(Decimal()));
+  };
   StrGrd1->SetCellValue(def_.capBcje, row, money("YJYE"));
   StrGrd1->SetCellValue(kYwdh, row, doc.value(u"DJBH"_s).toString());
   StrGrd1->SetCellValue(kDjlx, row, doc.value(u"DJLX2"_s).toString());
@@ -334,7 +336,8 @@ void TFrmSouFuKuanDanXinXiBase::RefreshList() {
   }
   for (int r = 0; r < p.RowCount(); ++r) {
     QVariantMap doc;
-    for (int f = 0; f < int(p.fields.size()); ++f) doc.insert(p.fields[size_t(f)].name.toUpper(), p.rows[size_t(r)].value(f));
+    for (int f = 0; f < int(p.fields.size()); ++f)
+      doc.insert(p.fields[size_t(f)].name.toUpper(), p.rows[size_t(r)].value(f));
     FillRow(r + 1, doc);
   }
   WidenToContents();
@@ -376,8 +379,8 @@ void TFrmSouFuKuanDanXinXiBase::PickDocuments() {
     return;
   }
   if (!SettlementPicker()) return;
-  const QList<QVariantMap> docs =
-      SettlementPicker()(this, def_.picker, u"ysh = 1 and yjye <> 0 and wldw = "_s + QuotedStr(partner));
+  const QList<QVariantMap> docs = SettlementPicker()(this, def_.picker,
+                                                     u"ysh = 1 and yjye <> 0 and wldw = "_s + QuotedStr(partner));
   int row = std::max(1, StrGrd1->Row());
   for (const QVariantMap& d : docs) {
     QVariantMap upper;
@@ -530,7 +533,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
     const Decimal amount = a.value_or(Decimal());
     if (amount.IsZero()) continue;
     const Decimal b = CellMoney(def_.capYjye, r);
-    const bool fits = b > Decimal() ? (!amount.IsNegative() && amount <= b)
+    const bool fits = b > Decimal()    ? (!amount.IsNegative() && amount <= b)
                       : b.IsNegative() ? (b <= amount && !(amount > Decimal()))
                                        : false;
     if (!fits) {
@@ -626,17 +629,18 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
   const QString col = def_.amountColumn.toUpper();
   if (IsAddMode()) {
-    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,WLDWID,JSRID,"_s + col + u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s +
-                QuotedStr(kLshPlaceholder) + u","_s + QuotedStr(kDjbhPlaceholder) + u","_s +
-                QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s + QuotedStr(EdtJinSouRenID->text()) + u","_s + ss +
-                u","_s + dz + u","_s + DateSqlText(DtpYeWuRiQi->date()) + u",current_timestamp,"_s +
-                QuotedStr(CurrentUser.ID) + u","_s + QuotedStr(EdtBeiZu->text()) + u",1)"_s;
+    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,WLDWID,JSRID,"_s + col +
+                u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(kLshPlaceholder) + u","_s +
+                QuotedStr(kDjbhPlaceholder) + u","_s + QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s +
+                QuotedStr(EdtJinSouRenID->text()) + u","_s + ss + u","_s + dz + u","_s +
+                DateSqlText(DtpYeWuRiQi->date()) + u",current_timestamp,"_s + QuotedStr(CurrentUser.ID) + u","_s +
+                QuotedStr(EdtBeiZu->text()) + u",1)"_s;
   } else {
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", wldwid = "_s +
                 QuotedStr(EdtWangLaiDanWeiID->text()) + u", jsrid = "_s + QuotedStr(EdtJinSouRenID->text()) + u", "_s +
                 def_.amountColumn.toLower() + u" = "_s + ss + u", dzje = "_s + dz + u", ywrq = "_s +
-                DateSqlText(DtpYeWuRiQi->date()) + u", lrsj = current_timestamp, bz = "_s + QuotedStr(EdtBeiZu->text()) +
-                u" where lsh = "_s + QuotedStr(fLSH);
+                DateSqlText(DtpYeWuRiQi->date()) + u", lrsj = current_timestamp, bz = "_s +
+                QuotedStr(EdtBeiZu->text()) + u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   }
   int i = 0;
@@ -652,8 +656,8 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
       Sqls.clear();
       return false;
     }
-    Sqls << u"insert into "_s + cTbName + def_.detailInsert + QuotedStr(key) + u","_s + QString::number(++i) +
-                u","_s + QuotedStr(DocLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
+    Sqls << u"insert into "_s + cTbName + def_.detailInsert + QuotedStr(key) + u","_s + QString::number(++i) + u","_s +
+                QuotedStr(DocLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
                 QuotedStr(StrGrd1->GetCellValue(kBz, r)) + u")"_s;
   }
   return true;

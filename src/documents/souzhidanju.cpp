@@ -91,8 +91,7 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXi
   g->setColumnStretch(3, 1);
 
   connect(EdtDanJuJinE, &QLineEdit::editingFinished, this, [this] {
-    EdtDanJuJinE->setText(
-        FormatDecimal(Xtsz.JinEXiaoSu, Decimal::ParseOr(EdtDanJuJinE->text(), Decimal())));
+    EdtDanJuJinE->setText(FormatDecimal(Xtsz.JinEXiaoSu, Decimal::ParseOr(EdtDanJuJinE->text(), Decimal())));
   });
   connect(btnJinSouRen, &QToolButton::clicked, this, [this] {
     if (PickJinSouRen(EdtJinSouRen, EdtJinSouRenID)) EdtWangLaiDanWei->setFocus();

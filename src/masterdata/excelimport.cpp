@@ -123,8 +123,7 @@ TFrmExcelImport::TFrmExcelImport(QWidget* parent) : QDialog(parent) {
     items.clear();
     for (int i = 0; i < CbbExcelFields->count(); ++i) items << CbbExcelFields->itemText(i);
   };
-  connect(StrGrd1, &QTableWidget::currentCellChanged, this,
-          [this](int, int col) { StrGrd1->SetEditing(col == 2); });
+  connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int, int col) { StrGrd1->SetEditing(col == 2); });
   connect(btn1, &QPushButton::clicked, this, &TFrmExcelImport::btn1Click);
   connect(btn2, &QPushButton::clicked, this, &TFrmExcelImport::btn2Click);
   connect(CbbTable, &QComboBox::currentIndexChanged, this, [this] { CbbTableChange(); });
@@ -158,8 +157,7 @@ void TFrmExcelImport::FillGrid() {
 }
 
 void TFrmExcelImport::btn1Click() {
-  const QString file =
-      OperatorUi()->GetOpenFileName(u"请选择相应的Excel文件"_s, QString(), u"Excel(*.xls)|*.xls"_s);
+  const QString file = OperatorUi()->GetOpenFileName(u"请选择相应的Excel文件"_s, QString(), u"Excel(*.xls)|*.xls"_s);
   if (file.isEmpty()) return;
   OpenWorkbook(file);
 }
@@ -314,6 +312,7 @@ void TFrmExcelImport::btn2Click() {
   setEnabled(true);
   QString summary = u"Excel文件共有："_s + QString::number(rows) + u" 条数据，其中导入失败："_s +
                     QString::number(LastFailCount) + u" 条。"_s;
-  if (!failedRows.isEmpty()) summary += u"失败的行："_s + failedRows.mid(0, 20).join(u',') + (failedRows.size() > 20 ? u"…"_s : QString());
+  if (!failedRows.isEmpty())
+    summary += u"失败的行："_s + failedRows.mid(0, 20).join(u',') + (failedRows.size() > 20 ? u"…"_s : QString());
   ShowInfo(summary);
 }

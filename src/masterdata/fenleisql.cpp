@@ -10,8 +10,8 @@ bool InsertCategory(const QString& flTb, const QString& name, const QString& par
                     int formHandle, QString& key, QString& err) {
   key = NewLsh();
   const QString sql = u"insert into "_s + flTb + u" (lbbh, lbmc, flbh, cc) values ("_s + QuotedStr(key) + u", "_s +
-                      QuotedStr(name) + u", "_s + (parentKey.isEmpty() ? u"null"_s : QuotedStr(parentKey)) +
-                      u", "_s + QString::number(depth) + u")"_s;
+                      QuotedStr(name) + u", "_s + (parentKey.isEmpty() ? u"null"_s : QuotedStr(parentKey)) + u", "_s +
+                      QString::number(depth) + u")"_s;
   TCommandInfo cmd;
   cmd.MessageID = Cmd::CategoryAdded;
   cmd.Par1 = parentKey;

@@ -2,12 +2,12 @@
 #include "data/quanxian.h"
 
 #include "data/dm1.h"
-#include "masterdata/fenleisql.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
 #include "foundation/ui/listhelpers.h"
 #include "lib/dataset/datapacket.h"
+#include "masterdata/fenleisql.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -58,7 +58,8 @@ void TfrmFenLeiXuanZe::FormShow() {
 
 bool TfrmFenLeiXuanZe::LoadTree() {
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select * from "_s + FlTb + u" order by cc asc"_s}, results, kQxWuXu) || results.isEmpty())
+  if (!Dm1 || !Dm1->dmGetSj2({u"select * from "_s + FlTb + u" order by cc asc"_s}, results, kQxWuXu) ||
+      results.isEmpty())
     return false;
   DataPacket p;
   try {

@@ -16,8 +16,8 @@ class TfrmFenLeiXuanZe : public TFrmBase {
 
   QString FlTb;
   QString SelectedFenLei;  // in: the key to select; out: the chosen key
-  QString SelectedPath;    // out: the chosen node's path from the root
-  QString ChildFenLeiJi;   // out: quoted keys below the chosen node, then its own
+  QString SelectedPath;  // out: the chosen node's path from the root
+  QString ChildFenLeiJi;  // out: quoted keys below the chosen node, then its own
   int FlTjQx = kQxWuXu;
   bool HadSelected = false;
 

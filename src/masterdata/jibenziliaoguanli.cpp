@@ -12,25 +12,25 @@
 #include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/listhelpers.h"
+#include "foundation/ui/modalrun.h"
 #include "foundation/ui/paixuseizhi.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/dataset/datasetmodel.h"
 #include "lib/grid/datagrid.h"
 #include "lib/grid/gridxls.h"
-#include "masterdata/fenleisql.h"
 #include "masterdata/excelimport.h"
+#include "masterdata/fenleisql.h"
 #include "masterdata/jibenziliaoxinxi.h"
-#include "foundation/ui/modalrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSignalBlocker>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextEdit>
@@ -70,8 +70,8 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   btnSet = NamedButton(this, u"btnSet"_s, u"设置"_s);
   btnSort = NamedButton(this, u"btnSort"_s, u"单列排序"_s);
   btnTree = NamedButton(this, u"btnTree"_s, u"<"_s);
-  for (QPushButton* b : {btnTree, btnAdd, btnView, btnModify, btnDelete, btnSelect, btnExport, btnImport, btnSet,
-                         btnSort})
+  for (QPushButton* b :
+       {btnTree, btnAdd, btnView, btnModify, btnDelete, btnSelect, btnExport, btnImport, btnSet, btnSort})
     top->addWidget(b);
   top->addStretch();
   layout->addLayout(top);
@@ -123,7 +123,8 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  RichEdit1->setMinimumWidth(RichEdit1->fontMetrics().horizontalAdvance(u"共00000条. 000条/页.共0000页第0000页.当前页：000"_s) + 16);
+  RichEdit1->setMinimumWidth(
+      RichEdit1->fontMetrics().horizontalAdvance(u"共00000条. 000条/页.共0000页第0000页.当前页：000"_s) + 16);
   RichEdit1->setMaximumHeight(28);
   auto* pages = new QHBoxLayout;
   btnPrior = NamedButton(right, u"btnPrior"_s, u"上一页"_s);
@@ -333,8 +334,7 @@ void TFrmJiBenZiLiaoGuanLiBase::ApplyRows(DataPacket rows) {
 bool TFrmJiBenZiLiaoGuanLiBase::LoadPage(int page) {
   if (page < 1) page = 1;
   QList<DataPacket> results;
-  if (!Dm1 || !Dm1->dmGetSj1({fCdsDbGrd1CountSql, PageSql(page)}, results, kQxWuXu) || results.size() < 2)
-    return false;
+  if (!Dm1 || !Dm1->dmGetSj1({fCdsDbGrd1CountSql, PageSql(page)}, results, kQxWuXu) || results.size() < 2) return false;
   try {
     const DataPacket& count = results[0];
     fRecordCount = count.RowCount() ? count.rows[0].value(0).toInt() : 0;
@@ -394,10 +394,11 @@ void TFrmJiBenZiLiaoGuanLiBase::GotoPage() {
 
 void TFrmJiBenZiLiaoGuanLiBase::ChangePageSize() {
   QString value = QString::number(fRecordInAPage);
-  const QString prompt = u"请输入每页欲显示记录数。"_s +
-                         (Dm1 && Dm1->IsWangLuo
-                              ? u"视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"_s
-                              : u"视电脑配置情况，建议取值1000以下。此值不宜过大，以免造成载入缓慢。"_s);
+  const QString prompt =
+      u"请输入每页欲显示记录数。"_s +
+      (Dm1 && Dm1->IsWangLuo
+           ? u"视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"_s
+           : u"视电脑配置情况，建议取值1000以下。此值不宜过大，以免造成载入缓慢。"_s);
   if (!InputText(prompt, value)) return;
   bool ok = false;
   const int size = value.trimmed().toInt(&ok);
@@ -502,8 +503,7 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteFenLei() {
   QString err;
   if (Dm1->dmExcSql({u"delete from "_s + FlTb + u" where lbbh = "_s + QuotedStr(key)}, {}, FlTjQx, cmd, err))
     ShowInfo(err.isEmpty() ? u"分类删除成功！"_s : err);
-  else
-    ShowInfo(u"删除分类失败！"_s + err);
+  else ShowInfo(u"删除分类失败！"_s + err);
 }
 
 // ---- records ----
@@ -600,10 +600,8 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteRecord() {
     ShowInfo(err.isEmpty() ? u"删除成功！"_s : err);
   else if (Contains(err, u"CtrlMemberCanNotDelete"_s))
     ShowInfo(u"此员工为操作员类型，不能被删除，如果需要删除，请先从操作员管理中删除该员工！"_s);
-  else if (Contains(err, u"FOREIGN"_s))
-    ShowInfo(u"此条记录已在使用中，如需删除，请先删除所有和本记录相关的单据！"_s);
-  else
-    ShowInfo(u"删除失败！"_s + err);
+  else if (Contains(err, u"FOREIGN"_s)) ShowInfo(u"此条记录已在使用中，如需删除，请先删除所有和本记录相关的单据！"_s);
+  else ShowInfo(u"删除失败！"_s + err);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::SelectRecord() {
@@ -749,8 +747,7 @@ std::optional<QString> TFrmJiBenZiLiaoGuanLiBase::FindCondition() const {
       return field + u' ' + rel + u' ' + SqlNumber(*d);
     }
     case sjlxRq: return field + u' ' + rel + u' ' + QuotedStr(Dtp1->date().toString(u"yyyy-MM-dd"_s));
-    case sjlxRqsj:
-      return field + u' ' + rel + u' ' + QuotedStr(Dtp1->dateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    case sjlxRqsj: return field + u' ' + rel + u' ' + QuotedStr(Dtp1->dateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
     case sjlxLj: return field + (rel == u"=真"_s ? u" = 1"_s : u" = 0"_s);
   }
   ShowInfo(u"出现未经认证的数据类型，请将此错误报告给我们。编号：200911121618"_s);
@@ -827,12 +824,11 @@ void TFrmJiBenZiLiaoGuanLiBase::ExecuteCmd(const TCommandInfo& cmd) {
       QTreeWidgetItem* node = NodeOfKey(par1);
       if (!node || node == root_) return;
       const bool wasCurrent = TreeView1->currentItem() == node || node->isSelected() ||
-                              (TreeView1->currentItem() && TreeView1->currentItem() != findNode_ &&
-                               [&] {
-                                 for (auto* n = TreeView1->currentItem(); n; n = n->parent())
-                                   if (n == node) return true;
-                                 return false;
-                               }());
+                              (TreeView1->currentItem() && TreeView1->currentItem() != findNode_ && [&] {
+                                for (auto* n = TreeView1->currentItem(); n; n = n->parent())
+                                  if (n == node) return true;
+                                return false;
+                              }());
       treeSync_ = true;
       delete node;
       if (wasCurrent) TreeView1->setCurrentItem(root_);

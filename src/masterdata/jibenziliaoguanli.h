@@ -50,8 +50,8 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
     ZlXgQx = qx.ZlXgQx, ZlScQx = qx.ZlScQx, ZlDCQx = qx.ZlDCQx;
   }
   QString QuanXianQianZui;
-  QString ZlMcZd;           // the record's name field, named in the delete question
-  QString XinXiFrmClass;    // entry window class (form registry name)
+  QString ZlMcZd;  // the record's name field, named in the delete question
+  QString XinXiFrmClass;  // entry window class (form registry name)
   QString QiCuZhiFrmClass;  // opening-balance editor class; kept, not opened here
 
   // Widgets.
@@ -60,10 +60,10 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   DataGrid* DbGrd1;
   ClientDataSet* Cds1;
   QTextEdit* RichEdit1;  // status line
-  QComboBox* Cbb1;       // find field
-  QComboBox* Cbb2;       // find relation
-  QLineEdit* Edt1;       // find value
-  QDateTimeEdit* Dtp1;   // find value of date columns
+  QComboBox* Cbb1;  // find field
+  QComboBox* Cbb2;  // find relation
+  QLineEdit* Edt1;  // find value
+  QDateTimeEdit* Dtp1;  // find value of date columns
   QPushButton *btnAdd, *btnView, *btnModify, *btnDelete, *btnSelect, *btnExport, *btnImport;
   QPushButton *btnFind, *btnCloseFind, *btnSet, *btnSort, *btnTree;
   QPushButton *btnPrior, *btnNext, *btnFirst, *btnLast, *btnGoto, *btnPageSize;

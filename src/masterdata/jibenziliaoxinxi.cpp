@@ -7,10 +7,10 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "foundation/ui/modalrun.h"
 #include "foundation/ui/windowtext.h"
 #include "lib/dataset/datapacket.h"
 #include "masterdata/fenleixuanze.h"
-#include "foundation/ui/modalrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,12 +192,9 @@ bool TFrmJiBenZiLiaoXinXiBase::SaveToDb() {
     if (!err.isEmpty()) ShowInfo(err);
     return true;
   }
-  if (Contains(err, u"FOREIGN KEY"_s))
-    ShowInfo(u"所属分类不存在！"_s);
-  else if (Contains(err, u"PRIMARY or UNIQUE KEY"_s))
-    ShowInfo(u"数据库中已存在相同记录！"_s);
-  else
-    ShowInfo(u"保存到数据库失败！a"_s + err);
+  if (Contains(err, u"FOREIGN KEY"_s)) ShowInfo(u"所属分类不存在！"_s);
+  else if (Contains(err, u"PRIMARY or UNIQUE KEY"_s)) ShowInfo(u"数据库中已存在相同记录！"_s);
+  else ShowInfo(u"保存到数据库失败！a"_s + err);
   return false;
 }
 
@@ -206,8 +203,7 @@ void TFrmJiBenZiLiaoXinXiBase::Save() {
   if (!BeforeSaveCheck()) return;
   if (!SaveToDb()) return;
   ShowInfo(u"保存成功！"_s);
-  if (chkAfterSaveAdd->isChecked() &&
-      (DanJuXianShiFangShi == XsMode::Add || DanJuXianShiFangShi == XsMode::AddCopy)) {
+  if (chkAfterSaveAdd->isChecked() && (DanJuXianShiFangShi == XsMode::Add || DanJuXianShiFangShi == XsMode::AddCopy)) {
     const QString path = EdtLb->text(), key = EdtLbbh->text();
     DelSelfText();
     EdtLb->setText(path);
@@ -287,7 +283,7 @@ bool TFrmWangLaiDanWeiXinXi::FillCtrls() {
   DataPacket p;
   if (!ReadRecord(u"fun_wldwxq"_s, p)) return false;
   const std::pair<QLineEdit*, const char16_t*> map[] = {
-      {EdtDwmc, u"dwmc"}, {EdtKhh, u"khh"}, {EdtZh, u"zh"},     {EdtSh, u"sh"},     {EdtLxr, u"lxr"}, {EdtLxdh, u"lxdh"},
+      {EdtDwmc, u"dwmc"}, {EdtKhh, u"khh"},   {EdtZh, u"zh"},     {EdtSh, u"sh"}, {EdtLxr, u"lxr"}, {EdtLxdh, u"lxdh"},
       {EdtCz, u"cz"},     {EdtLxdz, u"lxdz"}, {EdtDzyx, u"dzyx"}, {EdtBz, u"bz"}, {EdtJm, u"jm"}};
   for (const auto& [e, f] : map) e->setText(Val(p, QString::fromUtf16(f)));
   return true;

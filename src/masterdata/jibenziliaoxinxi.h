@@ -35,9 +35,9 @@ class TFrmJiBenZiLiaoXinXiBase : public TFrmBase {
   void SetQx(const TZlQx& qx) { ZlTjQx = qx.ZlTjQx, ZlXgQx = qx.ZlXgQx, FlTjQx = qx.FlTjQx; }
 
   QLabel* lblTitle;
-  QLineEdit* EdtLb;      // category path (read-only)
-  QLineEdit* EdtLbbh;    // category key (hidden)
-  QPushButton* btnLb;    // ">>"
+  QLineEdit* EdtLb;  // category path (read-only)
+  QLineEdit* EdtLbbh;  // category key (hidden)
+  QPushButton* btnLb;  // ">>"
   QPushButton* btnSave;
   QPushButton* btnCancel;
   QCheckBox* chkAfterSaveAdd;

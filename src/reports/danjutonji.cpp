@@ -75,8 +75,7 @@ bool TFrmDanJuTonJiBase::SetSqlTiaoJian() {
 
 bool TFrmDanJuTonJiBase::OpenDb() {
   QList<DataPacket> results;
-  if (!ReadSql({Zbzd.GetSql() + u" from "_s + Zst + fSqlTiaoJian + u" order by "_s + SortSql()}, results))
-    return false;
+  if (!ReadSql({Zbzd.GetSql() + u" from "_s + Zst + fSqlTiaoJian + u" order by "_s + SortSql()}, results)) return false;
   LoadResult(std::move(results[0]));
   return true;
 }

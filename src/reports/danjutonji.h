@@ -21,7 +21,7 @@ class TFrmDanJuTonJiBase : public TFrmTonJiBase {
  protected:
   QString Zst;
   QString fSqlTiaoJian;
-  QString DanJuXinXiClass;   // the settlement reports' entry window
+  QString DanJuXinXiClass;  // the settlement reports' entry window
   QString DanJuXinXiSname;
 
   bool BeforetonJiCheck() override;

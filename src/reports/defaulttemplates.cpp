@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kRowH = 6;           // mm, one table row
-constexpr double kMinColW = 16;       // mm a column needs before the page turns landscape
-constexpr double kFieldLineH = 5.5;   // mm, one line of master fields
+constexpr double kRowH = 6;  // mm, one table row
+constexpr double kMinColW = 16;  // mm a column needs before the page turns landscape
+constexpr double kFieldLineH = 5.5;  // mm, one line of master fields
 
 struct Column {
   QString field;
@@ -42,9 +42,7 @@ bool IsNumber(const Column& c) { return c.type == sjlxXs || c.type == sjlxZs; }
 // Summed in a report's footer: every decimal column except prices.
 bool IsSummed(const Column& c) { return c.type == sjlxXs && !c.caption.contains(u'价'); }
 
-QString NumberPattern(int decimals) {
-  return decimals > 0 ? u"0."_s + QString(decimals, u'0') : u"0"_s;
-}
+QString NumberPattern(int decimals) { return decimals > 0 ? u"0."_s + QString(decimals, u'0') : u"0"_s; }
 
 class Builder {
  public:

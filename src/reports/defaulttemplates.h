@@ -13,9 +13,9 @@ TRptTemplate MakeDefaultTemplate(const TPrintWindowDef& def);
 
 // One shipped template row of dymb: fixed key and time, so that every build writes the same bytes.
 struct TDefaultTemplateRow {
-  QString bh;    // "20000101000000" + three digits, by position in the table
+  QString bh;  // "20000101000000" + three digits, by position in the table
   QString mblx;  // template type
-  QString mbm;   // name shown in the chooser
+  QString mbm;  // name shown in the chooser
   QString xgsj;  // "2000-1-1 00:00:00"
   QByteArray mb;
   QString fileName;  // staged file below defzt/, e.g. "mb/XsdMb.fr3"

@@ -127,7 +127,8 @@ void TfrmDanJuMuBanXuanZe::LoadOnce() {
     Cbb1->setCurrentText(lastPrinter);
   } else if (!printers.isEmpty()) {
     const QString cur = ps.CurrentPrinterName();
-    Cbb1->setCurrentIndex(std::max<int>(0, static_cast<int>(printers.indexOf(cur.isEmpty() ? ps.DefaultPrinterName() : cur))));
+    Cbb1->setCurrentIndex(
+        std::max<int>(0, static_cast<int>(printers.indexOf(cur.isEmpty() ? ps.DefaultPrinterName() : cur))));
   }
   pnlLoading_->setVisible(false);
   if (printers.isEmpty()) ShowInfo(u"您电脑未安装打印机！"_s);

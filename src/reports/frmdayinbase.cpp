@@ -62,8 +62,7 @@ TFrmDaYinBase::TFrmDaYinBase(QWidget* parent) : TFrmBase(parent) {
   auto* lblZoom = new QLabel(u"显示比例"_s, this);
   cbbZoom_ = new QComboBox(this);
   cbbZoom_->setObjectName(u"CbbXianShiBiLi"_s);
-  cbbZoom_->addItems({u"10%"_s, u"25%"_s, u"50%"_s, u"75%"_s, u"100%"_s, u"150%"_s, u"200%"_s, u"250%"_s,
-                      u"500%"_s});
+  cbbZoom_->addItems({u"10%"_s, u"25%"_s, u"50%"_s, u"75%"_s, u"100%"_s, u"150%"_s, u"200%"_s, u"250%"_s, u"500%"_s});
   cbbZoom_->setCurrentText(u"100%"_s);
   btnSheJi_ = ToolButton(u"BtnSheJiMuBan"_s, u"设计模板"_s, this);
   btnDaoChu_ = ToolButton(u"BtnDaoChuWenJian"_s, u"导出文件"_s, this);
@@ -75,9 +74,9 @@ TFrmDaYinBase::TFrmDaYinBase(QWidget* parent) : TFrmBase(parent) {
     a->setVisible(entries[static_cast<size_t>(i)].visible);
     connect(a, &QAction::triggered, this, [this, i] { DaoChu(i); });
   }
-  for (QWidget* w : {static_cast<QWidget*>(btnChongXian_), static_cast<QWidget*>(btnDaYin_),
-                     static_cast<QWidget*>(lblZoom), static_cast<QWidget*>(cbbZoom_),
-                     static_cast<QWidget*>(btnSheJi_), static_cast<QWidget*>(btnDaoChu_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(btnChongXian_), static_cast<QWidget*>(btnDaYin_), static_cast<QWidget*>(lblZoom),
+        static_cast<QWidget*>(cbbZoom_), static_cast<QWidget*>(btnSheJi_), static_cast<QWidget*>(btnDaoChu_)})
     tools_->addWidget(w);
   tools_->addStretch(1);
   preview_ = new TRptPreview(this);
@@ -87,9 +86,8 @@ TFrmDaYinBase::TFrmDaYinBase(QWidget* parent) : TFrmBase(parent) {
   connect(btnChongXian_, &QPushButton::clicked, this, &TFrmDaYinBase::ChongXianBaoBiao);
   connect(btnDaYin_, &QPushButton::clicked, this, &TFrmDaYinBase::DaYin);
   connect(btnSheJi_, &QPushButton::clicked, this, &TFrmDaYinBase::SheJiMuBan);
-  connect(btnDaoChu_, &QPushButton::clicked, this, [this] {
-    menuExport_->exec(btnDaoChu_->mapToGlobal(QPoint(0, btnDaoChu_->height())));
-  });
+  connect(btnDaoChu_, &QPushButton::clicked, this,
+          [this] { menuExport_->exec(btnDaoChu_->mapToGlobal(QPoint(0, btnDaoChu_->height()))); });
   connect(cbbZoom_, &QComboBox::textActivated, this, &TFrmDaYinBase::SetZoomText);
 }
 
@@ -102,14 +100,14 @@ void TFrmDaYinBase::Create() {
   InitLevel();
   FrxAddFunction();
   setWindowState(windowState() | Qt::WindowMaximized);
-  auto xt = std::make_shared<TMemoryDataSource>(QStringList{u"GSM"_s, u"GSDZ"_s, u"LXR"_s, u"DH"_s, u"CZ"_s,
-                                                             u"YB"_s, u"WZ"_s, u"YJ"_s, u"Dlyh"_s});
-  xt->AppendRow({Xtsz.GonSiMin, Xtsz.GonSiDiZhi, Xtsz.LianXiRen, Xtsz.DianHua, Xtsz.CuanZen, Xtsz.YouBian,
-                 Xtsz.WangZan, Xtsz.YouJian, CurrentUser.Name});
+  auto xt = std::make_shared<TMemoryDataSource>(
+      QStringList{u"GSM"_s, u"GSDZ"_s, u"LXR"_s, u"DH"_s, u"CZ"_s, u"YB"_s, u"WZ"_s, u"YJ"_s, u"Dlyh"_s});
+  xt->AppendRow({Xtsz.GonSiMin, Xtsz.GonSiDiZhi, Xtsz.LianXiRen, Xtsz.DianHua, Xtsz.CuanZen, Xtsz.YouBian, Xtsz.WangZan,
+                 Xtsz.YouJian, CurrentUser.Name});
   engine_.DataSets()
       .Add(u"系统设置"_s, xt)
-      .SetAliases({u"GSM=公司名称"_s, u"GSDZ=公司地址"_s, u"LXR=联系人"_s, u"DH=电话"_s, u"CZ=传真"_s,
-                   u"YB=邮编"_s, u"WZ=网站"_s, u"YJ=邮件"_s, u"Dlyh=当前操作员"_s});
+      .SetAliases({u"GSM=公司名称"_s, u"GSDZ=公司地址"_s, u"LXR=联系人"_s, u"DH=电话"_s, u"CZ=传真"_s, u"YB=邮编"_s,
+                   u"WZ=网站"_s, u"YJ=邮件"_s, u"Dlyh=当前操作员"_s});
 }
 
 void TFrmDaYinBase::FrxAddFunction() { RegisterStandardRptFunctions(engine_.Functions()); }
@@ -330,8 +328,7 @@ void TFrmBaoBiaoDaYinBase::InitLevel() {
 
 // ---- leaves ----
 
-TFrmDanJuDaYin::TFrmDanJuDaYin(const TPrintWindowDef& def, QWidget* parent)
-    : TFrmDanJuDaYinBase(parent), def_(def) {
+TFrmDanJuDaYin::TFrmDanJuDaYin(const TPrintWindowDef& def, QWidget* parent) : TFrmDanJuDaYinBase(parent), def_(def) {
   Create();
 }
 

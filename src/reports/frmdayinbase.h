@@ -33,8 +33,8 @@ class TFrmDaYinBase : public TFrmBase {
   ~TFrmDaYinBase() override;
 
   QString MuBanLeiXin;  // template type (mblx)
-  QString MuBanMin;     // key bh of the chosen template
-  QString MuBanFile;    // the template file to load
+  QString MuBanMin;  // key bh of the chosen template
+  QString MuBanFile;  // the template file to load
   bool HasPrinted = false;
 
   // Prepares the datasets, loads the template and prints on the current printer without a dialog.

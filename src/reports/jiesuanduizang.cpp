@@ -26,8 +26,8 @@ TFrmYinSouYinFuJieSuanDuiZangBase::TFrmYinSouYinFuJieSuanDuiZangBase(QWidget* pa
   ChkBuHanQiCu->setObjectName(u"ChkBuHanQiCu"_s);
   ChkBuHanQiCu->setChecked(true);
   int at = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{PnlRiQi, PnlWangLaiDanWei, PnlJinSouRen, ChkBuHanJieQing,
-                                                    ChkBuHanQiCu})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{PnlRiQi, PnlWangLaiDanWei, PnlJinSouRen, ChkBuHanJieQing, ChkBuHanQiCu})
     TiaoJianLayout()->insertWidget(at++, w);
   SetNote(u"注：\n1、未审核的单据不列入统计。"_s);
   CdsTemp = new ClientDataSet(this);
@@ -76,8 +76,7 @@ bool TFrmYinSouYinFuJieSuanDuiZangBase::SetSqlTiaoJian() {
 bool TFrmYinSouYinFuJieSuanDuiZangBase::OpenDb() {
   QStringList sqls{Zbzd.GetSql() + u" from "_s + Zst + fSqlTiaoJian + u" order by "_s + SortSql()};
   const bool qiChu = !ChkBuHanQiCu->isChecked();
-  if (qiChu)
-    sqls << u"select sum(djje) zje, sum(yjje) zys, sum(yjye) zye from "_s + Zst + QiQianTiaoJian;
+  if (qiChu) sqls << u"select sum(djje) zje, sum(yjje) zys, sum(yjye) zye from "_s + Zst + QiQianTiaoJian;
   QList<DataPacket> results;
   if (!ReadSql(sqls, results)) return false;
   DataPacket rows = std::move(results[0]);

@@ -19,7 +19,7 @@ class TFrmYinSouYinFuJieSuanDuiZangBase : public TFrmTonJiBase {
   TRenYuanPanel* PnlWangLaiDanWei;
   TRenYuanPanel* PnlJinSouRen;
   QCheckBox* ChkBuHanJieQing;  // "不包含已结清单据"
-  QCheckBox* ChkBuHanQiCu;     // "不包含期初金额"
+  QCheckBox* ChkBuHanQiCu;  // "不包含期初金额"
   ClientDataSet* CdsTemp;
 
  protected:

@@ -1,7 +1,7 @@
 #include "reports/kucunbaobiao.h"
 
-#include "foundation/core/clock.h"
 #include "data/quanxian.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
@@ -84,21 +84,24 @@ bool TFrmYinSouYinFuTonJiBaoBiao::OpenDb() {
   // dated up to the cut-off settled of them; later settlements do not lower an earlier balance.
   const QString b =
       u"(select wldwid, sum(je) yfye from (select wldwid, iif(djlx in(1,3), djje, -djje) je from cgdzb"
-      " where ysh = 1 and ywrq <= "_s + d +
+      " where ysh = 1 and ywrq <= "_s +
+      d +
       u" union all select d.wldwid, -f.fkje from fkdcb f inner join fkdzb z on z.lsh = f.lsh"
-      " inner join cgdzb d on d.lsh = f.cgdlsh where z.ysh = 1 and z.ywrq <= "_s + d +
-      u" and d.ysh = 1 and d.ywrq <= "_s + d + u") t group by wldwid) b"_s;
+      " inner join cgdzb d on d.lsh = f.cgdlsh where z.ysh = 1 and z.ywrq <= "_s +
+      d + u" and d.ysh = 1 and d.ywrq <= "_s + d + u") t group by wldwid) b"_s;
   const QString c =
       u"(select wldwid, sum(je) ysye from (select wldwid, iif(djlx in(4, 6), djje, -djje) je from xsdzb"
-      " where ysh = 1 and ywrq <= "_s + d +
+      " where ysh = 1 and ywrq <= "_s +
+      d +
       u" union all select d.wldwid, -s.skje from skdcb s inner join skdzb z on z.lsh = s.lsh"
-      " inner join xsdzb d on d.lsh = s.xsdlsh where z.ysh = 1 and z.ywrq <= "_s + d +
-      u" and d.ysh = 1 and d.ywrq <= "_s + d + u") t group by wldwid) c"_s;
-  const QString inner = u"select a.dwmc wldw, coalesce(b.yfye, 0) yfye, coalesce(c.ysye, 0) ysye from wldwzl a"
-                        " left join "_s + b + u" on a.id = b.wldwid left join "_s + c + u" on a.id = c.wldwid"_s;
+      " inner join xsdzb d on d.lsh = s.xsdlsh where z.ysh = 1 and z.ywrq <= "_s +
+      d + u" and d.ysh = 1 and d.ywrq <= "_s + d + u") t group by wldwid) c"_s;
+  const QString inner =
+      u"select a.dwmc wldw, coalesce(b.yfye, 0) yfye, coalesce(c.ysye, 0) ysye from wldwzl a"
+      " left join "_s +
+      b + u" on a.id = b.wldwid left join "_s + c + u" on a.id = c.wldwid"_s;
   QList<DataPacket> results;
-  if (!ReadSql({Zbzd.GetSql() + u" from ("_s + inner + u") "_s + SqlTiaoJian + u" order by "_s + SortSql()},
-               results))
+  if (!ReadSql({Zbzd.GetSql() + u" from ("_s + inner + u") "_s + SqlTiaoJian + u" order by "_s + SortSql()}, results))
     return false;
   LoadResult(std::move(results[0]));
   return true;
@@ -121,8 +124,8 @@ TFrmSangPinCuRuKuTonJi::TFrmSangPinCuRuKuTonJi(QWidget* parent) : TFrmTonJiBase(
     QCheckBox** box;
     const char16_t* name;
     const char16_t* caption;
-  } defs[] = {{&ChkXsd, u"ChkXsd", u"包含销售出库单"},  {&ChkXtd, u"ChkXtd", u"包含销售退货单"},
-              {&ChkCgd, u"ChkCgd", u"包含采购入库单"},  {&ChkCtd, u"ChkCtd", u"包含采购退货单"},
+  } defs[] = {{&ChkXsd, u"ChkXsd", u"包含销售出库单"},     {&ChkXtd, u"ChkXtd", u"包含销售退货单"},
+              {&ChkCgd, u"ChkCgd", u"包含采购入库单"},     {&ChkCtd, u"ChkCtd", u"包含采购退货单"},
               {&ChkSpRkd, u"ChkSpRkd", u"包含商品入库单"}, {&ChkSpCkd, u"ChkSpCkd", u"包含商品出库单"},
               {&ChkCkPdd, u"ChkCkPdd", u"包含仓库盘点单"}, {&ChkSpCzd, u"ChkSpCzd", u"包含商品拆装单"}};
   for (const auto& d : defs) {
@@ -132,7 +135,8 @@ TFrmSangPinCuRuKuTonJi::TFrmSangPinCuRuKuTonJi(QWidget* parent) : TFrmTonJiBase(
     tl->addWidget(*d.box);
   }
   int at = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{PnlRiQi, pnlSangPinZiLiao, types}) TiaoJianLayout()->insertWidget(at++, w);
+  for (QWidget* w : std::initializer_list<QWidget*>{PnlRiQi, pnlSangPinZiLiao, types})
+    TiaoJianLayout()->insertWidget(at++, w);
   CdsTemp = new ClientDataSet(this);
   CdsTemp->setObjectName(u"CdsTemp"_s);
   BtnChaKan->show();
@@ -344,8 +348,8 @@ bool TFrmSangPinJinCunBaoBiao::BeforetonJiCheck() {
 }
 
 bool TFrmSangPinJinCunBaoBiao::OpenDb() {
-  QString sql = Zbzd.GetSql() + u" from  SPJCBB("_s + SqlDate(PnlRiQi->QiRi()) + u',' +
-                SqlDate(PnlRiQi->ZhiRi()) + u')';
+  QString sql = Zbzd.GetSql() + u" from  SPJCBB("_s + SqlDate(PnlRiQi->QiRi()) + u',' + SqlDate(PnlRiQi->ZhiRi()) +
+                u')';
   const TSangPinPanel* g = pnlSangPinZiLiao;
   if (g->ByName()) {
     const QString r = GetGuanXiTiaoJian(g->CbbSangPinMinGx, g->EdtSangPinMin);

@@ -33,12 +33,12 @@ TMuBanXuanZe ChooseMuBan(const QString& muBanLeiXin, QWidget* owner);
 
 // One print of a document.
 struct TDanJuPrintJob {
-  QString PrintClass;   // print window class
+  QString PrintClass;  // print window class
   QString MuBanLeiXin;  // template type
-  QString MuBanMin;     // from the chooser
-  QString MuBanFile;    // from the chooser (MubanFileName)
-  QString ZbXml;        // master row
-  QString CbXml;        // detail rows; ignored by windows without details
+  QString MuBanMin;  // from the chooser
+  QString MuBanFile;  // from the chooser (MubanFileName)
+  QString ZbXml;  // master row
+  QString CbXml;  // detail rows; ignored by windows without details
   bool ZhiJieDaYin = false;  // true: print at once; false: preview modally
 };
 
@@ -48,7 +48,7 @@ struct TBaoBiaoPrintJob {
   QString MuBanLeiXin;
   QString MuBanMin;
   QString MuBanFile;
-  QString RowsXml;      // the result, dataset "主表"
+  QString RowsXml;  // the result, dataset "主表"
   QString TiaoJianXml;  // the condition row, dataset "统计条件"
   const TCols_zv* SortBy = nullptr;  // not null: the rows are sorted by this set's sort state
   bool ZhiJieDaYin = false;
@@ -64,5 +64,4 @@ bool RunBaoBiaoPrint(const TBaoBiaoPrintJob& job, QWidget* owner);
 TMuBanXuanZeJieGuo PrintDanJu(QWidget* owner, const QString& printClass, const QString& muBanLeiXin,
                               const QString& zbXml, const QString& cbXml);
 TMuBanXuanZeJieGuo PrintBaoBiao(QWidget* owner, const QString& printClass, const QString& muBanLeiXin,
-                                const QString& rowsXml, const QString& tiaoJianXml,
-                                const TCols_zv* sortBy = nullptr);
+                                const QString& rowsXml, const QString& tiaoJianXml, const TCols_zv* sortBy = nullptr);

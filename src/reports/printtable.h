@@ -15,7 +15,7 @@ enum class TPrintKind { DanJu, BaoBiao };
 // One field of a report's condition row ("统计条件").
 struct TTiaoJianField {
   enum Type { Date, Text, Bool };
-  const char16_t* Name;   // field name, e.g. "QiRi"
+  const char16_t* Name;  // field name, e.g. "QiRi"
   const char16_t* Alias;  // its title, e.g. "起日"
   Type type;
   int size;  // characters of Text fields
@@ -23,15 +23,15 @@ struct TTiaoJianField {
 
 struct TPrintWindowDef {
   TPrintKind Kind;
-  const char16_t* ClassName;    // "TFrmXiaoSouDanDaYin"
-  const char16_t* Caption;      // "销售出库单据打印"
+  const char16_t* ClassName;  // "TFrmXiaoSouDanDaYin"
+  const char16_t* Caption;  // "销售出库单据打印"
   const char16_t* MuBanLeiXin;  // template type, "XsdMb"
-  const char16_t* Title;        // title printed on the default template
+  const char16_t* Title;  // title printed on the default template
   TLbzdSetProcedure ZbzdSetPro;
   TLbzdSetProcedure CbzdSetPro = nullptr;  // documents; used only when HasConBiao
   bool HasConBiao = false;
-  bool ShowMinBox = false;                 // the "最少条目数" box is shown
-  const char16_t* JeField = nullptr;       // document amount printed in figures and capitals
+  bool ShowMinBox = false;  // the "最少条目数" box is shown
+  const char16_t* JeField = nullptr;  // document amount printed in figures and capitals
   const std::vector<TTiaoJianField>* TiaoJian = nullptr;  // reports
 
   QString Class() const { return QString::fromUtf16(ClassName); }

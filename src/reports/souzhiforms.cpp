@@ -10,12 +10,12 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,9 +28,7 @@ const Sums kSkSums{{u"sum(ssje)"_s, u"ssje1"_s}, {u"sum(dzje)"_s, u"dzje1"_s}, {
 const Sums kFkSums{{u"sum(sfje)"_s, u"sfje1"_s}, {u"sum(dzje)"_s, u"dzje1"_s}, {u"sum(jmje)"_s, u"jmje1"_s}};
 const Sums kSrSums{{u"sum(djje)"_s, u"srje"_s}};
 const Sums kZcSums{{u"sum(djje)"_s, u"zcje"_s}};
-const Sums kSpSums{{u"sum(bds)"_s, u"zsl"_s},
-                   {u"sum(je)"_s, u"zje"_s},
-                   {u"sum(je) / nullif(sum(bds), 0)"_s, u"pjj"_s}};
+const Sums kSpSums{{u"sum(bds)"_s, u"zsl"_s}, {u"sum(je)"_s, u"zje"_s}, {u"sum(je) / nullif(sum(bds), 0)"_s, u"pjj"_s}};
 
 QList<TSzChartLine> SkLines(const QString& first, const QString& firstField) {
   return {{u"lnsrsDanJuJinE"_s, first, firstField},
@@ -82,8 +80,9 @@ QMap<QString, TSzLeafDef> BuildDefs() {
     const QString firstField = sk ? u"ssje1"_s : u"sfje1"_s;
     const Money3 rows[] = {
         {sk ? u"TFrmSouKuanQingKuangTonJiAnShiJian" : u"TFrmFuKuanQingKuangTonJiAnShiJian",
-         sk ? u"按时间统计收款结算情况" : u"按时间统计付款结算情况", sk ? u"按时间统计收款情况" : u"按时间统计付款结算情况",
-         u"rq", sk ? u"SkQkTjAnSj" : u"FkQkTjAnSj", sk ? DefColsSouKuanTonJiAnShiJian : DefColsFuKuanTonJiAnShiJian},
+         sk ? u"按时间统计收款结算情况" : u"按时间统计付款结算情况",
+         sk ? u"按时间统计收款情况" : u"按时间统计付款结算情况", u"rq", sk ? u"SkQkTjAnSj" : u"FkQkTjAnSj",
+         sk ? DefColsSouKuanTonJiAnShiJian : DefColsFuKuanTonJiAnShiJian},
         {sk ? u"TFrmSouKuanQingKuangTonJiAnDanWei" : u"TFrmFuKuanQingKuangTonJiAnDanWei",
          sk ? u"按往来单位统计收款结算情况" : u"按往来单位统计付款结算情况",
          sk ? u"按往来单位统计收款结算情况" : u"按往来单位统计付款结算情况", u"dwm", sk ? u"SkQkTjAnDw" : u"FkQkTjAnDw",
@@ -97,8 +96,8 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       TSzLeafDef d;
       const QString cls = QString::fromUtf16(r.cls);
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.title), view, sums, QString::fromUtf16(r.label),
-            SkLines(first, firstField), sk ? QxPos::SouKuanTonJi : QxPos::FuKuanTonJi, QString::fromUtf16(r.stem), r.filler,
-            cls + u"DaYin"_s);
+            SkLines(first, firstField), sk ? QxPos::SouKuanTonJi : QxPos::FuKuanTonJi, QString::fromUtf16(r.stem),
+            r.filler, cls + u"DaYin"_s);
       m.insert(cls, d);
     }
   }
@@ -111,8 +110,8 @@ QMap<QString, TSzLeafDef> BuildDefs() {
          ys ? u"按时间统计销售情况" : u"按时间统计采购情况", nullptr, u"rq", ys ? u"SrQkTjAnSj" : u"ZcQkTjAnSj",
          ys ? DefColsSouRuTonJiAnShiJian : DefColsZhiChuTonJiAnShiJian},
         {ys ? u"TFrmSouRuQingKuangTonJiAnDanWei" : u"TFrmZhiChuQingKuangTonJiAnDanWei",
-         ys ? u"按往来单位统计销售情况" : u"按往来单位统计采购情况", nullptr, u"dwm", ys ? u"SrQkTjAnDw" : u"ZcQkTjAnDw",
-         ys ? DefColsSouRuTonJiAnDanWei : DefColsZhiChuTonJiAnDanWei},
+         ys ? u"按往来单位统计销售情况" : u"按往来单位统计采购情况", nullptr, u"dwm",
+         ys ? u"SrQkTjAnDw" : u"ZcQkTjAnDw", ys ? DefColsSouRuTonJiAnDanWei : DefColsZhiChuTonJiAnDanWei},
         {ys ? u"TFrmSouRuQingKuangTonJiAnJinSouRen" : u"TFrmZhiChuQingKuangTonJiAnJinSouRen",
          ys ? u"按经手人统计销售情况" : u"按经手人统计采购情况", nullptr, u"jsr", ys ? u"SrQkTjAnJsr" : u"ZcQkTjAnJsr",
          ys ? DefColsSouRuTonJiAnJinSouRen : DefColsZhiChuTonJiAnJinSouRen},
@@ -123,9 +122,9 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       const QString label = QString::fromUtf16(r.label);
       const QString lineTitle = label == u"dwm" ? u"实收金额"_s : u"收入金额"_s;
       // The day statement names the payable view in capitals, the others in mixed case.
-      Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption),
-            ys ? u"YSDJZBST"_s : u"YfDJZBST"_s, sums, label, {{u"lnsrsDanJuJinE"_s, lineTitle, field}},
-            ys ? QxPos::XiaoSouTonJi : QxPos::CaiGouTonJi, QString::fromUtf16(r.stem), r.filler, cls + u"DaYin"_s);
+      Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption), ys ? u"YSDJZBST"_s : u"YfDJZBST"_s, sums,
+            label, {{u"lnsrsDanJuJinE"_s, lineTitle, field}}, ys ? QxPos::XiaoSouTonJi : QxPos::CaiGouTonJi,
+            QString::fromUtf16(r.stem), r.filler, cls + u"DaYin"_s);
       d.DayView = ys ? u"YSDJZBST"_s : u"YFDJZBST"_s;
       d.Types = ys ? ysTypes : yfTypes;
       m.insert(cls, d);
@@ -134,16 +133,17 @@ QMap<QString, TSzLeafDef> BuildDefs() {
   // Goods sales and purchases.
   for (const bool xs : {true, false}) {
     const QString view = xs ? u"SPXSQKST"_s : u"SPCGQKST"_s;
-    const QList<TSzChartLine> lines = xs ? SpLines(u"销售数量"_s, u"销售金额"_s) : SpLines(u"采购数量"_s, u"采购金额"_s);
+    const QList<TSzChartLine> lines = xs ? SpLines(u"销售数量"_s, u"销售金额"_s)
+                                         : SpLines(u"采购数量"_s, u"采购金额"_s);
     const QList<TSzTypeBox> types = xs ? QList<TSzTypeBox>{{u"统计销售单"_s, 4, true}, {u"统计退货单"_s, 5, false}}
                                        : QList<TSzTypeBox>{{u"包含采购单"_s, 1, true}, {u"包含退货单"_s, 2, true}};
     const Money3 rows[] = {
         {xs ? u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian" : u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian",
-         xs ? u"按时间统计商品销售情况" : u"按时间统计商品采购情况", nullptr, u"rq", xs ? u"SpXsQkTjAnSj" : u"SpCgQkTjAnSj",
-         xs ? DefColsXiaoSouTonJiAnShiJian : DefColsCaiGouTonJiAnShiJian},
+         xs ? u"按时间统计商品销售情况" : u"按时间统计商品采购情况", nullptr, u"rq",
+         xs ? u"SpXsQkTjAnSj" : u"SpCgQkTjAnSj", xs ? DefColsXiaoSouTonJiAnShiJian : DefColsCaiGouTonJiAnShiJian},
         {xs ? u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin" : u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin",
-         xs ? u"按商品统计商品销售情况" : u"按商品统计商品采购情况", nullptr, u"sp", xs ? u"SpXsQkTjAnSp" : u"SpCgQkTjAnSp",
-         xs ? DefColsXiaoSouTonJiAnSangPin : DefColsCaiGouTonJiAnSangPin},
+         xs ? u"按商品统计商品销售情况" : u"按商品统计商品采购情况", nullptr, u"sp",
+         xs ? u"SpXsQkTjAnSp" : u"SpCgQkTjAnSp", xs ? DefColsXiaoSouTonJiAnSangPin : DefColsCaiGouTonJiAnSangPin},
     };
     for (const Money3& r : rows) {
       TSzLeafDef d;
@@ -366,7 +366,8 @@ bool TFrmSzJinEAnMingCheng::OpenDb() {
   const QString label = dw ? u"a.dwmc"_s : u"a.ygxm"_s;
   QString sql = u"select "_s + label + u" "_s + (dw ? u"dwm"_s : u"jsr"_s);
   for (const auto& s : def_.Sums) sql += u", coalesce(b."_s + s.second + u", 0) "_s + s.second;
-  sql += u" from ("_s + list + u") a left join ("_s + grouped + u") b on a.id = b."_s + key + LabelOrder(label) + u", a.id asc"_s;
+  sql += u" from ("_s + list + u") a left join ("_s + grouped + u") b on a.id = b."_s + key + LabelOrder(label) +
+         u", a.id asc"_s;
   return LoadStatement(sql);
 }
 
@@ -431,16 +432,17 @@ bool TFrmSzSangPinAnSangPin::SetSqlTiaoJian() {
 }
 
 bool TFrmSzSangPinAnSangPin::OpenDb() {
-  const QString grouped =
-      u"select spid, "_s + def_.SumList() + u" from  "_s + def_.View + u" "_s + fSqlTiaoJian + u" group by spid"_s;
+  const QString grouped = u"select spid, "_s + def_.SumList() + u" from  "_s + def_.View + u" "_s + fSqlTiaoJian +
+                          u" group by spid"_s;
   // Goods without a model are labelled with their name.
   static const QString label = u" || '\\' || coalesce("_s;
   if (!ChkWeiLinJiLuXianShi->isChecked())
     return LoadStatement(u"select a.spid, a.zsl, a.zje, a.pjj, b.spmc"_s + label + u"b.xhgg, '') sp from ("_s +
                          grouped + u")  a  left join spzl b on a.spid = b.id order by a.spid asc"_s);
-  return LoadStatement(u"select a.id, a.spmc"_s + label +
-                       u"a.xhgg, '') sp, coalesce(b.zsl, 0) zsl, coalesce(b.zje, 0) zje, b.pjj from spzl a  left join ("_s +
-                       grouped + u") b on a.id = b.spid"_s + LabelOrder(u"2"_s));
+  return LoadStatement(
+      u"select a.id, a.spmc"_s + label +
+      u"a.xhgg, '') sp, coalesce(b.zsl, 0) zsl, coalesce(b.zje, 0) zje, b.pjj from spzl a  left join ("_s + grouped +
+      u") b on a.id = b.spid"_s + LabelOrder(u"2"_s));
 }
 
 bool TFrmSzSangPinAnSangPin::SetJieGuoCap() {

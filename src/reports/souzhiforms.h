@@ -19,10 +19,10 @@ struct TSzTypeBox {
 struct TSzLeafDef {
   QString Caption;
   QString Title;  // title panel
-  QString View;   // source view, as the statements name it
+  QString View;  // source view, as the statements name it
   QString DayView;  // the view in the day statement when written otherwise
   QList<QPair<QString, QString>> Sums;  // expression, alias
-  QString Label;                        // rq, dwm, jsr or sp
+  QString Label;  // rq, dwm, jsr or sp
   QList<TSzChartLine> Lines;
   QStringList FooterSums;  // lower-case aliases summed in the footer
   QStringList ZeroFields;  // set to 0 in zero rows of periods
@@ -33,7 +33,7 @@ struct TSzLeafDef {
   QString PrintClass;
   QList<TSzTypeBox> Types;
   bool TypesExclusive = false;  // ticking one type box sets the other to the opposite
-  bool ValidOnly = true;        // " and yx = 1 and ysh = 1"
+  bool ValidOnly = true;  // " and yx = 1 and ysh = 1"
   QString SumList() const;
 };
 
@@ -121,9 +121,9 @@ class TFrmSzSangPinAnSangPin : public TFrmSouZhiTonJiBase {
 
 TSzLeafDef SzLeafDef(const QString& className);
 
-#define SZ_LEAF(Name, Base)                                            \
-  class Name : public Base {                                           \
-   public:                                                             \
+#define SZ_LEAF(Name, Base)                                                                      \
+  class Name : public Base {                                                                     \
+   public:                                                                                       \
     explicit Name(QWidget* parent = nullptr) : Base(parent, SzLeafDef(QStringLiteral(#Name))) {} \
   };
 

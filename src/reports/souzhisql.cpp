@@ -51,7 +51,10 @@ std::optional<TSzDateRange> SzPresetRange(const QString& text, const QDate& toda
   if (text == u"本周") return Week(today);
   if (text == u"本月") return Month(today, 0);
   if (text == u"今年") return Year(today, 0);
-  const QString shared = text == u"上周" ? u"前1周"_s : text == u"上月" ? u"前1月"_s : text == u"去年" ? u"前1年"_s : text;
+  const QString shared = text == u"上周"   ? u"前1周"_s
+                         : text == u"上月" ? u"前1月"_s
+                         : text == u"去年" ? u"前1年"_s
+                                           : text;
   if (const auto r = TiaoJian::DatePresetRange(shared, today)) return TSzDateRange{r->Q, r->Z};
   if (text.contains(u"最近") && text.contains(u"年")) {
     if (const auto n = RecentCount(text, 4))
@@ -72,8 +75,7 @@ std::optional<TSzDateRange> SzPresetRange(const QString& text, const QDate& toda
 
 QStringList SzPeriodPresets(TSzPeriod period) {
   switch (period) {
-    case TSzPeriod::Day:
-      return {u"今年"_s, u"去年"_s, u"本月"_s, u"上月"_s, u"本周"_s, u"上周"_s};
+    case TSzPeriod::Day: return {u"今年"_s, u"去年"_s, u"本月"_s, u"上月"_s, u"本周"_s, u"上周"_s};
     case TSzPeriod::Month: {
       QStringList l{u"今年"_s, u"去年"_s};
       for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 24}) l << u"最近%1个月"_s.arg(n);
@@ -113,8 +115,8 @@ QString SzPeriodStatement(TSzPeriod period, const QString& sums, const QString& 
              u" group by extract(year from ywrq), extract(month from ywrq)"
              u" order by extract(year from ywrq), extract(month from ywrq) asc"_s;
     case TSzPeriod::Year:
-      return u"select "_s + year + QuotedStr(u"年"_s) + u" rq, "_s + sums + u" from "_s + view + u" "_s +
-             condition + u" group by extract(year from ywrq) order by extract(year from ywrq) asc"_s;
+      return u"select "_s + year + QuotedStr(u"年"_s) + u" rq, "_s + sums + u" from "_s + view + u" "_s + condition +
+             u" group by extract(year from ywrq) order by extract(year from ywrq) asc"_s;
     case TSzPeriod::None: break;
   }
   return {};
@@ -155,8 +157,7 @@ void SzAddZeroPeriodRows(DataPacket& packet, TSzPeriod period, const QDate& from
     if (const int i = packet.FieldIndex(f); i >= 0) zeros << i;
   auto append = [&](const QDate& d) {
     QVariant v = SzPeriodLabel(period, d);
-    if (packet.fields[label].type != FieldType::Date && v.typeId() == QMetaType::QDate)
-      v = d.toString(u"yyyy-MM-dd"_s);
+    if (packet.fields[label].type != FieldType::Date && v.typeId() == QMetaType::QDate) v = d.toString(u"yyyy-MM-dd"_s);
     if (present.contains(key(v))) return;
     DataRow row(packet.FieldCount());
     row[label] = v;

@@ -101,8 +101,8 @@ struct NamePanelWidgets {
 NamePanelWidgets NamePanel(QWidget* parent, const QString& panelName, const QString& boxText, const QString& boxName,
                            const QString& nameText, const QString& nameRadio, const QString& nameGx,
                            const QString& nameEdit, const QString& nameBtn, const QString& catText,
-                           const QString& catRadio, const QString& catGx, const QString& catEdit,
-                           const QString& catBtn, const QString& hanZi, const QString& lbbh, const QString& quan) {
+                           const QString& catRadio, const QString& catGx, const QString& catEdit, const QString& catBtn,
+                           const QString& hanZi, const QString& lbbh, const QString& quan) {
   NamePanelWidgets w{};
   w.panel = new QWidget(parent);
   w.panel->setObjectName(panelName);
@@ -195,8 +195,8 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   Cbb3 = new QComboBox(datePanel);
   Cbb3->setObjectName(u"Cbb3"_s);
   Cbb3->setMaxVisibleItems(12);
-  Cbb3->addItems({u"今天"_s, u"昨天"_s, u"前天"_s, u"本月"_s, u"前1月"_s, u"前2月"_s, u"前3月"_s, u"本周"_s,
-                  u"前1周"_s, u"前2周"_s, u"前3周"_s, u"今年"_s, u"前1年"_s, u"前2年"_s, u"前3年"_s});
+  Cbb3->addItems({u"今天"_s, u"昨天"_s, u"前天"_s, u"本月"_s, u"前1月"_s, u"前2月"_s, u"前3月"_s, u"本周"_s, u"前1周"_s,
+                  u"前2周"_s, u"前3周"_s, u"今年"_s, u"前1年"_s, u"前2年"_s, u"前3年"_s});
   Cbb3->setCurrentText(u"前1月"_s);
   dg->addWidget(Cbb3, 0, 1);
   dg->addWidget(new QLabel(u"起日"_s, datePanel), 1, 0);
@@ -223,11 +223,11 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   connect(ChkZangKuanZuangTai, &QCheckBox::toggled, CbbZangKuanZuangTai, &QWidget::setEnabled);
   condLayout_->addWidget(PnlZangKuanZuangTai);
 
-  const NamePanelWidgets dw = NamePanel(
-      condPage_, u"PnlWangLaiDanWei"_s, u"往来单位信息"_s, u"ChkWangLaiDanWei"_s, u"单位名称"_s,
-      u"RBtnDanWeiMin"_s, u"CbbDanWeiMinGx"_s, u"EdtDanWeiMin"_s, u"btnDanWeiMin"_s, u"单位分类"_s,
-      u"RBtnDanWeiFenLei"_s, u"CbbDanWeiFenLeiGx"_s, u"EdtDanWeiFenLei"_s, u"btnDanWeiFenLei"_s,
-      u"ChkDanWeiHanZiLei"_s, u"EdtDanWeiLbbh"_s, u"EdtDanWeiFenLeiQuan"_s);
+  const NamePanelWidgets dw = NamePanel(condPage_, u"PnlWangLaiDanWei"_s, u"往来单位信息"_s, u"ChkWangLaiDanWei"_s,
+                                        u"单位名称"_s, u"RBtnDanWeiMin"_s, u"CbbDanWeiMinGx"_s, u"EdtDanWeiMin"_s,
+                                        u"btnDanWeiMin"_s, u"单位分类"_s, u"RBtnDanWeiFenLei"_s, u"CbbDanWeiFenLeiGx"_s,
+                                        u"EdtDanWeiFenLei"_s, u"btnDanWeiFenLei"_s, u"ChkDanWeiHanZiLei"_s,
+                                        u"EdtDanWeiLbbh"_s, u"EdtDanWeiFenLeiQuan"_s);
   PnlWangLaiDanWei = dw.panel;
   ChkWangLaiDanWei = dw.box;
   RBtnDanWeiMin = dw.nameRadio;
@@ -243,11 +243,11 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   EdtDanWeiFenLeiQuan = dw.quan;
   condLayout_->addWidget(PnlWangLaiDanWei);
 
-  const NamePanelWidgets yg = NamePanel(
-      condPage_, u"PnlJinSouRen"_s, u"经手人"_s, u"ChkJinSouRen"_s, u"员工姓名"_s, u"RBtnYuanGonXinMin"_s,
-      u"CbbYuanGonXinMinGx"_s, u"EdtYuanGonXinMin"_s, u"btnYuanGonXinMin"_s, u"员工分类"_s,
-      u"RBtnYuanGonFenLei"_s, u"CbbYuanGonFenLeiGx"_s, u"EdtYuanGonFenLei"_s, u"btnYuanGonFenLei"_s,
-      u"ChkYuanGonHanZiLei"_s, u"EdtYuanGonLbbh"_s, u"EdtYuanGonFenLeiQuan"_s);
+  const NamePanelWidgets yg = NamePanel(condPage_, u"PnlJinSouRen"_s, u"经手人"_s, u"ChkJinSouRen"_s, u"员工姓名"_s,
+                                        u"RBtnYuanGonXinMin"_s, u"CbbYuanGonXinMinGx"_s, u"EdtYuanGonXinMin"_s,
+                                        u"btnYuanGonXinMin"_s, u"员工分类"_s, u"RBtnYuanGonFenLei"_s,
+                                        u"CbbYuanGonFenLeiGx"_s, u"EdtYuanGonFenLei"_s, u"btnYuanGonFenLei"_s,
+                                        u"ChkYuanGonHanZiLei"_s, u"EdtYuanGonLbbh"_s, u"EdtYuanGonFenLeiQuan"_s);
   PnlJinSouRen = yg.panel;
   ChkJinSouRen = yg.box;
   RBtnYuanGonXinMin = yg.nameRadio;
@@ -526,10 +526,9 @@ void TFrmSouZhiTonJiBase::btnSortClick() {
 }
 
 void TFrmSouZhiTonJiBase::BeginCondition(QString& sql, QString& text, bool validOnly) {
-  sql = u" where ywrq >= "_s + TiaoJian::SqlDate(dtpQ->date()) + u" and ywrq <="_s +
-        TiaoJian::SqlDate(dtpZ->date());
-  text = u"“日期范围”在“"_s + dtpQ->date().toString(u"yyyy/M/d"_s) + u"至"_s +
-         dtpZ->date().toString(u"yyyy/M/d"_s) + u"” 且 "_s;
+  sql = u" where ywrq >= "_s + TiaoJian::SqlDate(dtpQ->date()) + u" and ywrq <="_s + TiaoJian::SqlDate(dtpZ->date());
+  text = u"“日期范围”在“"_s + dtpQ->date().toString(u"yyyy/M/d"_s) + u"至"_s + dtpZ->date().toString(u"yyyy/M/d"_s) +
+         u"” 且 "_s;
   if (validOnly) sql += u" and yx = 1 and ysh = 1"_s;
 }
 
@@ -810,8 +809,7 @@ QString TFrmSouZhiTonJiAnShiJianBase::ReportTypeText() const {
   return {};
 }
 
-bool TFrmSouZhiTonJiAnShiJianBase::OpenPeriod(const QString& sums, const QString& view,
-                                              const QStringList& zeroFields) {
+bool TFrmSouZhiTonJiAnShiJianBase::OpenPeriod(const QString& sums, const QString& view, const QStringList& zeroFields) {
   const TSzPeriod p = Period();
   if (p == TSzPeriod::None) {
     ShowInfo(u"出现意外错误：201201081637"_s);
@@ -876,7 +874,8 @@ TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::TFrmSangPinGouXiaoQinKuangAnShiJia
   g->addWidget(btnSangPinFenLei, 7, 2);
   g->addWidget(ChkSangPinHanZiLei, 8, 0, 1, 3);
   ConditionLayout()->insertWidget(ConditionInsertPos(), PnlSangPin);
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ChkSangPinZiLiao, RBtnSangPin, ChkPinMin, ChkXinHao})
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{ChkSangPinZiLiao, RBtnSangPin, ChkPinMin, ChkXinHao})
     connect(b, &QAbstractButton::toggled, this, &TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::SetSangPinState);
   connect(RBtnSangPinFenLei, &QRadioButton::toggled, this, [this](bool on) {
     if (on) ChkSangPinHanZiLei->setChecked(true);
@@ -945,8 +944,7 @@ void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::AddSangPinCondition(QString& 
     }
     if (ChkXinHao->isChecked()) {
       sql += u" and upper(xhgg) "_s + GetStrGx(CbbSangPinXinHaoGx, EdtSangPinXinHao);
-      text += u"“型号规格”"_s + CbbSangPinXinHaoGx->currentText() + u"“"_s + EdtSangPinXinHao->text() +
-              u"” 且 "_s;
+      text += u"“型号规格”"_s + CbbSangPinXinHaoGx->currentText() + u"“"_s + EdtSangPinXinHao->text() + u"” 且 "_s;
     }
   } else if (RBtnSangPinFenLei->isChecked()) {
     if (ChkSangPinHanZiLei->isChecked()) {

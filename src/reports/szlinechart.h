@@ -12,7 +12,7 @@ class ClientDataSet;
 class QLineSeries;
 
 struct TSzChartLine {
-  QString Name;   // object name of the line
+  QString Name;  // object name of the line
   QString Title;  // legend text
   QString Field;  // value field of the dataset
 };

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace TiaoJian {
 
 QStringList DatePresetNames() {
-  return {u"今天"_s, u"昨天"_s, u"前天"_s, u"本月"_s, u"前1月"_s, u"前2月"_s, u"前3月"_s, u"本周"_s,
+  return {u"今天"_s,  u"昨天"_s,  u"前天"_s,  u"本月"_s, u"前1月"_s, u"前2月"_s, u"前3月"_s, u"本周"_s,
           u"前1周"_s, u"前2周"_s, u"前3周"_s, u"今年"_s, u"前1年"_s, u"前2年"_s, u"前3年"_s};
 }
 
@@ -167,9 +167,7 @@ void TDatePanel::ApplyPreset() {
 QDate TDatePanel::QiRi() const { return DtpQ->date(); }
 QDate TDatePanel::ZhiRi() const { return DtpZ->date(); }
 
-QString TDatePanel::CheckText() const {
-  return QiRi() > ZhiRi() ? u"统计时间段中止日应该大于等于起日！"_s : QString();
-}
+QString TDatePanel::CheckText() const { return QiRi() > ZhiRi() ? u"统计时间段中止日应该大于等于起日！"_s : QString(); }
 
 // ---- partner / handler panel ----
 
@@ -330,8 +328,7 @@ void TSangPinPanel::PickGoods() {
 
 QString TSangPinPanel::CheckText() const {
   if (!Ticked()) return QString();
-  if (!ChkPinMin->isChecked() && !ChkXinHao->isChecked())
-    return u"选择了商品资料，则商品名和型号至少需要一个条件。"_s;
+  if (!ChkPinMin->isChecked() && !ChkXinHao->isChecked()) return u"选择了商品资料，则商品名和型号至少需要一个条件。"_s;
   if (ChkPinMin->isChecked() && EdtSangPinMin->text().trimmed().isEmpty())
     return u"选择了按商品名统计，则商品名不能为空！"_s;
   return QString();

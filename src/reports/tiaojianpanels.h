@@ -75,13 +75,13 @@ class TRenYuanPanel : public QGroupBox {
   explicit TRenYuanPanel(Kind kind, QWidget* parent = nullptr);
 
   Kind PanelKind() const { return kind_; }
-  QCheckBox* Chk;          // ChkWangLaiDanWei / ChkJinSouRen
-  QRadioButton* RBtnMin;   // "单位名称" / "员工姓名" (default)
-  QComboBox* CbbGuanXi;    // relation of the name
-  QLineEdit* EdtMin;       // the name
-  QPushButton* BtnMin;     // ">": pick from the partner or employee list
+  QCheckBox* Chk;  // ChkWangLaiDanWei / ChkJinSouRen
+  QRadioButton* RBtnMin;  // "单位名称" / "员工姓名" (default)
+  QComboBox* CbbGuanXi;  // relation of the name
+  QLineEdit* EdtMin;  // the name
+  QPushButton* BtnMin;  // ">": pick from the partner or employee list
   QRadioButton* RBtnFenLei;  // "单位分类" / "员工分类"
-  QLineEdit* EdtFenLei;    // category path, read-only
+  QLineEdit* EdtFenLei;  // category path, read-only
   QPushButton* BtnFenLei;  // ">": category picker
   QCheckBox* ChkZiFenLei;  // "含子分类"
 
@@ -129,7 +129,7 @@ class TSangPinPanel : public QGroupBox {
   QLineEdit* EdtSangPinXinHao;
 
   bool Ticked() const;
-  bool ByName() const;   // "商品资料" and "商品名称"
+  bool ByName() const;  // "商品资料" and "商品名称"
   bool ByModel() const;  // "商品资料" and "型号规格"
   void PickGoods();
 

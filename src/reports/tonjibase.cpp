@@ -40,9 +40,7 @@ TFrmTonJiBase::TFrmTonJiBase(QWidget* parent) : TFrmBase(parent) {
   BuildUi();
 }
 
-TFrmTonJiBase::~TFrmTonJiBase() {
-  DbGrd1->SetDataModel(nullptr);
-}
+TFrmTonJiBase::~TFrmTonJiBase() { DbGrd1->SetDataModel(nullptr); }
 
 void TFrmTonJiBase::BuildUi() {
   auto* layout = new QVBoxLayout(this);
@@ -123,7 +121,8 @@ void TFrmTonJiBase::BuildUi() {
   connect(BtnHide, &QPushButton::clicked, this, &TFrmTonJiBase::ToggleTiaoJian);
   connect(DbGrd1, &DataGrid::TitleClicked, this, [this](const QString& field, int) { TitleClick(field); });
   connect(DbGrd1, &DataGrid::CurrentRowChanged, this, [this](int row) {
-    if (ClientDataSetZb->Active() && row >= 0 && row + 1 != ClientDataSetZb->RecNo()) ClientDataSetZb->SetRecNo(row + 1);
+    if (ClientDataSetZb->Active() && row >= 0 && row + 1 != ClientDataSetZb->RecNo())
+      ClientDataSetZb->SetRecNo(row + 1);
   });
 }
 

@@ -30,30 +30,30 @@ class TFrmTonJiBase : public TFrmBase {
   explicit TFrmTonJiBase(QWidget* parent = nullptr);
   ~TFrmTonJiBase() override;
 
-  QTabWidget* PgcTiaoJian;     // page "查询条件"
+  QTabWidget* PgcTiaoJian;  // page "查询条件"
   QPushButton* BtnShengCheng;  // "生成报表"
-  QLabel* LblZhuYi;            // the note under the conditions
-  QPushButton* BtnHide;        // "<" / ">" on the splitter
-  QPushButton* BtnSaveExcel;   // "保存Excel"
-  QPushButton* BtnPrint;       // "打印报表"
-  QPushButton* BtnChaKan;      // "查看单据" (hidden unless the report lists documents)
-  QPushButton* BtnZhiLie;      // "置列显示" (hidden unless the report has it)
-  QPushButton* BtnPaiXu;       // "排序设置" (hidden unless the report shows it)
-  QTabWidget* PgcBaoBiao;      // page "报表"
+  QLabel* LblZhuYi;  // the note under the conditions
+  QPushButton* BtnHide;  // "<" / ">" on the splitter
+  QPushButton* BtnSaveExcel;  // "保存Excel"
+  QPushButton* BtnPrint;  // "打印报表"
+  QPushButton* BtnChaKan;  // "查看单据" (hidden unless the report lists documents)
+  QPushButton* BtnZhiLie;  // "置列显示" (hidden unless the report has it)
+  QPushButton* BtnPaiXu;  // "排序设置" (hidden unless the report shows it)
+  QTabWidget* PgcBaoBiao;  // page "报表"
   DataGrid* DbGrd1;
-  QLabel* PnlBusy;             // "正在取得数据。。。。。。"
+  QLabel* PnlBusy;  // "正在取得数据。。。。。。"
   ClientDataSet* ClientDataSetZb;
   ClientDataSet* CdsTonJiTiaoJian;
 
   TCols_zv Zbzd;
 
   bool ShengChengBaoBiao();  // "生成报表"; true when a result was read
-  void DaYinBaoBiao();       // "打印报表"
-  void SaveExcel();          // "保存Excel"
-  void PaiXuSeZhi();         // "排序设置"
-  void ZhiLieXianShi();      // "置列显示"
-  void ChaKanDanJu();        // "查看单据"
-  void ToggleTiaoJian();     // "<" / ">"
+  void DaYinBaoBiao();  // "打印报表"
+  void SaveExcel();  // "保存Excel"
+  void PaiXuSeZhi();  // "排序设置"
+  void ZhiLieXianShi();  // "置列显示"
+  void ChaKanDanJu();  // "查看单据"
+  void ToggleTiaoJian();  // "<" / ">"
   void TitleClick(const QString& field);
 
   bool HasResult() const;

@@ -62,8 +62,8 @@ TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* parent) : QDialog(parent) {
   edtSl = new QLineEdit(this);
   edtSl->setObjectName(u"edtSl"_s);
   edtSl->setReadOnly(true);
-  const std::pair<const char16_t*, QWidget*> rows[] = {{u"编号前缀", edtBhqz}, {u"年位数", cbbNws},
-                                                       {u"月位数", cbbYws},   {u"日位数", cbbRws},
+  const std::pair<const char16_t*, QWidget*> rows[] = {{u"编号前缀", edtBhqz},    {u"年位数", cbbNws},
+                                                       {u"月位数", cbbYws},       {u"日位数", cbbRws},
                                                        {u"顺序号位数", cbbSxhws}, {u"示例", edtSl}};
   int r = 0;
   for (const auto& [label, w] : rows) {
@@ -157,8 +157,7 @@ TBianHaoGuiZeInfo TFrmBianHaoBuiZe::RuleFromControls() {
 }
 
 QString TFrmBianHaoBuiZe::BhwOf(const TBianHaoGuiZeInfo& rule) {
-  return QString::number(rule.Nian) + QString::number(rule.Yue) + QString::number(rule.Ri) +
-         QString::number(rule.Sun);
+  return QString::number(rule.Nian) + QString::number(rule.Yue) + QString::number(rule.Ri) + QString::number(rule.Sun);
 }
 
 void TFrmBianHaoBuiZe::RefreshSample() {
@@ -181,8 +180,6 @@ void TFrmBianHaoBuiZe::btnSaveClick() {
     accept();
     return;
   }
-  if (err.toUpper().contains(u"UNQ1_BHGZ"_s))
-    ShowInfo(u"已经有其他单据使用了该前缀！单据前缀不可相同！"_s);
-  else
-    ShowInfo(u"修改单据编号规则失败！"_s + err);
+  if (err.toUpper().contains(u"UNQ1_BHGZ"_s)) ShowInfo(u"已经有其他单据使用了该前缀！单据前缀不可相同！"_s);
+  else ShowInfo(u"修改单据编号规则失败！"_s + err);
 }

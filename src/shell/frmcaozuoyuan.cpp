@@ -9,11 +9,11 @@
 #include "foundation/core/routines.h"
 #include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
+#include "foundation/ui/modalrun.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/dataset/datasetmodel.h"
 #include "lib/grid/datagrid.h"
 #include "masterdata/jibenziliaoguanli.h"
-#include "foundation/ui/modalrun.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -83,7 +83,8 @@ void TFrmCaoZuoYuanGuanLi::FormShow() {
 
 bool TFrmCaoZuoYuanGuanLi::LoadList() {
   QStringList results;
-  if (!Dm1 || !Dm1->dmGetSj2({u"select ygxm from ygzl where kdl = 1 order by ygxm asc"_s}, results, QxPos::CaoZuoYuanGuanLi) ||
+  if (!Dm1 ||
+      !Dm1->dmGetSj2({u"select ygxm from ygzl where kdl = 1 order by ygxm asc"_s}, results, QxPos::CaoZuoYuanGuanLi) ||
       results.isEmpty())
     return false;
   try {
@@ -142,7 +143,8 @@ void TFrmCaoZuoYuanGuanLi::AddOperator() {
   cmd.CtrlFormHandle = Handle();
   QString err;
   if (Dm1->dmExcSql({u"Update ygzl set kdl = 1 where ygxm = "_s + QuotedStr(name)},
-                    {u"select ygxm, mm, qx from ygzl where ygxm = "_s + QuotedStr(name)}, QxPos::CaoZuoYuanGuanLi, cmd, err)) {
+                    {u"select ygxm, mm, qx from ygzl where ygxm = "_s + QuotedStr(name)}, QxPos::CaoZuoYuanGuanLi, cmd,
+                    err)) {
     ShowInfo(err.isEmpty() ? u"添加操作员成功！"_s : err);
   } else {
     ShowErrorAndLog(u"添加操作员失败!错误："_s + err, err, AppInfo.LogFile, 201102181442);
@@ -161,10 +163,10 @@ void TFrmCaoZuoYuanGuanLi::DeleteOperator() {
   cmd.Par1 = name;
   cmd.CtrlFormHandle = Handle();
   QString err;
-  if (Dm1->dmExcSql({u"Update ygzl set kdl = 0 where ygxm = "_s + QuotedStr(name)}, {}, QxPos::CaoZuoYuanGuanLi, cmd, err))
+  if (Dm1->dmExcSql({u"Update ygzl set kdl = 0 where ygxm = "_s + QuotedStr(name)}, {}, QxPos::CaoZuoYuanGuanLi, cmd,
+                    err))
     ShowInfo(err.isEmpty() ? u"操作员删除成功！"_s : err);
-  else
-    ShowErrorAndLog(u"删除操作员失败!错误："_s + err, err, AppInfo.LogFile, 201005120737);
+  else ShowErrorAndLog(u"删除操作员失败!错误："_s + err, err, AppInfo.LogFile, 201005120737);
 }
 
 void TFrmCaoZuoYuanGuanLi::ChangePassword() {
@@ -181,8 +183,7 @@ void TFrmCaoZuoYuanGuanLi::ChangePassword() {
                        QuotedStr(name)},
                       {}, QxPos::CaoZuoYuanGuanLi, none, err))
       ShowInfo(u"密码修改成功!"_s);
-    else
-      ShowErrorAndLog(u"修改用户密码错误!错误："_s + err, err, AppInfo.LogFile, 201005120737);
+    else ShowErrorAndLog(u"修改用户密码错误!错误："_s + err, err, AppInfo.LogFile, 201005120737);
     return;
   }
   QString old;
@@ -272,7 +273,8 @@ QTableWidget* RightsGrid(QWidget* parent, const QString& name, const QStringList
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* menu = new QMenu(g);
   menu->addAction(u"本行置为已选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), true); });
-  menu->addAction(u"本行置为未选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), false); });
+  menu->addAction(u"本行置为未选"_s, g,
+                  [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetRowChecked(g, g->currentRow(), false); });
   menu->addAction(u"全部置为已选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(g, true); });
   menu->addAction(u"全部置为未选"_s, g, [g] { TFrmCaoZuoYuanQuanXianGuanLi::SetAllChecked(g, false); });
   QObject::connect(g, &QWidget::customContextMenuRequested, g,
@@ -311,17 +313,17 @@ TFrmCaoZuoYuanQuanXianGuanLi::TFrmCaoZuoYuanQuanXianGuanLi(QWidget* parent) : TF
     const char16_t* name;
   };
   const Box boxes[] = {
-      {3, u"系统设置", u"ChkXiTonSeZhi"},           {4, u"操作员管理", u"chkCaoZuoYuanGuanLi"},
-      {5, u"编号规则设置", u"ChkBianHaoGuiZe"},     {6, u"数据备份", u"ChkSuJuBeiFen"},
-      {7, u"数据恢复", u"ChkSuJuHuiFu"},            {8, u"打印模板管理", u"ChkDaYinMuBan"},
-      {9, u"清除所有数据", u"ChkQinChuSuJu"},       {100, u"应收单据结算对账", u"ChkQx100"},
-      {101, u"应付单据结算对账", u"ChkQx101"},      {102, u"销售(退货)明细报表", u"ChkQx102"},
-      {103, u"采购(退货)明细报表", u"ChkQx103"},    {104, u"收款结算单明细报表", u"ChkQx104"},
-      {105, u"付款结算单明细报表", u"ChkQx105"},    {106, u"应收应付余额报表", u"ChkQx106"},
-      {107, u"商品出入库明细报表", u"ChkQx107"},    {108, u"收款结算情况统计", u"ChkQx108"},
-      {109, u"付款结算情况统计", u"ChkQx109"},      {110, u"销售情况统计", u"ChkQx110"},
-      {111, u"采购情况统计", u"ChkQx111"},          {112, u"商品销售情况统计", u"ChkQx112"},
-      {113, u"商品采购情况统计", u"ChkQx113"},      {114, u"营业利润统计", u"ChkQx114"},
+      {3, u"系统设置", u"ChkXiTonSeZhi"},        {4, u"操作员管理", u"chkCaoZuoYuanGuanLi"},
+      {5, u"编号规则设置", u"ChkBianHaoGuiZe"},  {6, u"数据备份", u"ChkSuJuBeiFen"},
+      {7, u"数据恢复", u"ChkSuJuHuiFu"},         {8, u"打印模板管理", u"ChkDaYinMuBan"},
+      {9, u"清除所有数据", u"ChkQinChuSuJu"},    {100, u"应收单据结算对账", u"ChkQx100"},
+      {101, u"应付单据结算对账", u"ChkQx101"},   {102, u"销售(退货)明细报表", u"ChkQx102"},
+      {103, u"采购(退货)明细报表", u"ChkQx103"}, {104, u"收款结算单明细报表", u"ChkQx104"},
+      {105, u"付款结算单明细报表", u"ChkQx105"}, {106, u"应收应付余额报表", u"ChkQx106"},
+      {107, u"商品出入库明细报表", u"ChkQx107"}, {108, u"收款结算情况统计", u"ChkQx108"},
+      {109, u"付款结算情况统计", u"ChkQx109"},   {110, u"销售情况统计", u"ChkQx110"},
+      {111, u"采购情况统计", u"ChkQx111"},       {112, u"商品销售情况统计", u"ChkQx112"},
+      {113, u"商品采购情况统计", u"ChkQx113"},   {114, u"营业利润统计", u"ChkQx114"},
   };
   int i = 0;
   for (const Box& b : boxes) {

@@ -32,7 +32,8 @@ TFrmLianXiWoMen::TFrmLianXiWoMen(QWidget* parent) : QDialog(parent) {
   const struct {
     const char16_t* label;
     const char16_t* key;
-  } rows[] = {{u"网址 ", u"WangZhi"}, {u"手机 ", u"ShouJi"}, {u"QQ ", u"QQ"}, {u"MSN ", u"MSN"}, {u"邮件 ", u"YouJian"}};
+  } rows[] = {
+      {u"网址 ", u"WangZhi"}, {u"手机 ", u"ShouJi"}, {u"QQ ", u"QQ"}, {u"MSN ", u"MSN"}, {u"邮件 ", u"YouJian"}};
   QLineEdit** edits[] = {&lbledt1, &lbledt2, &lbledt3, &lbledt4, &lbledt5};
   for (int i = 0; i < 5; ++i) {
     auto* e = new QLineEdit(ini.ReadString(kContactSection, QString::fromUtf16(rows[i].key), QString()), this);

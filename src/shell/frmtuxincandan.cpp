@@ -1,12 +1,12 @@
 #include "shell/frmtuxincandan.h"
 
+#include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/ui/formregistry.h"
 #include "shell/frmbianhaobuize.h"
 #include "shell/frmzucuangkou.h"
-#include "data/quanxian.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -31,11 +31,10 @@ namespace {
 
 using K = TStartButtonKind;
 
-const QString kPanelCaptions[5] = {u"◆ 系统维护"_s, u"◆ 购销管理"_s, u"◆ 钱流管理"_s, u"◆ 仓库管理"_s,
-                                   u"◆ 资料管理"_s};
+const QString kPanelCaptions[5] = {u"◆ 系统维护"_s, u"◆ 购销管理"_s, u"◆ 钱流管理"_s, u"◆ 仓库管理"_s, u"◆ 资料管理"_s};
 const QString kPageCaptions[5] = {u"系统维护"_s, u"购销管理"_s, u"钱流管理"_s, u"仓库管理"_s, u"资料管理"_s};
-const QString kPageNames[5] = {u"tsXiTonWeiHu"_s, u"tsGouXiaoGuanLi"_s, u"tsQianLiuGuanLi"_s,
-                               u"tsCangKuGuanLi"_s, u"tsZiLiaoGuanLi"_s};
+const QString kPageNames[5] = {u"tsXiTonWeiHu"_s, u"tsGouXiaoGuanLi"_s, u"tsQianLiuGuanLi"_s, u"tsCangKuGuanLi"_s,
+                               u"tsZiLiaoGuanLi"_s};
 
 std::vector<TStartButtonDef> Build() {
   std::vector<TStartButtonDef> t;
@@ -75,8 +74,7 @@ TFrmTuXinCanDan::~TFrmTuXinCanDan() {
   if (FrmTuXinCanDan == this) FrmTuXinCanDan = nullptr;
 }
 
-TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent)
-    : TFrmBase(parent), main_(mainWindow) {
+TFrmTuXinCanDan::TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent) : TFrmBase(parent), main_(mainWindow) {
   setObjectName(u"FrmTuXinCanDan"_s);
   setWindowTitle(u"功能导航"_s);
   fSizeable = false;
@@ -201,9 +199,7 @@ void TFrmTuXinCanDan::SelectPage(int index) {
 
 int TFrmTuXinCanDan::CurrentPage() const { return pgc1_->currentIndex(); }
 
-QColor TFrmTuXinCanDan::PanelColor(int index) const {
-  return panels_[index]->palette().color(QPalette::Window);
-}
+QColor TFrmTuXinCanDan::PanelColor(int index) const { return panels_[index]->palette().color(QPalette::Window); }
 
 void TFrmTuXinCanDan::RecolorPanels() {
   const QString page = pgc1_->tabText(pgc1_->currentIndex());
@@ -248,9 +244,7 @@ void TFrmTuXinCanDan::ClickButton(const TStartButtonDef& def) {
         });
       }
       return;
-    case K::Entry:
-      OpenEntry(def.Pos, def.Section, def.ForceModal, def.ClassName);
-      return;
+    case K::Entry: OpenEntry(def.Pos, def.Section, def.ForceModal, def.ClassName); return;
     case K::Child:
       if (main_) main_->ShowMdiForm(def.ClassName, def.Pos);
       return;

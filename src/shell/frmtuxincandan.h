@@ -33,7 +33,7 @@ class TFrmTuXinCanDan : public TFrmBase {
   explicit TFrmTuXinCanDan(TFrmZuCuangKou* mainWindow, QWidget* parent = nullptr);
   ~TFrmTuXinCanDan() override;
 
-  static const QColor kSelectedColor;    // $80FFFF
+  static const QColor kSelectedColor;  // $80FFFF
   static const QColor kUnselectedColor;  // $E4E4E4
 
   void ChuShiZhi() override;

@@ -63,9 +63,10 @@ TFrmXiTonSeZhi::TFrmXiTonSeZhi(QWidget* parent) : QDialog(parent) {
   spin(seSlxs, "seSlxs", u"数量小数位"_s);
   spin(seJexs, "seJexs", u"金额小数位"_s);
   dl->addLayout(dform);
-  auto* note = new QLabel(u"建议只在账套初建时修改小数位数, 如在账套内已有单据记录\n"
-                          u"的情况下修改小数位数, 将会影响已存在单据的计算精度."_s,
-                          digits);
+  auto* note = new QLabel(
+      u"建议只在账套初建时修改小数位数, 如在账套内已有单据记录\n"
+      u"的情况下修改小数位数, 将会影响已存在单据的计算精度."_s,
+      digits);
   note->setObjectName(u"lblNote"_s);
   note->setStyleSheet(u"color: red;"_s);
   dl->addWidget(note);

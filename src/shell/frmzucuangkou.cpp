@@ -1,5 +1,7 @@
 #include "shell/frmzucuangkou.h"
 
+#include "data/dm1.h"
+#include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
@@ -7,10 +9,8 @@
 #include "shell/frmcaozuoyuan.h"
 #include "shell/frmlianxiwomen.h"
 #include "shell/frmputonsezhi.h"
-#include "shell/frmxitonsezhi.h"
 #include "shell/frmtuxincandan.h"
-#include "data/dm1.h"
-#include "data/quanxian.h"
+#include "shell/frmxitonsezhi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -390,8 +390,7 @@ void TFrmZuCuangKou::tmr1Timer() {
   try {
     ChuShiHuaApp();
     ok = RunStep(Steps.XuanZeZangTao, &TFrmZuCuangKou::XuanZeZangTao) &&
-         RunStep(Steps.dmDbCheck, &TFrmZuCuangKou::dmDbCheck) &&
-         RunStep(Steps.DenLu, &TFrmZuCuangKou::DenLu) &&
+         RunStep(Steps.dmDbCheck, &TFrmZuCuangKou::dmDbCheck) && RunStep(Steps.DenLu, &TFrmZuCuangKou::DenLu) &&
          RunStep(Steps.UpdateDbStruct, &TFrmZuCuangKou::UpdateDbStruct) &&
          RunStep(Steps.GetXtSz, &TFrmZuCuangKou::GetXtSz) && RunStep(Steps.GetDyMb, &TFrmZuCuangKou::GetDyMb);
     if (ok) {

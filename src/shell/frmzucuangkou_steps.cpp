@@ -98,9 +98,9 @@ void TFrmZuCuangKou::XiuGaiMiMa() {
   }
   const QString hash = OperatorPasswordDigest(pass1);
   QString err;
-  if (!Dm1 || !Dm1->dmExcSql({u"update ygzl set mm = "_s + QuotedStr(hash) + u" where ygxm = "_s +
-                              QuotedStr(CurrentUser.Name)},
-                             {}, kQxWuXu, EmptyNotice(), err)) {
+  if (!Dm1 ||
+      !Dm1->dmExcSql({u"update ygzl set mm = "_s + QuotedStr(hash) + u" where ygxm = "_s + QuotedStr(CurrentUser.Name)},
+                     {}, kQxWuXu, EmptyNotice(), err)) {
     ShowErrorAndLog(u"修改用户密码错误!错误："_s + err, err, AppInfo.LogFile, 201005120737);
     return;
   }

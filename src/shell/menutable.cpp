@@ -5,7 +5,8 @@ namespace {
 std::vector<TMenuItemDef> Build() {
   std::vector<TMenuItemDef> t;
   for (const TCatalogueRow& r : WindowCatalogue())
-    if (!r.MenuPath.isEmpty()) t.push_back({r.MenuPath, r.Caption, r.Action, r.ClassName, r.Pos, r.Key, r.Heading, r.ObjectName});
+    if (!r.MenuPath.isEmpty())
+      t.push_back({r.MenuPath, r.Caption, r.Action, r.ClassName, r.Pos, r.Key, r.Heading, r.ObjectName});
   return t;
 }
 

@@ -10,13 +10,13 @@
 using namespace Qt::StringLiterals;
 
 struct TMenuItemDef {
-  QString Path;        // sub-menus from the menu bar down, joined by '/'
-  QString Caption;     // empty for a separator
+  QString Path;  // sub-menus from the menu bar down, joined by '/'
+  QString Caption;  // empty for a separator
   TMenuAction Action;
-  QString ClassName;   // window class; empty for items that call a routine
-  int Pos = kQxWuXu;   // rights position (kQxWuXu: none needed)
-  QString RuleName;    // numbering items: master view name; address items: setting key
-  QString Heading;     // numbering items: heading of the editor
+  QString ClassName;  // window class; empty for items that call a routine
+  int Pos = kQxWuXu;  // rights position (kQxWuXu: none needed)
+  QString RuleName;  // numbering items: master view name; address items: setting key
+  QString Heading;  // numbering items: heading of the editor
   QString ObjectName;  // component name where one is known
 };
 

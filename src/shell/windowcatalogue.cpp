@@ -72,10 +72,10 @@ std::vector<TCatalogueRow> Build() {
   std::vector<TCatalogueRow> t;
   t.push_back(Window(xt + u"/相关设置"_s, u"系统设置"_s, u"TFrmXiTonSeZhi"_s, QxPos::XiTonSeZhi, {{0, 0}},
                      A::XiTonSeZhi, K::Dialog));
-  t.push_back(Window(xt + u"/相关设置"_s, u"杂项设置"_s, u"TFrmPuTonSeZhi"_s, kQxWuXu, {{0, 2}}, A::PuTonSeZhi,
+  t.push_back(
+      Window(xt + u"/相关设置"_s, u"杂项设置"_s, u"TFrmPuTonSeZhi"_s, kQxWuXu, {{0, 2}}, A::PuTonSeZhi, K::Dialog));
+  t.push_back(Window(xt, u"操作员管理"_s, u"TFrmCaoZuoYuanGuanLi"_s, QxPos::CaoZuoYuanGuanLi, {{0, 1}}, A::CaoZuoYuan,
                      K::Dialog));
-  t.push_back(Window(xt, u"操作员管理"_s, u"TFrmCaoZuoYuanGuanLi"_s, QxPos::CaoZuoYuanGuanLi, {{0, 1}},
-                     A::CaoZuoYuan, K::Dialog));
   t.push_back(Command(xt, u"修改当前用户密码"_s, A::XiuGaiMiMa));
   t.push_back(Rule(u"收入单"_s, u"收入编号设置"_s, u"srdzbst"_s));
   t.push_back(Rule(u"销售出库单"_s, u"销售出库单编号设置"_s, u"xsdzbst"_s));
@@ -99,7 +99,8 @@ std::vector<TCatalogueRow> Build() {
   t.push_back(Command(xt, u"退出系统"_s, A::Exit));
 
   t.push_back(Entry(u"销售出库单"_s, u"TFrmXiaoSouDanXinXi"_s, u"XsdXxSname"_s, QxPos::XiaoSouDan, {1, 0}));
-  t.push_back(Entry(u"销售退货单"_s, u"TFrmXiaoSouTuiHuoDanXinXi"_s, u"XsThdXxSname"_s, QxPos::XiaoSouTuiHuoDan, {1, 1}));
+  t.push_back(
+      Entry(u"销售退货单"_s, u"TFrmXiaoSouTuiHuoDanXinXi"_s, u"XsThdXxSname"_s, QxPos::XiaoSouTuiHuoDan, {1, 1}));
   t.push_back(Entry(u"采购入库单"_s, u"TFrmCaiGouRuKuDanXinXi"_s, u"CgdXxSname"_s, QxPos::CaiGouRuKuDan, {1, 2}));
   t.push_back(Entry(u"采购退货单"_s, u"TFrmCaiGouTuiHuoDanXinXi"_s, u"CgThdXxSname"_s, QxPos::CaiGouTuiHuoDan, {1, 3}));
   t.push_back(Window(gx, u"销售出库单据管理"_s, u"TFrmXiaoSouDanGuanLi"_s, kQxWuXu, {{1, 4}}));
@@ -120,16 +121,17 @@ std::vector<TCatalogueRow> Build() {
 
   t.push_back(Entry(u"其他出库单"_s, u"TFrmSangPinCuKuDanXinXi"_s, u"SpCkdXxSname"_s, QxPos::QiTaCuKuDan, {3, 0}));
   t.push_back(Entry(u"其他入库单"_s, u"TFrmSangPinRuKuDanXinXi"_s, u"SpRkdXxSname"_s, QxPos::QiTaRuKuDan, {3, 1}));
-  t.push_back(Entry(u"仓库盘点单"_s, u"TFrmCangKuPanDianDanXinXi"_s, u"CkPddXxSname"_s, QxPos::CangKuPanDianDan, {3, 2}));
-  t.push_back(Entry(u"商品拆装单"_s, u"TFrmSangPinCaiZhuangDanXinXi"_s, u"SpCzdXxSname"_s, QxPos::SangPinCaiZhuangDan,
-                    {3, 3}));
+  t.push_back(
+      Entry(u"仓库盘点单"_s, u"TFrmCangKuPanDianDanXinXi"_s, u"CkPddXxSname"_s, QxPos::CangKuPanDianDan, {3, 2}));
+  t.push_back(
+      Entry(u"商品拆装单"_s, u"TFrmSangPinCaiZhuangDanXinXi"_s, u"SpCzdXxSname"_s, QxPos::SangPinCaiZhuangDan, {3, 3}));
   t.push_back(Window(ck, u"其他入库单据管理"_s, u"TFrmSangPinRuKuDanGuanLi"_s, kQxWuXu, {{3, 4}}));
   t.push_back(Window(ck, u"其他出库单据管理"_s, u"TFrmSangPinCuKuDanGuanLi"_s, kQxWuXu, {{3, 5}}));
   t.push_back(Sep(ck));
   t.push_back(Window(ck, u"仓库盘点单据管理"_s, u"TFrmCangKuPanDianDanGuanLi"_s, kQxWuXu, {{3, 6}}));
   t.push_back(Sep(ck));
-  t.push_back(Window(ck, u"商品拆/装单据管理"_s, u"TFrmSangPinCaiZhuangDanGuanLi"_s, kQxWuXu,
-                     {{3, 7, u"商品拆装单据管理"_s}}));
+  t.push_back(
+      Window(ck, u"商品拆/装单据管理"_s, u"TFrmSangPinCaiZhuangDanGuanLi"_s, kQxWuXu, {{3, 7, u"商品拆装单据管理"_s}}));
 
   t.push_back(MasterEntry(u"往来单位信息"_s, u"TFrmWangLaiDanWeiXinXi"_s, QxPos::WangLaiDanWei, {4, 0}));
   t.push_back(MasterEntry(u"商品资料信息"_s, u"TFrmSangPinZiLiaoXinXi"_s, QxPos::SangPin, {4, 1}));
@@ -140,8 +142,8 @@ std::vector<TCatalogueRow> Build() {
 
   t.push_back(Window(dz, u"应收单据结算对账单"_s, u"TFrmYinSouJieSuanDuiZang"_s, QxPos::YinSouJieSuanDuiZang,
                      {{1, 8}, {2, 10}}));
-  t.push_back(Window(dz, u"应付单据结算对账单"_s, u"TFrmYinFuJieSuanDuiZang"_s, QxPos::YinFuJieSuanDuiZang,
-                     {{1, 9}, {2, 11}}));
+  t.push_back(
+      Window(dz, u"应付单据结算对账单"_s, u"TFrmYinFuJieSuanDuiZang"_s, QxPos::YinFuJieSuanDuiZang, {{1, 9}, {2, 11}}));
   t.push_back(Window(dz, u"销售(退货)明细报表"_s, u"TFrmXiaoSouMinXiBaoBiao"_s, QxPos::XiaoSouMinXiBaoBiao, {{1, 10}}));
   t.push_back(Window(dz, u"采购(退货)明细报表"_s, u"TFrmCaiGouMinXiBaoBiao"_s, QxPos::CaiGouMinXiBaoBiao, {{1, 11}}));
   t.push_back(Window(dz, u"收款结算单明细报表"_s, u"TFrmSouKuanDanJuBaoBiao"_s, QxPos::SouKuanDanJuBaoBiao, {{2, 8}}));
@@ -172,10 +174,14 @@ std::vector<TCatalogueRow> Build() {
   }
   const QString xs = yy + u"/商品销售情况统计"_s;
   const QString cg = yy + u"/商品采购情况统计"_s;
-  t.push_back(Window(xs, u"按时间统计"_s, u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_s, QxPos::SangPinXiaoSouTonJi, {{4, 9}}));
-  t.push_back(Window(xs, u"按商品统计"_s, u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_s, QxPos::SangPinXiaoSouTonJi, {{4, 8}}));
-  t.push_back(Window(cg, u"按时间统计"_s, u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_s, QxPos::SangPinCaiGouTonJi, {{4, 11}}));
-  t.push_back(Window(cg, u"按商品统计"_s, u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_s, QxPos::SangPinCaiGouTonJi, {{4, 10}}));
+  t.push_back(Window(xs, u"按时间统计"_s, u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_s, QxPos::SangPinXiaoSouTonJi,
+                     {{4, 9}}));
+  t.push_back(Window(xs, u"按商品统计"_s, u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"_s, QxPos::SangPinXiaoSouTonJi,
+                     {{4, 8}}));
+  t.push_back(
+      Window(cg, u"按时间统计"_s, u"TFrmSangPinCaiGouQingKuangTonJiAnShiJian"_s, QxPos::SangPinCaiGouTonJi, {{4, 11}}));
+  t.push_back(
+      Window(cg, u"按商品统计"_s, u"TFrmSangPinCaiGouQingKuangTonJiAnSangPin"_s, QxPos::SangPinCaiGouTonJi, {{4, 10}}));
   t.push_back(Window(yy, u"营业利润统计"_s, u"TFrmYinYeLiLunTonJi"_s, QxPos::YinYeLiLun));
 
   t.push_back(Url(bz, u"Quorlen网站"_s, u"WangZhan"_s));

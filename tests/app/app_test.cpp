@@ -2,13 +2,13 @@
 
 #include "support/temproot.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -63,8 +63,7 @@ TEST(Executable, IncompleteRootIsNamedAndLeftAsItWas) {
     // Nothing was made in or for the root.
     if (QFileInfo(c.root).isDir())
       EXPECT_TRUE(QDir(c.root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << c.root.toStdString();
-    else
-      EXPECT_FALSE(QFileInfo::exists(c.root));
+    else EXPECT_FALSE(QFileInfo::exists(c.root));
   }
 }
 

@@ -46,9 +46,9 @@ class Audit : public DmFixture {
     const QString amount = kind == u"sk" ? u"skje"_s : u"fkje"_s;
     int xh = 0;
     for (const auto& [doc, a] : rows)
-      Exec(u"insert into "_s + kind + u"dcb(lsh, xh, "_s + key + u", "_s + amount + u") values ("_s +
-           QuotedStr(lsh) + u", "_s + QString::number(++xh) + u", '"_s + QString::fromLatin1(doc) + u"', "_s +
-           QString::fromLatin1(a) + u")"_s);
+      Exec(u"insert into "_s + kind + u"dcb(lsh, xh, "_s + key + u", "_s + amount + u") values ("_s + QuotedStr(lsh) +
+           u", "_s + QString::number(++xh) + u", '"_s + QString::fromLatin1(doc) + u"', "_s + QString::fromLatin1(a) +
+           u")"_s);
   }
 
   void Stock(const QString& master, const QString& detail, const QString& qtyField, const QString& lsh,
@@ -59,9 +59,9 @@ class Audit : public DmFixture {
     for (const Line& l : lines) {
       const bool assembly = detail == u"spczdcb";
       Exec(u"insert into "_s + detail + u"(lsh, xh, spid, "_s + qtyField + (assembly ? u", lx"_s : QString()) +
-           u") values ("_s + QuotedStr(lsh) + u", "_s + QString::number(++xh) + u", '"_s +
-           QString::fromLatin1(l.spid) + u"', "_s + QString::fromLatin1(l.qty) +
-           (assembly ? u", "_s + QString::fromLatin1(l.price) : QString()) + u")"_s);
+           u") values ("_s + QuotedStr(lsh) + u", "_s + QString::number(++xh) + u", '"_s + QString::fromLatin1(l.spid) +
+           u"', "_s + QString::fromLatin1(l.qty) + (assembly ? u", "_s + QString::fromLatin1(l.price) : QString()) +
+           u")"_s);
     }
   }
 
@@ -216,9 +216,11 @@ TEST_F(Audit, LedgerRowsCarryEveryValueExactly) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     QString err;
-    for (const Doc& d : docs) ASSERT_TRUE(Run(QString::fromUtf16(d.table), QString::fromUtf16(d.lsh), 1, err)) << err.toStdString();
-    const DataPacket rows = Q(u"select spid, djlsh, djbh, djlx, bds, dj, je, jsrid, wldwid, ywrq from spcrkjl "
-                               "order by djlsh, spid"_s);
+    for (const Doc& d : docs)
+      ASSERT_TRUE(Run(QString::fromUtf16(d.table), QString::fromUtf16(d.lsh), 1, err)) << err.toStdString();
+    const DataPacket rows = Q(
+        u"select spid, djlsh, djbh, djlx, bds, dj, je, jsrid, wldwid, ywrq from spcrkjl "
+        "order by djlsh, spid"_s);
     ASSERT_EQ(rows.RowCount(), static_cast<int>(std::size(expected)));
     for (int r = 0; r < rows.RowCount(); ++r) {
       const Row& e = expected[r];
@@ -239,7 +241,8 @@ TEST_F(Audit, LedgerRowsCarryEveryValueExactly) {
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_s), D("100.5001"));
     EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P2'"_s), D("1234576.2233"));
     EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P2'"_s), D("-1.2499"));
-    for (const Doc& d : docs) ASSERT_TRUE(Run(QString::fromUtf16(d.table), QString::fromUtf16(d.lsh), 0, err)) << err.toStdString();
+    for (const Doc& d : docs)
+      ASSERT_TRUE(Run(QString::fromUtf16(d.table), QString::fromUtf16(d.lsh), 0, err)) << err.toStdString();
     EXPECT_EQ(Count(u"select count(*) from spcrkjl"_s), 0);
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G1'"_s), D("100"));
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'G2'"_s), D("100"));

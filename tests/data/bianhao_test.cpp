@@ -1,7 +1,7 @@
 #include "data/bianhao.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -11,9 +11,8 @@ TEST(BianHao, RuleDigitsNormalised) {
     const char* bhw;
     int nian, yue, ri, sun;
   } cases[] = {
-      {"4223", 4, 2, 2, 3}, {"0004", 0, 0, 0, 4}, {"2223", 2, 2, 2, 3}, {"4204", 4, 2, 0, 4},
-      {"42", 4, 2, 2, 3},   {"", 4, 2, 2, 3},     {"3117", 4, 2, 2, 4}, {"x2a9", 4, 2, 2, 4},
-      {"0006", 0, 0, 0, 6}, {"00000", 0, 0, 0, 0},
+      {"4223", 4, 2, 2, 3}, {"0004", 0, 0, 0, 4}, {"2223", 2, 2, 2, 3}, {"4204", 4, 2, 0, 4}, {"42", 4, 2, 2, 3},
+      {"", 4, 2, 2, 3},     {"3117", 4, 2, 2, 4}, {"x2a9", 4, 2, 2, 4}, {"0006", 0, 0, 0, 6}, {"00000", 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(u"xsdzbst"_s, u"XSD-"_s, QString::fromLatin1(c.bhw));
@@ -36,7 +35,7 @@ TEST(BianHao, HeadAndCandidate) {
     const char* bhw;
     const char* head;
   } cases[] = {{"4223", "XSD-20240305"}, {"2223", "XSD-240305"}, {"4203", "XSD-202403"},
-               {"4003", "XSD-2024"},    {"4023", "XSD-202405"}, {"0223", "XSD-"}};
+               {"4003", "XSD-2024"},     {"4023", "XSD-202405"}, {"0223", "XSD-"}};
   for (const auto& c : cases)
     EXPECT_EQ(BianHaoHead(BianHaoGuiZeFromRow({}, u"XSD-"_s, QString::fromLatin1(c.bhw)), day),
               QString::fromLatin1(c.head))
@@ -55,8 +54,8 @@ TEST(BianHao, StatementsQuoteAndMatchLiterally) {
             "order by djbh desc rows 1 to 1"_s);
   EXPECT_EQ(BianHaoExistsSql(u"t"_s, u"O'K1"_s), u"select djbh from t where djbh = 'O''K1'"_s);
   EXPECT_EQ(BianHaoGuiZeSql(u"Xsdzbst"_s), u"select * from bhgz where lower(stm) = lower('Xsdzbst')"_s);
-  EXPECT_EQ(FillDocumentPlaceholders(u"  insert into t values ('||L|S|H||', '||D|J|B|H||')  "_s,
-                                     u"O'K001"_s, u"20240305101010123"_s),
+  EXPECT_EQ(FillDocumentPlaceholders(u"  insert into t values ('||L|S|H||', '||D|J|B|H||')  "_s, u"O'K001"_s,
+                                     u"20240305101010123"_s),
             u"insert into t values ('20240305101010123', 'O''K001')"_s);
 }
 
@@ -165,15 +164,16 @@ TEST(BianHao, FirstGapPastTheDigitsInFewQueries) {
   const TBianHaoGuiZeInfo rule = BianHaoGuiZeFromRow({}, u"N"_s, u"0002"_s);
   const struct {
     int takenTo;  // N01 .. N<takenTo> are taken
-    int gap;      // ... except this one (0: none)
-    bool junk;    // "N100x" and "N2x00" are taken too (not sequences)
+    int gap;  // ... except this one (0: none)
+    bool junk;  // "N100x" and "N2x00" are taken too (not sequences)
     const char* expected;
     int maxQueries;
   } cases[] = {
-      {50, 0, false, "N51", 2},          {99, 0, false, "N100", 2},     {99, 17, false, "N100", 2},
-      {1000, 0, false, "N1001", 6},      {999, 0, false, "N1000", 6},   {5000, 3210, false, "N3210", 8},
-      {5000, 0, false, "N5001", 12},     {3000, 2999, true, "N2999", 8}, {2500, 0, true, "N2501", 10},
-      {12000, 10000, false, "N10000", 18},
+      {50, 0, false, "N51", 2},      {99, 0, false, "N100", 2},
+      {99, 17, false, "N100", 2},    {1000, 0, false, "N1001", 6},
+      {999, 0, false, "N1000", 6},   {5000, 3210, false, "N3210", 8},
+      {5000, 0, false, "N5001", 12}, {3000, 2999, true, "N2999", 8},
+      {2500, 0, true, "N2501", 10},  {12000, 10000, false, "N10000", 18},
   };
   for (const auto& c : cases) {
     FakeTable t;

@@ -4,10 +4,10 @@
 #include "foundation/core/noticesink.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -106,8 +106,8 @@ TEST(Broadcast, RightsAndSettingsHandledBeforeTheWindows) {
   for (const char* f : {"djxsw", "slxsw", "jexsw"}) xtsz.AddField(QString::fromLatin1(f), FieldType::Integer);
   for (const char* f : {"gsm", "gsdz", "lxr", "dh", "cz", "yb", "wz", "yj"})
     xtsz.AddField(QString::fromLatin1(f), FieldType::String, 100);
-  xtsz.rows.append(DataRow{qint64(3), qint64(1), qint64(4), u"公司"_s, u"地址"_s, u"联系人"_s, u"电话"_s,
-                           u"传真"_s, u"邮编"_s, u"网站"_s, u"邮件"_s});
+  xtsz.rows.append(DataRow{qint64(3), qint64(1), qint64(4), u"公司"_s, u"地址"_s, u"联系人"_s, u"电话"_s, u"传真"_s,
+                           u"邮编"_s, u"网站"_s, u"邮件"_s});
   Xtsz.QiYonShiShiTiShi = false;
   Xtsz.ShiShiTiShiHs = 7;
   TCommandInfo settings;
@@ -138,7 +138,8 @@ TEST(MaskSecrets, DigestsNeverReachTheLog) {
   const QString d = u"d2293e30f0c964c5f6242486aa8a483c"_s;
   EXPECT_FALSE(MaskSecrets(u"update ygzl set mm = '"_s + d + u"' where id = '1'"_s).contains(d));
   EXPECT_FALSE(MaskSecrets(u"insert into ygzl(id, mm) values ('1', '"_s + d + u"')"_s).contains(d));
-  EXPECT_EQ(MaskSecrets(u"update ygzl set MM='it''s' where id = '7'"_s), u"update ygzl set MM='******' where id = '7'"_s);
+  EXPECT_EQ(MaskSecrets(u"update ygzl set MM='it''s' where id = '7'"_s),
+            u"update ygzl set MM='******' where id = '7'"_s);
   EXPECT_EQ(MaskSecrets(u"select * from xsdzb where lsh = '20240305101112345'"_s),
             u"select * from xsdzb where lsh = '20240305101112345'"_s);
 }

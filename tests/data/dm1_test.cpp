@@ -5,11 +5,11 @@
 #include "data/md5.h"
 #include "data/quanxian.h"
 #include "data/sql/schemasql.h"
-#include "support/dmfixture.h"
 #include "lib/db/fbtestutil.h"
+#include "support/dmfixture.h"
 
-#include <functional>
 #include <QFile>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -17,8 +17,9 @@ using Core = DmFixture;
 
 TEST_F(Core, BatchFailureLeavesNothingAndQueuesNothing) {
   QString err;
-  EXPECT_FALSE(dm->dmExcSql({u"insert into wldwfl(lbbh, lbmc, cc) values ('A', 'a', 1)"_s, u"insert into nosuch values (1)"_s},
-                            {}, kQxWuXu, Notice(Cmd::CategoryAdded), err));
+  EXPECT_FALSE(
+      dm->dmExcSql({u"insert into wldwfl(lbbh, lbmc, cc) values ('A', 'a', 1)"_s, u"insert into nosuch values (1)"_s},
+                   {}, kQxWuXu, Notice(Cmd::CategoryAdded), err));
   EXPECT_TRUE(err.startsWith(u"201101261431"_s)) << err.toStdString();
   EXPECT_TRUE(err.contains(u"NOSUCH"_s, Qt::CaseInsensitive));
   EXPECT_EQ(Count(u"select count(*) from wldwfl"_s), 0);
@@ -114,7 +115,7 @@ TEST_F(Core, LoginChecks) {
     const char16_t* reStr;  // empty: logs in
   } cases[] = {
       {u"张三", u"密码", u""},           {u"张三", u"", u"用户密码错误！"}, {u"李四", u"", u"此用户不存在！"},
-      {u"王五", u"", u"此用户不存在！"}, {u"默认员工", u"", u""},        {u"x' or '1'='1", u"", u"此用户不存在！"},
+      {u"王五", u"", u"此用户不存在！"}, {u"默认员工", u"", u""},           {u"x' or '1'='1", u"", u"此用户不存在！"},
   };
   for (const auto& c : cases) {
     QString re;
@@ -189,20 +190,19 @@ TEST_F(Core, PasswordColumnStepRunsAndLeavesRoomForSaltedDigests) {
 TEST_F(Core, PasswordDigestsAreMaskedInTheLog) {
   const QString digest = StrToMd5Hex(u"秘密"_s);
   QString err;
-  EXPECT_FALSE(dm->dmExcSql({u"update ygzl set mm = '"_s + digest + u"' where nosuch = 1"_s}, {}, kQxWuXu,
-                            TCommandInfo{}, err));
+  EXPECT_FALSE(
+      dm->dmExcSql({u"update ygzl set mm = '"_s + digest + u"' where nosuch = 1"_s}, {}, kQxWuXu, TCommandInfo{}, err));
   EXPECT_TRUE(Log().contains(u"201101261431"_s));
   EXPECT_FALSE(Log().contains(digest));
   const QString salted = OperatorPasswordDigest(u"秘密"_s);
-  EXPECT_FALSE(dm->dmExcSql({u"update ygzl set bz = '"_s + salted + u"' where nosuch = 1"_s}, {}, kQxWuXu,
-                            TCommandInfo{}, err));
+  EXPECT_FALSE(
+      dm->dmExcSql({u"update ygzl set bz = '"_s + salted + u"' where nosuch = 1"_s}, {}, kQxWuXu, TCommandInfo{}, err));
   EXPECT_FALSE(Log().contains(salted.section(u'$', 3)));
 }
 
 TEST_F(Core, ReadsAndAccountSetList) {
   QList<DataPacket> packets;
-  ASSERT_TRUE(dm->dmGetSj1({u"select count(*) from bhgz"_s, u"select stm from bhgz order by stm"_s}, packets,
-                           kQxWuXu));
+  ASSERT_TRUE(dm->dmGetSj1({u"select count(*) from bhgz"_s, u"select stm from bhgz order by stm"_s}, packets, kQxWuXu));
   ASSERT_EQ(packets.size(), 2);
   EXPECT_EQ(packets[0].rows[0].value(0).toInt(), 12);
   EXPECT_EQ(packets[1].RowCount(), 12);
@@ -248,15 +248,17 @@ TEST_F(Core, ListHeldElsewhereOrMissingIsSaidInChinese) {
     ASSERT_TRUE(other.Ready());
     ui.Clear();
     EXPECT_FALSE(dm->ConToZangTaoLieBiao());
-    EXPECT_EQ(ui.LastText(), u"连接账套数据库失败!错误信息如下:\r\n"
-                             u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_s);
+    EXPECT_EQ(ui.LastText(),
+              u"连接账套数据库失败!错误信息如下:\r\n"
+              u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_s);
   }
   EXPECT_TRUE(Log().contains(u"already opened"_s, Qt::CaseInsensitive) || Log().contains(u"lock"_s));
   ASSERT_TRUE(QFile::rename(list, list + u".away"_s));
   EXPECT_FALSE(dm->ConToZangTaoLieBiao());
-  EXPECT_EQ(ui.LastText(), u"连接账套数据库失败!错误信息如下:\r\n找不到数据库文件“"_s + QDir::toNativeSeparators(list) +
-                               u"”。"_s);
-  for (QChar c : ui.LastText()) EXPECT_FALSE(c >= u'a' && c <= u'z' && !list.contains(c)) << ui.LastText().toStdString();
+  EXPECT_EQ(ui.LastText(),
+            u"连接账套数据库失败!错误信息如下:\r\n找不到数据库文件“"_s + QDir::toNativeSeparators(list) + u"”。"_s);
+  for (QChar c : ui.LastText())
+    EXPECT_FALSE(c >= u'a' && c <= u'z' && !list.contains(c)) << ui.LastText().toStdString();
   ASSERT_TRUE(QFile::rename(list + u".away"_s, list));
   EXPECT_TRUE(dm->ConToZangTaoLieBiao());
 }
@@ -380,8 +382,8 @@ TEST_F(Core, ModifyAndDelete) {
   Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('A', 'N1', 4, 0)"_s);
   Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('B', 'N2', 4, 1)"_s);
   QString err;
-  EXPECT_TRUE(dm->dmDjBcU({u" update xsdzb set bz = 'x' where lsh = 'A' "_s}, {}, 17, TCommandInfo{}, u"xsdzb"_s,
-                          u"A"_s, err));
+  EXPECT_TRUE(
+      dm->dmDjBcU({u" update xsdzb set bz = 'x' where lsh = 'A' "_s}, {}, 17, TCommandInfo{}, u"xsdzb"_s, u"A"_s, err));
   EXPECT_EQ(First(u"select bz from xsdzb where lsh = 'A'"_s).toString(), u"x"_s);
   const struct {
     const char* lsh;
@@ -447,8 +449,8 @@ TEST_F(Core, DatabaseCheck) {
 TEST_F(Core, FailedUpgradeDropsTheNewVersionTable) {
   Exec(u"drop table VERSION_NUMBER"_s);
   QString err;
-  const QList<QStringList> broken{
-      {u"CREATE TABLE VERSION_NUMBER (VER_NO    INTEGER, APP_NAME  VARCHAR(30))"_s, u"insert into nosuch values (1)"_s}};
+  const QList<QStringList> broken{{u"CREATE TABLE VERSION_NUMBER (VER_NO    INTEGER, APP_NAME  VARCHAR(30))"_s,
+                                   u"insert into nosuch values (1)"_s}};
   EXPECT_FALSE(CheckDbVersionWith(err, TDm1TestAccess::SqlCon1(*dm), broken));
   EXPECT_EQ(err, u"在执行数据库检查的过程中出错，请联系厂家！"_s);
   EXPECT_TRUE(Log().contains(u"201303261614"_s));
@@ -464,8 +466,7 @@ TEST_F(Core, ReadsThroughWritingProceduresCommit) {
     ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
   Exec(u"insert into spzl(id, spmc, jj) values ('G1', 'g', 7)"_s);
   QStringList results;
-  ASSERT_TRUE(dm->dmGetSj2({u"select * from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_s}, results,
-                           kQxWuXu));
+  ASSERT_TRUE(dm->dmGetSj2({u"select * from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_s}, results, kQxWuXu));
   EXPECT_GT(DataPacket::FromXml(results.value(0)).RowCount(), 0);
   TDm1TestAccess::SqlCon1(*dm).Detach();
   ASSERT_TRUE(dm->dmConToZtDb());

@@ -1,8 +1,8 @@
 // Entry windows of goods, partners and employees in the add, copy and modify modes.
 
 #include "lib/dataset/clientdataset.h"
-#include "masterdata/jibenziliaoguanli.h"
 #include "masterdata/fenleixuanze.h"
+#include "masterdata/jibenziliaoguanli.h"
 #include "masterdata/jibenziliaoxinxi.h"
 #include "masterdata/masterdataforms.h"
 #include "support/mdfixture.h"

@@ -157,8 +157,9 @@ TEST_F(ImportTest, RefusalsWriteNothing) {
 TEST_F(ImportTest, RowsShareOneTransactionAndARefusedRowIsUndoneAlone) {
   Exec(u"insert into spzl (id, spmc, xhgg) values ('20240305101112349', '占位', '')"_s);
   Exec(u"create table imp_tx (spmc varchar(100), tx bigint)"_s);
-  Exec(u"create trigger imp_tx_bi for spzl before insert as begin "
-       "insert into imp_tx values (new.spmc, current_transaction); end"_s);
+  Exec(
+      u"create trigger imp_tx_bi for spzl before insert as begin "
+      "insert into imp_tx values (new.spmc, current_transaction); end"_s);
   const int before = Count(u"select count(*) from imp_tx"_s);
   auto w = Dialog();
   ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods_badcell.xls"_s));
@@ -174,8 +175,9 @@ TEST_F(ImportTest, RowsShareOneTransactionAndARefusedRowIsUndoneAlone) {
 // A transaction that cannot commit writes no row, and every row is reported as not imported.
 TEST_F(ImportTest, FailedCommitCountsEveryRowFailed) {
   Exec(u"create exception imp_no 'refused'"_s);
-  Exec(u"create trigger imp_commit on transaction commit as begin "
-       "if (exists(select 1 from spzl where spmc = '螺丝刀')) then exception imp_no; end"_s);
+  Exec(
+      u"create trigger imp_commit on transaction commit as begin "
+      "if (exists(select 1 from spzl where spmc = '螺丝刀')) then exception imp_no; end"_s);
   auto w = Dialog();
   ASSERT_TRUE(w->OpenWorkbook(kFixtures + u"goods.xls"_s));
   w->btn2Click();

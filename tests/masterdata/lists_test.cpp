@@ -8,9 +8,9 @@
 #include "masterdata/jibenziliaoguanli.h"
 #include "support/mdfixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -28,8 +28,8 @@ class ListTest : public MdFixture {
   }
   void AddCategory(const QString& key, const QString& name, const QString& parent, int depth,
                    const QString& table = u"spfl"_s) {
-    Exec(u"insert into %1 (lbbh, lbmc, flbh, cc) values ('%2', '%3', %4, %5)"_s.arg(table, key, name,
-                                                                                    parent.isEmpty() ? u"null"_s : QuotedStr(parent))
+    Exec(u"insert into %1 (lbbh, lbmc, flbh, cc) values ('%2', '%3', %4, %5)"_s
+             .arg(table, key, name, parent.isEmpty() ? u"null"_s : QuotedStr(parent))
              .arg(depth));
   }
   template <typename T>
@@ -116,11 +116,9 @@ TEST_F(ListTest, CategoryChoiceBuildsTheQuery) {
     int count;
   };
   const Case cases[] = {
-      {u"A"_s, true, u" where lbbh in ('A1','A')"_s, 5},
-      {u"A"_s, false, u" where lbbh = 'A'"_s, 2},
+      {u"A"_s, true, u" where lbbh in ('A1','A')"_s, 5}, {u"A"_s, false, u" where lbbh = 'A'"_s, 2},
       {u"A1"_s, true, u" where lbbh in ('A1')"_s, 3},  // a leaf: the same rows with or without
-      {u"A1"_s, false, u" where lbbh = 'A1'"_s, 3},
-      {QString(), true, QString(), 6},
+      {u"A1"_s, false, u" where lbbh = 'A1'"_s, 3},      {QString(), true, QString(), 6},
   };
   for (const Case& c : cases) {
     w->ChkZiFenLei->setChecked(c.sub);

@@ -4,8 +4,11 @@
 #include "data/dm1.h"
 #include "foundation/core/inifile.h"
 #include "foundation/ui/colinfoset.h"
+#include "foundation/ui/mystringgrid2.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "lib/xls/xlsreader.h"
+#include "lib/xls/xlswriter.h"
 #include "masterdata/excelimport.h"
 #include "masterdata/fenleixuanze.h"
 #include "masterdata/jibenziliaoguanli.h"
@@ -13,9 +16,6 @@
 #include "masterdata/masterdataforms.h"
 #include "support/mdfixture.h"
 #include "support/operatorinput.h"
-#include "lib/xls/xlsreader.h"
-#include "lib/xls/xlswriter.h"
-#include "foundation/ui/mystringgrid2.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -104,7 +104,8 @@ TEST_F(ListOperatorTest, HighlightFollowsEveryReload) {
   const Step steps[] = {
       {"title click", [&] { op::ClickTitle(w->DbGrd1, w->DbGrd1->IndexOfField(u"JJ"_s)); }},
       {"next page", [&] { op::Click(w->btnNext); }},
-      {"find", [&] {
+      {"find",
+       [&] {
          w->Cbb1->setCurrentIndex(w->Cbb1->findText(u"商品名称"_s));
          op::Type(w->Edt1, u"商品"_s);
          op::Click(w->btnFind);
@@ -190,9 +191,9 @@ TEST_F(ListOperatorTest, NewSettingsChangeOnlyTheDecimals) {
   TCommandInfo cmd;
   cmd.MessageID = Cmd::SettingsChanged;
   QString err;
-  ASSERT_TRUE(dm->dmExcSql({u"delete from xtsz"_s,
-                            u"insert into xtsz(djxsw, slxsw, jexsw) values (%1, 2, 2)"_s.arg(places)},
-                           {u"select * from xtsz"_s}, 2, cmd, err))
+  ASSERT_TRUE(
+      dm->dmExcSql({u"delete from xtsz"_s, u"insert into xtsz(djxsw, slxsw, jexsw) values (%1, 2, 2)"_s.arg(places)},
+                   {u"select * from xtsz"_s}, 2, cmd, err))
       << err.toStdString();
   Broadcast();
   ASSERT_EQ(Xtsz.DanJiaXiaoSu, places);
@@ -232,9 +233,10 @@ TEST_F(ListOperatorTest, ExportedTitlesCarryNoSortMark) {
 class EntryOperatorTest : public ListOperatorTest {
  protected:
   int ColumnLength(const QString& table, const QString& field) {
-    return Count(u"select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f on "
-                 u"f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' and "
-                 u"rf.rdb$field_name = '%2'"_s.arg(table.toUpper(), field.toUpper()));
+    return Count(
+        u"select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f on "
+        u"f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' and "
+        u"rf.rdb$field_name = '%2'"_s.arg(table.toUpper(), field.toUpper()));
   }
   template <typename T>
   std::unique_ptr<T> OpenEntry(int mode, const QString& id = QString()) {
@@ -262,14 +264,29 @@ TEST_F(EntryOperatorTest, EditsTakeTheirColumnsLength) {
     }
   };
   auto goods = OpenEntry<TFrmSangPinZiLiaoXinXi>(XsMode::Add);
-  check(*goods, u"spzl"_s, {{"EdtSpmc", "spmc"}, {"EdtXhgg", "xhgg"}, {"EdtDw", "dw"}, {"EdtBz", "bz"}, {"EdtJm", "jm"}});
+  check(*goods, u"spzl"_s,
+        {{"EdtSpmc", "spmc"}, {"EdtXhgg", "xhgg"}, {"EdtDw", "dw"}, {"EdtBz", "bz"}, {"EdtJm", "jm"}});
   auto partner = OpenEntry<TFrmWangLaiDanWeiXinXi>(XsMode::Add);
   check(*partner, u"wldwzl"_s,
-        {{"EdtDwmc", "dwmc"}, {"EdtKhh", "khh"}, {"EdtZh", "zh"}, {"EdtSh", "sh"}, {"EdtLxr", "lxr"}, {"EdtLxdh", "lxdh"},
-         {"EdtCz", "cz"}, {"EdtLxdz", "lxdz"}, {"EdtDzyx", "dzyx"}, {"EdtBz", "bz"}, {"EdtJm", "jm"}});
+        {{"EdtDwmc", "dwmc"},
+         {"EdtKhh", "khh"},
+         {"EdtZh", "zh"},
+         {"EdtSh", "sh"},
+         {"EdtLxr", "lxr"},
+         {"EdtLxdh", "lxdh"},
+         {"EdtCz", "cz"},
+         {"EdtLxdz", "lxdz"},
+         {"EdtDzyx", "dzyx"},
+         {"EdtBz", "bz"},
+         {"EdtJm", "jm"}});
   auto employee = OpenEntry<TFrmYuanGonZiLiaoXinXi>(XsMode::Add);
   check(*employee, u"ygzl"_s,
-        {{"EdtYgxm", "ygxm"}, {"EdtSfzh", "sfzh"}, {"EdtSjhm", "sjhm"}, {"EdtDzyj", "dzyj"}, {"EdtBz", "bz"}, {"EdtJm", "jm"}});
+        {{"EdtYgxm", "ygxm"},
+         {"EdtSfzh", "sfzh"},
+         {"EdtSjhm", "sjhm"},
+         {"EdtDzyj", "dzyj"},
+         {"EdtBz", "bz"},
+         {"EdtJm", "jm"}});
 
   const QString longName = QString(60, u'长');
   Exec(u"insert into spzl (id, spmc, xhgg) values ('L1', '%1', 'x')"_s.arg(longName));
@@ -284,8 +301,8 @@ TEST_F(EntryOperatorTest, EditsTakeTheirColumnsLength) {
 TEST_F(EntryOperatorTest, ImportRefusesRowsWithoutTheirName) {
   XlsWorkbook book;
   XlsSheet& sheet = book.AddSheet(u"员工"_s);
-  const QStringList captions{u"员工姓名"_s, u"性别"_s, u"出生日期"_s, u"入企日期"_s, u"身份证号"_s,
-                             u"手机号码"_s, u"电子邮件"_s, u"备注"_s, u"助记码"_s};
+  const QStringList captions{u"员工姓名"_s, u"性别"_s,     u"出生日期"_s, u"入企日期"_s, u"身份证号"_s,
+                             u"手机号码"_s, u"电子邮件"_s, u"备注"_s,     u"助记码"_s};
   for (int c = 0; c < captions.size(); ++c) sheet.SetText(0, c, captions[c]);
   const QStringList names{u"赵六"_s, u""_s, u"   "_s, u"钱七"_s};
   for (int r = 0; r < names.size(); ++r) {

@@ -6,9 +6,9 @@
 #include "masterdata/qicuzhixiugai.h"
 #include "support/scriptedoperatorui.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

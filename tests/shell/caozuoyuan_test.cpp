@@ -1,13 +1,13 @@
 // Operators window and rights editor on a real account set.
 
-#include "support/dmfixture.h"
 #include "data/md5.h"
 #include "foundation/ui/formregistry.h"
+#include "foundation/ui/modalrun.h"
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
 #include "masterdata/masterdataforms.h"
-#include "foundation/ui/modalrun.h"
 #include "shell/frmcaozuoyuan.h"
+#include "support/dmfixture.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -217,8 +217,7 @@ TEST_F(CzyTest, RightsRoundTripAndNotice) {
 }
 
 TEST_F(CzyTest, MenuItemsAreRegistered) {
-  for (const QString& name : {u"TFrmSangPinZiLiaoGuanLi"_s, u"TFrmWangLaiDanWeiGuanLi"_s,
-                              u"TFrmYuanGonZiLiaoGuanLi"_s})
+  for (const QString& name : {u"TFrmSangPinZiLiaoGuanLi"_s, u"TFrmWangLaiDanWeiGuanLi"_s, u"TFrmYuanGonZiLiaoGuanLi"_s})
     EXPECT_TRUE(FormRegistry::IsRegistered(name)) << name.toStdString();
 }
 

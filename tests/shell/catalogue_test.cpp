@@ -2,9 +2,9 @@
 
 #include "shell/windowcatalogue.h"
 
+#include <gtest/gtest.h>
 #include <QSet>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <map>
 
 TEST(WindowCatalogue, EachWindowIsOneRow) {

@@ -10,12 +10,12 @@
 #include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QLineEdit>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +69,7 @@ TEST_F(DialogsTest, NumberingEditorForcesZerosAndShowsTheSample) {
       {u"No.", 4, 2, 0, 3, u"4203", u"No.202403001"},
       {u"XSD-", 4, 2, 2, 3, u"4223", u"XSD-20240305001"},
       {u"X", 2, 2, 2, 1, u"2221", u"X2403051"},
-      {u"A", 0, 2, 2, 4, u"0004", u"A0001"},   // year 0 forces month and day 0
+      {u"A", 0, 2, 2, 4, u"0004", u"A0001"},  // year 0 forces month and day 0
       {u"B", 4, 0, 2, 2, u"4002", u"B202401"},  // month 0 forces day 0
   };
   for (const Case& c : cases) {

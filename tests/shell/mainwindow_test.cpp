@@ -5,11 +5,11 @@
 #include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -179,8 +179,8 @@ TEST_F(MainWindowTest, ChainRunsEveryStepInOrderThenSetsStatusAndStartPage) {
   SetZtInfo(u"演示账套"_s, u"demo"_s);
   Xtsz.GonSiMin = u"某某商贸"_s;
   win->tmr1Timer();
-  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_s, u"dmDbCheck"_s, u"DenLu"_s, u"UpdateDbStruct"_s,
-                                    u"GetXtSz"_s, u"GetDyMb"_s}));
+  EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_s, u"dmDbCheck"_s, u"DenLu"_s, u"UpdateDbStruct"_s, u"GetXtSz"_s,
+                                    u"GetDyMb"_s}));
   EXPECT_TRUE(win->StartedUp());
   EXPECT_EQ(win->StatText(0), u"当前账套： 演示账套"_s);
   EXPECT_EQ(win->StatText(1), u"登录操作员： 张三"_s);

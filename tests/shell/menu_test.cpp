@@ -6,9 +6,9 @@
 #include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
 #include <QMenu>
 #include <QMenuBar>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -98,13 +98,13 @@ const Expected kMenu[] = {
 TEST(MainMenuTable, MatchesTheMenuTreeInOrder) {
   QStringList expected, actual;
   for (const Expected& e : kMenu) {
-    expected << QString::fromUtf16(e.path) + u'|' + QString::fromUtf16(e.caption) + u'|' +
-                    QString::fromUtf16(e.cls) + u'|' + QString::number(e.pos);
+    expected << QString::fromUtf16(e.path) + u'|' + QString::fromUtf16(e.caption) + u'|' + QString::fromUtf16(e.cls) +
+                    u'|' + QString::number(e.pos);
   }
   for (const TMenuItemDef& d : MainMenuTable()) {
     if (d.Action == TMenuAction::Separator && d.Path.startsWith(u"系统维护"_s)) continue;
-    actual << d.Path + u'|' + (d.Action == TMenuAction::Separator ? u"-"_s : d.Caption) + u'|' + d.ClassName +
-                  u'|' + QString::number(d.Pos);
+    actual << d.Path + u'|' + (d.Action == TMenuAction::Separator ? u"-"_s : d.Caption) + u'|' + d.ClassName + u'|' +
+                  QString::number(d.Pos);
   }
   EXPECT_EQ(actual, expected);
 }

@@ -1,12 +1,12 @@
 // Shell commands on a real account set: structure upgrade, settings, password, clear-all, numbering.
 
 #include "data/bianhao.h"
-#include "support/dmfixture.h"
 #include "foundation/core/inifile.h"
 #include "lib/dataset/datapacket.h"
 #include "shell/frmbianhaobuize.h"
 #include "shell/frmxitonsezhi.h"
 #include "shell/frmzucuangkou.h"
+#include "support/dmfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,8 +34,8 @@ class ShellDataTest : public DmFixture {
     DmFixture::TearDown();
   }
   bool HasField(const QString& table, const QString& field) {
-    return Count(u"select count(*) from rdb$relation_fields where rdb$relation_name = "_s +
-                 QuotedStr(table.toUpper()) + u" and rdb$field_name = "_s + QuotedStr(field.toUpper())) == 1;
+    return Count(u"select count(*) from rdb$relation_fields where rdb$relation_name = "_s + QuotedStr(table.toUpper()) +
+                 u" and rdb$field_name = "_s + QuotedStr(field.toUpper())) == 1;
   }
   bool HasProcedure(const QString& name) {
     return Count(u"select count(*) from rdb$procedures where rdb$procedure_name = "_s + QuotedStr(name)) == 1;
@@ -51,7 +51,8 @@ TEST_F(ShellDataTest, UpdateDbStructAddsColumnsAndProceduresOnceOnly) {
   EXPECT_TRUE(HasProcedure(u"YYLLBB"_s));
   EXPECT_TRUE(HasProcedure(u"SPJCBB"_s));
   for (const char* i : {"IDX_SPCRKJL_JIAGE", "IDX_SPCRKJL_DWJIAGE", "IDX_SPZL_SPMC"})
-    EXPECT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = '"_s + QString::fromLatin1(i) + u"'"_s), 1)
+    EXPECT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = '"_s + QString::fromLatin1(i) + u"'"_s),
+              1)
         << i;
   // A second run finds both columns and runs no batch (no batch, no notice queued).
   const int queued = dm->fCmdList.CmdCount();
@@ -104,7 +105,7 @@ TEST_F(ShellDataTest, SystemSettingsSavedTwiceLeaveOneRowAndTheNoticeReloads) {
 TEST_F(ShellDataTest, SystemSettingsEditsHoldNoMoreThanTheirColumns) {
   TFrmXiTonSeZhi dlg;
   const std::pair<QLineEdit*, const char16_t*> edits[] = {
-      {dlg.edtGsmc, u"gsm"}, {dlg.edtLxdz, u"gsdz"}, {dlg.edtLxr, u"lxr"},     {dlg.edtLxdh, u"dh"},
+      {dlg.edtGsmc, u"gsm"}, {dlg.edtLxdz, u"gsdz"}, {dlg.edtLxr, u"lxr"},    {dlg.edtLxdh, u"dh"},
       {dlg.edtCz, u"cz"},    {dlg.edtYb, u"yb"},     {dlg.EdtWangZan, u"wz"}, {dlg.edtDzyx, u"yj"},
   };
   for (const auto& [edit, column] : edits) {

@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 

@@ -6,10 +6,10 @@
 #include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QMdiArea>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -106,9 +106,9 @@ TEST(StartPageTable, EntrySectionsAndForcedModal) {
   for (const TStartButtonDef& d : StartPageTable()) {
     if (d.Kind == K::Entry) got << d.Section + (d.ForceModal ? u"!"_s : QString());
   }
-  EXPECT_EQ(got, (QStringList{u"XsdXxSname"_s, u"XsThdXxSname"_s, u"CgdXxSname"_s, u"CgThdXxSname"_s,
-                              u"SkdXxSname"_s, u"FkdXxSname"_s, u"SrdXxSname!"_s, u"ZcdXxSname!"_s,
-                              u"SpCkdXxSname"_s, u"SpRkdXxSname"_s, u"CkPddXxSname"_s, u"SpCzdXxSname"_s}));
+  EXPECT_EQ(got, (QStringList{u"XsdXxSname"_s, u"XsThdXxSname"_s, u"CgdXxSname"_s, u"CgThdXxSname"_s, u"SkdXxSname"_s,
+                              u"FkdXxSname"_s, u"SrdXxSname!"_s, u"ZcdXxSname!"_s, u"SpCkdXxSname"_s, u"SpRkdXxSname"_s,
+                              u"CkPddXxSname"_s, u"SpCzdXxSname"_s}));
 }
 
 class StartPageTest : public ::testing::Test {

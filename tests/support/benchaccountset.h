@@ -50,9 +50,10 @@ inline void FillSalesDocuments(fb::Connection& con, int goods, int docs) {
   tr.Execute(u"insert into wldwzl(id, dwmc, iskh) values ('P1', '客户甲', 1)"_s);
   for (int n = 0; n < docs; ++n) {
     const QString lsh = u"L"_s + QString::number(n);
-    tr.Execute(u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
-               "(?, ?, 'P1', '1', '1', 100, 0, '2024-3-5', 4, 1, 0)"_s,
-               {lsh, u"XS"_s + QString::number(n)});
+    tr.Execute(
+        u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, yx, ysh) values "
+        "(?, ?, 'P1', '1', '1', 100, 0, '2024-3-5', 4, 1, 0)"_s,
+        {lsh, u"XS"_s + QString::number(n)});
     for (int l = 0; l < 3; ++l)
       tr.Execute(u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (?, ?, ?, 10.5, 2, 21)"_s,
                  {lsh, l + 1, u"G"_s + QString::number((n + l) % goods)});

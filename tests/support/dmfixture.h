@@ -3,18 +3,18 @@
 // operator logged in; the broadcast timer stopped so that tests drive it.
 
 #include "data/dm1.h"
-#include "support/dm1access.h"
 #include "data/md5.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "support/dm1access.h"
 #include "support/fixedclock.h"
 #include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -2,8 +2,8 @@
 // An account set with the default operator logged in, plus helpers to open master-data windows
 // and answer their modal children.
 
-#include "support/dmfixture.h"
 #include "foundation/ui/modalrun.h"
+#include "support/dmfixture.h"
 
 #include <QDialog>
 #include <QTest>

@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>

@@ -17,9 +17,9 @@ class ScriptedOperatorUi : public IOperatorUi {
     QString text;
   };
   std::vector<Shown> shown;
-  std::deque<int> yesNoAnswers;           // empty: defaultYesNo (Yes/No/Cancel questions take them too)
+  std::deque<int> yesNoAnswers;  // empty: defaultYesNo (Yes/No/Cancel questions take them too)
   std::deque<std::optional<QString>> inputAnswers;  // nullopt = cancel; empty: cancel
-  std::deque<QString> fileAnswers;        // empty: cancel
+  std::deque<QString> fileAnswers;  // empty: cancel
   int defaultYesNo = kIdNo;
 
   void ShowInfo(const QString& text) override;

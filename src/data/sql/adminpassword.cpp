@@ -16,8 +16,8 @@ constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
 QByteArray Derive(const QString& password, const QByteArray& salt, int iterations) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                            iterations, kHashBytes);
+  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                            kHashBytes);
 }
 
 bool ConstantTimeEqual(const QByteArray& a, const QByteArray& b) {
@@ -36,8 +36,8 @@ QString AdminPasswordDigest(const QString& password) {
   QRandomGenerator* rng = QRandomGenerator::system();
   for (qsizetype i = 0; i < salt.size(); ++i) salt[i] = static_cast<char>(rng->bounded(256));
   const QByteArray hash = Derive(password, salt, kIterations);
-  return kPrefix + u'$' + QString::number(kIterations) + u'$' + QString::fromLatin1(salt.toBase64()) +
-         u'$' + QString::fromLatin1(hash.toBase64());
+  return kPrefix + u'$' + QString::number(kIterations) + u'$' + QString::fromLatin1(salt.toBase64()) + u'$' +
+         QString::fromLatin1(hash.toBase64());
 }
 
 bool VerifyAdminPassword(const QString& stored, const QString& typed, bool* wasPlain) {
@@ -51,14 +51,10 @@ bool VerifyAdminPassword(const QString& stored, const QString& typed, bool* wasP
   bool ok = false;
   const int iterations = parts[1].toInt(&ok);
   if (!ok || iterations < 1 || iterations > kMaxIterations) return false;
-  const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(),
-                                                   QByteArray::AbortOnBase64DecodingErrors);
-  const auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(),
-                                                   QByteArray::AbortOnBase64DecodingErrors);
+  const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != kHashBytes) return false;
   return ConstantTimeEqual(Derive(typed, salt.decoded, iterations), hash.decoded);
 }
 
-bool IsDefaultAdminPassword(const QString& stored) {
-  return VerifyAdminPassword(stored, DefaultAdminPassword());
-}
+bool IsDefaultAdminPassword(const QString& stored) { return VerifyAdminPassword(stored, DefaultAdminPassword()); }

@@ -16,8 +16,7 @@ extern const char* const kSql_upgrade_ygzl_mm;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
-  static const QRegularExpression setTerm(u"^SET\\s+TERM\\s+(\\S+)\\s*$"_s,
-                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression setTerm(u"^SET\\s+TERM\\s+(\\S+)\\s*$"_s, QRegularExpression::CaseInsensitiveOption);
   QStringList out;
   QString term = u";"_s;
   QString current;
@@ -91,14 +90,14 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spzl))},
       {u"SELECT * FROM SPCRKJL where 2>3 "_s, u"aabb"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_spcrkjl))},
-      {u"select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"_s,
-       QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_jiage)), true},
+      {u"select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_JIAGE'"_s, QString(),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_jiage)), true},
       {u"select * from VERSION_NUMBER where 2>3"_s, u"DJLB1"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb1))},
       {u"select * from VERSION_NUMBER where 2>3"_s, u"DJLB2"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
-      {u"select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_SPRQ'"_s,
-       QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_baobiao)), true},
+      {u"select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_SPRQ'"_s, QString(),
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_baobiao)), true},
       {u"select mm from ygzl where 1 = 0"_s, u"mm"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
   };

@@ -1,9 +1,9 @@
 #include "data/ui/frmupdateform.h"
 
 #include "data/update.h"
-#include "lib/fileio/safefile.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
+#include "lib/fileio/safefile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -54,15 +54,12 @@ QString TFrmUpdateForm::DownloadPath() const { return AppInfo.SetPath + u"app.tm
 
 void TFrmUpdateForm::btn1Click() {
   switch (CurrState) {
-    case UsNone:
-      RunSteps();
-      break;
+    case UsNone: RunSteps(); break;
     case UsCheckIngNews:
     case UsDownLoadFile:
       if (AskYesNo(u"您真的要取消本操作吗？"_s) == kIdYes && reply_) reply_->abort();
       break;
-    case UsUpdateFile:
-      break;
+    case UsUpdateFile: break;
   }
 }
 
@@ -139,12 +136,9 @@ bool TFrmUpdateForm::Get(const QString& url, QIODevice* sink, QByteArray* body, 
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (ok && status != 200) ok = false;
   if (!ok) {
-    if (writeFailed)
-      error = sink ? sink->errorString() : QString();
-    else if (reply->error() != QNetworkReply::NoError)
-      error = reply->errorString();
-    else
-      error = u"HTTP "_s + QString::number(status);
+    if (writeFailed) error = sink ? sink->errorString() : QString();
+    else if (reply->error() != QNetworkReply::NoError) error = reply->errorString();
+    else error = u"HTTP "_s + QString::number(status);
   }
   reply->deleteLater();
   reply_ = nullptr;
@@ -180,10 +174,8 @@ bool TFrmUpdateForm::DownLoadFile() {
   SafeFileWriter file(DownloadPath());
   QString error;
   bool ok = file.Open();
-  if (!ok)
-    error = file.errorString();
-  else
-    ok = Get(UpdateFile, &file, nullptr, error, true);
+  if (!ok) error = file.errorString();
+  else ok = Get(UpdateFile, &file, nullptr, error, true);
   if (ok && !file.Commit()) {
     ok = false;
     error = file.errorString();
@@ -212,8 +204,7 @@ bool TFrmUpdateForm::ReplaceFile() {
     return false;
   }
   switch (ReplaceProgramFile(unpacked, ProgramFile, aside)) {
-    case 0:
-      return true;
+    case 0: return true;
     case 1:
       QFile::remove(unpacked);
       ShowInfo(u"文件更新失败！1"_s);

@@ -28,7 +28,7 @@ class TFrmUpdateForm : public TFrmBase {
 
   TUpdateState CurrState = UsNone;
   QString UpdateConfig;  // address of the version text (https only)
-  QString UpdateFile;    // address of the archive (https only)
+  QString UpdateFile;  // address of the archive (https only)
   int64_t AppVer = 0;
   bool HasUpdate = false;
   // An extra trusted certificate (PEM) besides the system's; time-out of a stalled request.

@@ -112,9 +112,7 @@ QString TCols_zv::LayoutText() const {
   return out;
 }
 
-bool TCols_zv::SaveToFile(const QString& fileName) const {
-  return SafeWriteFile(fileName, LayoutText().toUtf8());
-}
+bool TCols_zv::SaveToFile(const QString& fileName) const { return SafeWriteFile(fileName, LayoutText().toUtf8()); }
 
 void TCols_zv::SetFromFile(const QString& fileName) {
   if (!QFile::exists(fileName)) return;

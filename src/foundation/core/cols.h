@@ -14,14 +14,14 @@ enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 struct TColInfo_zv {
   QString DbZdm;  // field name; also the section of the layout file
   QString CxXsm;  // caption
-  int Xh = 0;     // position; the set is sorted by it
-  int Lk = 80;    // width in pixels
+  int Xh = 0;  // position; the set is sorted by it
+  int Lk = 80;  // width in pixels
   TAlignment Dqfs = taCenter;
   TSuJuLeiXin_zv Sjlx = sjlxWb;
   TLieXianShiFangShi XSFS = lxsXianShi;
   TLieTianXieFangShi TXfs = ltxTianXie;
   int XSWS = -1;  // decimals shown; -1 where none apply
-  bool SFZD = false;       // read-only
+  bool SFZD = false;  // read-only
   bool CanInport = false;  // may be filled by the Excel import
 };
 

@@ -18,7 +18,10 @@ int64_t Checked(__int128 v) {
 
 int64_t DivideRounded(__int128 value, __int128 divisor, RoundMode mode) {
   if (divisor == 0) throw std::domain_error("division by zero");
-  if (divisor < 0) { divisor = -divisor; value = -value; }
+  if (divisor < 0) {
+    divisor = -divisor;
+    value = -value;
+  }
   const bool neg = value < 0;
   const __int128 mag = neg ? -value : value;
   __int128 q = mag / divisor;
@@ -32,29 +35,30 @@ int64_t DivideRounded(__int128 value, __int128 divisor, RoundMode mode) {
       case RoundMode::HalfAwayFromZero:
         if (twice >= divisor) ++q;
         break;
-      case RoundMode::TowardZero:
-        break;
+      case RoundMode::TowardZero: break;
     }
   }
   return Checked(neg ? -q : q);
 }
 
-Decimal Decimal::FromInt(int64_t whole) {
-  return FromRaw(Checked(static_cast<__int128>(whole) * kUnit));
-}
+Decimal Decimal::FromInt(int64_t whole) { return FromRaw(Checked(static_cast<__int128>(whole) * kUnit)); }
 
 std::optional<Decimal> Decimal::Parse(const QString& text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
   int i = 0;
   bool neg = false;
-  if (t[i] == u'+' || t[i] == u'-') { neg = t[i] == u'-'; ++i; }
+  if (t[i] == u'+' || t[i] == u'-') {
+    neg = t[i] == u'-';
+    ++i;
+  }
   __int128 intPart = 0;
   int intDigits = 0;
   while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
     intPart = intPart * 10 + (t[i].unicode() - u'0');
     if (intPart > static_cast<__int128>(std::numeric_limits<int64_t>::max())) return std::nullopt;
-    ++i; ++intDigits;
+    ++i;
+    ++intDigits;
   }
   __int128 frac = 0;  // scaled to 1e-8 for rounding
   int fracDigits = 0;
@@ -62,8 +66,10 @@ std::optional<Decimal> Decimal::Parse(const QString& text) {
   if (i < t.size() && t[i] == u'.') {
     ++i;
     while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-      if (fracDigits < 8) { frac = frac * 10 + (t[i].unicode() - u'0'); ++fracDigits; }
-      else if (t[i] != u'0') fracRest = true;
+      if (fracDigits < 8) {
+        frac = frac * 10 + (t[i].unicode() - u'0');
+        ++fracDigits;
+      } else if (t[i] != u'0') fracRest = true;
       ++i;
     }
     if (intDigits == 0 && fracDigits == 0) return std::nullopt;
@@ -145,13 +151,9 @@ Decimal Decimal::operator-() const {
   return FromRaw(-raw_);
 }
 
-Decimal Decimal::operator+(Decimal o) const {
-  return FromRaw(Checked(static_cast<__int128>(raw_) + o.raw_));
-}
+Decimal Decimal::operator+(Decimal o) const { return FromRaw(Checked(static_cast<__int128>(raw_) + o.raw_)); }
 
-Decimal Decimal::operator-(Decimal o) const {
-  return FromRaw(Checked(static_cast<__int128>(raw_) - o.raw_));
-}
+Decimal Decimal::operator-(Decimal o) const { return FromRaw(Checked(static_cast<__int128>(raw_) - o.raw_)); }
 
 Decimal Decimal::Mul(Decimal o, RoundMode mode) const {
   return FromRaw(DivideRounded(static_cast<__int128>(raw_) * o.raw_, kUnit, mode));

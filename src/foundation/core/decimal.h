@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 enum class RoundMode {
-  HalfEven,          // banker's rounding: line amounts, capital numerals
+  HalfEven,  // banker's rounding: line amounts, capital numerals
   HalfAwayFromZero,  // display formatting, as a "0.00" pattern does
   TowardZero
 };
@@ -29,7 +29,11 @@ class Decimal {
   // Whole number.
   static Decimal FromInt(int64_t whole);
   // Raw value in ten-thousandths.
-  static constexpr Decimal FromRaw(int64_t raw) { Decimal d; d.raw_ = raw; return d; }
+  static constexpr Decimal FromRaw(int64_t raw) {
+    Decimal d;
+    d.raw_ = raw;
+    return d;
+  }
   // Strict parse of the whole text (blanks around it allowed): [+-]digits[.digits].
   // More than four decimals are rounded half to even. Anything else gives nullopt.
   static std::optional<Decimal> Parse(const QString& text);

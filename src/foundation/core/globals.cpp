@@ -32,14 +32,14 @@ void SetZtInfo(const QString& name, const QString& dirName) {
 QStringList GetInitDataSqls() {
   QStringList sqls;
   sqls << u"update ygzl set kdl = 0"_s;
-  static const char* const kTables[] = {"SKDZB", "FKDZB",  "cgdzb", "CKPDDZB", "SPCKDZB", "SPCZDZB",
-                                        "SPRKDZB", "XSDZB", "SPCRKJL", "WLDWFL", "WLDWZL", "SPFL",
-                                        "SPZL", "YGFL", "YGZL", "xtsz", "bhgz"};
+  static const char* const kTables[] = {"SKDZB",   "FKDZB", "cgdzb",   "CKPDDZB", "SPCKDZB", "SPCZDZB",
+                                        "SPRKDZB", "XSDZB", "SPCRKJL", "WLDWFL",  "WLDWZL",  "SPFL",
+                                        "SPZL",    "YGFL",  "YGZL",    "xtsz",    "bhgz"};
   for (const char* t : kTables) sqls << u"delete from "_s + QString::fromLatin1(t);
-  static const char* const kRules[][2] = {
-      {"cgdzbst", "CGD-"},   {"cgthdzbst", "CTD-"}, {"ckpddzbst", "PDD-"}, {"fkdzbst", "FKD-"},
-      {"skdzbst", "SKD-"},   {"spckdzbst", "CKD-"}, {"spczdzbst", "CZD-"}, {"sprkdzbst", "RKD-"},
-      {"srdzbst", "SRD-"},   {"xsdzbst", "XSD-"},   {"xsthdzbst", "XTD-"}, {"zcdzbst", "ZCD-"}};
+  static const char* const kRules[][2] = {{"cgdzbst", "CGD-"},   {"cgthdzbst", "CTD-"}, {"ckpddzbst", "PDD-"},
+                                          {"fkdzbst", "FKD-"},   {"skdzbst", "SKD-"},   {"spckdzbst", "CKD-"},
+                                          {"spczdzbst", "CZD-"}, {"sprkdzbst", "RKD-"}, {"srdzbst", "SRD-"},
+                                          {"xsdzbst", "XSD-"},   {"xsthdzbst", "XTD-"}, {"zcdzbst", "ZCD-"}};
   for (const auto& r : kRules) {
     sqls << u"insert into bhgz(stm, qz, bhw) values ('"_s + QString::fromLatin1(r[0]) + u"','"_s +
                 QString::fromLatin1(r[1]) + u"','4204')"_s;

@@ -3,9 +3,9 @@
 #include "foundation/core/routines.h"
 #include "lib/fileio/safefile.h"
 
+#include <iconv.h>
 #include <QFile>
 #include <QStringDecoder>
-#include <iconv.h>
 
 using namespace Qt::StringLiterals;
 
@@ -178,9 +178,7 @@ QString IniFile::ToText() const {
   return out;
 }
 
-bool IniFile::Save() const {
-  return SafeWriteFile(fileName_, ToText().toUtf8());
-}
+bool IniFile::Save() const { return SafeWriteFile(fileName_, ToText().toUtf8()); }
 
 QString IniReadString(const QString& key, const QString& section, const QString& fileName, const QString& def) {
   return IniFile(fileName).ReadString(section, key, def);
@@ -194,8 +192,7 @@ bool IniReadBool(const QString& key, const QString& section, const QString& file
   return IniFile(fileName).ReadBool(section, key, def);
 }
 
-QStringList IniReadStrArr(const QString& key, const QString& section, const QString& fileName,
-                          const QStringList& def) {
+QStringList IniReadStrArr(const QString& key, const QString& section, const QString& fileName, const QStringList& def) {
   const QString joined = def.join(u',');
   const QString value = IniReadString(key, section, fileName, joined).trimmed();
   if (value == joined) return def;

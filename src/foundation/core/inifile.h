@@ -33,8 +33,8 @@ class IniFile {
  private:
   IniFile() { sections_.push_back(Section{}); }
   struct Line {
-    QString raw;   // the line as it stood (comments, blank lines) or as written
-    QString key;   // empty for non key lines
+    QString raw;  // the line as it stood (comments, blank lines) or as written
+    QString key;  // empty for non key lines
     QString value;
   };
   struct Section {
@@ -53,8 +53,7 @@ class IniFile {
 QString IniReadString(const QString& key, const QString& section, const QString& fileName, const QString& def);
 int IniReadInteger(const QString& key, const QString& section, const QString& fileName, int def);
 bool IniReadBool(const QString& key, const QString& section, const QString& fileName, bool def);
-QStringList IniReadStrArr(const QString& key, const QString& section, const QString& fileName,
-                          const QStringList& def);
+QStringList IniReadStrArr(const QString& key, const QString& section, const QString& fileName, const QStringList& def);
 void IniWriteString(const QString& key, const QString& section, const QString& value, const QString& fileName);
 void IniWriteInteger(const QString& key, const QString& section, int value, const QString& fileName);
 void IniWriteBool(const QString& key, const QString& section, bool value, const QString& fileName);

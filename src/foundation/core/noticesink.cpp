@@ -15,7 +15,5 @@ void Register(INoticeSink* sink) {
 }
 void Unregister(INoticeSink* sink) { std::erase(Sinks(), sink); }
 std::vector<INoticeSink*> Snapshot() { return Sinks(); }
-bool IsRegistered(const INoticeSink* sink) {
-  return std::find(Sinks().begin(), Sinks().end(), sink) != Sinks().end();
-}
+bool IsRegistered(const INoticeSink* sink) { return std::find(Sinks().begin(), Sinks().end(), sink) != Sinks().end(); }
 }  // namespace NoticeSinks

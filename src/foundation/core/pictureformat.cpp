@@ -2,8 +2,8 @@
 
 #include "foundation/core/routines.h"
 
-#include <limits>
 #include <QStringList>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -136,7 +136,8 @@ QString FormatFloatPicture(const QString& pattern, Decimal value) {
   const QStringList sections = Sections(pattern);
   const NumberSection first = ParseSection(sections[0]);
   const Decimal rounded = value.Round(std::min(first.maxDec, Decimal::kScale), RoundMode::HalfAwayFromZero);
-  if (rounded.IsZero() && sections.size() >= 3 && !sections[2].isEmpty()) return Apply(ParseSection(sections[2]), Decimal());
+  if (rounded.IsZero() && sections.size() >= 3 && !sections[2].isEmpty())
+    return Apply(ParseSection(sections[2]), Decimal());
   if (value.IsNegative() && sections.size() >= 2 && !sections[1].isEmpty()) {
     const NumberSection neg = ParseSection(sections[1]);
     return Apply(neg, value.Abs());
@@ -221,8 +222,7 @@ std::optional<Decimal> DecimalFromVariant(const QVariant& v) {
       case QMetaType::UShort:
       case QMetaType::Char:
       case QMetaType::SChar:
-      case QMetaType::UChar:
-        return Decimal::FromInt(v.toLongLong());
+      case QMetaType::UChar: return Decimal::FromInt(v.toLongLong());
       case QMetaType::ULong:
       case QMetaType::ULongLong: {
         const qulonglong u = v.toULongLong();
@@ -230,12 +230,9 @@ std::optional<Decimal> DecimalFromVariant(const QVariant& v) {
         return Decimal::FromInt(static_cast<int64_t>(u));
       }
       case QMetaType::Double:
-      case QMetaType::Float:
-        return Decimal::FromDouble(v.toDouble());
-      case QMetaType::QString:
-        return Decimal::Parse(v.toString());
-      default:
-        return std::nullopt;
+      case QMetaType::Float: return Decimal::FromDouble(v.toDouble());
+      case QMetaType::QString: return Decimal::Parse(v.toString());
+      default: return std::nullopt;
     }
   } catch (const DecimalOverflow&) {
     return std::nullopt;

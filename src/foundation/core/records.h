@@ -8,25 +8,25 @@
 
 struct TAppInfo_zv {
   QString Name;
-  QString AppPath;   // program root, with a trailing "/"
+  QString AppPath;  // program root, with a trailing "/"
   QString DataPath;  // AppPath + "data/"
-  QString SetPath;   // AppPath + "set/"
-  QString LogFile;   // SetPath + "Log.txt"
-  QString IniFile;   // SetPath + "Set.Ini"
+  QString SetPath;  // AppPath + "set/"
+  QString LogFile;  // SetPath + "Log.txt"
+  QString IniFile;  // SetPath + "Set.Ini"
   QString Version;
 };
 
 struct TZtInfo {
   QString Name;
-  QString Path;     // AppInfo.DataPath + DirName + "/"
+  QString Path;  // AppInfo.DataPath + DirName + "/"
   QString DirName;
   QString IniFile;  // Path + "Set.Ini"
 };
 
 struct TXtszInfo {
-  int DanJiaXiaoSu = 2;   // unit price decimals
+  int DanJiaXiaoSu = 2;  // unit price decimals
   int SuLiangXiaoSu = 2;  // quantity decimals
-  int JinEXiaoSu = 2;     // amount decimals
+  int JinEXiaoSu = 2;  // amount decimals
   QString GonSiMin;
   QString GonSiDiZhi;
   QString LianXiRen;

@@ -34,13 +34,9 @@ TStrArr_zv SplitStr(const QString& text, const QString& delimiter) {
   return parts;
 }
 
-QString RepeatStr(const QString& text, int count) {
-  return count <= 0 ? QString() : text.repeated(count);
-}
+QString RepeatStr(const QString& text, int count) { return count <= 0 ? QString() : text.repeated(count); }
 
-QString FormatDecimal(int places, Decimal value) {
-  return value.ToString(places, RoundMode::HalfAwayFromZero);
-}
+QString FormatDecimal(int places, Decimal value) { return value.ToString(places, RoundMode::HalfAwayFromZero); }
 
 QString MoneyToDaXie(Decimal amount) {
   static const QString kDigits[] = {u"零"_s, u"壹"_s, u"贰"_s, u"叁"_s, u"肆"_s,
@@ -72,7 +68,10 @@ QString MoneyToDaXie(Decimal amount) {
         case 0: front(u"分"_s); break;
         case 1: front(u"角"_s); break;
         case 2: front(u"元"_s); break;
-        case 3: case 4: case 5: case 6: {
+        case 3:
+        case 4:
+        case 5:
+        case 6: {
           static const QString kUnits[] = {u"拾"_s, u"佰"_s, u"仟"_s, u"万"_s};
           if (y % pow10(i - 2) == 0) front(u"元"_s);
           front(kUnits[i - 3]);
@@ -211,4 +210,3 @@ void ListSubFolders(const QString& path, QStringList& list) {
     list.append(base + u'/' + QString::fromStdString(entry.path().filename().string()));
   }
 }
-

@@ -44,4 +44,3 @@ void DeleteFolder(const QString& path);
 // Appends path + "/" + name for each sub-folder (symbolic links skipped); one trailing separator of
 // `path` is dropped first.
 void ListSubFolders(const QString& path, QStringList& list);
-

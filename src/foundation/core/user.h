@@ -9,7 +9,7 @@ class TUser {
  public:
   QString ID;
   QString Name;
-  QString Pass;      // MD5 digest, lower-case hex
+  QString Pass;  // MD5 digest, lower-case hex
   QString QuanXian;  // '0'/'1' per rights position, position p = character p counted from 1
 
   // Position 2 is always granted; 0 and positions from 116 on never.

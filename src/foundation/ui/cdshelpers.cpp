@@ -11,17 +11,10 @@ void FormatCds(const TCols_zv& cols, ClientDataSet& cds) {
     if (k < 0) continue;
     const TColInfo_zv& c = cols.ColInfos[k];
     switch (c.Sjlx) {
-      case sjlxXs:
-        f.DisplayFormat = u"0."_s + QString(std::max(0, c.XSWS), u'0');
-        break;
-      case sjlxRq:
-        f.DisplayFormat = u"yyyy-mm-dd"_s;
-        break;
-      case sjlxRqsj:
-        f.DisplayFormat = u"yyyy-mm-dd hh:nn:ss"_s;
-        break;
-      default:
-        break;
+      case sjlxXs: f.DisplayFormat = u"0."_s + QString(std::max(0, c.XSWS), u'0'); break;
+      case sjlxRq: f.DisplayFormat = u"yyyy-mm-dd"_s; break;
+      case sjlxRqsj: f.DisplayFormat = u"yyyy-mm-dd hh:nn:ss"_s; break;
+      default: break;
     }
   }
 }

@@ -115,8 +115,7 @@ void TFrmColInfoSet::showEvent(QShowEvent* event) {
 
 void TFrmColInfoSet::FillRows() {
   const bool xs = ShowType == Xs;
-  StrGrd1->setHorizontalHeaderLabels(
-      {u"序号"_s, u"列名"_s, u"对齐方式"_s, xs ? u"是否显示"_s : u"是否填写"_s});
+  StrGrd1->setHorizontalHeaderLabels({u"序号"_s, u"列名"_s, u"对齐方式"_s, xs ? u"是否显示"_s : u"是否填写"_s});
   btnState_->setText(xs ? u"切换是否显示"_s : u"切换是否填写"_s);
   lblLocked_->setVisible(xs);
   se1->setVisible(xs);

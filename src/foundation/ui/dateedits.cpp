@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -30,8 +30,10 @@ class DateKeys : public QObject {
     if (!edit && watched->parent()) edit = qobject_cast<QDateTimeEdit*>(watched->parent());
     if (!edit) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
-    const bool forward = !back && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    const bool back = key->key() == Qt::Key_Backtab ||
+                      (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+    const bool forward = !back &&
+                         (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
     if (!back && !forward) return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (QWidget* next = NextField(edit, forward)) next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);

@@ -13,9 +13,9 @@ class QWidget;
 struct TFormArgs {
   QWidget* Owner = nullptr;
   int DanJuXianShiFangShi = 0;  // display mode of entry windows (XsMode); 0 for other windows
-  int CmdFormHwnd = 0;          // handle of the window that takes the change notices of this one
+  int CmdFormHwnd = 0;  // handle of the window that takes the change notices of this one
   bool fIsShowModal = false;
-  QString fLSH;   // entry windows: serial key of the document to show or modify
+  QString fLSH;  // entry windows: serial key of the document to show or modify
   QString fDjbh;  // entry windows: document number, used when fLSH is empty
 };
 

@@ -46,7 +46,7 @@ class TFraShiShiTiShiBase : public QFrame {
 
   QGroupBox* Grp1;
   QToolButton* btn13;  // ">>": column settings
-  QToolButton* Btn1;   // "×": close
+  QToolButton* Btn1;  // "×": close
   DataGrid* DbGrd1;
   ClientDataSet* Cds1;
 

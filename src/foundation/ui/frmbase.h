@@ -25,11 +25,11 @@ class TFrmBase : public QDialog, public INoticeSink {
   explicit TFrmBase(QWidget* parent = nullptr);
   ~TFrmBase() override;
 
-  QString sName;         // ini section and stem of the layout file names
+  QString sName;  // ini section and stem of the layout file names
   QString TabSheetName;  // "_" + sName + handle, set when shown as a child window
   bool fIsShowModal = false;
-  QString fIniFile;      // the account set's ini file, or the application's before one is chosen
-  QString fConfigPath;   // folder of the layout files
+  QString fIniFile;  // the account set's ini file, or the application's before one is chosen
+  QString fConfigPath;  // folder of the layout files
   // Set by the opener before showing: the window lives as a child window of the main window.
   bool fIsMdiChild = false;
   // Sizeable dialogs keep their size in fIniFile.

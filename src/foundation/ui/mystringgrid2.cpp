@@ -71,8 +71,8 @@ class TMyStringGrid2Delegate : public QStyledItemDelegate {
       painter->save();
       painter->setClipRect(opt.rect);
       const bool selected = !fixed && (opt.state & QStyle::State_Selected);
-      painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText
-                                                 : (fixed ? QPalette::ButtonText : QPalette::Text)));
+      painter->setPen(
+          opt.palette.color(selected ? QPalette::HighlightedText : (fixed ? QPalette::ButtonText : QPalette::Text)));
       painter->drawText(r, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), text);
       painter->restore();
     } catch (...) {
@@ -90,8 +90,7 @@ class TMyStringGrid2Delegate : public QStyledItemDelegate {
 // ---------------------------------------------------------------------------------------------------
 // In-place editor.
 
-TInplaceEditList::TInplaceEditList(TMyStringGrid2* grid, QWidget* parent)
-    : QWidget(parent), grid_(grid) {
+TInplaceEditList::TInplaceEditList(TMyStringGrid2* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
   setObjectName(u"InplaceEditor"_s);
   setAutoFillBackground(true);
   setFont(grid->font());
@@ -180,9 +179,7 @@ void TInplaceEditList::resizeEvent(QResizeEvent*) { Layout(); }
 
 void TInplaceEditList::inputMethodEvent(QInputMethodEvent* event) { QCoreApplication::sendEvent(edit_, event); }
 
-QVariant TInplaceEditList::inputMethodQuery(Qt::InputMethodQuery query) const {
-  return edit_->inputMethodQuery(query);
-}
+QVariant TInplaceEditList::inputMethodQuery(Qt::InputMethodQuery query) const { return edit_->inputMethodQuery(query); }
 
 void TInplaceEditList::Layout() {
   const int bw = style_ == esSimple ? 0 : std::min(buttonWidth_, width());
@@ -194,7 +191,10 @@ bool TInplaceEditList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pickList_) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (IsEnter(key->key())) { CloseUp(true); return true; }
+      if (IsEnter(key->key())) {
+        CloseUp(true);
+        return true;
+      }
       if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_F4 ||
           (key->key() == Qt::Key_Up && (key->modifiers() & Qt::AltModifier))) {
         CloseUp(false);
@@ -229,15 +229,14 @@ bool TInplaceEditList::eventFilter(QObject* watched, QEvent* event) {
       grid_->CommitEditor();
       return true;
     }
-    if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Up || k == Qt::Key_Down ||
-        k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
+        k == Qt::Key_PageDown) {
       // The grid moves to the next cell; the editor closes with its text kept.
       TMyStringGrid2* grid = grid_;
       grid->CommitEditor();
       if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
-        const QModelIndex to = grid->moveCursor(k == Qt::Key_Tab ? QAbstractItemView::MoveNext
-                                                                 : QAbstractItemView::MovePrevious,
-                                                Qt::NoModifier);
+        const QModelIndex to = grid->moveCursor(
+            k == Qt::Key_Tab ? QAbstractItemView::MoveNext : QAbstractItemView::MovePrevious, Qt::NoModifier);
         if (to.isValid()) grid->setCurrentIndex(to);
       } else {
         grid->ForwardKey(key);

@@ -210,6 +210,6 @@ class TMyStringGrid2 : public QTableWidget, public IColAlignGrid {
   bool editing_ = true;
   QPointer<TInplaceEditList> editor_;
   QPersistentModelIndex editIndex_;  // the cell the editor works on
-  QString editOriginal_;             // its text when the editor opened, restored by Escape
+  QString editOriginal_;  // its text when the editor opened, restored by Escape
   const QKeyEvent* dispatchedKey_ = nullptr;
 };

@@ -23,8 +23,8 @@ class IDanJuMuBanXuanZe {
   virtual void SetMuBanLeiXin(const QString& muBanLeiXin) = 0;
   // MbXzDy (print), MbXzYl (preview) or MbXzQx (cancelled).
   virtual TMuBanXuanZeJieGuo XuanZeJieGuo() const = 0;
-  virtual QString MuBanMin() const = 0;        // name of the chosen template
-  virtual QString MubanFileName() const = 0;   // its file
+  virtual QString MuBanMin() const = 0;  // name of the chosen template
+  virtual QString MubanFileName() const = 0;  // its file
 };
 
 // A document's print window: the template and the data packets, then preview (shown modally) or print.

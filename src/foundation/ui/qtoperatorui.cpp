@@ -5,16 +5,16 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-#include <memory>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QUrl>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 

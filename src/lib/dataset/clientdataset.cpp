@@ -109,7 +109,8 @@ int64_t Field::AsInteger() const {
   if (valuetext::IsDecimal(v)) return v.value<Decimal>().ToInt(RoundMode::HalfAwayFromZero);
   if (v.typeId() == QMetaType::Double) return std::llround(v.toDouble());
   QVariant out;
-  if (!valuetext::Convert(FieldType::Integer, v, &out) || (!out.isValid() && v.isValid() && !v.toString().trimmed().isEmpty()))
+  if (!valuetext::Convert(FieldType::Integer, v, &out) ||
+      (!out.isValid() && v.isValid() && !v.toString().trimmed().isEmpty()))
     Fail(u"“%1”不是有效的整数"_s.arg(valuetext::PlainText(v)));
   return out.toLongLong();
 }
@@ -119,8 +120,7 @@ Decimal Field::AsDecimal() const {
   if (!v.isValid()) return Decimal();
   if (v.typeId() == QMetaType::Bool) return Decimal::FromInt(v.toBool() ? 1 : 0);
   QVariant out;
-  if (!valuetext::Convert(FieldType::Decimal, v, &out))
-    Fail(u"“%1”不是有效的数值"_s.arg(valuetext::PlainText(v)));
+  if (!valuetext::Convert(FieldType::Decimal, v, &out)) Fail(u"“%1”不是有效的数值"_s.arg(valuetext::PlainText(v)));
   return out.isValid() ? out.value<Decimal>() : Decimal();
 }
 
@@ -129,8 +129,7 @@ double Field::AsFloat() const {
   if (!v.isValid()) return 0;
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? 1 : 0;
   QVariant out;
-  if (!valuetext::Convert(FieldType::Float, v, &out))
-    Fail(u"“%1”不是有效的数值"_s.arg(valuetext::PlainText(v)));
+  if (!valuetext::Convert(FieldType::Float, v, &out)) Fail(u"“%1”不是有效的数值"_s.arg(valuetext::PlainText(v)));
   return out.isValid() ? out.toDouble() : 0;
 }
 
@@ -138,8 +137,7 @@ QDateTime Field::AsDateTime() const {
   const QVariant v = Value();
   if (!v.isValid()) return QDateTime();
   QVariant out;
-  if (!valuetext::Convert(FieldType::DateTime, v, &out))
-    Fail(u"“%1”不是有效的日期时间"_s.arg(valuetext::PlainText(v)));
+  if (!valuetext::Convert(FieldType::DateTime, v, &out)) Fail(u"“%1”不是有效的日期时间"_s.arg(valuetext::PlainText(v)));
   return out.toDateTime();
 }
 
@@ -151,8 +149,7 @@ bool Field::AsBoolean() const {
   if (valuetext::IsDecimal(v)) return !v.value<Decimal>().IsZero();
   if (v.typeId() == QMetaType::Double) return v.toDouble() != 0;
   QVariant out;
-  if (!valuetext::Convert(FieldType::Boolean, v, &out))
-    Fail(u"“%1”不是有效的逻辑值"_s.arg(valuetext::PlainText(v)));
+  if (!valuetext::Convert(FieldType::Boolean, v, &out)) Fail(u"“%1”不是有效的逻辑值"_s.arg(valuetext::PlainText(v)));
   return out.toBool();
 }
 
@@ -166,8 +163,7 @@ QByteArray Field::AsBytes() const {
 QString Field::DisplayText() const { return ClientDataSet::FormatValue(Def(), Value(), DisplayFormat); }
 
 void Field::SetValue(const QVariant& value) {
-  if (ds_->state_ != DataSetState::Edit && ds_->state_ != DataSetState::Insert)
-    Fail(u"数据集不在编辑或插入状态"_s);
+  if (ds_->state_ != DataSetState::Edit && ds_->state_ != DataSetState::Insert) Fail(u"数据集不在编辑或插入状态"_s);
   if (ReadOnly) Fail(u"字段“%1”不能修改"_s.arg(FieldName()));
   QVariant v;
   if (!valuetext::Convert(DataType(), value, &v))
@@ -376,8 +372,8 @@ void ClientDataSet::RebuildViewKeeping(int keepStoredRow, int fallbackPos) {
   if (filtering && !filterText_.trimmed().isEmpty() &&
       (!compiled_ || compiled_->caseInsensitive != FilterCaseInsensitive)) {
     try {
-      compiled_ = std::make_shared<CompiledFilter>(
-          CompiledFilter{filterexpr::Expression(filterText_, packet_.fields, FilterCaseInsensitive), FilterCaseInsensitive});
+      compiled_ = std::make_shared<CompiledFilter>(CompiledFilter{
+          filterexpr::Expression(filterText_, packet_.fields, FilterCaseInsensitive), FilterCaseInsensitive});
     } catch (const DataPacketError& e) {
       Fail(e.Text());
     }
@@ -413,7 +409,8 @@ void ClientDataSet::RebuildViewKeeping(int keepStoredRow, int fallbackPos) {
       for (size_t k = 0; k < keyFields.size(); ++k) {
         keys[k].reserve(m);
         const FieldType t = packet_.fields[keyFields[k]].type;
-        for (size_t i = 0; i < m; ++i) keys[k].push_back(MakeKey(t, packet_.rows[rows[i]][keyFields[k]], ix->caseInsensitive));
+        for (size_t i = 0; i < m; ++i)
+          keys[k].push_back(MakeKey(t, packet_.rows[rows[i]][keyFields[k]], ix->caseInsensitive));
       }
       std::vector<int> order(m);
       std::iota(order.begin(), order.end(), 0);
@@ -518,7 +515,7 @@ namespace {
 struct LocateKey {
   int field;
   FieldType type;
-  QVariant value;   // converted to the field type (text for text fields)
+  QVariant value;  // converted to the field type (text for text fields)
   bool convertible;
 };
 
@@ -526,8 +523,8 @@ bool KeyMatches(const LocateKey& k, const QVariant& v, LocateOptions options) {
   if (!k.convertible) return false;
   if (!k.value.isValid() || !v.isValid()) return k.value.isValid() == v.isValid();
   if (k.type == FieldType::String || k.type == FieldType::Memo) {
-    const Qt::CaseSensitivity cs =
-        (options & static_cast<uint8_t>(LocateOption::CaseInsensitive)) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs = (options & static_cast<uint8_t>(LocateOption::CaseInsensitive)) ? Qt::CaseInsensitive
+                                                                                                   : Qt::CaseSensitive;
     const QString s = v.toString(), key = k.value.toString();
     if (options & static_cast<uint8_t>(LocateOption::PartialKey)) return s.startsWith(key, cs);
     return s.compare(key, cs) == 0;
@@ -572,7 +569,10 @@ bool ClientDataSet::Locate(const QString& fields, const QVariant& values, Locate
     const DataRow& row = packet_.rows[StoredRow(p)];
     bool all = true;
     for (const auto& k : keys)
-      if (!KeyMatches(k, row[k.field], options)) { all = false; break; }
+      if (!KeyMatches(k, row[k.field], options)) {
+        all = false;
+        break;
+      }
     if (all) {
       MoveTo(p);
       return true;
@@ -590,7 +590,10 @@ QVariant ClientDataSet::Lookup(const QString& keyFields, const QVariant& keyValu
     const DataRow& row = packet_.rows[StoredRow(p)];
     bool all = true;
     for (const auto& k : keys)
-      if (!KeyMatches(k, row[k.field], 0)) { all = false; break; }
+      if (!KeyMatches(k, row[k.field], 0)) {
+        all = false;
+        break;
+      }
     if (all) return row[result];
   }
   return QVariant();
@@ -768,8 +771,7 @@ void ClientDataSet::Post() {
   RequireActive();
   if (state_ == DataSetState::Browse) return;
   for (int i = 0; i < packet_.FieldCount(); ++i)
-    if (packet_.fields[i].required && !buffer_[i].isValid())
-      Fail(u"字段“%1”必须有值"_s.arg(packet_.fields[i].name));
+    if (packet_.fields[i].required && !buffer_[i].isValid()) Fail(u"字段“%1”必须有值"_s.arg(packet_.fields[i].name));
   if (state_ == DataSetState::Edit) {
     const int stored = StoredRow(pos_);
     packet_.rows[stored] = buffer_;
@@ -864,7 +866,8 @@ void ClientDataSet::SetValueAt(int viewRow, int field, const QVariant& value) {
 }
 
 QVariant ClientDataSet::ValueAt(int viewRow, int field) const {
-  if (!Active() || viewRow < 0 || viewRow >= ViewSize() || field < 0 || field >= packet_.FieldCount()) return QVariant();
+  if (!Active() || viewRow < 0 || viewRow >= ViewSize() || field < 0 || field >= packet_.FieldCount())
+    return QVariant();
   if (state_ == DataSetState::Edit && viewRow == pos_) return buffer_[field];
   return packet_.rows[StoredRow(viewRow)][field];
 }
@@ -885,7 +888,8 @@ QString ClientDataSet::FormatValue(const FieldDef& def, const QVariant& value, c
     case FieldType::Decimal:
       return fmt ? valuetext::FormatNumber(value.value<Decimal>(), displayFormat) : value.value<Decimal>().ToString();
     case FieldType::Float:
-      return fmt ? valuetext::FormatNumber(value.toDouble(), displayFormat) : QString::number(value.toDouble(), 'g', 15);
+      return fmt ? valuetext::FormatNumber(value.toDouble(), displayFormat)
+                 : QString::number(value.toDouble(), 'g', 15);
     case FieldType::Date:
       return fmt ? valuetext::FormatDateTime(value.toDate(), QTime(0, 0), displayFormat)
                  : value.toDate().toString(u"yyyy-MM-dd"_s);

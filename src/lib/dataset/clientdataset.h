@@ -60,13 +60,13 @@ class Field {
   QVariant Value() const;
   // NULL gives "", 0, false, an invalid date.
   QString AsString() const;
-  int64_t AsInteger() const;     // Decimal/Float rounded half away from zero; throws on non-numeric text
-  Decimal AsDecimal() const;     // throws on non-numeric text
+  int64_t AsInteger() const;  // Decimal/Float rounded half away from zero; throws on non-numeric text
+  Decimal AsDecimal() const;  // throws on non-numeric text
   double AsFloat() const;
   QDateTime AsDateTime() const;  // a Date gives midnight
   QDate AsDate() const;
   bool AsBoolean() const;
-  QByteArray AsBytes() const;    // Blob bytes; text as UTF-8
+  QByteArray AsBytes() const;  // Blob bytes; text as UTF-8
   // The value formatted with DisplayFormat (or the plain text when it is empty); NULL gives "".
   QString DisplayText() const;
 
@@ -158,13 +158,13 @@ class ClientDataSet : public QObject {
   // ---- cursor ----
   void First();
   void Last();
-  void Next();   // at the last record sets Eof
+  void Next();  // at the last record sets Eof
   void Prior();  // at the first record sets Bof
   bool Eof() const { return eof_; }
   bool Bof() const { return bof_; }
   bool IsEmpty() const { return RecordCount() == 0; }
   int RecordCount() const;  // records in the view
-  int RecNo() const;        // 1-based; 0 when empty
+  int RecNo() const;  // 1-based; 0 when empty
   void SetRecNo(int recNo);  // 1-based; clamped to the view
 
   // Moves to the first record (in view order) whose fields ("A;B") match the values (one value per
@@ -204,7 +204,7 @@ class ClientDataSet : public QObject {
   // ---- editing ----
   void Append();  // new record at the end (Insert state); fields NULL
   void Insert();  // new record before the current one (at the end for an active index)
-  void Edit();    // Edit state on the current record; on an empty dataset the same as Append
+  void Edit();  // Edit state on the current record; on an empty dataset the same as Append
   // Writes the edit buffer; throws DataSetError "Field 'X' must have a value" for a NULL required field.
   void Post();
   void Cancel();  // drops the edit buffer

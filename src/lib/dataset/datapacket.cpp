@@ -18,8 +18,8 @@ struct TypeName {
   const char* name;
 };
 constexpr TypeName kTypeNames[] = {
-    {FieldType::Integer, "integer"}, {FieldType::Decimal, "decimal"}, {FieldType::Float, "float"},
-    {FieldType::String, "string"},   {FieldType::Memo, "memo"},       {FieldType::Date, "date"},
+    {FieldType::Integer, "integer"}, {FieldType::Decimal, "decimal"},   {FieldType::Float, "float"},
+    {FieldType::String, "string"},   {FieldType::Memo, "memo"},         {FieldType::Date, "date"},
     {FieldType::Time, "time"},       {FieldType::DateTime, "datetime"}, {FieldType::Blob, "blob"},
     {FieldType::Boolean, "boolean"},
 };
@@ -42,9 +42,7 @@ bool XmlSafe(const QString& s) {
   return true;
 }
 
-QByteArray Utf16Bytes(const QString& s) {
-  return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
-}
+QByteArray Utf16Bytes(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
 
 QString FromUtf16Bytes(const QByteArray& b) {
   return QString(reinterpret_cast<const QChar*>(b.constData()), b.size() / 2);

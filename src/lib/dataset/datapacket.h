@@ -35,7 +35,7 @@ class DataPacketError : public std::runtime_error {
 struct FieldDef {
   QString name;
   FieldType type = FieldType::String;
-  int size = 0;   // characters for String, 0 otherwise
+  int size = 0;  // characters for String, 0 otherwise
   int scale = 0;  // decimals for Decimal (at most 4 are kept)
   bool required = false;
 

@@ -31,16 +31,31 @@ std::vector<Token> Lex(const QString& s) {
   int i = 0;
   while (i < n) {
     const QChar c = s[i];
-    if (c.isSpace()) { ++i; continue; }
-    if (c == u'(') { out.push_back({Tok::LParen, u"("_s}); ++i; continue; }
-    if (c == u')') { out.push_back({Tok::RParen, u")"_s}); ++i; continue; }
+    if (c.isSpace()) {
+      ++i;
+      continue;
+    }
+    if (c == u'(') {
+      out.push_back({Tok::LParen, u"("_s});
+      ++i;
+      continue;
+    }
+    if (c == u')') {
+      out.push_back({Tok::RParen, u")"_s});
+      ++i;
+      continue;
+    }
     if (c == u'\'') {
       QString text;
       ++i;
       for (;;) {
         if (i >= n) Fail(u"引号不配对"_s);
         if (s[i] == u'\'') {
-          if (i + 1 < n && s[i + 1] == u'\'') { text += u'\''; i += 2; continue; }
+          if (i + 1 < n && s[i + 1] == u'\'') {
+            text += u'\'';
+            i += 2;
+            continue;
+          }
           ++i;
           break;
         }
@@ -97,6 +112,7 @@ class AndNode : public Node {
  public:
   AndNode(std::unique_ptr<Node> a, std::unique_ptr<Node> b) : a_(std::move(a)), b_(std::move(b)) {}
   bool Eval(const DataRow& r) const override { return a_->Eval(r) && b_->Eval(r); }
+
  private:
   std::unique_ptr<Node> a_, b_;
 };
@@ -105,6 +121,7 @@ class OrNode : public Node {
  public:
   OrNode(std::unique_ptr<Node> a, std::unique_ptr<Node> b) : a_(std::move(a)), b_(std::move(b)) {}
   bool Eval(const DataRow& r) const override { return a_->Eval(r) || b_->Eval(r); }
+
  private:
   std::unique_ptr<Node> a_, b_;
 };
@@ -113,6 +130,7 @@ class NotNode : public Node {
  public:
   explicit NotNode(std::unique_ptr<Node> a) : a_(std::move(a)) {}
   bool Eval(const DataRow& r) const override { return !a_->Eval(r); }
+
  private:
   std::unique_ptr<Node> a_;
 };
@@ -129,9 +147,10 @@ class CmpNode : public Node {
         else if (c == u'_') re += u'.';
         else re += QRegularExpression::escape(QString(c));
       }
-      like_ = QRegularExpression(QRegularExpression::anchoredPattern(re),
-                                 QRegularExpression::DotMatchesEverythingOption |
-                                     (ci_ ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption));
+      like_ = QRegularExpression(
+          QRegularExpression::anchoredPattern(re),
+          QRegularExpression::DotMatchesEverythingOption |
+              (ci_ ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption));
     }
   }
 
@@ -226,9 +245,18 @@ class Parser {
         break;
       }
       case Tok::Ident: {
-        if (t.text.compare(u"null", Qt::CaseInsensitive) == 0) { o.isNullLiteral = true; break; }
-        if (t.text.compare(u"true", Qt::CaseInsensitive) == 0) { o.literal = true; break; }
-        if (t.text.compare(u"false", Qt::CaseInsensitive) == 0) { o.literal = false; break; }
+        if (t.text.compare(u"null", Qt::CaseInsensitive) == 0) {
+          o.isNullLiteral = true;
+          break;
+        }
+        if (t.text.compare(u"true", Qt::CaseInsensitive) == 0) {
+          o.literal = true;
+          break;
+        }
+        if (t.text.compare(u"false", Qt::CaseInsensitive) == 0) {
+          o.literal = false;
+          break;
+        }
         for (int i = 0; i < fields_.size(); ++i)
           if (fields_[i].name.compare(t.text, Qt::CaseInsensitive) == 0) o.field = i;
         if (o.field < 0) Fail(u"字段不存在 "_s + t.text);
@@ -254,13 +282,20 @@ class Parser {
     if (IsWord("is")) {
       Take();
       bool neg = false;
-      if (IsWord("not")) { Take(); neg = true; }
+      if (IsWord("not")) {
+        Take();
+        neg = true;
+      }
       if (!IsWord("null")) Fail(u"is 后应为 null"_s);
       Take();
       return std::make_unique<CmpNode>(left, neg ? CmpOp::IsNotNull : CmpOp::IsNull, Operand{}, TypeOf(left), ci_);
     }
     bool notLike = false;
-    if (IsWord("not")) { Take(); notLike = true; if (!IsWord("like")) Fail(u"not 后应为 like"_s); }
+    if (IsWord("not")) {
+      Take();
+      notLike = true;
+      if (!IsWord("like")) Fail(u"not 后应为 like"_s);
+    }
     if (IsWord("like")) {
       Take();
       Operand pat = ParseOperand();
@@ -281,7 +316,8 @@ class Parser {
       // "x = null" and "x <> null" read as is null / is not null.
       Operand& f = left.isNullLiteral ? right : left;
       if (op != CmpOp::Eq && op != CmpOp::Ne) Fail(u"null 只能用 = 或 <> 比较"_s);
-      return std::make_unique<CmpNode>(f, op == CmpOp::Eq ? CmpOp::IsNull : CmpOp::IsNotNull, Operand{}, TypeOf(f), ci_);
+      return std::make_unique<CmpNode>(f, op == CmpOp::Eq ? CmpOp::IsNull : CmpOp::IsNotNull, Operand{}, TypeOf(f),
+                                       ci_);
     }
     if (left.field < 0 && right.field < 0) Fail(u"比较中没有字段"_s);
     Align(left, right);

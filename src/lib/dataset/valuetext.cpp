@@ -5,8 +5,8 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QTime>
 #include <QRegularExpression>
+#include <QTime>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -105,18 +105,22 @@ bool ParseBool(const QString& raw, bool* out) {
 
 bool IsIntegral(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-      return true;
-    default:
-      return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return true;
+    default: return false;
   }
 }
 
-bool IsFloating(const QVariant& v) {
-  return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
-}
+bool IsFloating(const QVariant& v) { return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float; }
 
 void PutDigits(QChar*& p, int v, int n) {
   for (int i = n - 1; i >= 0; --i) {
@@ -176,8 +180,14 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
   }
   switch (type) {
     case FieldType::Integer: {
-      if (IsIntegral(in)) { *out = QVariant::fromValue<qint64>(in.toLongLong()); return true; }
-      if (in.typeId() == QMetaType::Bool) { *out = QVariant::fromValue<qint64>(in.toBool() ? 1 : 0); return true; }
+      if (IsIntegral(in)) {
+        *out = QVariant::fromValue<qint64>(in.toLongLong());
+        return true;
+      }
+      if (in.typeId() == QMetaType::Bool) {
+        *out = QVariant::fromValue<qint64>(in.toBool() ? 1 : 0);
+        return true;
+      }
       if (IsDecimal(in)) {
         const Decimal d = in.value<Decimal>();
         if (d.raw() % Decimal::kUnit != 0) return false;
@@ -212,8 +222,14 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
       return false;
     }
     case FieldType::Float: {
-      if (IsFloating(in) || IsIntegral(in)) { *out = in.toDouble(); return true; }
-      if (IsDecimal(in)) { *out = in.value<Decimal>().ToDouble(); return true; }
+      if (IsFloating(in) || IsIntegral(in)) {
+        *out = in.toDouble();
+        return true;
+      }
+      if (IsDecimal(in)) {
+        *out = in.value<Decimal>().ToDouble();
+        return true;
+      }
       if (isText) {
         double d = 0;
         if (!ParseDouble(in.toString(), &d)) return false;
@@ -224,13 +240,25 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
     }
     case FieldType::String:
     case FieldType::Memo:
-      if (isText) { *out = in; return true; }
-      if (in.typeId() == QMetaType::QByteArray) { *out = QString::fromUtf8(in.toByteArray()); return true; }
+      if (isText) {
+        *out = in;
+        return true;
+      }
+      if (in.typeId() == QMetaType::QByteArray) {
+        *out = QString::fromUtf8(in.toByteArray());
+        return true;
+      }
       *out = PlainText(in);
       return true;
     case FieldType::Date: {
-      if (in.typeId() == QMetaType::QDate) { *out = in; return true; }
-      if (in.typeId() == QMetaType::QDateTime) { *out = in.toDateTime().date(); return true; }
+      if (in.typeId() == QMetaType::QDate) {
+        *out = in;
+        return true;
+      }
+      if (in.typeId() == QMetaType::QDateTime) {
+        *out = in.toDateTime().date();
+        return true;
+      }
       if (isText) {
         QDateTime dt;
         if (!ParseDateTime(in.toString(), &dt)) return false;
@@ -240,8 +268,14 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
       return false;
     }
     case FieldType::Time: {
-      if (in.typeId() == QMetaType::QTime) { *out = in; return true; }
-      if (in.typeId() == QMetaType::QDateTime) { *out = in.toDateTime().time(); return true; }
+      if (in.typeId() == QMetaType::QTime) {
+        *out = in;
+        return true;
+      }
+      if (in.typeId() == QMetaType::QDateTime) {
+        *out = in.toDateTime().time();
+        return true;
+      }
       if (isText) {
         QTime t;
         if (!ParseTime(in.toString().trimmed(), &t)) return false;
@@ -251,8 +285,14 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
       return false;
     }
     case FieldType::DateTime: {
-      if (in.typeId() == QMetaType::QDateTime) { *out = in; return true; }
-      if (in.typeId() == QMetaType::QDate) { *out = QDateTime(in.toDate(), QTime(0, 0)); return true; }
+      if (in.typeId() == QMetaType::QDateTime) {
+        *out = in;
+        return true;
+      }
+      if (in.typeId() == QMetaType::QDate) {
+        *out = QDateTime(in.toDate(), QTime(0, 0));
+        return true;
+      }
       if (isText) {
         QDateTime dt;
         if (!ParseDateTime(in.toString(), &dt)) return false;
@@ -262,12 +302,24 @@ bool Convert(FieldType type, const QVariant& in, QVariant* out) {
       return false;
     }
     case FieldType::Blob:
-      if (in.typeId() == QMetaType::QByteArray) { *out = in; return true; }
-      if (isText) { *out = in.toString().toUtf8(); return true; }
+      if (in.typeId() == QMetaType::QByteArray) {
+        *out = in;
+        return true;
+      }
+      if (isText) {
+        *out = in.toString().toUtf8();
+        return true;
+      }
       return false;
     case FieldType::Boolean: {
-      if (in.typeId() == QMetaType::Bool) { *out = in; return true; }
-      if (IsIntegral(in)) { *out = in.toLongLong() != 0; return true; }
+      if (in.typeId() == QMetaType::Bool) {
+        *out = in;
+        return true;
+      }
+      if (IsIntegral(in)) {
+        *out = in.toLongLong() != 0;
+        return true;
+      }
       if (isText) {
         bool b = false;
         if (!ParseBool(in.toString(), &b)) return false;
@@ -379,9 +431,7 @@ bool FromStorageText(FieldType type, const QString& text, QVariant* out) {
   }
   switch (type) {
     case FieldType::String:
-    case FieldType::Memo:
-      *out = text;
-      return true;
+    case FieldType::Memo: *out = text; return true;
     case FieldType::Blob: {
       auto r = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
       if (!r) return false;

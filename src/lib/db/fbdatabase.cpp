@@ -4,12 +4,14 @@
 
 #include "foundation/core/decimal.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTime>
 #include <cstdlib>
@@ -17,8 +19,6 @@
 #include <list>
 #include <memory>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,9 +35,7 @@ Error::Error(const QString& text, int sqlCode, QString sqlState, std::vector<int
       sqlState_(std::move(sqlState)),
       codes_(std::move(codes)) {}
 
-bool Error::HasCode(intptr_t code) const {
-  return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
-}
+bool Error::HasCode(intptr_t code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
 
 // ---------------------------------------------------------------- lock folder, master
 
@@ -67,8 +65,7 @@ QString EnsureLockFolder() {
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (!runtime.isEmpty()) candidates << runtime + u"/ledger-firebird"_s;
     candidates << QDir::tempPath() + u"/ledger-firebird-"_s + QString::number(getuid());
-    candidates << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                      u"/ledger/firebird-lock"_s;
+    candidates << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/ledger/firebird-lock"_s;
     for (const QString& c : candidates) {
       if (UsableOwnFolder(c)) {
         folder = c;
@@ -102,7 +99,9 @@ QByteArray Utf8(const QString& s) { return s.toUtf8(); }
 Status::Status() : raw_(Master()->getStatus()), wrapper_(raw_) {}
 Status::~Status() { raw_->dispose(); }
 
-bool Status::Failed() const { return (const_cast<CheckStatusWrapper&>(wrapper_).getState() & IStatus::STATE_ERRORS) != 0; }
+bool Status::Failed() const {
+  return (const_cast<CheckStatusWrapper&>(wrapper_).getState() & IStatus::STATE_ERRORS) != 0;
+}
 
 void Status::Check() {
   if (Failed()) throw MakeError();
@@ -410,15 +409,21 @@ class InputMessage {
       }
       if (v.metaType() == QMetaType::fromType<Decimal>()) {
         b->setType(s.get(), i, SQL_INT64);
-          b->setLength(s.get(), i, 8);
+        b->setLength(s.get(), i, 8);
         b->setScale(s.get(), i, -Decimal::kScale);
         p.type = SQL_INT64;
         p.bytes = QByteArray::number(static_cast<qlonglong>(v.value<Decimal>().raw()));
         continue;
       }
       switch (v.typeId()) {
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
           b->setType(s.get(), i, SQL_INT64);
           b->setLength(s.get(), i, 8);
           b->setScale(s.get(), i, 0);
@@ -430,7 +435,7 @@ class InputMessage {
             p.type = SQL_BOOLEAN;
           } else {
             b->setType(s.get(), i, SQL_INT64);
-          b->setLength(s.get(), i, 8);
+            b->setLength(s.get(), i, 8);
             b->setScale(s.get(), i, 0);
             p.type = SQL_INT64;
           }
@@ -676,8 +681,7 @@ QByteArray ReadBlob(IAttachment* att, ITransaction* tra, ISC_QUAD* id) {
 
 class RowDecoder {
  public:
-  RowDecoder(IAttachment* att, ITransaction* tra, IMessageMetadata* meta, DataPacket* packet)
-      : att_(att), tra_(tra) {
+  RowDecoder(IAttachment* att, ITransaction* tra, IMessageMetadata* meta, DataPacket* packet) : att_(att), tra_(tra) {
     Status s;
     const unsigned n = meta->getCount(s.get());
     s.Check();
@@ -837,10 +841,8 @@ struct StatementLease {
   }
   ~StatementLease() {
     if (!st) return;
-    if (ok)
-      con.ReturnToCache(sql, st, type);
-    else
-      Connection::StatementCache::Free(st);
+    if (ok) con.ReturnToCache(sql, st, type);
+    else Connection::StatementCache::Free(st);
   }
   StatementLease(const StatementLease&) = delete;
   StatementLease& operator=(const StatementLease&) = delete;
@@ -1009,8 +1011,7 @@ DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
   const unsigned columns = out.m->getCount(s.get());
   s.Check();
   const bool cursor = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
-  if (columns == 0 || (!cursor && type != isc_info_sql_stmt_exec_procedure))
-    throw Error(u"语句不返回结果集："_s + sql);
+  if (columns == 0 || (!cursor && type != isc_info_sql_stmt_exec_procedure)) throw Error(u"语句不返回结果集："_s + sql);
   InputMessage in(att, tra_, st.st, params);
   DataPacket packet;
   RowDecoder decoder(att, tra_, out.m, &packet);

@@ -2,10 +2,10 @@
 
 #include "lib/db/fbinternal.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
 #include <vector>
 
 using namespace Qt::StringLiterals;

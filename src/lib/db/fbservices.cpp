@@ -208,9 +208,8 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
     return result;
   }
   const QString temp = ProgramTempName(target);
-  const ChildRun run =
-      RunChild({u"restore"_s, QFileInfo(backupFile).absoluteFilePath(), temp, QString::number(pageSize)},
-               params);
+  const ChildRun run = RunChild(
+      {u"restore"_s, QFileInfo(backupFile).absoluteFilePath(), temp, QString::number(pageSize)}, params);
   Describe(run, u"恢复"_s, u"备份文件不完整、已损坏或不是数据库备份"_s,
            u"恢复出的数据库未通过数据库引擎的校验（备份文件已损坏）"_s, &result);
   if (!result.ok) {

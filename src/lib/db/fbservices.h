@@ -14,7 +14,7 @@ namespace fb {
 struct ServiceResult {
   bool ok = false;
   QString errorText;  // details for the log when !ok (the engine's text, the child's exit)
-  QString reason;     // when !ok: a short Chinese reason for the operator
+  QString reason;  // when !ok: a short Chinese reason for the operator
   QStringList lines;  // verbose output of the service
 };
 

@@ -1,9 +1,9 @@
 #include "lib/fileio/safefile.h"
 
-#include <QFileInfo>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QFileInfo>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +31,8 @@ bool SyncFile(const QString& path, QString* error) {
 
 // The rename is durable once the folder's entry is on disk; a failure here loses nothing written.
 void SyncFolderOf(const QString& path) {
-  const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);

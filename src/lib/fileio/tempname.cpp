@@ -1,5 +1,6 @@
 #include "lib/fileio/tempname.h"
 
+#include <signal.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <limits>
-#include <signal.h>
 
 using namespace Qt::StringLiterals;
 

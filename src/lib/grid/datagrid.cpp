@@ -55,15 +55,17 @@ void DataGridModel::Connect() {
     endResetModel();
     emit ContentChanged();
   });
-  connect(s, &QAbstractItemModel::rowsAboutToBeInserted, this,
-          [this](const QModelIndex& p, int a, int b) { if (!p.isValid()) beginInsertRows({}, a, b); });
+  connect(s, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex& p, int a, int b) {
+    if (!p.isValid()) beginInsertRows({}, a, b);
+  });
   connect(s, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& p) {
     if (p.isValid()) return;
     endInsertRows();
     emit ContentChanged();
   });
-  connect(s, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-          [this](const QModelIndex& p, int a, int b) { if (!p.isValid()) beginRemoveRows({}, a, b); });
+  connect(s, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& p, int a, int b) {
+    if (!p.isValid()) beginRemoveRows({}, a, b);
+  });
   connect(s, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& p) {
     if (p.isValid()) return;
     endRemoveRows();
@@ -130,9 +132,7 @@ int DataGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !source_ ? 0 : source_->rowCount();
 }
 
-int DataGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(columns_.size());
-}
+int DataGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
 QVariant DataGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.column() >= int(columns_.size())) return {};
@@ -302,10 +302,8 @@ DataGrid::DataGrid(QWidget* parent)
     view_->setColumnWidth(logical, size);
   });
   connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
-  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
-          &QScrollBar::setValue);
-  connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
-          &QScrollBar::setValue);
+  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
+  connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(), &QScrollBar::setValue);
   connect(model_, &DataGridModel::ContentChanged, footer_, qOverload<>(&QWidget::update));
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { footer_->update(); });
   connect(view_, &QAbstractItemView::doubleClicked, this,
@@ -620,10 +618,8 @@ QString DataGrid::FooterText(int column) const {
       const Decimal s = ColumnSum(column);
       return c.decimals < 0 ? s.ToString() : FormatDecimal(c.decimals, s);
     }
-    case DataGridFooterCell::Text:
-      return c.text;
-    case DataGridFooterCell::None:
-      break;
+    case DataGridFooterCell::Text: return c.text;
+    case DataGridFooterCell::None: break;
   }
   return {};
 }

@@ -142,7 +142,7 @@ class DataGrid : public QFrame {
     QStringList Titles;
     QList<int> Columns;  // logical indexes
     QList<QList<QVariant>> Rows;  // raw values (Decimal, integers, text, dates)
-    QList<QStringList> Texts;     // display texts
+    QList<QStringList> Texts;  // display texts
   };
   Table VisibleTable() const;
 

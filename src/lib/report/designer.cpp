@@ -11,9 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,9 +44,7 @@ std::vector<TRptObjRef> RefsOf(const TRptTemplate& tpl, const std::vector<const 
 }
 
 // The text to insert for a dataset field: its alias title where it has one.
-QString FieldReference(const QString& dataSet, const QString& field) {
-  return u"[%1.\"%2\"]"_s.arg(dataSet, field);
-}
+QString FieldReference(const QString& dataSet, const QString& field) { return u"[%1.\"%2\"]"_s.arg(dataSet, field); }
 
 struct BuiltIn {
   const char* name;
@@ -55,12 +53,9 @@ struct BuiltIn {
   const char* insert;
 };
 constexpr BuiltIn kVariables[] = {
-    {"Page#", "Page#", "当前页号", "[Page#]"},
-    {"TotalPages#", "TotalPages#", "总页数", "[TotalPages#]"},
-    {"Line#", "Line#", "当前数据行号", "[Line#]"},
-    {"Date", "Date", "当前日期", "[Date]"},
-    {"Time", "Time", "当前时间", "[Time]"},
-    {"Now", "Now", "当前日期和时间", "[Now]"},
+    {"Page#", "Page#", "当前页号", "[Page#]"},     {"TotalPages#", "TotalPages#", "总页数", "[TotalPages#]"},
+    {"Line#", "Line#", "当前数据行号", "[Line#]"}, {"Date", "Date", "当前日期", "[Date]"},
+    {"Time", "Time", "当前时间", "[Time]"},        {"Now", "Now", "当前日期和时间", "[Now]"},
 };
 constexpr BuiltIn kBuiltInFunctions[] = {
     {"IIF", "function IIF(Expr: Boolean; TrueValue, FalseValue: Variant): Variant;", "条件取值", nullptr},
@@ -152,8 +147,12 @@ class TRptDesignCommand : public QUndoCommand {
  public:
   TRptDesignCommand(TRptDesigner* designer, TRptTemplate before, TRptTemplate after, TRptDesigner::Selection selBefore,
                     TRptDesigner::Selection selAfter, const QString& text)
-      : QUndoCommand(text), designer_(designer), before_(std::move(before)), after_(std::move(after)),
-        selBefore_(std::move(selBefore)), selAfter_(std::move(selAfter)) {}
+      : QUndoCommand(text),
+        designer_(designer),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        selBefore_(std::move(selBefore)),
+        selAfter_(std::move(selAfter)) {}
   void undo() override { designer_->SetState(before_, selBefore_); }
   void redo() override { designer_->SetState(after_, selAfter_); }
 
@@ -182,16 +181,10 @@ void TRptDesignView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: dx = kStepMm; break;
     case Qt::Key_Up: dy = -kStepMm; break;
     case Qt::Key_Down: dy = kStepMm; break;
-    case Qt::Key_Delete:
-      designer_->DeleteSelection();
-      return;
+    case Qt::Key_Delete: designer_->DeleteSelection(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      designer_->EditProperties();
-      return;
-    default:
-      QGraphicsView::keyPressEvent(event);
-      return;
+    case Qt::Key_Enter: designer_->EditProperties(); return;
+    default: QGraphicsView::keyPressEvent(event); return;
   }
   if (!haveObjects) {
     QGraphicsView::keyPressEvent(event);
@@ -237,10 +230,13 @@ void TRptDesigner::BuildUi() {
     bar->addAction(a);
     return a;
   };
-  actSave_ = action("actSave", u"保存"_s, [this] { Save(); }, QKeySequence::Save);
+  actSave_ = action(
+      "actSave", u"保存"_s, [this] { Save(); }, QKeySequence::Save);
   bar->addSeparator();
-  QAction* undo = action("actUndo", u"撤销"_s, [this] { undo_.undo(); }, QKeySequence::Undo);
-  QAction* redo = action("actRedo", u"重做"_s, [this] { undo_.redo(); }, QKeySequence::Redo);
+  QAction* undo = action(
+      "actUndo", u"撤销"_s, [this] { undo_.undo(); }, QKeySequence::Undo);
+  QAction* redo = action(
+      "actRedo", u"重做"_s, [this] { undo_.redo(); }, QKeySequence::Redo);
   QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
   if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
   redo->setShortcuts(redoKeys);
@@ -609,8 +605,7 @@ void TRptDesigner::DeleteBand() {
   if (b < 0) return;
   const int objects = tpl_.Band(b).ObjectCount();
   if (objects > 0 &&
-      AskYesNo(u"“%1”区域中有 %2 个对象，确定要删除此区域及其中的所有对象吗？"_s
-                   .arg(RptDesignBandCaption(tpl_.Band(b)))
+      AskYesNo(u"“%1”区域中有 %2 个对象，确定要删除此区域及其中的所有对象吗？"_s.arg(RptDesignBandCaption(tpl_.Band(b)))
                    .arg(objects)) != kIdYes)
     return;
   TRptTemplate next = tpl_;
@@ -647,7 +642,8 @@ void TRptDesigner::EditObject(TRptObjRef ref) {
   rebuilt.SetDataSet(band.DataSet());
   rebuilt.SetCondition(band.Condition());
   rebuilt.SetVisibleExpr(band.VisibleExpr());
-  for (int i = 0; i < band.ObjectCount(); ++i) rebuilt.Add(i == ref.object ? dlg.TakeResult() : band.Object(i)->Clone());
+  for (int i = 0; i < band.ObjectCount(); ++i)
+    rebuilt.Add(i == ref.object ? dlg.TakeResult() : band.Object(i)->Clone());
   band = std::move(rebuilt);
   Apply(std::move(next), {{ref}, -1}, text);
 }
@@ -772,7 +768,8 @@ void TRptDesigner::ApplyMoves(const std::vector<TRptObjMove>& moves) {
     ClampToBand(next, m.toBand, o);
     if (m.toBand == m.ref.band) continue;
     TRptObject* moved = next.Band(m.toBand).Add(o->Clone());
-    std::replace(selected.begin(), selected.end(), static_cast<const TRptObject*>(o), static_cast<const TRptObject*>(moved));
+    std::replace(selected.begin(), selected.end(), static_cast<const TRptObject*>(o),
+                 static_cast<const TRptObject*>(moved));
     leaving.push_back(m.ref);
   }
   std::sort(leaving.rbegin(), leaving.rend());
@@ -831,8 +828,7 @@ void TRptDesigner::UpdateStatus() {
   const Selection sel = CurrentSelection();
   if (sel.objects.size() == 1) {
     const TRptObject* o = tpl_.Band(sel.objects.front().band).Object(sel.objects.front().object);
-    s = u"%1  左 %2  上 %3  宽 %4  高 %5 (毫米)"_s
-            .arg(o->Name())
+    s = u"%1  左 %2  上 %3  宽 %4  高 %5 (毫米)"_s.arg(o->Name())
             .arg(o->Left())
             .arg(o->Top())
             .arg(o->Width())

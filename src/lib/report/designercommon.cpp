@@ -4,9 +4,9 @@ using namespace Qt::StringLiterals;
 
 const std::vector<TRptBandType>& RptDesignBandTypes() {
   static const std::vector<TRptBandType> kTypes = {
-      TRptBandType::ReportTitle, TRptBandType::PageHeader,  TRptBandType::ColumnHeader,
-      TRptBandType::MasterData,  TRptBandType::DetailData,  TRptBandType::GroupHeader,
-      TRptBandType::GroupFooter, TRptBandType::Summary,     TRptBandType::PageFooter};
+      TRptBandType::ReportTitle, TRptBandType::PageHeader, TRptBandType::ColumnHeader,
+      TRptBandType::MasterData,  TRptBandType::DetailData, TRptBandType::GroupHeader,
+      TRptBandType::GroupFooter, TRptBandType::Summary,    TRptBandType::PageFooter};
   return kTypes;
 }
 

@@ -94,8 +94,7 @@ QWidget* ColorField(QLineEdit* edit) {
   pick->setToolTip(u"选择颜色"_s);
   QObject::connect(pick, &QPushButton::clicked, edit, [edit] {
     QColor start = QColor::fromString(edit->text().trimmed());
-    const QColor c = QColorDialog::getColor(start.isValid() ? start : QColor(Qt::black), edit->window(),
-                                            u"选择颜色"_s);
+    const QColor c = QColorDialog::getColor(start.isValid() ? start : QColor(Qt::black), edit->window(), u"选择颜色"_s);
     if (c.isValid()) edit->setText(ColorText(c));
   });
   row->addWidget(edit, 1);
@@ -105,8 +104,9 @@ QWidget* ColorField(QLineEdit* edit) {
 
 // The refusal of a colour that does not parse names the forms that do.
 QString BadColor(const QString& what) {
-  return what + u"无效！请填写 #RRGGBB 形式的颜色（如 #FF0000 为红色）或英文颜色名（如 red），"
-                               "也可以点击旁边的“...”按钮选择颜色。"_s;
+  return what +
+         u"无效！请填写 #RRGGBB 形式的颜色（如 #FF0000 为红色）或英文颜色名（如 red），"
+         "也可以点击旁边的“...”按钮选择颜色。"_s;
 }
 
 QDialogButtonBox* OkCancel(QDialog* dlg) {
@@ -195,8 +195,8 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
     cbbFormat_ = new QComboBox;
     cbbFormat_->setObjectName(u"cbbFormat"_s);
     cbbFormat_->setEditable(true);
-    cbbFormat_->addItems({u"#,##0.00"_s, u"0.00"_s, u"0.####"_s, u"%2.2f"_s, u"yyyy-mm-dd"_s,
-                          u"yyyy-mm-dd hh:nn:ss"_s});
+    cbbFormat_->addItems(
+        {u"#,##0.00"_s, u"0.00"_s, u"0.####"_s, u"%2.2f"_s, u"yyyy-mm-dd"_s, u"yyyy-mm-dd hh:nn:ss"_s});
     cbbFormat_->setCurrentText(t.Format());
     fmt->addWidget(cbbFormatKind_);
     fmt->addWidget(cbbFormat_, 1);
@@ -460,7 +460,8 @@ TRptPageDialog::TRptPageDialog(const QString& reportName, const TRptPageSetup& p
   };
   syncSize();
   connect(cbbPaper_, &QComboBox::currentIndexChanged, this, syncSize);
-  cbbOrientation_ = Combo("cbbOrientation", {u"纵向"_s, u"横向"_s}, page.orientation == TRptOrientation::Portrait ? 0 : 1);
+  cbbOrientation_ = Combo("cbbOrientation", {u"纵向"_s, u"横向"_s},
+                          page.orientation == TRptOrientation::Portrait ? 0 : 1);
   form->addRow(u"方向"_s, cbbOrientation_);
   auto* margins = new QHBoxLayout;
   spnMarginLeft_ = MmSpin("spnMarginLeft", page.marginLeft, 0, 200);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kPx = TRptDesignScene::kPxPerMm;
-constexpr double kEdgePx = 4.0;    // grip distance of a band's bottom edge
+constexpr double kEdgePx = 4.0;  // grip distance of a band's bottom edge
 constexpr double kHandlePx = 6.0;  // size of an object's resize corner
 
 TRptPrimitive PrimitiveOf(const TRptObject& o, const QImage& image, QSizeF sizeMm) {
@@ -120,7 +120,9 @@ void TRptDesignBandItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 // ---- object ----
 
 TRptDesignObjectItem::TRptDesignObjectItem(TRptDesignScene* scene, TRptObjRef ref, const TRptObject& object)
-    : scene_(scene), ref_(ref), object_(object.Clone()),
+    : scene_(scene),
+      ref_(ref),
+      object_(object.Clone()),
       size_(std::max(object.Width(), 0.0) * kPx, std::max(object.Height(), 0.0) * kPx) {
   setFlags(ItemIsSelectable | ItemIsMovable);
   setAcceptHoverEvents(true);
@@ -166,7 +168,8 @@ QVariant TRptDesignObjectItem::itemChange(GraphicsItemChange change, const QVari
 }
 
 bool TRptDesignObjectItem::OnCorner(const QPointF& pos) const {
-  return std::abs(pos.x() - size_.width()) <= kHandlePx / 2 + 1 && std::abs(pos.y() - size_.height()) <= kHandlePx / 2 + 1;
+  return std::abs(pos.x() - size_.width()) <= kHandlePx / 2 + 1 &&
+         std::abs(pos.y() - size_.height()) <= kHandlePx / 2 + 1;
 }
 
 void TRptDesignObjectItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
@@ -206,7 +209,9 @@ void TRptDesignObjectItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event
 
 // ---- scene ----
 
-TRptDesignScene::TRptDesignScene(QObject* parent) : QGraphicsScene(parent) { setBackgroundBrush(QColor(0x80, 0x80, 0x80)); }
+TRptDesignScene::TRptDesignScene(QObject* parent) : QGraphicsScene(parent) {
+  setBackgroundBrush(QColor(0x80, 0x80, 0x80));
+}
 
 double TRptDesignScene::SnapMm(double mm) { return std::round(mm / kGridMm) * kGridMm; }
 
@@ -325,8 +330,7 @@ void TRptDesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     if (dynamic_cast<TRptDesignObjectItem*>(item)) return;
     if (auto* b = dynamic_cast<TRptDesignBandItem*>(item)) {
       const QRectF body = BandBodyRect(b->BandIndex());
-      if (body.contains(event->scenePos()))
-        onBodyClicked(b->BandIndex(), (event->scenePos() - body.topLeft()) / kPx);
+      if (body.contains(event->scenePos())) onBodyClicked(b->BandIndex(), (event->scenePos() - body.topLeft()) / kPx);
       return;
     }
   }

@@ -9,8 +9,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // An object of the template by position: band index and index within the band.

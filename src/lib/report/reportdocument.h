@@ -43,8 +43,8 @@ struct TRptPrimitive {
   QString bandName;
   TRptBandType bandType = TRptBandType::MasterData;
   int bandInstance = -1;  // running number of the band printing within the document
-  QString dataSet;        // dataset of the data band that printed it (empty elsewhere)
-  int row = -1;           // row of that dataset, -1 outside data bands
+  QString dataSet;  // dataset of the data band that printed it (empty elsewhere)
+  int row = -1;  // row of that dataset, -1 outside data bands
 };
 
 // One printing of a band on a page: the rows writers (HTML, XLS) start from.
@@ -54,7 +54,7 @@ struct TRptBandInstance {
   TRptBandType bandType = TRptBandType::MasterData;
   QString dataSet;
   int row = -1;
-  double top = 0;     // mm from the page top
+  double top = 0;  // mm from the page top
   double height = 0;  // mm
 };
 
@@ -68,5 +68,8 @@ struct TRptDocument {
   std::vector<TRptDocPage> pages;
   QStringList warnings;  // missing datasets or fields and run-time faults, each once
   int PageCount() const { return static_cast<int>(pages.size()); }
-  void Clear() { pages.clear(); warnings.clear(); }
+  void Clear() {
+    pages.clear();
+    warnings.clear();
+  }
 };

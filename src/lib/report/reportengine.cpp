@@ -33,7 +33,7 @@ struct CBand {
   TReportDataSet* ds = nullptr;
   bool dsMissing = false;
   std::vector<int> printed;  // rows printed so far (data bands)
-  int line = 0;              // 1-based row number within the current run of the band
+  int line = 0;  // 1-based row number within the current run of the band
 };
 
 struct CChain {
@@ -95,13 +95,13 @@ class Paginator : public IRptExprContext {
   QHash<QString, TReportDataSet*> setCache_;
   QHash<const TReportDataSet*, int> cursor_;
   QSet<QString> warned_;
-  QString owner_;                     // object or band being evaluated, for warnings
+  QString owner_;  // object or band being evaluated, for warnings
   const CBand* currentData_ = nullptr;  // data band printing now or last
-  const ScopeMarks* scope_ = nullptr;   // aggregate scope; null: the whole report
+  const ScopeMarks* scope_ = nullptr;  // aggregate scope; null: the whole report
   ScopeMarks pageMarks_;
   int pageNo_ = 0;
-  double y_ = 0;           // mm below the top margin
-  double bodyStart_ = 0;   // y after the page's headers
+  double y_ = 0;  // mm below the top margin
+  double bodyStart_ = 0;  // y after the page's headers
   double bodyHeight_ = 0;  // page height within the margins
   double footerHeight_ = 0;
   int instance_ = 0;
@@ -260,7 +260,8 @@ QVariant Paginator::Variable(const QString& name, bool* found) {
   const QString n = name.toLower();
   if (n == u"page#" || n == u"page") return QVariant::fromValue(Decimal::FromInt(pageNo_));
   if (n == u"totalpages#" || n == u"totalpages") return kTotalPagesToken;
-  if (n == u"line#" || n == u"line") return QVariant::fromValue(Decimal::FromInt(currentData_ ? currentData_->line : 0));
+  if (n == u"line#" || n == u"line")
+    return QVariant::fromValue(Decimal::FromInt(currentData_ ? currentData_->line : 0));
   if (n == u"date") return Clock().Now().date();
   if (n == u"time") return Clock().Now().time();
   if (n == u"now") return Clock().Now();
@@ -277,7 +278,8 @@ QVariant Paginator::CallFunction(const QString& name, const QVariantList& args) 
     const auto d = ReportValueToDecimal(args[1]);
     return FormatReportNumber(args[0].toString(), d.value_or(Decimal()));
   }
-  if (n == u"formatdatetime" && args.size() == 2) return FormatReportValue(TRptFormatKind::DateTime, args[0].toString(), args[1]);
+  if (n == u"formatdatetime" && args.size() == 2)
+    return FormatReportValue(TRptFormatKind::DateTime, args[0].toString(), args[1]);
   return functions_.Call(name, args);
 }
 
@@ -517,7 +519,8 @@ void Paginator::Run() {
   const QString total = QString::number(doc_.pages.size());
   for (TRptDocPage& p : doc_.pages) {
     for (TRptPrimitive& prim : p.primitives) {
-      if (prim.kind == TRptPrimKind::Text && prim.text.contains(kTotalPagesToken)) prim.text.replace(kTotalPagesToken, total);
+      if (prim.kind == TRptPrimKind::Text && prim.text.contains(kTotalPagesToken))
+        prim.text.replace(kTotalPagesToken, total);
     }
   }
 }
@@ -552,6 +555,7 @@ double RptMeasureTextHeight(const QString& text, const TRptFont& font, double wi
   const QFontMetricsF fm(f, &device);
   const double pxPerMm = kDpi / 25.4;
   const int flags = wordWrap ? Qt::TextWordWrap : 0;
-  const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width) * pxPerMm, 1e7), flags, text.isEmpty() ? u" "_s : text);
+  const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width) * pxPerMm, 1e7), flags,
+                                   text.isEmpty() ? u" "_s : text);
   return r.height() / pxPerMm;
 }

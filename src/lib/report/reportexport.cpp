@@ -39,8 +39,8 @@ bool ExportRptDocument(const TRptDocument& doc, TRptExportFormat format, const Q
   return false;
 }
 
-bool ExportRptWithDialog(const TRptDocument& doc, TRptExportFormat format, const QString& suggestedName,
-                         QString* error, QString* writtenPath, const QString& title) {
+bool ExportRptWithDialog(const TRptDocument& doc, TRptExportFormat format, const QString& suggestedName, QString* error,
+                         QString* writtenPath, const QString& title) {
   if (error) error->clear();
   const TRptExportEntry& entry = RptExportEntry(format);
   QString path = OperatorUi()->GetSaveFileName(entry.caption, suggestedName, entry.filter);

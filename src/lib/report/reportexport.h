@@ -16,7 +16,7 @@ struct TRptExportEntry {
   QString caption;
   QString filter;  // file dialog filter
   QString suffix;  // without the dot
-  bool visible;    // the PDF entry is kept but not shown
+  bool visible;  // the PDF entry is kept but not shown
 };
 const std::vector<TRptExportEntry>& RptExportMenu();
 const TRptExportEntry& RptExportEntry(TRptExportFormat format);
@@ -43,5 +43,5 @@ bool ExportRptDocument(const TRptDocument& doc, TRptExportFormat format, const Q
 
 // Asks the operator for the file (IOperatorUi::GetSaveFileName, preset to `suggestedName`), adds the
 // format's suffix when the name has none, and exports. Cancelled: false with `error` empty.
-bool ExportRptWithDialog(const TRptDocument& doc, TRptExportFormat format, const QString& suggestedName,
-                         QString* error, QString* writtenPath = nullptr, const QString& title = {});
+bool ExportRptWithDialog(const TRptDocument& doc, TRptExportFormat format, const QString& suggestedName, QString* error,
+                         QString* writtenPath = nullptr, const QString& title = {});

@@ -97,7 +97,9 @@ TRptGrid BuildRptGrid(const TRptDocument& doc) {
 
     // Occupancy: index of the cell covering (r, c) in grid.cells, -1 when free.
     std::vector<int> owner(static_cast<size_t>(rows) * static_cast<size_t>(cols), -1);
-    auto at = [&](int r, int c) -> int& { return owner[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)]; };
+    auto at = [&](int r, int c) -> int& {
+      return owner[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)];
+    };
     for (const TRptPrimitive* prim : list) {
       const int c1 = std::min(Nearest(grid.colEdges, prim->rect.left()), cols - 1);
       const int c2 = std::max(c1 + 1, Nearest(grid.colEdges, prim->rect.right()));

@@ -14,21 +14,23 @@
 
 struct TRptGridCell {
   const TRptPrimitive* prim = nullptr;  // Text or Picture
-  QString text;                         // the text, with texts of objects that share its cell appended
-  int row = 0, col = 0;                 // absolute row (all pages), column
+  QString text;  // the text, with texts of objects that share its cell appended
+  int row = 0, col = 0;  // absolute row (all pages), column
   int rowSpan = 1, colSpan = 1;
 };
 
 struct TRptGrid {
-  std::vector<double> colEdges;    // mm from the page's left edge; columns + 1 values
+  std::vector<double> colEdges;  // mm from the page's left edge; columns + 1 values
   std::vector<double> rowHeights;  // mm, every page's rows one after another
-  std::vector<int> pageFirstRow;   // first row of each page
-  std::vector<double> pageTop;     // mm from the page top where each page's first row starts
-  std::vector<TRptGridCell> cells; // by row, then column
+  std::vector<int> pageFirstRow;  // first row of each page
+  std::vector<double> pageTop;  // mm from the page top where each page's first row starts
+  std::vector<TRptGridCell> cells;  // by row, then column
 
   int ColumnCount() const { return colEdges.empty() ? 0 : static_cast<int>(colEdges.size()) - 1; }
   int RowCount() const { return static_cast<int>(rowHeights.size()); }
-  double ColumnWidth(int col) const { return colEdges[static_cast<size_t>(col) + 1] - colEdges[static_cast<size_t>(col)]; }
+  double ColumnWidth(int col) const {
+    return colEdges[static_cast<size_t>(col) + 1] - colEdges[static_cast<size_t>(col)];
+  }
   // Page that holds `row`.
   int PageOfRow(int row) const;
   // Cells starting in `row`, in column order.

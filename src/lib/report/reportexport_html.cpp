@@ -6,7 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 namespace {
 
 QString Px(double mm) { return QString::number(RptMmToPx(mm), 'f', 1) + u"px"_s; }
@@ -62,18 +61,23 @@ bool ExportRptHtml(const TRptDocument& doc, const QString& path, QString* error,
 
   QString html;
   html += u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>"_s + Escape(title) + u"</title>\n"_s;
-  html += u"<style type=\"text/css\">\n"_s
-          u"body{margin:0;background:#ffffff;}\n"_s
-          u"table.page{border-collapse:collapse;table-layout:fixed;margin:0;}\n"_s
-          u"table.page td{padding:0 "_s + Px(kRptTextPadding) + u";overflow:hidden;}\n"_s
-          u"div.pagebreak{page-break-after:always;height:"_s + Px(5) + u";}\n"_s
-          u"</style>\n</head>\n<body>\n"_s;
+  html +=
+      u"<style type=\"text/css\">\n"_s
+      u"body{margin:0;background:#ffffff;}\n"_s
+      u"table.page{border-collapse:collapse;table-layout:fixed;margin:0;}\n"_s
+      u"table.page td{padding:0 "_s +
+      Px(kRptTextPadding) +
+      u";overflow:hidden;}\n"_s
+      u"div.pagebreak{page-break-after:always;height:"_s +
+      Px(5) +
+      u";}\n"_s
+      u"</style>\n</head>\n<body>\n"_s;
   for (size_t page = 0; page < grid.pageFirstRow.size(); ++page) {
     const int first = grid.pageFirstRow[page];
     const int end = page + 1 < grid.pageFirstRow.size() ? grid.pageFirstRow[page + 1] : grid.RowCount();
     if (page > 0) html += u"<div class=\"pagebreak\"></div>\n"_s;
-    html += u"<table class=\"page\" style=\"width:%1;margin-left:%2;margin-top:%3;\">\n"_s
-                .arg(Px(tableWidth), Px(grid.colEdges.front()), Px(grid.pageTop[page]));
+    html += u"<table class=\"page\" style=\"width:%1;margin-left:%2;margin-top:%3;\">\n"_s.arg(
+        Px(tableWidth), Px(grid.colEdges.front()), Px(grid.pageTop[page]));
     html += u"<colgroup>"_s;
     for (int c = 0; c < grid.ColumnCount(); ++c) html += u"<col style=\"width:"_s + Px(grid.ColumnWidth(c)) + u"\"/>"_s;
     html += u"</colgroup>\n"_s;

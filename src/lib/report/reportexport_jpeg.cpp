@@ -65,7 +65,8 @@ bool EncodeJpeg(const QImage& rgb, int quality, int dpi, unsigned char** out, un
 
 QImage RenderPage(const TRptDocPage& page, int dpi) {
   const double pxPerMm = dpi / 25.4;
-  QImage image(std::max(1, qRound(page.width * pxPerMm)), std::max(1, qRound(page.height * pxPerMm)), QImage::Format_RGB888);
+  QImage image(std::max(1, qRound(page.width * pxPerMm)), std::max(1, qRound(page.height * pxPerMm)),
+               QImage::Format_RGB888);
   const int dotsPerMeter = qRound(dpi / 0.0254);
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
@@ -106,7 +107,8 @@ bool ExportRptJpeg(const TRptDocument& doc, const QString& path, QString* error,
       return false;
     }
     QString why;
-    const bool ok = SafeWriteFile(names[i], QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)), &why);
+    const bool ok = SafeWriteFile(names[i],
+                                  QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)), &why);
     std::free(bytes);
     if (!ok) {
       if (error) *error = u"无法写入文件 %1：%2"_s.arg(names[i], why);

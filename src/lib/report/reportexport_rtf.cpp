@@ -57,7 +57,8 @@ class RtfTables {
       out += "{\\f" + QByteArray::number(static_cast<int>(i)) + "\\fnil\\fcharset134 " + RtfText(fontOrder_[i]) + ";}";
     out += "}\n{\\colortbl;";
     for (const QColor& c : colorOrder_)
-      out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ';';
+      out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+             QByteArray::number(c.blue()) + ';';
     out += "}\n";
     return out;
   }
@@ -71,8 +72,8 @@ class RtfTables {
 
 QByteArray Border(const char* side, bool on, const TRptFrame& f, RtfTables& tables) {
   if (!on) return {};
-  return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" + QByteArray::number(std::max(1, RptMmToTwips(f.width))) + "\\brdrcf" +
-         QByteArray::number(tables.Color(f.color));
+  return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" + QByteArray::number(std::max(1, RptMmToTwips(f.width))) +
+         "\\brdrcf" + QByteArray::number(tables.Color(f.color));
 }
 
 QByteArray CellDefinition(const TRptPrimitive* p, bool mergeFirst, bool mergeNext, int rightTwips, RtfTables& tables) {
@@ -81,7 +82,9 @@ QByteArray CellDefinition(const TRptPrimitive* p, bool mergeFirst, bool mergeNex
   if (mergeNext) out += "\\clvmrg";
   if (p) {
     if (p->kind == TRptPrimKind::Text) {
-      out += p->valign == TRptVAlign::Top ? "\\clvertalt" : p->valign == TRptVAlign::Center ? "\\clvertalc" : "\\clvertalb";
+      out += p->valign == TRptVAlign::Top      ? "\\clvertalt"
+             : p->valign == TRptVAlign::Center ? "\\clvertalc"
+                                               : "\\clvertalb";
     } else {
       out += "\\clvertalc";
     }
@@ -104,9 +107,9 @@ QByteArray CellContent(const TRptGridCell* cell, RtfTables& tables) {
     if (!p.image.isNull()) {
       QSizeF size = p.rect.size();
       if (p.keepAspect) size = QSizeF(p.image.size()).scaled(size, Qt::KeepAspectRatio);
-      out += "{\\pict\\pngblip\\picw" + QByteArray::number(p.image.width()) + "\\pich" + QByteArray::number(p.image.height()) +
-             "\\picwgoal" + QByteArray::number(RptMmToTwips(size.width())) + "\\pichgoal" +
-             QByteArray::number(RptMmToTwips(size.height())) + '\n' + RptPngBytes(p.image).toHex() + '}';
+      out += "{\\pict\\pngblip\\picw" + QByteArray::number(p.image.width()) + "\\pich" +
+             QByteArray::number(p.image.height()) + "\\picwgoal" + QByteArray::number(RptMmToTwips(size.width())) +
+             "\\pichgoal" + QByteArray::number(RptMmToTwips(size.height())) + '\n' + RptPngBytes(p.image).toHex() + '}';
     }
     return out + "\\cell";
   }
@@ -138,8 +141,8 @@ bool ExportRptRtf(const TRptDocument& doc, const QString& path, QString* error) 
   auto twips = [&](double mm) { return QByteArray::number(RptMmToTwips(mm)); };
 
   QByteArray body;
-  body += "\\paperw" + twips(pageWidth) + "\\paperh" + twips(pageHeight) + "\\margl" + twips(left) + "\\margr" + twips(right) +
-          "\\margt" + twips(top) + "\\margb" + twips(std::min(top, 10.0));
+  body += "\\paperw" + twips(pageWidth) + "\\paperh" + twips(pageHeight) + "\\margl" + twips(left) + "\\margr" +
+          twips(right) + "\\margt" + twips(top) + "\\margb" + twips(std::min(top, 10.0));
   if (pageWidth > pageHeight) body += "\\landscape";
   body += "\n";
   for (size_t page = 0; page < grid.pageFirstRow.size(); ++page) {
@@ -171,12 +174,14 @@ bool ExportRptRtf(const TRptDocument& doc, const QString& path, QString* error) 
           if (o && o->row + o->rowSpan > r) break;
           ++endCol;
         }
-        defs += CellDefinition(nullptr, false, false, RptMmToTwips(grid.colEdges[static_cast<size_t>(endCol)] - left), tables);
+        defs += CellDefinition(nullptr, false, false, RptMmToTwips(grid.colEdges[static_cast<size_t>(endCol)] - left),
+                               tables);
         contents += CellContent(nullptr, tables);
         c = endCol;
       }
       // Exact row height (negative \trrh) keeps the printed spacing, empty rows included.
-      body += "\\trowd\\trgaph0\\trleft0\\trrh-" + twips(grid.rowHeights[static_cast<size_t>(r)]) + defs + '\n' + contents + "\\row\n";
+      body += "\\trowd\\trgaph0\\trleft0\\trrh-" + twips(grid.rowHeights[static_cast<size_t>(r)]) + defs + '\n' +
+              contents + "\\row\n";
     }
   }
 

@@ -44,8 +44,7 @@ bool ExportRptXls(const TRptDocument& doc, const QString& path, QString* error, 
   const TRptGrid grid = BuildRptGrid(doc);
   if (grid.ColumnCount() > kXlsMaxCols || grid.RowCount() > kXlsMaxRows) {
     if (error) {
-      *error = u"报表太大，无法保存为 Xls 文件（%1 行 %2 列，最多 %3 行 %4 列）"_s
-                   .arg(grid.RowCount())
+      *error = u"报表太大，无法保存为 Xls 文件（%1 行 %2 列，最多 %3 行 %4 列）"_s.arg(grid.RowCount())
                    .arg(grid.ColumnCount())
                    .arg(kXlsMaxRows)
                    .arg(kXlsMaxCols);

@@ -23,8 +23,8 @@ struct StyleKey {
   bool wrap = false, bold = false, italic = false, underline = false;
   bool left = false, top = false, right = false, bottom = false;
   auto Tie() const {
-    return std::tie(horizontal, vertical, fontName, fontColor, interior, borderColor, numberFormat, fontSize, borderWidth,
-                    wrap, bold, italic, underline, left, top, right, bottom);
+    return std::tie(horizontal, vertical, fontName, fontColor, interior, borderColor, numberFormat, fontSize,
+                    borderWidth, wrap, bold, italic, underline, left, top, right, bottom);
   }
   bool operator<(const StyleKey& o) const { return Tie() < o.Tie(); }
 };
@@ -65,7 +65,8 @@ void WriteStyle(QXmlStreamWriter& w, const QString& id, const StyleKey& k) {
   if (k.left || k.top || k.right || k.bottom) {
     w.writeStartElement(kSs, u"Borders"_s);
     const int weight = k.borderWidth >= 0.5 ? 2 : 1;
-    const std::pair<bool, const char16_t*> sides[] = {{k.left, u"Left"}, {k.top, u"Top"}, {k.right, u"Right"}, {k.bottom, u"Bottom"}};
+    const std::pair<bool, const char16_t*> sides[] = {
+        {k.left, u"Left"}, {k.top, u"Top"}, {k.right, u"Right"}, {k.bottom, u"Bottom"}};
     for (const auto& [on, name] : sides) {
       if (!on) continue;
       w.writeEmptyElement(kSs, u"Border"_s);

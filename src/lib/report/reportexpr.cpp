@@ -44,7 +44,11 @@ class Lexer {
       for (;;) {
         if (j >= s_.size()) throw std::runtime_error("文字常量缺少结尾的单引号");
         if (s_[j] == u'\'') {
-          if (j + 1 < s_.size() && s_[j + 1] == u'\'') { v += u'\''; j += 2; continue; }
+          if (j + 1 < s_.size() && s_[j + 1] == u'\'') {
+            v += u'\'';
+            j += 2;
+            continue;
+          }
           break;
         }
         v += s_[j++];
@@ -64,8 +68,8 @@ class Lexer {
     }
     if (c.isLetter() || c == u'_' || c.unicode() > 127) {
       int j = i_;
-      while (j < s_.size() && (s_[j].isLetterOrNumber() || s_[j] == u'_' || (s_[j].unicode() > 127 && !s_[j].isSpace()
-                                                                              && !s_[j].isPunct())))
+      while (j < s_.size() && (s_[j].isLetterOrNumber() || s_[j] == u'_' ||
+                               (s_[j].unicode() > 127 && !s_[j].isSpace() && !s_[j].isPunct())))
         ++j;
       if (j < s_.size() && s_[j] == u'#') ++j;  // Page#, Line#, TotalPages#
       t.type = Token::Type::Ident;
@@ -148,12 +152,18 @@ class Parser {
   NodePtr ParseOr() {
     DepthGuard guard(this);
     NodePtr a = ParseAnd();
-    while (IsWord("or")) { Advance(); a = Binary(u"or"_s, std::move(a), ParseAnd()); }
+    while (IsWord("or")) {
+      Advance();
+      a = Binary(u"or"_s, std::move(a), ParseAnd());
+    }
     return a;
   }
   NodePtr ParseAnd() {
     NodePtr a = ParseNot();
-    while (IsWord("and")) { Advance(); a = Binary(u"and"_s, std::move(a), ParseNot()); }
+    while (IsWord("and")) {
+      Advance();
+      a = Binary(u"and"_s, std::move(a), ParseNot());
+    }
     return a;
   }
   NodePtr ParseNot() {
@@ -251,7 +261,10 @@ class Parser {
           if (!IsOp(")")) {
             for (;;) {
               n->args.push_back(ParseOr());
-              if (IsOp(",")) { Advance(); continue; }
+              if (IsOp(",")) {
+                Advance();
+                continue;
+              }
               break;
             }
           }
@@ -278,8 +291,7 @@ class Parser {
           return n;
         }
         Fail(u"不应出现“%1”"_s.arg(cur_.text));
-      case Token::Type::End:
-        Fail(u"表达式不完整"_s);
+      case Token::Type::End: Fail(u"表达式不完整"_s);
     }
     Fail(u"无法识别的内容"_s);
   }
@@ -416,7 +428,7 @@ QVariant TRptExpr::EvaluateNode(const TRptExprNode* n, IRptExprContext& ctx) {
       if (lname == u"iif") {
         if (n->args.size() != 3) RuntimeFail(u"IIF 需要三个参数"_s);
         return ReportValueToBool(EvaluateNode(n->args[0].get(), ctx)) ? EvaluateNode(n->args[1].get(), ctx)
-                                                                       : EvaluateNode(n->args[2].get(), ctx);
+                                                                      : EvaluateNode(n->args[2].get(), ctx);
       }
       if (lname == u"sum" || lname == u"count") {
         const TRptExprNode* arg = nullptr;
@@ -508,6 +520,7 @@ bool TRptTextExpr::HasExpressions() const {
 
 void CollectFieldDataSets(const TRptExprNode* node, QStringList& names) {
   if (!node) return;
-  if (node->kind == TRptExprNode::Kind::Field && !names.contains(node->name, Qt::CaseInsensitive)) names.append(node->name);
+  if (node->kind == TRptExprNode::Kind::Field && !names.contains(node->name, Qt::CaseInsensitive))
+    names.append(node->name);
   for (const auto& a : node->args) CollectFieldDataSets(a.get(), names);
 }

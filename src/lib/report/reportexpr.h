@@ -18,7 +18,7 @@ struct TRptExprNode {
   enum class Kind { Literal, Field, Variable, Unary, Binary, Call };
   Kind kind = Kind::Literal;
   QVariant literal;
-  QString name;   // dataset (Field), variable, operator or function name
+  QString name;  // dataset (Field), variable, operator or function name
   QString field;  // field alias or name (Field)
   std::vector<std::unique_ptr<TRptExprNode>> args;
 };

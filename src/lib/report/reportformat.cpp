@@ -23,8 +23,7 @@ QVariant NormalizeReportValue(const QVariant& value) {
       if (!d) throw DecimalOverflow("decimal overflow");
       return QVariant::fromValue(*d);
     }
-    default:
-      return value;
+    default: return value;
   }
 }
 
@@ -92,8 +91,10 @@ QString FormatReportValue(TRptFormatKind kind, const QString& pattern, const QVa
       if (const auto d = Decimal::Parse(v.toString())) return FormatReportNumber(pattern, *d);
     }
   } else if (kind == TRptFormatKind::DateTime && ReportValueIsDate(value)) {
-    if (value.typeId() == QMetaType::QDate) return FormatReportDateTime(pattern, QDateTime(value.toDate(), QTime(0, 0)));
-    if (value.typeId() == QMetaType::QTime) return FormatReportDateTime(pattern, QDateTime(QDate(1899, 12, 30), value.toTime()));
+    if (value.typeId() == QMetaType::QDate)
+      return FormatReportDateTime(pattern, QDateTime(value.toDate(), QTime(0, 0)));
+    if (value.typeId() == QMetaType::QTime)
+      return FormatReportDateTime(pattern, QDateTime(QDate(1899, 12, 30), value.toTime()));
     return FormatReportDateTime(pattern, value.toDateTime());
   }
   return ReportValueToText(value);

@@ -41,12 +41,12 @@ Decimal ArgNumber(const QVariantList& args, int i) {
 }  // namespace
 
 void RegisterStandardRptFunctions(TRptFunctionRegistry& registry) {
-  registry.Register({u"f数字转大写金额"_s, RptFunctionCategory(),
-                     u"function f数字转大写金额(xx: extended): string;"_s, u"数字到大写金额"_s,
+  registry.Register({u"f数字转大写金额"_s, RptFunctionCategory(), u"function f数字转大写金额(xx: extended): string;"_s,
+                     u"数字到大写金额"_s,
                      [](const QVariantList& args) { return QVariant(MoneyToDaXie(ArgNumber(args, 0))); }});
   registry.Register({u"f单个整数转中文数"_s, RptFunctionCategory(),
-                     u"function f单个整数转中文数(xx: Integer): Integer;"_s,
-                     u"单个阿拉伯数字转为中文数字"_s, [](const QVariantList& args) {
+                     u"function f单个整数转中文数(xx: Integer): Integer;"_s, u"单个阿拉伯数字转为中文数字"_s,
+                     [](const QVariantList& args) {
                        return QVariant(DigitToDaXie(ArgNumber(args, 0).ToInt(RoundMode::TowardZero)));
                      }});
 }

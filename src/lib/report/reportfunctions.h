@@ -10,8 +10,8 @@
 #include <vector>
 
 struct TRptFunction {
-  QString name;         // as called in templates, e.g. "f数字转大写金额"
-  QString category;     // "Quorlen函数"
+  QString name;  // as called in templates, e.g. "f数字转大写金额"
+  QString category;  // "Quorlen函数"
   QString declaration;  // "function f数字转大写金额(xx: extended): string;"
   QString description;  // "数字到大写金额"
   std::function<QVariant(const QVariantList&)> body;

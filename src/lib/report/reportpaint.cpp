@@ -87,8 +87,8 @@ class FrameBatch {
       if (!runs.empty()) {
         Run& last = runs.back();
         const Side& l = last.line;
-        if (l.vertical == s.vertical && key(l.pos) == key(s.pos) && l.color == s.color && key(l.width) == key(s.width) &&
-            key(s.from) <= key(l.to)) {
+        if (l.vertical == s.vertical && key(l.pos) == key(s.pos) && l.color == s.color &&
+            key(l.width) == key(s.width) && key(s.from) <= key(l.to)) {
           last.line.to = std::max(l.to, s.to);
           ++last.contributors;
           last.lastOwner = std::max(last.lastOwner, s.owner);
@@ -106,7 +106,7 @@ class FrameBatch {
     }
     struct Stroke {
       int order;
-      int run;    // >= 0: a line
+      int run;  // >= 0: a line
       int owner;  // >= 0: a rectangle
     };
     std::vector<Stroke> strokes;
@@ -123,7 +123,8 @@ class FrameBatch {
       if (!inRect[r]) strokes.push_back({runs[r].lastOwner, static_cast<int>(r), -1});
     }
     // Where strokes of different pens meet, the later frame stays on top, as when drawn one by one.
-    std::stable_sort(strokes.begin(), strokes.end(), [](const Stroke& a, const Stroke& b) { return a.order < b.order; });
+    std::stable_sort(strokes.begin(), strokes.end(),
+                     [](const Stroke& a, const Stroke& b) { return a.order < b.order; });
     p_.save();
     p_.setBrush(Qt::NoBrush);
     for (const Stroke& st : strokes) {
@@ -192,7 +193,8 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const double dpiY = p.device() ? p.device()->logicalDpiY() : 96.0;
   auto toPx = [&](const QRectF& mm) {
-    return QRectF(origin.x() + mm.x() * pxPerMm, origin.y() + mm.y() * pxPerMm, mm.width() * pxPerMm, mm.height() * pxPerMm);
+    return QRectF(origin.x() + mm.x() * pxPerMm, origin.y() + mm.y() * pxPerMm, mm.width() * pxPerMm,
+                  mm.height() * pxPerMm);
   };
   FrameBatch frames(p, pxPerMm);
   for (const TRptPrimitive& prim : page.primitives) {

@@ -30,8 +30,9 @@ bool PageRange(const TRptPrintJob& job, int pageCount, int* from, int* to) {
 QPageLayout LayoutOf(const TRptDocPage& page) {
   const bool landscape = page.width > page.height;
   const QSizeF portrait = landscape ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
-  return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Millimeter);
 }
 
 void SetFail(QString* error, const QString& text) {

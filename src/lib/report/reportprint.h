@@ -16,7 +16,7 @@ class QWidget;
 
 struct TRptPrintJob {
   QString printerName;  // empty: the system's default printer
-  QString title;        // document name in the printer queue
+  QString title;  // document name in the printer queue
   int copies = 1;
   int fromPage = 0, toPage = 0;  // 1-based, inclusive; 0 and 0: every page
   // Not empty: the pages go to this PDF file through the printer path; no printer is needed.
@@ -94,9 +94,9 @@ class TScopedRptPrinterSystem {
 // Shown when a printer is asked for and none is installed.
 inline constexpr const char16_t* kRptNoPrinterText = u"您电脑中没有安装打印机！";
 
-// Prints `doc` on the job's printer (empty: the current printer), with the print dialog first when `showDialog`. True when it
-// printed; a cancelled dialog is not printed and leaves `error` empty. A printer name that is not
-// installed, or no printer at all (unless the job goes to a file), fails with a reason.
+// Prints `doc` on the job's printer (empty: the current printer), with the print dialog first when `showDialog`. True
+// when it printed; a cancelled dialog is not printed and leaves `error` empty. A printer name that is not installed, or
+// no printer at all (unless the job goes to a file), fails with a reason.
 bool PrintRptDocument(const TRptDocument& doc, TRptPrintJob job, bool showDialog, QWidget* parent = nullptr,
                       QString* error = nullptr);
 

@@ -17,10 +17,10 @@ struct BandTypeName {
   const char* name;
 };
 constexpr BandTypeName kBandTypes[] = {
-    {TRptBandType::ReportTitle, "ReportTitle"}, {TRptBandType::PageHeader, "PageHeader"},
+    {TRptBandType::ReportTitle, "ReportTitle"},   {TRptBandType::PageHeader, "PageHeader"},
     {TRptBandType::ColumnHeader, "ColumnHeader"}, {TRptBandType::MasterData, "MasterData"},
-    {TRptBandType::DetailData, "DetailData"},   {TRptBandType::GroupHeader, "GroupHeader"},
-    {TRptBandType::GroupFooter, "GroupFooter"}, {TRptBandType::Summary, "Summary"},
+    {TRptBandType::DetailData, "DetailData"},     {TRptBandType::GroupHeader, "GroupHeader"},
+    {TRptBandType::GroupFooter, "GroupFooter"},   {TRptBandType::Summary, "Summary"},
     {TRptBandType::PageFooter, "PageFooter"},
 };
 
@@ -119,8 +119,7 @@ class Attrs {
     return f;
   }
   void Bad(const char* name) {
-    if (error_->isEmpty())
-      *error_ = u"第 %1 行：属性 %2 的值无效"_s.arg(r_.lineNumber()).arg(QLatin1String(name));
+    if (error_->isEmpty()) *error_ = u"第 %1 行：属性 %2 的值无效"_s.arg(r_.lineNumber()).arg(QLatin1String(name));
   }
 
  private:
@@ -161,8 +160,8 @@ bool IsRptDataBand(TRptBandType type) { return type == TRptBandType::MasterData 
 QString RptDefaultFontFamily() { return u"WenQuanYi Micro Hei"_s; }
 
 QStringList RptFontFamilies(const QString& family) {
-  static const QStringList kLatin = {u"arial"_s, u"tahoma"_s, u"helvetica"_s, u"verdana"_s, u"ms sans serif"_s,
-                                     u"liberation sans"_s};
+  static const QStringList kLatin = {u"arial"_s,   u"tahoma"_s,        u"helvetica"_s,
+                                     u"verdana"_s, u"ms sans serif"_s, u"liberation sans"_s};
   const QString f = family.trimmed();
   if (f.isEmpty() || f.compare(RptDefaultFontFamily(), Qt::CaseInsensitive) == 0) return {RptDefaultFontFamily()};
   if (kLatin.contains(f.toLower())) return {u"Liberation Sans"_s, RptDefaultFontFamily()};
@@ -170,8 +169,8 @@ QStringList RptFontFamilies(const QString& family) {
   if (f.compare(u"Courier New", Qt::CaseInsensitive) == 0) return {u"Liberation Mono"_s, RptDefaultFontFamily()};
   // The Chinese faces templates name: Song and Kai styles in the installed serif CJK face, Hei
   // styles in the default (sans) face; any other Chinese name in the default face.
-  static const QStringList kSerif = {u"宋体"_s, u"新宋体"_s, u"仿宋"_s, u"仿宋_gb2312"_s, u"楷体"_s,
-                                     u"楷体_gb2312"_s, u"simsun"_s, u"nsimsun"_s, u"fangsong"_s, u"kaiti"_s};
+  static const QStringList kSerif = {u"宋体"_s,        u"新宋体"_s, u"仿宋"_s,    u"仿宋_gb2312"_s, u"楷体"_s,
+                                     u"楷体_gb2312"_s, u"simsun"_s, u"nsimsun"_s, u"fangsong"_s,    u"kaiti"_s};
   static const QStringList kSans = {u"黑体"_s, u"微软雅黑"_s, u"simhei"_s, u"microsoft yahei"_s};
   if (kSerif.contains(f.toLower())) return {u"Noto Serif CJK SC"_s, RptDefaultFontFamily()};
   if (kSans.contains(f.toLower())) return {RptDefaultFontFamily()};
@@ -182,8 +181,12 @@ QStringList RptFontFamilies(const QString& family) {
 }
 
 TRptBand::TRptBand(const TRptBand& other)
-    : type_(other.type_), name_(other.name_), height_(other.height_), dataSet_(other.dataSet_),
-      condition_(other.condition_), visible_(other.visible_) {
+    : type_(other.type_),
+      name_(other.name_),
+      height_(other.height_),
+      dataSet_(other.dataSet_),
+      condition_(other.condition_),
+      visible_(other.visible_) {
   for (const auto& o : other.objects_) objects_.push_back(o->Clone());
 }
 
@@ -393,8 +396,9 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
             obj->SetWordWrap(oa.Bool("wrap", true));
             obj->SetStretch(oa.Bool("stretch", false));
             const QString fk = oa.Str("formatKind", u"none"_s);
-            obj->SetDisplayFormat(fk == u"number" ? TRptFormatKind::Number
-                                  : fk == u"datetime" ? TRptFormatKind::DateTime : TRptFormatKind::None,
+            obj->SetDisplayFormat(fk == u"number"     ? TRptFormatKind::Number
+                                  : fk == u"datetime" ? TRptFormatKind::DateTime
+                                                      : TRptFormatKind::None,
                                   oa.Str("format"));
             const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
             if (text.size() > TRptText::kMaxTextLength) {
@@ -426,7 +430,8 @@ bool TRptTemplate::LoadFromBytes(const QByteArray& bytes, QString* error) {
             ReadCommon(oa, *obj);
             obj->SetKeepAspect(oa.Bool("keepAspect", true));
             const QString data = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
-            const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded) fail(u"图片 %1 的数据无效"_s.arg(obj->Name()));
             obj->SetImageData(*decoded);
             band.Add(std::move(obj));

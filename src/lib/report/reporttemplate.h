@@ -166,7 +166,8 @@ class TRptPicture : public TRptObject {
 
 class TRptBand {
  public:
-  explicit TRptBand(TRptBandType type = TRptBandType::MasterData, QString name = {}) : type_(type), name_(std::move(name)) {}
+  explicit TRptBand(TRptBandType type = TRptBandType::MasterData, QString name = {})
+      : type_(type), name_(std::move(name)) {}
   TRptBand(const TRptBand& other);
   TRptBand& operator=(const TRptBand& other);
   TRptBand(TRptBand&&) = default;
@@ -214,7 +215,7 @@ struct TRptPageSetup {
   static constexpr double kMaxPaperMm = 2000;
 
   QString paper = u"A4"_s;  // A3 A4 A5 B5 Letter Custom
-  double paperWidth = 210;               // mm, as in portrait
+  double paperWidth = 210;  // mm, as in portrait
   double paperHeight = 297;
   TRptOrientation orientation = TRptOrientation::Portrait;
   double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;

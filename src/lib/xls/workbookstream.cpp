@@ -12,8 +12,8 @@
 #include <gsf/gsf-utils.h>
 
 #include <QFile>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -238,36 +238,29 @@ class StreamChecker {
     if (size_ < 12 || U16(p_) != biff::kBof) return u"数据流不以BOF记录开始"_s;
     const int firstLen = U16(p_ + 2);
     const uint16_t version = U16(p_ + 4);
-    if (firstLen < 8 || 4 + firstLen > size_ || (version != 0x0600 && version != 0x0500))
-      return u"BOF记录无效"_s;
+    if (firstLen < 8 || 4 + firstLen > size_ || (version != 0x0600 && version != 0x0500)) return u"BOF记录无效"_s;
     b8_ = version == 0x0600;
     const int maxBody = b8_ ? 8224 : 2080;
     for (int64_t pos = 0; pos < size_;) {
       if (size_ - pos < 4) {
-        if (std::any_of(p_ + pos, p_ + size_, [](uint8_t b) { return b != 0; }))
-          return u"数据流末尾有残缺的记录头"_s;
+        if (std::any_of(p_ + pos, p_ + size_, [](uint8_t b) { return b != 0; })) return u"数据流末尾有残缺的记录头"_s;
         break;
       }
       const uint16_t type = U16(p_ + pos);
       const int len = U16(p_ + pos + 2);
       if (len > maxBody)
-        return u"第%1字节处的记录（0x%2）长度%3超过上限%4"_s
-            .arg(pos)
+        return u"第%1字节处的记录（0x%2）长度%3超过上限%4"_s.arg(pos)
             .arg(type, 4, 16, QChar(u'0'))
             .arg(len)
             .arg(maxBody);
       if (pos + 4 + len > size_)
-        return u"第%1字节处的记录（0x%2）长度%3超出数据流"_s
-            .arg(pos)
-            .arg(type, 4, 16, QChar(u'0'))
-            .arg(len);
+        return u"第%1字节处的记录（0x%2）长度%3超出数据流"_s.arg(pos).arg(type, 4, 16, QChar(u'0')).arg(len);
       if (type != biff::kContinue && !sst_.empty()) {
         if (QString why = EndSst(); !why.isEmpty()) return why;
       }
       QString why = Record(pos, type, p_ + pos + 4, len);
       if (stop_) return why;
-      if (!why.isEmpty())
-        return u"第%1字节处的记录（0x%2）："_s.arg(pos).arg(type, 4, 16, QChar(u'0')) + why;
+      if (!why.isEmpty()) return u"第%1字节处的记录（0x%2）："_s.arg(pos).arg(type, 4, 16, QChar(u'0')) + why;
       pos += 4 + len;
     }
     if (!sst_.empty()) {
@@ -408,8 +401,7 @@ class StreamChecker {
     const int64_t declared = dimRows_ * dimCols_;
     if (declared <= kXlsUnbackedCellBudget) return {};
     if (dimRows_ > maxRow_ + 1 || dimCols_ > maxCol_ + 1 || records_ * 4096 < declared)
-      return u"工作表声明%1行%2列，单元格记录只到%3行%4列（%5个）"_s
-          .arg(dimRows_)
+      return u"工作表声明%1行%2列，单元格记录只到%3行%4列（%5个）"_s.arg(dimRows_)
           .arg(dimCols_)
           .arg(maxRow_ + 1)
           .arg(maxCol_ + 1)
@@ -459,9 +451,7 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
     if (!r || r->type == biff::kEof) break;
     pos = r->next;
     switch (r->type) {
-      case biff::kFilePass:
-        scan.encrypted = true;
-        return scan;
+      case biff::kFilePass: scan.encrypted = true; return scan;
       case biff::kSst: {
         std::vector<std::pair<const uint8_t*, int>> parts{{r->data, r->size}};
         for (auto c = reader.At(r->next); c && c->type == biff::kContinue; c = reader.At(c->next))
@@ -493,8 +483,7 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
           sheetOffsets.push_back(U32(r->data));
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -539,9 +528,7 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
               pendingString = key;
               sheet.cells[key] = XlsValue::OfText(QString());
               break;
-            case 1:
-              sheet.cells[key] = XlsValue::Of(XlsValueType::Boolean, res[2] ? 1 : 0);
-              break;
+            case 1: sheet.cells[key] = XlsValue::Of(XlsValueType::Boolean, res[2] ? 1 : 0); break;
             case 2: {
               XlsValue v;
               v.type = XlsValueType::Error;
@@ -549,12 +536,8 @@ XlsStreamScan ScanWorkbookStream(const QByteArray& stream) {
               sheet.cells[key] = v;
               break;
             }
-            case 3:
-              sheet.cells[key] = XlsValue::OfText(QString());
-              break;
-            default:
-              sheet.cells[key] = XlsValue{};
-              break;
+            case 3: sheet.cells[key] = XlsValue::OfText(QString()); break;
+            default: sheet.cells[key] = XlsValue{}; break;
           }
         } else {
           double d;
@@ -602,8 +585,9 @@ namespace {
 // clear error, so they are dropped.
 void QuietMsoleCriticals() {
   static const bool installed = [] {
-    g_log_set_handler("libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
-                      [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    g_log_set_handler(
+        "libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     return true;
   }();
   (void)installed;

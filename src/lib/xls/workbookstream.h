@@ -13,9 +13,9 @@
 
 struct XlsStreamScan {
   bool compoundFile = false;  // the file is a compound document
-  bool hasWorkbook = false;   // ... holding a BIFF8 "Workbook" stream
-  bool biff5 = false;         // ... or a BIFF5 "Book" stream (structural checks only)
-  bool encrypted = false;     // FILEPASS: the records after it are encrypted
+  bool hasWorkbook = false;  // ... holding a BIFF8 "Workbook" stream
+  bool biff5 = false;  // ... or a BIFF5 "Book" stream (structural checks only)
+  bool encrypted = false;  // FILEPASS: the records after it are encrypted
   bool date1904 = false;
   // The most records one shared string spreads over. FreeXL misreads (and past 64 KiB overruns
   // its buffer on) a string that continues into a third record.

@@ -52,7 +52,8 @@ XlsValue DateCell(XlsValueType type, const char* text) {
   else if (type == XlsValueType::DateTime) dt = QDateTime::fromString(t, u"yyyy-MM-dd HH:mm:ss"_s);
   else dt = QDateTime(QDate(1899, 12, 30), QTime::fromString(t, u"HH:mm:ss"_s));
   if (!dt.isValid()) return XlsValue{};
-  XlsValue v = XlsValue::Of(type, QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0);
+  XlsValue v = XlsValue::Of(type,
+                            QDate(1899, 12, 30).daysTo(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0);
   v.dateTime = dt;
   return v;
 }
@@ -100,15 +101,13 @@ bool XlsReader::Open(const QString& fileName) {
     return Fail(XlsReadError::Invalid, invalid + FreeXlErrorName(FREEXL_BIFF_WORKBOOK_NOT_FOUND));
   if (scan.encrypted) return Fail(XlsReadError::PasswordProtected, u"文件已加密"_s);
   // FreeXL misreads such a string, or reads past its buffer: refuse the file rather than crash.
-  if (scan.sharedStringRecords > 2)
-    return Fail(XlsReadError::Invalid, u"含有超长文本（单元格超过8000字），无法读取"_s);
+  if (scan.sharedStringRecords > 2) return Fail(XlsReadError::Invalid, u"含有超长文本（单元格超过8000字），无法读取"_s);
   if (scan.sharedStringsMalformed) return Fail(XlsReadError::Invalid, u"共享字符串表已损坏"_s);
   // FreeXL trusts the lengths and counts in the records: a file they do not fit is refused before it.
   if (!scan.damage.isEmpty()) return Fail(XlsReadError::Invalid, invalid + scan.damage);
 
   scan_->copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"ledger-xls-XXXXXX.xls"_s));
-  if (!scan_->copy->open())
-    return Fail(XlsReadError::Invalid, u"无法创建临时文件："_s + scan_->copy->errorString());
+  if (!scan_->copy->open()) return Fail(XlsReadError::Invalid, u"无法创建临时文件："_s + scan_->copy->errorString());
   scan_->copy->close();
   if (!WriteWorkbookCompound(scan_->copy->fileName(), scan.biff5 ? "Book" : "Workbook", std::move(stream)))
     return Fail(XlsReadError::Invalid, u"无法写入临时文件"_s);
@@ -203,21 +202,14 @@ XlsValue XlsReader::RawCell(int row, int col) const {
   if (freexl_get_cell_value(handle_, static_cast<unsigned int>(row), static_cast<unsigned short>(col), &v) != FREEXL_OK)
     return XlsValue{};
   switch (v.type) {
-    case FREEXL_CELL_INT:
-      return XlsValue::Of(XlsValueType::Integer, v.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-      return XlsValue::Of(XlsValueType::Number, v.value.double_value);
+    case FREEXL_CELL_INT: return XlsValue::Of(XlsValueType::Integer, v.value.int_value);
+    case FREEXL_CELL_DOUBLE: return XlsValue::Of(XlsValueType::Number, v.value.double_value);
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-      return XlsValue::OfText(QString::fromUtf8(v.value.text_value ? v.value.text_value : ""));
-    case FREEXL_CELL_DATE:
-      return DateCell(XlsValueType::Date, v.value.text_value);
-    case FREEXL_CELL_DATETIME:
-      return DateCell(XlsValueType::DateTime, v.value.text_value);
-    case FREEXL_CELL_TIME:
-      return DateCell(XlsValueType::Time, v.value.text_value);
-    default:
-      return XlsValue{};
+    case FREEXL_CELL_SST_TEXT: return XlsValue::OfText(QString::fromUtf8(v.value.text_value ? v.value.text_value : ""));
+    case FREEXL_CELL_DATE: return DateCell(XlsValueType::Date, v.value.text_value);
+    case FREEXL_CELL_DATETIME: return DateCell(XlsValueType::DateTime, v.value.text_value);
+    case FREEXL_CELL_TIME: return DateCell(XlsValueType::Time, v.value.text_value);
+    default: return XlsValue{};
   }
 }
 

@@ -43,21 +43,14 @@ QDateTime XlsDateTimeFromSerial(double serial, bool date1904) {
 QString XlsValue::AsText() const {
   switch (type) {
     case XlsValueType::Empty:
-    case XlsValueType::Error:
-      return {};
+    case XlsValueType::Error: return {};
     case XlsValueType::Integer:
-    case XlsValueType::Number:
-      return XlsNumberText(number);
-    case XlsValueType::Text:
-      return text;
-    case XlsValueType::Date:
-      return dateTime.date().toString(u"yyyy-MM-dd"_s);
-    case XlsValueType::DateTime:
-      return dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s);
-    case XlsValueType::Time:
-      return dateTime.time().toString(u"HH:mm:ss"_s);
-    case XlsValueType::Boolean:
-      return number != 0 ? u"TRUE"_s : u"FALSE"_s;
+    case XlsValueType::Number: return XlsNumberText(number);
+    case XlsValueType::Text: return text;
+    case XlsValueType::Date: return dateTime.date().toString(u"yyyy-MM-dd"_s);
+    case XlsValueType::DateTime: return dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    case XlsValueType::Time: return dateTime.time().toString(u"HH:mm:ss"_s);
+    case XlsValueType::Boolean: return number != 0 ? u"TRUE"_s : u"FALSE"_s;
   }
   return {};
 }
@@ -77,20 +70,16 @@ std::optional<int64_t> XlsValue::AsInteger() const {
       if (!d || d->raw() % Decimal::kUnit != 0) return std::nullopt;
       return d->raw() / Decimal::kUnit;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
 std::optional<Decimal> XlsValue::AsDecimal() const {
   switch (type) {
     case XlsValueType::Integer:
-    case XlsValueType::Number:
-      return Decimal::Parse(XlsNumberText(number));
-    case XlsValueType::Text:
-      return Decimal::Parse(text.trimmed());
-    default:
-      return std::nullopt;
+    case XlsValueType::Number: return Decimal::Parse(XlsNumberText(number));
+    case XlsValueType::Text: return Decimal::Parse(text.trimmed());
+    default: return std::nullopt;
   }
 }
 
@@ -98,8 +87,7 @@ std::optional<QDateTime> XlsValue::AsDateTime() const {
   switch (type) {
     case XlsValueType::Date:
     case XlsValueType::DateTime:
-    case XlsValueType::Time:
-      return dateTime;
+    case XlsValueType::Time: return dateTime;
     case XlsValueType::Integer:
     case XlsValueType::Number: {
       QDateTime dt = XlsDateTimeFromSerial(number);
@@ -107,7 +95,8 @@ std::optional<QDateTime> XlsValue::AsDateTime() const {
       return std::nullopt;
     }
     case XlsValueType::Text: {
-      static const QRegularExpression re(u"^(\\d{4})\\s*(?:[-/.]|年)\\s*(\\d{1,2})\\s*(?:[-/.]|月)\\s*(\\d{1,2})\\s*日?"
+      static const QRegularExpression re(
+          u"^(\\d{4})\\s*(?:[-/.]|年)\\s*(\\d{1,2})\\s*(?:[-/.]|月)\\s*(\\d{1,2})\\s*日?"
           "(?:[ T]+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"_s);
       const auto m = re.match(text.trimmed());
       if (!m.hasMatch()) return std::nullopt;
@@ -117,8 +106,7 @@ std::optional<QDateTime> XlsValue::AsDateTime() const {
       if (!date.isValid() || !time.isValid()) return std::nullopt;
       return QDateTime(date, time);
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -126,19 +114,15 @@ std::optional<bool> XlsValue::AsBool() const {
   switch (type) {
     case XlsValueType::Boolean:
     case XlsValueType::Integer:
-    case XlsValueType::Number:
-      return number != 0;
+    case XlsValueType::Number: return number != 0;
     case XlsValueType::Text: {
       const QString t = text.trimmed().toLower();
-      static const QStringList yes = {u"true"_s, u"yes"_s, u"是"_s,
-                                      u"1"_s,    u"t"_s,   u"y"_s};
-      static const QStringList no = {u"false"_s, u"no"_s, u"否"_s,
-                                     u"0"_s,     u"f"_s,  u"n"_s};
+      static const QStringList yes = {u"true"_s, u"yes"_s, u"是"_s, u"1"_s, u"t"_s, u"y"_s};
+      static const QStringList no = {u"false"_s, u"no"_s, u"否"_s, u"0"_s, u"f"_s, u"n"_s};
       if (yes.contains(t)) return true;
       if (no.contains(t)) return false;
       return std::nullopt;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }

@@ -12,12 +12,22 @@ enum class XlsValueType : uint8_t { Empty, Integer, Number, Text, Date, DateTime
 
 struct XlsValue {
   XlsValueType type = XlsValueType::Empty;
-  double number = 0;   // Integer, Number; Boolean as 0/1; the serial number of Date, DateTime, Time
-  QString text;        // Text; for Error the error's name ("#DIV/0!")
+  double number = 0;  // Integer, Number; Boolean as 0/1; the serial number of Date, DateTime, Time
+  QString text;  // Text; for Error the error's name ("#DIV/0!")
   QDateTime dateTime;  // Date (at midnight), DateTime; Time on 1899-12-30
 
-  static XlsValue Of(XlsValueType type, double number) { XlsValue v; v.type = type; v.number = number; return v; }
-  static XlsValue OfText(const QString& text) { XlsValue v; v.type = XlsValueType::Text; v.text = text; return v; }
+  static XlsValue Of(XlsValueType type, double number) {
+    XlsValue v;
+    v.type = type;
+    v.number = number;
+    return v;
+  }
+  static XlsValue OfText(const QString& text) {
+    XlsValue v;
+    v.type = XlsValueType::Text;
+    v.text = text;
+    return v;
+  }
 
   bool IsEmpty() const { return type == XlsValueType::Empty; }
   // What a text column receives: numbers without exponent or trailing ".0" (13912345678, not

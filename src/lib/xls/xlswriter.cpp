@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kMaxRecordBody = 8224;
-constexpr int kDefaultCellXf = 15;   // the 16th XF: default cell format
+constexpr int kDefaultCellXf = 15;  // the 16th XF: default cell format
 constexpr int kFirstOwnXf = 16;
 constexpr int kFirstOwnFormat = 164;
 constexpr uint16_t kDefaultRowHeight = 0x00FF;
@@ -27,8 +27,14 @@ constexpr uint16_t kFontHeight = 220;  // twips: 11 pt
 class Body {
  public:
   void U8(uint8_t v) { b_.append(static_cast<char>(v)); }
-  void U16(uint16_t v) { U8(v & 0xFF); U8(v >> 8); }
-  void U32(uint32_t v) { U16(v & 0xFFFF); U16(v >> 16); }
+  void U16(uint16_t v) {
+    U8(v & 0xFF);
+    U8(v >> 8);
+  }
+  void U32(uint32_t v) {
+    U16(v & 0xFFFF);
+    U16(v >> 16);
+  }
   void F64(double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, 8);
@@ -40,8 +46,16 @@ class Body {
     for (QChar c : s) U16(c.unicode());
   }
   // Length-prefixed UTF-16 text: 1-byte length (sheet and font names) or 2-byte length.
-  void ShortText(const QString& s) { U8(static_cast<uint8_t>(s.size())); U8(0x01); Utf16(s); }
-  void Text(const QString& s) { U16(static_cast<uint16_t>(s.size())); U8(0x01); Utf16(s); }
+  void ShortText(const QString& s) {
+    U8(static_cast<uint8_t>(s.size()));
+    U8(0x01);
+    Utf16(s);
+  }
+  void Text(const QString& s) {
+    U16(static_cast<uint16_t>(s.size()));
+    U8(0x01);
+    Utf16(s);
+  }
   const QByteArray& Bytes() const { return b_; }
   int Size() const { return static_cast<int>(b_.size()); }
 
@@ -282,8 +296,7 @@ bool XlsSheet::SetDate(int row, int col, QDate date, const XlsCellStyle& style) 
 
 bool XlsSheet::SetDateTime(int row, int col, const QDateTime& dateTime, const XlsCellStyle& style) {
   if (!dateTime.isValid()) return SetBlank(row, col, style);
-  if (dateTime.date() < QDate(1900, 3, 1))
-    return SetText(row, col, dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s), style);
+  if (dateTime.date() < QDate(1900, 3, 1)) return SetText(row, col, dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s), style);
   XlsCellStyle s = style;
   if (s.numberFormat.isEmpty()) s.numberFormat = QString::fromLatin1(kXlsDateTimeFormat);
   return SetNumber(row, col, XlsSerialFromDateTime(dateTime), s);
@@ -303,28 +316,22 @@ bool XlsSheet::SetValue(int row, int col, const QVariant& value, const XlsCellSt
   }
   if (value.metaType() == QMetaType::fromType<Decimal>()) return SetDecimal(row, col, value.value<Decimal>(), style);
   switch (value.metaType().id()) {
-    case QMetaType::Bool:
-      return SetBoolean(row, col, value.toBool(), style);
+    case QMetaType::Bool: return SetBoolean(row, col, value.toBool(), style);
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::LongLong:
-      return SetInteger(row, col, value.toLongLong(), style);
+    case QMetaType::LongLong: return SetInteger(row, col, value.toLongLong(), style);
     case QMetaType::ULong:
     case QMetaType::ULongLong:
       if (value.toULongLong() > static_cast<qulonglong>(INT64_MAX)) return SetText(row, col, value.toString(), style);
       return SetInteger(row, col, value.toLongLong(), style);
     case QMetaType::Double:
-    case QMetaType::Float:
-      return SetNumber(row, col, value.toDouble(), style);
-    case QMetaType::QDate:
-      return SetDate(row, col, value.toDate(), style);
-    case QMetaType::QDateTime:
-      return SetDateTime(row, col, value.toDateTime(), style);
-    default:
-      return SetText(row, col, value.toString(), style);
+    case QMetaType::Float: return SetNumber(row, col, value.toDouble(), style);
+    case QMetaType::QDate: return SetDate(row, col, value.toDate(), style);
+    case QMetaType::QDateTime: return SetDateTime(row, col, value.toDateTime(), style);
+    default: return SetText(row, col, value.toString(), style);
   }
 }
 
@@ -498,7 +505,7 @@ class XlsBiffWriter {
     {
       Body b;
       b.U16(0x8000);  // built-in style on XF 0
-      b.U8(0);        // Normal
+      b.U8(0);  // Normal
       b.U8(0xFF);
       Emit(out, biff::kStyle, b);
     }
@@ -519,8 +526,8 @@ class XlsBiffWriter {
       boundSheetAt->push_back(static_cast<int>(out.size()));
       Body b;
       b.U32(0);  // patched with the sheet's offset
-      b.U8(0);   // visible
-      b.U8(0);   // worksheet
+      b.U8(0);  // visible
+      b.U8(0);  // worksheet
       b.ShortText(sheet->Name());
       Emit(out, biff::kBoundSheet, b);
     }
@@ -596,7 +603,10 @@ class XlsBiffWriter {
     };
 
     const int step = std::max<int>(8, static_cast<int>(strings.size()) / 128 + 1);
-    struct Bucket { uint32_t streamPos; uint16_t recordOffset; };
+    struct Bucket {
+      uint32_t streamPos;
+      uint16_t recordOffset;
+    };
     std::vector<Bucket> buckets;
 
     beginRecord(biff::kSst);
@@ -767,7 +777,8 @@ class XlsBiffWriter {
         Emit(out, biff::kRow, b);
       }
       const uint32_t endKey = blockEnd < rows.size() ? static_cast<uint32_t>(rows[blockEnd]) << 8 : UINT32_MAX;
-      for (; cellIt != sheet.cells_.end() && cellIt->first < endKey; ++cellIt) WriteCell(out, cellIt->first, cellIt->second);
+      for (; cellIt != sheet.cells_.end() && cellIt->first < endKey; ++cellIt)
+        WriteCell(out, cellIt->first, cellIt->second);
     }
   }
 
@@ -778,9 +789,7 @@ class XlsBiffWriter {
     b.U16(static_cast<uint16_t>(kFirstOwnXf + cell.style));
     uint32_t rk = 0;
     switch (cell.kind) {
-      case XlsSheet::Kind::Blank:
-        Emit(out, biff::kBlank, b);
-        break;
+      case XlsSheet::Kind::Blank: Emit(out, biff::kBlank, b); break;
       case XlsSheet::Kind::Boolean:
         b.U8(cell.number != 0 ? 1 : 0);
         b.U8(0);  // a truth value, not an error
@@ -819,10 +828,8 @@ bool XlsWorkbook::Save(const QString& fileName, QString* error) const {
   if (sheets_.empty()) return fail(u"工作簿没有工作表"_s);
   for (const auto& sheet : sheets_)
     if (sheet->overflow_)
-      return fail(u"工作表“%1”超出了xls文件的行列范围（%2行，%3列）"_s
-                      .arg(sheet->Name())
-                      .arg(kXlsMaxRows)
-                      .arg(kXlsMaxCols));
+      return fail(
+          u"工作表“%1”超出了xls文件的行列范围（%2行，%3列）"_s.arg(sheet->Name()).arg(kXlsMaxRows).arg(kXlsMaxCols));
   const QByteArray stream = WorkbookStream();
 
   const QByteArray file = CompoundFileBytes("Workbook", stream);

@@ -39,8 +39,14 @@ inline constexpr int kXlsMaxSheetNameLength = 31;
 enum class XlsAlign : uint8_t { General = 0, Left = 1, Center = 2, Right = 3 };
 enum class XlsVAlign : uint8_t { Top = 0, Center = 1, Bottom = 2 };
 // Thin frame lines, combined as flags.
-enum XlsBorder : uint8_t { kXlsBorderNone = 0, kXlsBorderLeft = 1, kXlsBorderRight = 2, kXlsBorderTop = 4,
-                           kXlsBorderBottom = 8, kXlsBorderAll = 15 };
+enum XlsBorder : uint8_t {
+  kXlsBorderNone = 0,
+  kXlsBorderLeft = 1,
+  kXlsBorderRight = 2,
+  kXlsBorderTop = 4,
+  kXlsBorderBottom = 8,
+  kXlsBorderAll = 15
+};
 // Colours are 0xRRGGBB; kXlsNoColor is the automatic colour (text) or no fill (background).
 inline constexpr int32_t kXlsNoColor = -1;
 
@@ -53,13 +59,22 @@ struct XlsCellStyle {
   bool wrap = false;
   bool italic = false;
   QString fontName;
-  double fontSize = 0;               // points
+  double fontSize = 0;  // points
   int32_t fontColor = kXlsNoColor;
   int32_t fillColor = kXlsNoColor;
   XlsVAlign valign = XlsVAlign::Bottom;
   uint8_t borders = kXlsBorderNone;  // XlsBorder flags
-  static XlsCellStyle Format(const QString& code) { XlsCellStyle s; s.numberFormat = code; return s; }
-  static XlsCellStyle Bold(XlsAlign align = XlsAlign::General) { XlsCellStyle s; s.bold = true; s.align = align; return s; }
+  static XlsCellStyle Format(const QString& code) {
+    XlsCellStyle s;
+    s.numberFormat = code;
+    return s;
+  }
+  static XlsCellStyle Bold(XlsAlign align = XlsAlign::General) {
+    XlsCellStyle s;
+    s.bold = true;
+    s.align = align;
+    return s;
+  }
   friend bool operator==(const XlsCellStyle&, const XlsCellStyle&) = default;
 };
 
@@ -114,12 +129,14 @@ class XlsSheet {
   enum class Kind : uint8_t { Blank, Text, Number, Decimal, Boolean };
   struct Cell {
     Kind kind = Kind::Blank;
-    int style = 0;       // index into the workbook's style list
+    int style = 0;  // index into the workbook's style list
     double number = 0;
-    int64_t raw = 0;     // Decimal: ten-thousandths, kept exact for the RK form
-    int text = -1;       // index into the workbook's string list
+    int64_t raw = 0;  // Decimal: ten-thousandths, kept exact for the RK form
+    int text = -1;  // index into the workbook's string list
   };
-  struct Range { int r1, c1, r2, c2; };
+  struct Range {
+    int r1, c1, r2, c2;
+  };
 
   bool Put(int row, int col, Cell cell, const XlsCellStyle& style);
 

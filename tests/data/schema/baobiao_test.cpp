@@ -113,8 +113,8 @@ class BaoBiaoProcedures : public ::testing::Test {
   void SetUp() override {
     QString out;
     ASSERT_TRUE(t.Db().ApplyProgramSchema(&out)) << out.toStdString();
-    ASSERT_TRUE(t.Db().RunStatements({QString::fromUtf8(kOldSpjcbb).trimmed(), QString::fromUtf8(kOldYyllbb).trimmed()},
-                                     &out))
+    ASSERT_TRUE(
+        t.Db().RunStatements({QString::fromUtf8(kOldSpjcbb).trimmed(), QString::fromUtf8(kOldYyllbb).trimmed()}, &out))
         << out.toStdString();
   }
   void Load(const char* script) {
@@ -160,13 +160,13 @@ TEST_F(BaoBiaoProcedures, StockBalanceMatchesTheFirstBodyRowForRow) {
     const char* qr;
     const char* zr;
   } ranges[] = {
-      {"2024-3-1", "2024-3-31"},   // hand-made rows on both edges, before and after
+      {"2024-3-1", "2024-3-31"},  // hand-made rows on both edges, before and after
       {"2024-3-31", "2024-3-31"},  // one day
       {"2023-1-1", "2024-12-31"},  // everything
       {"2020-1-1", "2020-12-31"},  // before every row
-      {"2026-1-1", "2026-1-31"},   // after every row: all opening
+      {"2026-1-1", "2026-1-31"},  // after every row: all opening
       {"2023-7-15", "2023-9-2"},
-      {"2024-4-1", "2024-3-1"},    // reversed: opening up to the first day, nothing in the range
+      {"2024-4-1", "2024-3-1"},  // reversed: opening up to the first day, nothing in the range
   };
   for (const auto& r : ranges) {
     const QString args = u"('"_s + QString::fromLatin1(r.qr) + u"', '"_s + QString::fromLatin1(r.zr) + u"')"_s;
@@ -187,46 +187,63 @@ TEST_F(BaoBiaoProcedures, StockBalanceMatchesTheFirstBodyRowForRow) {
 // Purchases (audited or not, returns, rows without quantity, after the last day), sales and returns
 // for two partners and two handlers, other income and expense; prices whose average does not end.
 TEST_F(BaoBiaoProcedures, OperatingProfitMatchesTheFirstBodyWithItsGoodsFigures) {
-  Load("insert into ygzl(id, ygxm) values ('h', '经手甲');"
-       "insert into ygzl(id, ygxm) values ('h2', '经手''乙');"
-       "insert into wldwzl(id, dwmc) values ('A', '甲公司');"
-       "insert into wldwzl(id, dwmc) values ('B', '乙公司');"
-       "insert into spzl(id, spmc, jj) values ('g1', '可乐', 3);"
-       "insert into spzl(id, spmc, jj) values ('g2', '雪碧', 2.5);"
-       "insert into spzl(id, spmc, jj) values ('g3', '芬达', null);"
-       "insert into spzl(id, spmc, jj) values ('g4', '静止', 1);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C1', 'C1', 'A', 'h', 0, '2024-2-1', 1, 1);"
-       "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C1', 1, 'g1', 3.3333, 3, 10);"
-       "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C1', 2, 'g1', 7, 7, 49.0001);"
-       "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C1', 3, 'g2', 0, 0, 5);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C2', 'C2', 'B', 'h2', 0, '2024-3-31', 1, 1);"
-       "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C2', 1, 'g2', 1, 6, 7);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C3', 'C3', 'B', 'h', 0, '2024-4-1', 1, 1);"
-       "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C3', 1, 'g1', 100, 1, 100);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C4', 'C4', 'A', 'h', 0, '2024-3-2', 1, 0);"
-       "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C4', 1, 'g3', 9, 9, 81);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('R1', 'R1', 'A', 'h', 0, '2024-3-2', 2, 1);"
-       "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('R1', 1, 'g1', 1, 2, 2);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('E1', 'E1', 'A', 'h', 2.5, '2024-3-1', 3, 1);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('E2', 'E2', 'B', 'h2', 4, '2024-3-31', 3, 1);"
-       "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('E3', 'E3', 'B', 'h2', 40, '2024-3-31', 3, 0);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S1', 'S1', 'A', 'h', 0, '2024-3-1', 4, 1);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S1', 1, 'g1', 10, 4, 40);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S1', 2, 'g2', 5, 1.5, 7.5);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S1', 3, 'g3', 5, 1, 5);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S2', 'S2', 'B', 'h2', 0, '2024-3-31', 4, 1);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S2', 1, 'g1', 9, 3, 27);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S2', 2, 'g4', 2, 1, 2);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S3', 'S3', 'A', 'h', 0, '2024-3-15', 4, 0);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S3', 1, 'g1', 99, 1, 99);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S4', 'S4', 'A', 'h', 0, '2024-2-29', 4, 1);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S4', 1, 'g1', 8, 1, 8);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('T1', 'T1', 'A', 'h2', 0, '2024-3-2', 5, 1);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('T1', 1, 'g1', 10, 1, 10);"
-       "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('T1', 2, 'g2', 5, 0.3333, 1.6665);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('I1', 'I1', 'A', 'h', 5, '2024-3-3', 6, 1);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('I2', 'I2', null, 'h2', 6, '2024-3-3', 6, 1);"
-       "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('I3', 'I3', 'B', null, 7, '2024-4-3', 6, 1);");
+  Load(
+      "insert into ygzl(id, ygxm) values ('h', '经手甲');"
+      "insert into ygzl(id, ygxm) values ('h2', '经手''乙');"
+      "insert into wldwzl(id, dwmc) values ('A', '甲公司');"
+      "insert into wldwzl(id, dwmc) values ('B', '乙公司');"
+      "insert into spzl(id, spmc, jj) values ('g1', '可乐', 3);"
+      "insert into spzl(id, spmc, jj) values ('g2', '雪碧', 2.5);"
+      "insert into spzl(id, spmc, jj) values ('g3', '芬达', null);"
+      "insert into spzl(id, spmc, jj) values ('g4', '静止', 1);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C1', 'C1', 'A', 'h', 0, '2024-2-1', "
+      "1, 1);"
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C1', 1, 'g1', 3.3333, 3, 10);"
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C1', 2, 'g1', 7, 7, 49.0001);"
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C1', 3, 'g2', 0, 0, 5);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C2', 'C2', 'B', 'h2', 0, "
+      "'2024-3-31', 1, 1);"
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C2', 1, 'g2', 1, 6, 7);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C3', 'C3', 'B', 'h', 0, '2024-4-1', "
+      "1, 1);"
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C3', 1, 'g1', 100, 1, 100);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('C4', 'C4', 'A', 'h', 0, '2024-3-2', "
+      "1, 0);"
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('C4', 1, 'g3', 9, 9, 81);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('R1', 'R1', 'A', 'h', 0, '2024-3-2', "
+      "2, 1);"
+      "insert into cgdcb(lsh, xh, spid, dj, sl, je) values ('R1', 1, 'g1', 1, 2, 2);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('E1', 'E1', 'A', 'h', 2.5, "
+      "'2024-3-1', 3, 1);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('E2', 'E2', 'B', 'h2', 4, "
+      "'2024-3-31', 3, 1);"
+      "insert into cgdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('E3', 'E3', 'B', 'h2', 40, "
+      "'2024-3-31', 3, 0);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S1', 'S1', 'A', 'h', 0, '2024-3-1', "
+      "4, 1);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S1', 1, 'g1', 10, 4, 40);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S1', 2, 'g2', 5, 1.5, 7.5);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S1', 3, 'g3', 5, 1, 5);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S2', 'S2', 'B', 'h2', 0, "
+      "'2024-3-31', 4, 1);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S2', 1, 'g1', 9, 3, 27);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S2', 2, 'g4', 2, 1, 2);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S3', 'S3', 'A', 'h', 0, "
+      "'2024-3-15', 4, 0);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S3', 1, 'g1', 99, 1, 99);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('S4', 'S4', 'A', 'h', 0, "
+      "'2024-2-29', 4, 1);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('S4', 1, 'g1', 8, 1, 8);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('T1', 'T1', 'A', 'h2', 0, "
+      "'2024-3-2', 5, 1);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('T1', 1, 'g1', 10, 1, 10);"
+      "insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('T1', 2, 'g2', 5, 0.3333, 1.6665);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('I1', 'I1', 'A', 'h', 5, '2024-3-3', "
+      "6, 1);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('I2', 'I2', null, 'h2', 6, "
+      "'2024-3-3', 6, 1);"
+      "insert into xsdzb(lsh, djbh, wldwid, jsrid, djje, ywrq, djlx, ysh) values ('I3', 'I3', 'B', null, 7, "
+      "'2024-4-3', 6, 1);");
   const struct {
     const char* args;
   } cases[] = {
@@ -235,10 +252,10 @@ TEST_F(BaoBiaoProcedures, OperatingProfitMatchesTheFirstBodyWithItsGoodsFigures)
       {"'2024-3-1', '2024-3-31', 'non2e', '经手''乙'"},
       {"'2024-3-1', '2024-3-31', '乙公司', '经手''乙'"},
       {"'2024-3-1', '2024-3-31', '丙公司', 'non2e'"},
-      {"'2024-3-31', '2024-3-31', 'non2e', 'non2e'"},   // one day; purchase C2 of that day counts in the price
-      {"'2024-1-1', '2024-12-31', 'non2e', 'non2e'"},   // every document, C3 in the price
-      {"'2023-1-1', '2023-12-31', 'non2e', 'non2e'"},   // nothing: ten zeros, preset prices
-      {"'2024-4-1', '2024-3-1', 'non2e', 'non2e'"},     // reversed
+      {"'2024-3-31', '2024-3-31', 'non2e', 'non2e'"},  // one day; purchase C2 of that day counts in the price
+      {"'2024-1-1', '2024-12-31', 'non2e', 'non2e'"},  // every document, C3 in the price
+      {"'2023-1-1', '2023-12-31', 'non2e', 'non2e'"},  // nothing: ten zeros, preset prices
+      {"'2024-4-1', '2024-3-1', 'non2e', 'non2e'"},  // reversed
   };
   const QString goods = u"; select id, cgsl, cgje, cgpjj from spzl order by id"_s;
   for (const auto& c : cases) {

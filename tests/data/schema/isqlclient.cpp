@@ -10,8 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-IsqlClient::IsqlClient(const QString& database, const QString& lockDir)
-    : database_(database), lockDir_(lockDir) {}
+IsqlClient::IsqlClient(const QString& database, const QString& lockDir) : database_(database), lockDir_(lockDir) {}
 
 QString IsqlClient::Exec(const QString& script, int* exitCode) const {
   QTemporaryFile file(QDir::tempPath() + u"/isqlXXXXXX.sql"_s);
@@ -23,8 +22,7 @@ QString IsqlClient::Exec(const QString& script, int* exitCode) const {
   env.insert(u"FIREBIRD_LOCK"_s, lockDir_);
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QString::fromUtf8(LEDGER_ISQL_FB),
-          {u"-q"_s, u"-user"_s, u"SYSDBA"_s, database_, u"-i"_s, file.fileName()});
+  p.start(QString::fromUtf8(LEDGER_ISQL_FB), {u"-q"_s, u"-user"_s, u"SYSDBA"_s, database_, u"-i"_s, file.fileName()});
   p.waitForFinished(60000);
   *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   return QString::fromUtf8(p.readAll());

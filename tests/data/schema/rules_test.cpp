@@ -87,17 +87,19 @@ TEST_F(Rules, MissingReferencesNameTheirMasterTable) {
 }
 
 TEST_F(Rules, MasterRecordsInUseCannotBeDeleted) {
-  for (const char* sql : {"delete from wldwzl where id = 'p1'", "delete from ygzl where id = 'e2'",
-                          "delete from spzl where id = 'g1'"})
+  for (const char* sql :
+       {"delete from wldwzl where id = 'p1'", "delete from ygzl where id = 'e2'", "delete from spzl where id = 'g1'"})
     EXPECT_TRUE(Error(QString::fromLatin1(sql)).contains(u"FOREIGN"_s)) << sql;
-  ASSERT_TRUE(t.Db().Run(u"insert into wldwzl(id, dwmc) values ('p2', '乙公司'); delete from wldwzl where id = 'p2';"_s));
+  ASSERT_TRUE(
+      t.Db().Run(u"insert into wldwzl(id, dwmc) values ('p2', '乙公司'); delete from wldwzl where id = 'p2';"_s));
 }
 
 TEST_F(Rules, AnOperatorCannotBeDeleted) {
   EXPECT_TRUE(Error(u"delete from ygzl where id = 'e1'"_s).contains(u"CtrlMemberCanNotDelete"_s));
   ASSERT_TRUE(t.Db().Run(u"insert into ygzl(id, ygxm) values ('e3', '临时'); delete from ygzl where id = 'e3';"_s));
-  ASSERT_TRUE(t.Db().Run(u"update ygzl set kdl = 0 where id = 'e1';"
-                         "delete from xsdzb; delete from ygzl where id = 'e1';"_s));
+  ASSERT_TRUE(
+      t.Db().Run(u"update ygzl set kdl = 0 where id = 'e1';"
+                 "delete from xsdzb; delete from ygzl where id = 'e1';"_s));
   EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'e1'"_s), u"0"_s);
 }
 
@@ -116,9 +118,10 @@ TEST_F(Rules, NumberingPrefixesAreDistinct) {
 }
 
 TEST_F(Rules, AssemblyRowKindIsInOrOut) {
-  ASSERT_TRUE(t.Db().Run(u"insert into spczdzb(lsh, djbh) values ('C1', 'CZD-1');"
-                         "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 1, 1);"
-                         "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 2, 1);"_s));
+  ASSERT_TRUE(
+      t.Db().Run(u"insert into spczdzb(lsh, djbh) values ('C1', 'CZD-1');"
+                 "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 1, 1);"
+                 "insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 1, 'g1', 2, 1);"_s));
   EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 3, 1)"_s).isEmpty());
   EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, lx, sl) values ('C1', 2, 'g1', 0, 1)"_s).isEmpty());
   EXPECT_FALSE(Error(u"insert into spczdcb(lsh, xh, spid, sl) values ('C1', 2, 'g1', 1)"_s).isEmpty());
@@ -127,10 +130,11 @@ TEST_F(Rules, AssemblyRowKindIsInOrOut) {
 TEST_F(Rules, CategoryNamesAreUniqueAmongSiblings) {
   for (const char* fl : {"wldwfl", "ygfl", "spfl"}) {
     const QString t1 = QString::fromLatin1(fl);
-    ASSERT_TRUE(t.Db().Run(u"insert into %1(lbbh, lbmc, flbh, cc) values ('a', '甲', null, 1);"
-                           "insert into %1(lbbh, lbmc, flbh, cc) values ('b', '乙', null, 1);"
-                           "insert into %1(lbbh, lbmc, flbh, cc) values ('a1', '子', 'a', 2);"
-                           "insert into %1(lbbh, lbmc, flbh, cc) values ('b1', '子', 'b', 2);"_s.arg(t1)))
+    ASSERT_TRUE(
+        t.Db().Run(u"insert into %1(lbbh, lbmc, flbh, cc) values ('a', '甲', null, 1);"
+                   "insert into %1(lbbh, lbmc, flbh, cc) values ('b', '乙', null, 1);"
+                   "insert into %1(lbbh, lbmc, flbh, cc) values ('a1', '子', 'a', 2);"
+                   "insert into %1(lbbh, lbmc, flbh, cc) values ('b1', '子', 'b', 2);"_s.arg(t1)))
         << fl;
     const QString dupTop = u"insert into %1(lbbh, lbmc, flbh, cc) values ('c', '甲', null, 1)"_s.arg(t1);
     const QString dupChild = u"insert into %1(lbbh, lbmc, flbh, cc) values ('a2', '子', 'a', 2)"_s.arg(t1);
@@ -143,30 +147,31 @@ TEST_F(Rules, CategoryNamesAreUniqueAmongSiblings) {
 }
 
 TEST_F(Rules, DeletingACategoryDeletesItsSubtreeAndItsRecords) {
-  ASSERT_TRUE(t.Db().Run(
-      u"insert into spfl(lbbh, lbmc, flbh, cc) values ('a', '甲', null, 1);"
-      "insert into spfl(lbbh, lbmc, flbh, cc) values ('a1', '甲一', 'a', 2);"
-      "insert into spfl(lbbh, lbmc, flbh, cc) values ('a11', '甲一一', 'a1', 3);"
-      "insert into spfl(lbbh, lbmc, flbh, cc) values ('b', '乙', null, 1);"
-      "insert into spzl(id, spmc, lbbh) values ('ga', 'x1', 'a');"
-      "insert into spzl(id, spmc, lbbh) values ('ga11', 'x2', 'a11');"
-      "insert into spzl(id, spmc, lbbh) values ('gb', 'x3', 'b');"
-      "insert into wldwfl(lbbh, lbmc, flbh, cc) values ('w', '客户', null, 1);"
-      "insert into wldwfl(lbbh, lbmc, flbh, cc) values ('w1', '华东', 'w', 2);"
-      "insert into wldwzl(id, dwmc, lbbh) values ('pw1', '丙', 'w1');"
-      "insert into ygfl(lbbh, lbmc, flbh, cc) values ('y', '部门', null, 1);"
-      "insert into ygzl(id, ygxm, lbbh) values ('ey', '丁', 'y');"
-      "delete from spfl where lbbh = 'a';"
-      "delete from wldwfl where lbbh = 'w';"
-      "delete from ygfl where lbbh = 'y';"_s));
+  ASSERT_TRUE(
+      t.Db().Run(u"insert into spfl(lbbh, lbmc, flbh, cc) values ('a', '甲', null, 1);"
+                 "insert into spfl(lbbh, lbmc, flbh, cc) values ('a1', '甲一', 'a', 2);"
+                 "insert into spfl(lbbh, lbmc, flbh, cc) values ('a11', '甲一一', 'a1', 3);"
+                 "insert into spfl(lbbh, lbmc, flbh, cc) values ('b', '乙', null, 1);"
+                 "insert into spzl(id, spmc, lbbh) values ('ga', 'x1', 'a');"
+                 "insert into spzl(id, spmc, lbbh) values ('ga11', 'x2', 'a11');"
+                 "insert into spzl(id, spmc, lbbh) values ('gb', 'x3', 'b');"
+                 "insert into wldwfl(lbbh, lbmc, flbh, cc) values ('w', '客户', null, 1);"
+                 "insert into wldwfl(lbbh, lbmc, flbh, cc) values ('w1', '华东', 'w', 2);"
+                 "insert into wldwzl(id, dwmc, lbbh) values ('pw1', '丙', 'w1');"
+                 "insert into ygfl(lbbh, lbmc, flbh, cc) values ('y', '部门', null, 1);"
+                 "insert into ygzl(id, ygxm, lbbh) values ('ey', '丁', 'y');"
+                 "delete from spfl where lbbh = 'a';"
+                 "delete from wldwfl where lbbh = 'w';"
+                 "delete from ygfl where lbbh = 'y';"_s));
   EXPECT_EQ(t.Db().Scalar(u"select cast(list(lbbh) as varchar(100)) from spfl"_s), u"b"_s);
   EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('g1', 'gb')"_s), u"2"_s);
   EXPECT_EQ(t.Db().Scalar(u"select count(*) from spzl where id in ('ga', 'ga11')"_s), u"0"_s);
   EXPECT_EQ(t.Db().Scalar(u"select count(*) from wldwzl where id = 'pw1'"_s), u"0"_s);
   EXPECT_EQ(t.Db().Scalar(u"select count(*) from ygzl where id = 'ey'"_s), u"0"_s);
   // A category whose records are in use stays, with the engine's foreign-key text.
-  ASSERT_TRUE(t.Db().Run(u"insert into spfl(lbbh, lbmc, flbh, cc) values ('c', '丙', null, 1);"
-                         "update spzl set lbbh = 'c' where id = 'g1';"_s));
+  ASSERT_TRUE(
+      t.Db().Run(u"insert into spfl(lbbh, lbmc, flbh, cc) values ('c', '丙', null, 1);"
+                 "update spzl set lbbh = 'c' where id = 'g1';"_s));
   EXPECT_TRUE(Error(u"delete from spfl where lbbh = 'c'"_s).contains(u"FOREIGN"_s));
 }
 
@@ -174,12 +179,18 @@ TEST_F(Rules, DeletingAMasterRowDeletesItsDetailRows) {
   ASSERT_TRUE(t.Db().Run(
       u"insert into cgdzb(lsh, djbh, djlx) values ('C', 'CGD-1', 1);"
       "insert into cgdcb(lsh, xh, spid, sl) values ('C', 1, 'g1', 1);"
-      "insert into skdzb(lsh, djbh) values ('S', 'SKD-1'); insert into skdcb(lsh, xh, xsdlsh, skje) values ('S', 1, 'L1', 1);"
-      "insert into fkdzb(lsh, djbh) values ('F', 'FKD-1'); insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('F', 1, 'C', 1);"
-      "insert into sprkdzb(lsh, djbh) values ('R', 'RKD-1'); insert into sprkdcb(lsh, xh, spid, sl) values ('R', 1, 'g1', 1);"
-      "insert into spckdzb(lsh, djbh) values ('K', 'CKD-1'); insert into spckdcb(lsh, xh, spid, sl) values ('K', 1, 'g1', 1);"
-      "insert into ckpddzb(lsh, djbh) values ('P', 'PDD-1'); insert into ckpddcb(lsh, xh, spid, sysl) values ('P', 1, 'g1', 1);"
-      "insert into spczdzb(lsh, djbh) values ('Z', 'CZD-1'); insert into spczdcb(lsh, xh, spid, lx, sl) values ('Z', 1, 'g1', 1, 1);"
+      "insert into skdzb(lsh, djbh) values ('S', 'SKD-1'); insert into skdcb(lsh, xh, xsdlsh, skje) values ('S', 1, "
+      "'L1', 1);"
+      "insert into fkdzb(lsh, djbh) values ('F', 'FKD-1'); insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('F', 1, "
+      "'C', 1);"
+      "insert into sprkdzb(lsh, djbh) values ('R', 'RKD-1'); insert into sprkdcb(lsh, xh, spid, sl) values ('R', 1, "
+      "'g1', 1);"
+      "insert into spckdzb(lsh, djbh) values ('K', 'CKD-1'); insert into spckdcb(lsh, xh, spid, sl) values ('K', 1, "
+      "'g1', 1);"
+      "insert into ckpddzb(lsh, djbh) values ('P', 'PDD-1'); insert into ckpddcb(lsh, xh, spid, sysl) values ('P', 1, "
+      "'g1', 1);"
+      "insert into spczdzb(lsh, djbh) values ('Z', 'CZD-1'); insert into spczdcb(lsh, xh, spid, lx, sl) values ('Z', "
+      "1, 'g1', 1, 1);"
       "delete from xsdzb where lsh = 'L1'; delete from skdzb where lsh = 'S'; delete from fkdzb where lsh = 'F';"
       "delete from cgdzb where lsh = 'C'; delete from sprkdzb where lsh = 'R'; delete from spckdzb where lsh = 'K';"
       "delete from ckpddzb where lsh = 'P'; delete from spczdzb where lsh = 'Z';"_s));
@@ -189,18 +200,19 @@ TEST_F(Rules, DeletingAMasterRowDeletesItsDetailRows) {
 
 // Posted columns and flags default to 0, so that "x = x + change" always adds.
 TEST_F(Rules, PostingsAddToZeroNotToNull) {
-  ASSERT_TRUE(t.Db().Run(
-      u"insert into wldwzl(id, dwmc) values ('p2', '乙'); insert into spzl(id, spmc) values ('g2', '雪碧');"
-      "insert into xsdzb(lsh, djbh, djlx) values ('L2', 'XSD-2', 4);"
-      "update wldwzl set ysye = ysye + 10, yfye = yfye + 2 where id = 'p2';"
-      "update spzl set kcs = kcs + 3 where id = 'g2';"
-      "update xsdzb set yjje = yjje + 4 where lsh = 'L2';"_s));
+  ASSERT_TRUE(
+      t.Db().Run(u"insert into wldwzl(id, dwmc) values ('p2', '乙'); insert into spzl(id, spmc) values ('g2', '雪碧');"
+                 "insert into xsdzb(lsh, djbh, djlx) values ('L2', 'XSD-2', 4);"
+                 "update wldwzl set ysye = ysye + 10, yfye = yfye + 2 where id = 'p2';"
+                 "update spzl set kcs = kcs + 3 where id = 'g2';"
+                 "update xsdzb set yjje = yjje + 4 where lsh = 'L2';"_s));
   EXPECT_EQ(t.Db().Scalar(u"select ysye || ' ' || yfye || ' ' || qcys || ' ' || qcyf || ' ' || iskh || isgys || iswlgs "
                           "from wldwzl where id = 'p2'"_s),
             u"10.0000 2.0000 0.0000 0.0000 000"_s);
   EXPECT_EQ(t.Db().Scalar(u"select kcs || ' ' || qcs from spzl where id = 'g2'"_s), u"3.0000 0.0000"_s);
-  EXPECT_EQ(t.Db().Scalar(u"select yjje || ' ' || djje || ' ' || ysh || yx || wldwxx || wlxx from xsdzb where lsh = 'L2'"_s),
-            u"4.0000 0.0000 0100"_s);
+  EXPECT_EQ(
+      t.Db().Scalar(u"select yjje || ' ' || djje || ' ' || ysh || yx || wldwxx || wlxx from xsdzb where lsh = 'L2'"_s),
+      u"4.0000 0.0000 0100"_s);
   EXPECT_EQ(t.Db().Scalar(u"select kdl from ygzl where id = 'e2'"_s), u"0"_s);
   EXPECT_FALSE(Error(u"update wldwzl set ysye = null where id = 'p2'"_s).isEmpty());
 }

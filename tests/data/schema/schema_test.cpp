@@ -36,8 +36,7 @@ QSet<QString> Columns(const IsqlClient& db) {
 
 void ExpectColumns(const QSet<QString>& have, const char* table, const char* type, const char* columns) {
   for (const QString& c : QString::fromLatin1(columns).split(u' ', Qt::SkipEmptyParts)) {
-    const QString key = QString::fromLatin1(table).toUpper() + u'.' + c.toUpper() + u' ' +
-                        QString::fromLatin1(type);
+    const QString key = QString::fromLatin1(table).toUpper() + u'.' + c.toUpper() + u' ' + QString::fromLatin1(type);
     EXPECT_TRUE(have.contains(key)) << key.toStdString();
   }
 }
@@ -45,8 +44,8 @@ void ExpectColumns(const QSet<QString>& have, const char* table, const char* typ
 QStringList ViewColumns(const IsqlClient& db, const QString& view) {
   QStringList cols;
   for (const IsqlRow& r : db.Query(u"select trim(rdb$field_name) as n from rdb$relation_fields where "
-                                   "rdb$relation_name = '"_s + view.toUpper() +
-                                   u"' order by rdb$field_position"_s))
+                                   "rdb$relation_name = '"_s +
+                                   view.toUpper() + u"' order by rdb$field_position"_s))
     cols << r.value(u"N"_s).trimmed();
   return cols;
 }
@@ -129,8 +128,8 @@ TEST(TemplateSchema, EveryTableAndColumnWithAFittingType) {
 TEST(TemplateSchema, DomainsOfTheProcedureTexts) {
   TemplateCopy t;
   const QSet<QString> domains = Names(t.Db(), u"select trim(rdb$field_name) as n from rdb$fields"_s);
-  for (const char* d : {"ID_HAO", "SANG_PIN_MIN_CEN", "SANG_PIN_XIN_HAO", "JI_LIANG_DAN_WEI",
-                        "WANG_LAI_DAN_WEI_MIN", "REN_YUAN_XIN_MIN"})
+  for (const char* d : {"ID_HAO", "SANG_PIN_MIN_CEN", "SANG_PIN_XIN_HAO", "JI_LIANG_DAN_WEI", "WANG_LAI_DAN_WEI_MIN",
+                        "REN_YUAN_XIN_MIN"})
     EXPECT_TRUE(domains.contains(QString::fromLatin1(d))) << d;
 }
 
@@ -141,8 +140,7 @@ TEST(TemplateSchema, LeavesTheProgramsOwnObjectsOut) {
   const QSet<QString> have = Columns(t.Db());
   EXPECT_FALSE(have.contains(u"SPZL.CGSL money"_s));
   EXPECT_FALSE(have.contains(u"SPCRKJL.AABB text"_s));
-  const QSet<QString> relations =
-      Names(t.Db(), u"select trim(rdb$relation_name) as n from rdb$relations"_s);
+  const QSet<QString> relations = Names(t.Db(), u"select trim(rdb$relation_name) as n from rdb$relations"_s);
   for (const char* v : {"VERSION_NUMBER", "SRDZBST", "ZCDZBST", "CGDZBST", "CGTHDZBST", "XSDZBST", "XSTHDZBST"})
     EXPECT_FALSE(relations.contains(QString::fromLatin1(v))) << v;
   const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_s);
@@ -164,11 +162,10 @@ TEST(ProgramSchema, NewAccountSetHoldsEveryViewAndProcedure) {
   ASSERT_TRUE(t.Db().ApplyProgramSchema(&out)) << out.toStdString();
   const QSet<QString> views = Names(
       t.Db(), u"select trim(rdb$relation_name) as n from rdb$relations where rdb$view_source is not null"_s);
-  for (const char* v :
-       {"SRDZBST", "ZCDZBST", "CGDZBST", "CGTHDZBST", "XSDZBST", "XSTHDZBST", "SKDZBST", "FKDZBST",
-        "SPRKDZBST", "SPCKDZBST", "CKPDDZBST", "SPCZDZBST", "XSDCBST", "CGDCBST", "SPRKDCBST", "SPCKDCBST",
-        "CKPDDCBST", "SPCZDCBST", "SKDCBST", "FKDCBST", "YSDJZBST", "YFDJZBST", "YSDJMXST", "YFDJMXST",
-        "SPCRKJLST", "SPXSQKST", "SPCGQKST"})
+  for (const char* v : {"SRDZBST",   "ZCDZBST",   "CGDZBST",   "CGTHDZBST", "XSDZBST",   "XSTHDZBST", "SKDZBST",
+                        "FKDZBST",   "SPRKDZBST", "SPCKDZBST", "CKPDDZBST", "SPCZDZBST", "XSDCBST",   "CGDCBST",
+                        "SPRKDCBST", "SPCKDCBST", "CKPDDCBST", "SPCZDCBST", "SKDCBST",   "FKDCBST",   "YSDJZBST",
+                        "YFDJZBST",  "YSDJMXST",  "YFDJMXST",  "SPCRKJLST", "SPXSQKST",  "SPCGQKST"})
     EXPECT_TRUE(views.contains(QString::fromLatin1(v))) << v;
   const QSet<QString> procs = Names(t.Db(), u"select trim(rdb$procedure_name) as n from rdb$procedures"_s);
   for (const char* p : {"FUN_WLDWXQ", "FUN_YGXXXQ", "FUN_SPXQ", "YYLLBB", "SPJCBB"})
@@ -197,16 +194,19 @@ TEST(ProgramSchema, UpgradeStepsRunAsOneTransactionEach) {
 TEST(ProgramSchema, SixDocumentViewsHaveExactlyTheirColumnsInOrder) {
   TemplateCopy t;
   ASSERT_TRUE(t.Db().ApplyProgramSchema());
-  const QString srd = u"LSH DJBH WLDWID JSRID DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX SHRID YSH SHSJ DJLX WLDW "
-                      "WLDWLBBH JSR JSRLBBH LRY SHR"_s;
-  const QString zcd = u"LSH DJBH WLDWID JSRID DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX SHRID YSH SHSJ DJLX WLDW "
-                      "JSR LRY SHR"_s;
-  const QString goods = u"LSH DJBH DDH WLDWID JSRID CYDWID CYR CYDH YDHM DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX "
-                        "SHRID YSH SHSJ DFDZ DFDH DFLXR DJLX WLXX WLDWXX WLDW WLDWLBBH JSR JSRLBBH CYDW LRY SHR"_s;
+  const QString srd =
+      u"LSH DJBH WLDWID JSRID DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX SHRID YSH SHSJ DJLX WLDW "
+      "WLDWLBBH JSR JSRLBBH LRY SHR"_s;
+  const QString zcd =
+      u"LSH DJBH WLDWID JSRID DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX SHRID YSH SHSJ DJLX WLDW "
+      "JSR LRY SHR"_s;
+  const QString goods =
+      u"LSH DJBH DDH WLDWID JSRID CYDWID CYR CYDH YDHM DJJE YJJE YJQ YWRQ LRSJ LRYID BZ YX "
+      "SHRID YSH SHSJ DFDZ DFDH DFLXR DJLX WLXX WLDWXX WLDW WLDWLBBH JSR JSRLBBH CYDW LRY SHR"_s;
   const struct {
     const char* view;
     QString columns;
-  } cases[] = {{"SRDZBST", srd},   {"ZCDZBST", zcd},   {"CGDZBST", goods},
+  } cases[] = {{"SRDZBST", srd},     {"ZCDZBST", zcd},   {"CGDZBST", goods},
                {"CGTHDZBST", goods}, {"XSDZBST", goods}, {"XSTHDZBST", goods}};
   for (const auto& c : cases)
     EXPECT_EQ(ViewColumns(t.Db(), QString::fromLatin1(c.view)).join(u' '), c.columns) << c.view;
@@ -219,8 +219,10 @@ TEST(ProgramSchema, ViewsOfferTheColumnsTheCodeReads) {
     const char* view;
     const char* columns;
   } cases[] = {
-      {"skdzbst", "LSH DJBH YWRQ YX YSH WLDW WLDWID WLDWLBBH JSR JSRID JSRLBBH BZ SSJE DZJE JMJE LRSJ LRYID SHR SHRID SHSJ LRY"},
-      {"fkdzbst", "LSH DJBH YWRQ YX YSH WLDW WLDWID WLDWLBBH JSR JSRID JSRLBBH BZ SFJE DZJE JMJE LRSJ LRYID SHR SHRID SHSJ LRY"},
+      {"skdzbst",
+       "LSH DJBH YWRQ YX YSH WLDW WLDWID WLDWLBBH JSR JSRID JSRLBBH BZ SSJE DZJE JMJE LRSJ LRYID SHR SHRID SHSJ LRY"},
+      {"fkdzbst",
+       "LSH DJBH YWRQ YX YSH WLDW WLDWID WLDWLBBH JSR JSRID JSRLBBH BZ SFJE DZJE JMJE LRSJ LRYID SHR SHRID SHSJ LRY"},
       {"sprkdzbst", "LSH DJBH YWRQ YSH JSR JSRID BZ RKSM LRSJ LRYID SHRID SHSJ LRY SHR YX"},
       {"spckdzbst", "LSH DJBH YWRQ YSH JSR JSRID BZ CKSM LRSJ LRYID SHRID SHSJ LRY SHR YX"},
       {"ckpddzbst", "LSH DJBH YWRQ YSH JSR JSRID BZ PDSM LRSJ LRYID SHRID SHSJ LRY SHR YX"},
@@ -277,7 +279,8 @@ TEST(ProgramSchema, InitialDataListEmptiesAFilledCopy) {
       "insert into ckpddcb(lsh, xh, spid, sysl) values ('L7', 1, 'g1', -1);"
       "insert into spczdzb(lsh, djbh, jsrid) values ('L8', 'CZD-1', 'e1');"
       "insert into spczdcb(lsh, xh, spid, lx, sl) values ('L8', 1, 'g1', 2, 1);"
-      "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, jsrid, wldwid) values ('g1', 'L1', 'XSD-1', '2024-3-1', 4, -3, 'e1', 'p1');"
+      "insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, jsrid, wldwid) values ('g1', 'L1', 'XSD-1', '2024-3-1', "
+      "4, -3, 'e1', 'p1');"
       "insert into xtsz(djxsw, slxsw, jexsw, gsm) values (2, 2, 2, '公司');"
       "update bhgz set qz = 'X-' where stm = 'xsdzbst';"
       "delete from bhgz where stm = 'cgdzbst';"_s,
@@ -294,9 +297,9 @@ TEST(ProgramSchema, InitialDataListEmptiesAFilledCopy) {
   EXPECT_EQ(emp[0].value(u"YGXM"_s).trimmed(), u"默认员工"_s);
   EXPECT_EQ(emp[0].value(u"KDL"_s).trimmed(), u"1"_s);
   EXPECT_EQ(emp[0].value(u"N"_s).trimmed(), u"268"_s);
-  for (const char* table : {"xsdzb", "xsdcb", "cgdzb", "cgdcb", "skdzb", "skdcb", "fkdzb", "fkdcb", "sprkdzb",
-                            "sprkdcb", "spckdzb", "spckdcb", "ckpddzb", "ckpddcb", "spczdzb", "spczdcb",
-                            "SPCRKJL", "wldwfl", "wldwzl", "spfl", "spzl", "ygfl", "xtsz"})
+  for (const char* table : {"xsdzb",   "xsdcb",   "cgdzb",   "cgdcb",   "skdzb",   "skdcb",   "fkdzb",   "fkdcb",
+                            "sprkdzb", "sprkdcb", "spckdzb", "spckdcb", "ckpddzb", "ckpddcb", "spczdzb", "spczdcb",
+                            "SPCRKJL", "wldwfl",  "wldwzl",  "spfl",    "spzl",    "ygfl",    "xtsz"})
     EXPECT_EQ(t.Db().Scalar(u"select count(*) from "_s + QString::fromLatin1(table)), u"0"_s) << table;
   EXPECT_EQ(t.Db().Scalar(u"select qz from bhgz where stm = 'xsdzbst'"_s), u"XSD-"_s);
   EXPECT_EQ(t.Db().Scalar(u"select qz || bhw from bhgz where stm = 'cgdzbst'"_s), u"CGD-4204"_s);
@@ -317,10 +320,13 @@ TEST(AccountSetList, HoldsTheDefaultPasswordAsADigest) {
   EXPECT_TRUE(IsDefaultAdminPassword(mm));
   EXPECT_EQ(list.Scalar(u"select count(*) from ZTLB"_s), u"0"_s);
   QString out;
-  ASSERT_TRUE(list.Run(u"insert into ztlb(ztm, ztdir, bz, jlrq) values ('账套一', 'a1', '', current_timestamp);"_s, &out))
+  ASSERT_TRUE(
+      list.Run(u"insert into ztlb(ztm, ztdir, bz, jlrq) values ('账套一', 'a1', '', current_timestamp);"_s, &out))
       << out.toStdString();
-  EXPECT_TRUE(list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套一', 'a2')"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
-  EXPECT_TRUE(list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套二', 'a1')"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
+  EXPECT_TRUE(
+      list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套一', 'a2')"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
+  EXPECT_TRUE(
+      list.ErrorOf(u"insert into ztlb(ztm, ztdir) values ('账套二', 'a1')"_s).contains(u"PRIMARY or UNIQUE KEY"_s));
 }
 
 TEST(PrintTemplates, DymbTableTakesABlob) {
@@ -328,8 +334,10 @@ TEST(PrintTemplates, DymbTableTakesABlob) {
   QDir().mkpath(root.File(u"lock"_s));
   IsqlClient dymb(root.File(u"defzt/dymb.mdb"_s), root.File(u"lock"_s));
   QString out;
-  ASSERT_TRUE(dymb.Run(u"insert into dymb(bh, mblx, mbm, xgsj, mb) values ('20240301120000000', 'XsdMb', '默认', "
-                       "'2024-03-01 12:00:00', x'3C7265706F72742F3E');"_s, &out))
+  ASSERT_TRUE(
+      dymb.Run(u"insert into dymb(bh, mblx, mbm, xgsj, mb) values ('20240301120000000', 'XsdMb', '默认', "
+               "'2024-03-01 12:00:00', x'3C7265706F72742F3E');"_s,
+               &out))
       << out.toStdString();
   EXPECT_EQ(dymb.Scalar(u"select cast(mb as varchar(20)) from dymb where bh = '20240301120000000'"_s), u"<report/>"_s);
 }

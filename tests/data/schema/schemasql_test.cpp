@@ -1,7 +1,7 @@
 // The compiled-in statement lists, their splitter and the administrator-password digest.
 
-#include "data/sql/adminpassword.h"
 #include "data/sql/schemasql.h"
+#include "data/sql/adminpassword.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ TEST(SplitSqlScript, StatementsCommentsQuotesAndTerminators) {
       {"", {}},
       {"select 1 from t;", {u"select 1 from t"_s}},
       {"a;\n\n  b ;c", {u"a"_s, u"b"_s, u"c"_s}},
-      {"-- note; here\nselect ';' from t; /* x; y */ select 2 from t;",
-       {u"select ';' from t"_s, u"select 2 from t"_s}},
+      {"-- note; here\nselect ';' from t; /* x; y */ select 2 from t;", {u"select ';' from t"_s, u"select 2 from t"_s}},
       {"insert into t values ('it''s; fine', \"A;B\");", {u"insert into t values ('it''s; fine', \"A;B\")"_s}},
       {"SET TERM ^ ;\nCREATE PROCEDURE p AS BEGIN x = 1; y = 2; END^\nSET TERM ; ^\nselect 3 from t;",
        {u"CREATE PROCEDURE p AS BEGIN x = 1; y = 2; END"_s, u"select 3 from t"_s}},
@@ -29,9 +28,12 @@ TEST(SplitSqlScript, StatementsCommentsQuotesAndTerminators) {
 TEST(SchemaSql, VersionOneScriptInItsOrder) {
   const QStringList sqls = SchemaSql::Ver1Sqls();
   ASSERT_EQ(sqls.size(), 8);
-  const char* heads[] = {"CREATE OR ALTER VIEW SRDZBST",   "CREATE OR ALTER VIEW ZCDZBST",
-                         "CREATE OR ALTER VIEW CGDZBST",   "CREATE OR ALTER VIEW CGTHDZBST",
-                         "CREATE OR ALTER VIEW XSDZBST",   "CREATE OR ALTER VIEW XSTHDZBST",
+  const char* heads[] = {"CREATE OR ALTER VIEW SRDZBST",
+                         "CREATE OR ALTER VIEW ZCDZBST",
+                         "CREATE OR ALTER VIEW CGDZBST",
+                         "CREATE OR ALTER VIEW CGTHDZBST",
+                         "CREATE OR ALTER VIEW XSDZBST",
+                         "CREATE OR ALTER VIEW XSTHDZBST",
                          "CREATE TABLE VERSION_NUMBER (VER_NO    INTEGER, APP_NAME  VARCHAR(30))",
                          "insert into VERSION_NUMBER(VER_NO, APP_NAME) VALUES (1, 'zvkopul')"};
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(sqls[i].startsWith(QString::fromLatin1(heads[i]))) << sqls[i].toStdString();
@@ -107,8 +109,7 @@ TEST(AdminPassword, PlainAndMalformedStoredValues) {
   EXPECT_FALSE(VerifyAdminPassword(u""_s, u"x"_s));
   const QString good = AdminPasswordDigest(u"x"_s);
   const QStringList p = good.split(u'$');
-  for (const QString& bad : {u"pbkdf2-sha256$"_s, u"pbkdf2-sha256$x$y$z"_s,
-                             u"pbkdf2-sha256$0$"_s + p[2] + u'$' + p[3],
+  for (const QString& bad : {u"pbkdf2-sha256$"_s, u"pbkdf2-sha256$x$y$z"_s, u"pbkdf2-sha256$0$"_s + p[2] + u'$' + p[3],
                              u"pbkdf2-sha256$99999999999$"_s + p[2] + u'$' + p[3],
                              p[0] + u'$' + p[1] + u"$!!$"_s + p[3], p[0] + u'$' + p[1] + u'$' + p[2] + u"$AAAA"_s}) {
     bool wasPlain = true;

@@ -1,8 +1,8 @@
 // Backup and restore of the current account set, checked against gbak as an independent client.
 
-#include "support/dmfixture.h"
 #include "lib/db/fbdatabase.h"
 #include "lib/db/fbservices.h"
+#include "support/dmfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +40,7 @@ class BackupTest : public DmFixture {
   // Operators not marked as changed after the backup.
   int Rows() { return Count(u"select count(*) from ygzl where bz is distinct from 'changed'"_s); }
   void AddOperators(int n) {
-    for (int i = 0; i < n; ++i)
-      Exec(u"insert into ygzl(id, ygxm, kdl) values ('T%1', '员工%1', 1)"_s.arg(i));
+    for (int i = 0; i < n; ++i) Exec(u"insert into ygzl(id, ygxm, kdl) values ('T%1', '员工%1', 1)"_s.arg(i));
   }
   bool Backup(const QString& chosen) {
     ui.fileAnswers.push_back(chosen);

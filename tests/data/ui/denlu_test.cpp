@@ -1,8 +1,8 @@
 // The login window over the data module's check.
 
-#include "support/dmfixture.h"
 #include "data/ui/frmdenlu.h"
 #include "foundation/core/inifile.h"
+#include "support/dmfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,10 +49,8 @@ TEST_F(DenLuTest, Outcomes) {
     bool ok;
   };
   const std::vector<Case> cases = {
-      {u"默认员工"_s, QString(), QString(), true},
-      {u"张三"_s, u"密码1"_s, QString(), true},
-      {u"张三"_s, u"密码2"_s, u"用户密码错误！"_s, false},
-      {u"王五"_s, QString(), u"此用户不存在！"_s, false},
+      {u"默认员工"_s, QString(), QString(), true},         {u"张三"_s, u"密码1"_s, QString(), true},
+      {u"张三"_s, u"密码2"_s, u"用户密码错误！"_s, false}, {u"王五"_s, QString(), u"此用户不存在！"_s, false},
       {u"李四"_s, QString(), u"此用户不存在！"_s, false},
   };
   for (const Case& c : cases) {

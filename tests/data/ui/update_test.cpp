@@ -1,13 +1,15 @@
 // The online update against a loopback HTTPS server with a certificate made for the test.
 
+#include "data/update.h"
 #include "data/dm1.h"
 #include "data/ui/frmupdateform.h"
-#include "data/update.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
 #include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
+#include <zlib.h>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,17 +18,15 @@
 #include <QMap>
 #include <QProcess>
 #include <QProgressBar>
-#include <QRandomGenerator>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
-#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -61,10 +61,10 @@ struct TestCert {
     keyFile = dir.filePath(u"key.pem"_s);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
-                            u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-keyout"_s, keyFile, u"-out"_s,
-                            certFile, u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
-                            u"subjectAltName=IP:127.0.0.1"_s});
+    p.start(u"openssl"_s,
+            {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s, u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s,
+             u"-keyout"_s, keyFile, u"-out"_s, certFile, u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
+             u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s});
     ok = p.waitForFinished(20000) && p.exitCode() == 0;
   }
 };
@@ -265,11 +265,14 @@ TEST_F(UpdateTest, ConnectionFailures) {
   };
   const std::vector<Case> cases = {
       {"untrusted certificate", [](TFrmUpdateForm& f) { f.CaCertFile.clear(); }},
-      {"plain http", [this](TFrmUpdateForm& f) {
-         f.UpdateConfig = u"http://127.0.0.1:"_s + server.Base().section(u':', 2) + kVer;
-       }},
+      {"plain http",
+       [this](TFrmUpdateForm& f) { f.UpdateConfig = u"http://127.0.0.1:"_s + server.Base().section(u':', 2) + kVer; }},
       {"no server", [](TFrmUpdateForm& f) { f.UpdateConfig.clear(); }},
-      {"silent server", [](TFrmUpdateForm& f) { f.UpdateConfig.replace(kVer, kZip); f.TimeoutMs = 300; }},
+      {"silent server",
+       [](TFrmUpdateForm& f) {
+         f.UpdateConfig.replace(kVer, kZip);
+         f.TimeoutMs = 300;
+       }},
   };
   for (const Case& c : cases) {
     ui.Clear();

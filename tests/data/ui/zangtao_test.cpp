@@ -1,27 +1,27 @@
 // Account sets: creating, deleting, the administrator password, the folder cleanup and the chooser.
 
+#include "data/zangtao.h"
 #include "data/dm1.h"
-#include "support/dm1access.h"
 #include "data/sql/adminpassword.h"
 #include "data/ui/frmzangtaoxinxi.h"
 #include "data/ui/frmzangtaoxuanze.h"
-#include "data/zangtao.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "support/dm1access.h"
 #include "support/scriptedoperatorui.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +87,8 @@ TEST_F(ZtFixture, CreateStoresFolderInLowerCaseAndSeedsTheBooks) {
   // The initial data is in the new books: the default operator can be found.
   fb::Connection con;
   con.Attach(AppInfo.DataPath + u"gongsi1/data.mdb"_s);
-  EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl where ygxm = '默认员工'"_s).rows[0].value(0).toInt(), 1);
+  EXPECT_EQ(con.QueryInOwnTransaction(u"select count(*) from ygzl where ygxm = '默认员工'"_s).rows[0].value(0).toInt(),
+            1);
 }
 
 TEST_F(ZtFixture, CreateRefusals) {
@@ -163,7 +164,8 @@ TEST_F(ZtFixture, DeleteWithOddFolderDeletesNothing) {
   for (const QString& dir : {QString(), u"../set"_s, u"."_s, u"a/b"_s}) {
     dm->ConToZangTaoLieBiao();
     TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_s);
-    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_s, {dir});
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(
+        u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_s, {dir});
     ui.Clear();
     Admin();
     ui.yesNoAnswers.push_back(kIdYes);
@@ -344,7 +346,8 @@ TEST_F(ChooserTest, RowWithAnOddFolderIsNotEntered) {
   for (const QString& dir : {u"../set"_s, u".."_s, u"a/b"_s}) {
     dm->ConToZangTaoLieBiao();
     TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"delete from ztlb"_s);
-    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_s, {dir});
+    TDm1TestAccess::SqlConZangTaoLieBiao(*dm).ExecuteInOwnTransaction(
+        u"insert into ztlb(ztm, ztdir) values ('坏', ?)"_s, {dir});
     ZtInfo = TZtInfo();
     ui.Clear();
     TFrmZangTaoXuanZe frm;

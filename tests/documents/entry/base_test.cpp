@@ -125,8 +125,8 @@ TEST_F(BaseTest, MissingGoodsGetNewIdsAndWrongUnitIsNoticed) {
   };
   const Case cases[] = {
       {nullptr, u"20240305101112345"},  // no goods at all: the time, 17 digits
-      {u"41", u"42"},                   // whole number N: N + 1
-      {u"SP9", u"20240305101112345"},   // not a whole number: the time
+      {u"41", u"42"},  // whole number N: N + 1
+      {u"SP9", u"20240305101112345"},  // not a whole number: the time
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.existingId ? QString::fromUtf16(c.existingId).toStdString() : "empty");
@@ -311,8 +311,10 @@ TEST_F(BaseTest, SaveAuditPrintPrintsOnlyAfterTheAudit) {
   ui.Clear();
   QTest::mouseClick(w2->btn4, Qt::LeftButton);
   EXPECT_EQ(Count(u"select count(*) from sprkdzb"_s), 2);
-  EXPECT_EQ(ui.Texts(u"info"_s), (QStringList{u"保存成功！"_s, u"单据已保存成功，但审核时失败！如需审核请到单据管理窗口找到本单据进行审核。错误："_s +
-                                                              QxRefusalCommand(QxPos::Document(8, QxPos::Audit))}));
+  EXPECT_EQ(ui.Texts(u"info"_s),
+            (QStringList{u"保存成功！"_s,
+                         u"单据已保存成功，但审核时失败！如需审核请到单据管理窗口找到本单据进行审核。错误："_s +
+                             QxRefusalCommand(QxPos::Document(8, QxPos::Audit))}));
   EXPECT_EQ(PrintLog::printed, 1);
 }
 
@@ -344,10 +346,8 @@ TEST_F(BaseTest, FailedStatementBuildingSavesNothing) {
     while (dm->fCmdList.CmdCount() > 0) dm->fCmdList.DelFirstCommand();
     ui.Clear();
     QTest::mouseClick(w.btn3, Qt::LeftButton);
-    if (how == BrokenRuKu::Empty)
-      EXPECT_EQ(ui.LastText(), u"传入参数错误，无法获得sql！"_s);
-    else
-      EXPECT_TRUE(ui.LastText().startsWith(u"设置sql语句失败！"_s)) << ui.LastText().toStdString();
+    if (how == BrokenRuKu::Empty) EXPECT_EQ(ui.LastText(), u"传入参数错误，无法获得sql！"_s);
+    else EXPECT_TRUE(ui.LastText().startsWith(u"设置sql语句失败！"_s)) << ui.LastText().toStdString();
     EXPECT_FALSE(ui.Texts(u"info"_s).contains(u"保存成功！"_s));
     EXPECT_EQ(Count(u"select count(*) from sprkdzb"_s), 0);
     EXPECT_EQ(Count(u"select count(*) from sprkdcb"_s), 0);
@@ -363,10 +363,8 @@ TEST_F(BaseTest, QuantityTextIsNeverPastedIntoSql) {
     const char16_t* cell;  // after leaving the row
   };
   const Case cases[] = {
-      {u"1+1", u"0.00"},
-      {u"(select 1 from rdb$database)", u"0.00"},
-      {u"2,5", u"0.00"},
-      {u"99999999999999999999", u""},  // beyond the fixed-point range: empty
+      {u"1+1", u"0.00"}, {u"(select 1 from rdb$database)", u"0.00"},
+      {u"2,5", u"0.00"}, {u"99999999999999999999", u""},  // beyond the fixed-point range: empty
       {u"abc", u"0.00"},
   };
   auto w = Open<TFrmCangKuDanJuXinXiBase>(kRk, XsMode::Add);

@@ -45,10 +45,11 @@ TEST_F(CaiZhuangTest, MovesGoodsOutAndInAndReopensBothGrids) {
   QTest::mouseClick(w->btn3, Qt::LeftButton);
   EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"保存成功！"_s});
   const QString lsh = w->fLSH;
-  const DataPacket rows = Q(u"select lx, xh, spid, sl from spczdcb where lsh = '"_s + lsh + u"' order by lx desc, xh"_s);
+  const DataPacket rows = Q(u"select lx, xh, spid, sl from spczdcb where lsh = '"_s + lsh +
+                            u"' order by lx desc, xh"_s);
   ASSERT_EQ(rows.RowCount(), 5);
-  const char16_t* expected[][3] = {{u"2", u"1", u"SP1"}, {u"2", u"2", u"SP3"}, {u"2", u"3", u"SP4"},
-                                   {u"1", u"1", u"SP2"}, {u"1", u"2", u"SP5"}};
+  const char16_t* expected[][3] = {
+      {u"2", u"1", u"SP1"}, {u"2", u"2", u"SP3"}, {u"2", u"3", u"SP4"}, {u"1", u"1", u"SP2"}, {u"1", u"2", u"SP5"}};
   for (int r = 0; r < 5; ++r) {
     EXPECT_EQ(rows.rows[r].value(0).toString(), QString::fromUtf16(expected[r][0])) << r;
     EXPECT_EQ(rows.rows[r].value(1).toString(), QString::fromUtf16(expected[r][1])) << r;
@@ -99,7 +100,8 @@ TEST_F(CaiZhuangTest, GroupHeightRuleAndSecondLayoutFile) {
   struct Case {
     int saved, panel, expected;
   };
-  const Case cases[] = {{143, 400, 143}, {20, 400, 200}, {351, 400, 200}, {350, 400, 350}, {50, 400, 50}, {49, 401, 200}};
+  const Case cases[] = {{143, 400, 143}, {20, 400, 200}, {351, 400, 200},
+                        {350, 400, 350}, {50, 400, 50},  {49, 401, 200}};
   for (const Case& c : cases)
     EXPECT_EQ(TFrmSangPinCaiZhuangDanXinXi::Grp2HeightFor(c.saved, c.panel), c.expected) << c.saved << "/" << c.panel;
 

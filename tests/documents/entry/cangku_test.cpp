@@ -15,7 +15,7 @@ struct Kind {
   const char16_t* cls;
   const char16_t* zb;
   const char16_t* cb;
-  const char16_t* sl;       // quantity column
+  const char16_t* sl;  // quantity column
   const char16_t* caption;  // grid caption of the quantity
   int djlx;
   int sign;  // stock change of a positive quantity

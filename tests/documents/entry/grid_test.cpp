@@ -177,7 +177,6 @@ TEST_F(GridTest, OpenEditorIsCommittedBeforeTheSaveAndRightClickSelectsTheCell) 
   QTest::keyClicks(g->InplaceEditor()->Edit(), u"7"_s);
   ASSERT_TRUE(g->EditorMode());
 
-
   QTest::mouseClick(w->btn1, Qt::LeftButton);
   EXPECT_EQ(ui.LastText(), u"保存成功！"_s);
   EXPECT_EQ(Dec(u"select sl from sprkdcb"_s), D("7"));

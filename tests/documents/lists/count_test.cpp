@@ -27,12 +27,14 @@ TEST_F(Counts, EveryStrategyMatchesThePlainCount) {
   AddDoc(TradeSql(u"xsdzb"_s, 6, u"P1"_s, u"2024-3-5"_s), {}, u"srdzbst"_s);
   AddDoc(TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s), {}, u"cgdzbst"_s);
   AddDoc(TradeSql(u"cgdzb"_s, 3, u"P2"_s, u"2024-3-5"_s), {}, u"zcdzbst"_s);
-  AddDoc(u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ssje, ywrq) values ('||L|S|H||', "
-         u"'||D|J|B|H||', 'P2', '1', '1', 5, 4, '2024-3-5')"_s,
-         {}, u"skdzbst"_s);
-  AddDoc(u"insert into spckdzb(lsh, djbh, jsrid, lryid, ywrq) values ('||L|S|H||', '||D|J|B|H||', '1', '1', "
-         u"'2024-3-5')"_s,
-         {}, u"spckdzbst"_s);
+  AddDoc(
+      u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ssje, ywrq) values ('||L|S|H||', "
+      u"'||D|J|B|H||', 'P2', '1', '1', 5, 4, '2024-3-5')"_s,
+      {}, u"skdzbst"_s);
+  AddDoc(
+      u"insert into spckdzb(lsh, djbh, jsrid, lryid, ywrq) values ('||L|S|H||', '||D|J|B|H||', '1', '1', "
+      u"'2024-3-5')"_s,
+      {}, u"spckdzbst"_s);
   Exec(u"update xsdzb set yjje = djje where wldwid = 'P1'"_s);
   const QStringList conditions{
       QString(),
@@ -45,9 +47,8 @@ TEST_F(Counts, EveryStrategyMatchesThePlainCount) {
       u" where  JMJE = 1"_s,
       u" where LRY = '默认员工'"_s,
   };
-  const QStringList views{u"xsdzbst"_s,   u"xsthdzbst"_s, u"srdzbst"_s,  u"cgdzbst"_s,
-                          u"cgthdzbst"_s, u"zcdzbst"_s,   u"skdzbst"_s,  u"fkdzbst"_s,
-                          u"spckdzbst"_s, u"sprkdzbst"_s, u"ckpddzbst"_s, u"spczdzbst"_s};
+  const QStringList views{u"xsdzbst"_s, u"xsthdzbst"_s, u"srdzbst"_s,   u"cgdzbst"_s,   u"cgthdzbst"_s, u"zcdzbst"_s,
+                          u"skdzbst"_s, u"fkdzbst"_s,   u"spckdzbst"_s, u"sprkdzbst"_s, u"ckpddzbst"_s, u"spczdzbst"_s};
   for (const QString& v : views) {
     const QStringList cols = [&] {
       QStringList out;

@@ -8,9 +8,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QRadioButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -30,8 +30,7 @@ TEST_F(Lists, PagesOf101RowsAndThePageStatements) {
   EXPECT_EQ(w->PageSql(3), w->Zbzd.GetSql() + u" from xsdzbst  order by DJBH DESC rows 101 to 150"_s);
   EXPECT_EQ(w->CountSqlPlain(), u"select count(*) as jls from xsdzbst "_s);
   // The first row is the highest number.
-  EXPECT_EQ(w->CurrentValue(u"djbh"_s).toString(),
-            First(u"select max(djbh) from xsdzb"_s).toString());
+  EXPECT_EQ(w->CurrentValue(u"djbh"_s).toString(), First(u"select max(djbh) from xsdzb"_s).toString());
   w->LastPage();
   EXPECT_EQ(w->fCurrentPage, 3);
   EXPECT_EQ(w->CdsZb->RecordCount(), 1);
@@ -65,10 +64,9 @@ TEST_F(Lists, NoRowsRefusesEveryCommandButAddAndNeverAsksForRowsBeforeTheFirst) 
   AnswerModals([](QDialog*) {});
   auto w = Open<TFrmXiaoSouDanGuanLi>();
   EXPECT_EQ(w->RichEdit1->toPlainText(), u"共0条. 50条/页.共0页第1页.当前页：0条"_s);
-  const std::function<void()> commands[] = {[&] { w->ViewDanJu(); },       [&] { w->ModifyDanJu(); },
-                                            [&] { w->DeleteDanJu(); },     [&] { w->AuditDanJu(true); },
-                                            [&] { w->AuditDanJu(false); }, [&] { w->PrintDanJu(); },
-                                            [&] { w->ExportExcel(); }};
+  const std::function<void()> commands[] = {
+      [&] { w->ViewDanJu(); },       [&] { w->ModifyDanJu(); }, [&] { w->DeleteDanJu(); }, [&] { w->AuditDanJu(true); },
+      [&] { w->AuditDanJu(false); }, [&] { w->PrintDanJu(); },  [&] { w->ExportExcel(); }};
   for (const auto& c : commands) {
     ui.Clear();
     c();
@@ -340,15 +338,17 @@ TEST_F(Lists, CommandsActOnTheHighlightedRow) {
   EXPECT_EQ(w->fRecordCount, 2);
   EXPECT_EQ(RowOf(*w, b), -1);
   EXPECT_EQ(w->RichEdit1->toPlainText(), u"共2条. 50条/页.共1页第1页.当前页：2条"_s);
-  Q_UNUSED(a) Q_UNUSED(c)
+  Q_UNUSED(a)
+  Q_UNUSED(c)
 }
 
 TEST_F(Lists, AuditFailureShowsTheReasonAndRightsAreChecked) {
   const QString xs = AddXsd();
   // A receipt without rows cannot be audited.
-  AddDoc(u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ywrq) values ('||L|S|H||', '||D|J|B|H||', "
-         u"'P1', '1', '1', 0, '2024-3-5')"_s,
-         {}, u"skdzbst"_s);
+  AddDoc(
+      u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ywrq) values ('||L|S|H||', '||D|J|B|H||', "
+      u"'P1', '1', '1', 0, '2024-3-5')"_s,
+      {}, u"skdzbst"_s);
   auto sk = Open<TFrmSouKuanDanGuanLi>();
   ASSERT_EQ(sk->fRecordCount, 1);
   sk->AuditDanJu(true);

@@ -46,10 +46,10 @@ TEST_F(Pickers, RestrictionPagesAndStatus) {
   EXPECT_EQ(w->XianZhiTiaoJian, u"ysh = 1 and yjye <> 0 and wldw = 'O''Neil商行'"_s);
   EXPECT_EQ(w->fSqlTiaoJian, u" where ysh = 1 and yjye <> 0 and wldw = 'O''Neil商行'"_s);
   const QString sel = w->Zbzd.GetSql().mid(6);
-  EXPECT_EQ(w->PageSql(1), u"select first 50 skip 0"_s + sel + u" from YSDJZBST "_s + w->fSqlTiaoJian +
-                               u" order by DJBH DESC"_s);
-  EXPECT_EQ(w->PageSql(3), u"select"_s + sel + u" from YSDJZBST "_s + w->fSqlTiaoJian +
-                               u" order by DJBH DESC rows 101 to 150"_s);
+  EXPECT_EQ(w->PageSql(1),
+            u"select first 50 skip 0"_s + sel + u" from YSDJZBST "_s + w->fSqlTiaoJian + u" order by DJBH DESC"_s);
+  EXPECT_EQ(w->PageSql(3),
+            u"select"_s + sel + u" from YSDJZBST "_s + w->fSqlTiaoJian + u" order by DJBH DESC rows 101 to 150"_s);
   EXPECT_EQ(w->CountSql(), u"select count(*) as jls from YSDJZBST "_s + w->fSqlTiaoJian);
   EXPECT_EQ(w->fRecordCount, 101);
   EXPECT_EQ(w->RichEdit1->toPlainText(), u"共101条. 50条/页.共3页第1页.当前页：50条"_s);
@@ -151,9 +151,9 @@ TEST_F(Pickers, SettingsFromTheProgramAndViewKeepsTheStartMode) {
 }
 
 TEST_F(Pickers, PayablePickerOffersPurchasesOfThePartner) {
-  const QString cg = AddDoc(TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s, u"12"_s),
-                            {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 12, 12)"_s},
-                            u"cgdzbst"_s);
+  const QString cg = AddDoc(
+      TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s, u"12"_s),
+      {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 12, 12)"_s}, u"cgdzbst"_s);
   QString err;
   ASSERT_TRUE(dm->dmDjsh(37, err, cg, u"cgdzb"_s, Notice(Cmd::RecordModified, u"cgdzbst"_s), 1, {}));
   TFrmYinFuDanJuXuanZe w;

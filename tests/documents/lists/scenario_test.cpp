@@ -33,8 +33,8 @@ class Scenario : public ListFixture {
 
   QStringList Snapshot() {
     QStringList out;
-    for (const char* t : {"xsdzb", "xsdcb", "cgdzb", "cgdcb", "skdzb", "skdcb", "fkdzb", "fkdcb", "spckdzb",
-                          "spckdcb", "sprkdzb", "sprkdcb", "ckpddzb", "ckpddcb", "spczdzb", "spczdcb", "SPCRKJL"})
+    for (const char* t : {"xsdzb", "xsdcb", "cgdzb", "cgdcb", "skdzb", "skdcb", "fkdzb", "fkdcb", "spckdzb", "spckdcb",
+                          "sprkdzb", "sprkdcb", "ckpddzb", "ckpddcb", "spczdzb", "spczdcb", "SPCRKJL"})
       out << QString::fromLatin1(t) + u'=' + First(u"select count(*) from "_s + QString::fromLatin1(t)).toString();
     out << u"kcs="_s + Dec(u"select sum(kcs) from spzl"_s).ToString();
     out << u"ys="_s + Dec(u"select sum(ysye) from wldwzl"_s).ToString();
@@ -80,8 +80,7 @@ TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
       {u"TFrmSangPinCuKuDanGuanLi", u"TFrmSangPinCuKuDanXinXi", stock("spckdzb", "spckdcb", "sl")},
       {u"TFrmSangPinRuKuDanGuanLi", u"TFrmSangPinRuKuDanXinXi", stock("sprkdzb", "sprkdcb", "sl")},
       {u"TFrmCangKuPanDianDanGuanLi", u"TFrmCangKuPanDianDanXinXi", stock("ckpddzb", "ckpddcb", "sysl")},
-      {u"TFrmSangPinCaiZhuangDanGuanLi", u"TFrmSangPinCaiZhuangDanXinXi",
-       stock("spczdzb", "spczdcb", "sl", u"1"_s)},
+      {u"TFrmSangPinCaiZhuangDanGuanLi", u"TFrmSangPinCaiZhuangDanXinXi", stock("spczdzb", "spczdcb", "sl", u"1"_s)},
   };
   RegisterListForms();
   const QStringList before = Snapshot();

@@ -58,7 +58,8 @@ class SettleTest : public MdFixture {
     a.DanJuXianShiFangShi = mode;
     a.fLSH = lsh;
     a.fIsShowModal = true;
-    std::unique_ptr<TFrmSouFuKuanDanXinXiBase> w(qobject_cast<TFrmSouFuKuanDanXinXiBase*>(FormRegistry::Create(cls, a)));
+    std::unique_ptr<TFrmSouFuKuanDanXinXiBase> w(
+        qobject_cast<TFrmSouFuKuanDanXinXiBase*>(FormRegistry::Create(cls, a)));
     EXPECT_TRUE(w);
     if (!w) return w;
     w->ChuShiZhi();
@@ -97,7 +98,7 @@ TEST_F(SettleTest, ReceiptAgainstTwoSalesAndAReturnWithADiscount) {
   const QString ret = Doc(u"xsd"_s, 5, u"P1"_s, QDate(2024, 3, 2), "30", true);
   const QString s2 = Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 3), "60", true);
   Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 4), "999", false);  // unaudited: never offered
-  Doc(u"xsd"_s, 4, u"P2"_s, QDate(2024, 3, 1), "5", true);     // another partner
+  Doc(u"xsd"_s, 4, u"P2"_s, QDate(2024, 3, 1), "5", true);  // another partner
   ASSERT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_s), u"110"_s);
 
   auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
@@ -160,13 +161,17 @@ TEST_F(SettleTest, RowChecksRefuseAndWriteNothing) {
       {[&] { g->SetCells(bc, 1, u"70"_s); }, u"尚有部分销账金额未分配！"_s},
       {[&] { g->SetCells(bc, 2, u"60.01"_s); }, u"第2行本次收款和应收余额不相符合！"_s},
       {[&] { g->SetCells(bc, 1, u"-1"_s); }, u"第1行本次收款和应收余额不相符合！"_s},
-      {[&] { g->SetCells(bc, 1, u"0"_s); g->SetCells(bc, 2, u"0"_s); }, u"至少有一条收款记录！"_s},
-      {[&] { g->SetCells(bc, 1, u"80"_s); g->SetCells(bc, 2, u"30"_s); },
-       u"销账金额分配错误，应收单据本次收款总额已大于销账金额！"_s},
       {[&] {
-         g->SetCellValue(u"业务单号"_s, 2, g->GetCellValue(u"业务单号"_s, 1).toLower());
+         g->SetCells(bc, 1, u"0"_s);
+         g->SetCells(bc, 2, u"0"_s);
        },
-       u"第2行重复！"_s},
+       u"至少有一条收款记录！"_s},
+      {[&] {
+         g->SetCells(bc, 1, u"80"_s);
+         g->SetCells(bc, 2, u"30"_s);
+       },
+       u"销账金额分配错误，应收单据本次收款总额已大于销账金额！"_s},
+      {[&] { g->SetCellValue(u"业务单号"_s, 2, g->GetCellValue(u"业务单号"_s, 1).toLower()); }, u"第2行重复！"_s},
   };
   for (const Case& c : cases) {
     QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
@@ -174,8 +179,8 @@ TEST_F(SettleTest, RowChecksRefuseAndWriteNothing) {
     ui.Clear();
     QTest::mouseClick(w->btn1, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(ui.Texts(u"info"_s).contains(c.message)) << c.message.toStdString() << " got "
-                                                          << ui.Texts(u"info"_s).join(u" | "_s).toStdString();
+    EXPECT_TRUE(ui.Texts(u"info"_s).contains(c.message))
+        << c.message.toStdString() << " got " << ui.Texts(u"info"_s).join(u" | "_s).toStdString();
     EXPECT_EQ(Scalar(u"select count(*) from skdzb"_s), u"0"_s);
   }
 }
@@ -193,7 +198,8 @@ TEST_F(SettleTest, ADocumentAuditedAwayAfterTheRefreshIsRefused) {
   QTest::mouseClick(w->btn1, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_FALSE(ui.Texts(u"info"_s).isEmpty());
-  EXPECT_TRUE(ui.Texts(u"info"_s).front().endsWith(u" 的单据尚未审核！"_s)) << ui.Texts(u"info"_s).front().toStdString();
+  EXPECT_TRUE(ui.Texts(u"info"_s).front().endsWith(u" 的单据尚未审核！"_s))
+      << ui.Texts(u"info"_s).front().toStdString();
   EXPECT_EQ(Scalar(u"select count(*) from skdzb"_s), u"0"_s);
 }
 

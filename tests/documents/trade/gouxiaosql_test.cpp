@@ -1,8 +1,8 @@
 // Statement builders of the trading documents run through the data module on a real account set:
 // row amounts, the save of a new and a modified document, and the last-price lookups.
 
-#include "data/sql/schemasql.h"
 #include "documents/gouxiaosql.h"
+#include "data/sql/schemasql.h"
 #include "support/dmfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -15,14 +15,11 @@ TEST(RowAmount, RoundsTheExactProductHalfToEvenOnce) {
     int places;
     const char* je;
   } cases[] = {
-      {"0.50", "0.25", 2, "0.12"},     // 0.125: the tie goes to the even neighbour
-      {"0.5001", "0.25", 2, "0.13"},   // 0.125025: above the tie (rounding to four places first gives 0.12)
-      {"3", "1.005", 2, "3.02"},       // 3.015
-      {"1", "2.345", 2, "2.34"},
-      {"-1", "2.345", 2, "-2.34"},
-      {"2.5", "1", 0, "2"},
-      {"0.0001", "0.0001", 4, "0"},
-      {"1.2345", "2", 4, "2.469"},
+      {"0.50", "0.25", 2, "0.12"},  // 0.125: the tie goes to the even neighbour
+      {"0.5001", "0.25", 2, "0.13"},  // 0.125025: above the tie (rounding to four places first gives 0.12)
+      {"3", "1.005", 2, "3.02"},  // 3.015
+      {"1", "2.345", 2, "2.34"},     {"-1", "2.345", 2, "-2.34"}, {"2.5", "1", 0, "2"},
+      {"0.0001", "0.0001", 4, "0"},  {"1.2345", "2", 4, "2.469"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RowAmount(D(c.sl), D(c.dj), c.places), D(c.je)) << c.sl << " x " << c.dj << " @" << c.places;
@@ -79,11 +76,13 @@ TEST_F(TradeSqlTest, NewAndModifiedDocumentsStoreWhatWasBuilt) {
   d.ddh = u"DD-1"_s;
   d.bz = u"it's"_s;
   d.dflxr = u"张三"_s;  // dropped: contact fields not used
-  d.cydwid = u"P2"_s;   // dropped: no logistics
+  d.cydwid = u"P2"_s;  // dropped: no logistics
   d.cyr = u"李四"_s;
   const QString lsh = Add(d, false);
-  const DataPacket m = Q(u"select djbh, ddh, wldwid, dflxr, cydwid, cyr, djje, ywrq, bz, djlx, wldwxx, wlxx, yx "
-                         "from xsdzb where lsh = '"_s + lsh + u"'"_s);
+  const DataPacket m = Q(
+      u"select djbh, ddh, wldwid, dflxr, cydwid, cyr, djje, ywrq, bz, djlx, wldwxx, wlxx, yx "
+      "from xsdzb where lsh = '"_s +
+      lsh + u"'"_s);
   ASSERT_EQ(m.RowCount(), 1);
   EXPECT_FALSE(m.rows[0].value(0).toString().isEmpty()) << "the number placeholder filled";
   EXPECT_EQ(m.rows[0].value(1).toString(), u"DD-1"_s);

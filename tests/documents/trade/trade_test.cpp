@@ -8,8 +8,8 @@ namespace {
 
 class TradeTest : public TradeFixture {};
 
-const QString kSpmc = u"商品名称"_s, kXhgg = u"型号规格"_s, kDw = u"单位"_s, kSl = u"数量"_s,
-              kDj = u"单价"_s, kJe = u"金额"_s;
+const QString kSpmc = u"商品名称"_s, kXhgg = u"型号规格"_s, kDw = u"单位"_s, kSl = u"数量"_s, kDj = u"单价"_s,
+              kJe = u"金额"_s;
 
 int Col(TMyStringGrid2* g, const QString& caption) { return g->ColOfCaption(caption); }
 
@@ -62,8 +62,8 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
   EXPECT_FALSE(First(u"select cydwid from xsdzb"_s + where).isValid());
   const DataPacket rows = Q(u"select xh, spid, dj, sl, je from xsdcb"_s + where + u" order by xh"_s);
   ASSERT_EQ(rows.RowCount(), 3);
-  const char* expect[][5] = {{"1", "SP1", "12.5", "2", "25"}, {"2", "SP2", "1.235", "3", "3.7"},
-                             {"3", "SP2", "0.25", "0.5", "0.12"}};
+  const char* expect[][5] = {
+      {"1", "SP1", "12.5", "2", "25"}, {"2", "SP2", "1.235", "3", "3.7"}, {"3", "SP2", "0.25", "0.5", "0.12"}};
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(rows.rows[r].value(1).toString(), QString::fromLatin1(expect[r][1]));
     for (int c = 2; c < 5; ++c) EXPECT_EQ(rows.rows[r].value(c).value<Decimal>(), D(expect[r][c])) << r << c;
@@ -102,8 +102,8 @@ struct Kind {
   const char16_t* table;
   int djlx;
   int stock;  // sign of the stock change of the line
-  int ys;     // sign of the receivable change
-  int yf;     // sign of the payable change
+  int ys;  // sign of the receivable change
+  int yf;  // sign of the payable change
   bool goods;
 };
 

@@ -7,15 +7,31 @@ namespace {
 Decimal D(const char* s) { return *Decimal::Parse(QString::fromUtf8(s)); }
 
 TEST(Decimal, ParsesWholeTextOnly) {
-  struct Case { const char* text; bool ok; const char* canonical; };
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* canonical;
+  };
   const Case cases[] = {
-      {"5", true, "5"},           {"  12.5 ", true, "12.5"},  {"-0.0001", true, "-0.0001"},
-      {"+3", true, "3"},          {".5", true, "0.5"},         {"7.", true, "7"},
+      {"5", true, "5"},
+      {"  12.5 ", true, "12.5"},
+      {"-0.0001", true, "-0.0001"},
+      {"+3", true, "3"},
+      {".5", true, "0.5"},
+      {"7.", true, "7"},
       {"99999999999999.9999", true, "99999999999999.9999"},
-      {"0.00005", true, "0"},     {"0.00015", true, "0.0002"}, {"0.000050001", true, "0.0001"},
-      {"5 or 1=1", false, ""},    {"", false, ""},            {"abc", false, ""},
-      {"1e5", false, ""},         {"1,000", false, ""},       {"-", false, ""},
-      {".", false, ""},           {"1.2.3", false, ""},       {"99999999999999999999", false, ""},
+      {"0.00005", true, "0"},
+      {"0.00015", true, "0.0002"},
+      {"0.000050001", true, "0.0001"},
+      {"5 or 1=1", false, ""},
+      {"", false, ""},
+      {"abc", false, ""},
+      {"1e5", false, ""},
+      {"1,000", false, ""},
+      {"-", false, ""},
+      {".", false, ""},
+      {"1.2.3", false, ""},
+      {"99999999999999999999", false, ""},
   };
   for (const auto& c : cases) {
     auto d = Decimal::Parse(QString::fromUtf8(c.text));

@@ -15,9 +15,9 @@ QString Dump() {
   for (const auto& l : AllDefaultLayouts()) {
     TCols_zv c;
     l.Fill(c);
-    out += u"layout %1 sort=%2 %3 fields=%4 values=%5 type=%6\n"_s.arg(QString::fromUtf16(l.Name), c.SortField,
-                                                                        c.SortValue, c.SortFields.join(u','),
-                                                                        c.SortValues.join(u','))
+    out += u"layout %1 sort=%2 %3 fields=%4 values=%5 type=%6\n"_s
+               .arg(QString::fromUtf16(l.Name), c.SortField, c.SortValue, c.SortFields.join(u','),
+                    c.SortValues.join(u','))
                .arg(int(c.SortType));
     for (const auto& i : c.ColInfos)
       out += u"  %1|%2|xh=%3|lk=%4|dqfs=%5|sjlx=%6|xsfs=%7|txfs=%8|xsws=%9"_s.arg(i.DbZdm, i.CxXsm)

@@ -1,12 +1,12 @@
-#include "foundation/core/clock.h"
 #include "foundation/core/errorlog.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/operatorui.h"
 #include "support/fixedclock.h"
 #include "support/scriptedoperatorui.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

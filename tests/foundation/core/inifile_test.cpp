@@ -1,9 +1,9 @@
 #include "foundation/core/inifile.h"
 #include "support/temproot.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

@@ -15,7 +15,8 @@ TEST(PictureFormat, NumberTable) {
 
 TEST(PictureFormat, DateTable) {
   for (const auto& c : kDatePictureCases) {
-    EXPECT_EQ(FormatDateTimePicture(QString::fromUtf8(c.pattern), c.date, c.time), QString::fromUtf8(c.text)) << c.pattern;
+    EXPECT_EQ(FormatDateTimePicture(QString::fromUtf8(c.pattern), c.date, c.time), QString::fromUtf8(c.text))
+        << c.pattern;
   }
 }
 

@@ -67,7 +67,8 @@ TEST(InitData, ThirtyOneStatementsInOrder) {
   EXPECT_EQ(s[17], u"delete from bhgz"_s);
   EXPECT_EQ(s[18], u"insert into bhgz(stm, qz, bhw) values ('cgdzbst','CGD-','4204')"_s);
   EXPECT_EQ(s[29], u"insert into bhgz(stm, qz, bhw) values ('zcdzbst','ZCD-','4204')"_s);
-  EXPECT_EQ(s[30], u"insert into ygzl(id, ygxm, kdl, qx) values (001, '默认员工', 1,'"_s + QString(268, u'1') + u"')"_s);
+  EXPECT_EQ(s[30],
+            u"insert into ygzl(id, ygxm, kdl, qx) values (001, '默认员工', 1,'"_s + QString(268, u'1') + u"')"_s);
   int deletes = 0, inserts = 0;
   for (const auto& q : s) {
     deletes += q.startsWith(u"delete from "_s);
@@ -83,15 +84,14 @@ TEST(InitData, EveryTableAndRuleTranscribed) {
   const char* const tables[] = {"SKDZB",   "FKDZB", "cgdzb",   "CKPDDZB", "SPCKDZB", "SPCZDZB",
                                 "SPRKDZB", "XSDZB", "SPCRKJL", "WLDWFL",  "WLDWZL",  "SPFL",
                                 "SPZL",    "YGFL",  "YGZL",    "xtsz",    "bhgz"};
-  for (int i = 0; i < 17; ++i)
-    EXPECT_EQ(s[1 + i], u"delete from "_s + QString::fromLatin1(tables[i])) << i;
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(s[1 + i], u"delete from "_s + QString::fromLatin1(tables[i])) << i;
   const char* const rules[][2] = {{"cgdzbst", "CGD-"},   {"cgthdzbst", "CTD-"}, {"ckpddzbst", "PDD-"},
                                   {"fkdzbst", "FKD-"},   {"skdzbst", "SKD-"},   {"spckdzbst", "CKD-"},
                                   {"spczdzbst", "CZD-"}, {"sprkdzbst", "RKD-"}, {"srdzbst", "SRD-"},
                                   {"xsdzbst", "XSD-"},   {"xsthdzbst", "XTD-"}, {"zcdzbst", "ZCD-"}};
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(s[18 + i], u"insert into bhgz(stm, qz, bhw) values ('%1','%2','4204')"_s
-                             .arg(QString::fromLatin1(rules[i][0]), QString::fromLatin1(rules[i][1])))
+    EXPECT_EQ(s[18 + i], u"insert into bhgz(stm, qz, bhw) values ('%1','%2','4204')"_s.arg(
+                             QString::fromLatin1(rules[i][0]), QString::fromLatin1(rules[i][1])))
         << i;
   }
 }

@@ -1,9 +1,9 @@
 #include "foundation/core/routines.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <filesystem>
 
 using namespace Qt::StringLiterals;
@@ -61,9 +61,9 @@ TEST(DigitToDaXie, TableAndRange) {
 
 TEST(FormatDecimal, PatternRounding) {
   const std::tuple<int, const char*, const char*> cases[] = {
-      {2, "3.14159", "3.14"}, {0, "2.4", "2"},      {3, "-0.5", "-0.500"}, {2, "2.665", "2.67"},
-      {0, "-0.5", "-1"},      {2, "1234567.891", "1234567.89"},          {4, "1", "1.0000"},
-      {0, "0.5", "1"},        {2, "-2.665", "-2.67"},
+      {2, "3.14159", "3.14"}, {0, "2.4", "2"},   {3, "-0.5", "-0.500"},
+      {2, "2.665", "2.67"},   {0, "-0.5", "-1"}, {2, "1234567.891", "1234567.89"},
+      {4, "1", "1.0000"},     {0, "0.5", "1"},   {2, "-2.665", "-2.67"},
   };
   for (const auto& [places, in, out] : cases)
     EXPECT_EQ(FormatDecimal(places, D(in)), QString::fromUtf8(out)) << in << " " << places;
@@ -71,12 +71,7 @@ TEST(FormatDecimal, PatternRounding) {
 
 TEST(SplitStr, Cases) {
   const std::pair<const char*, QStringList> cases[] = {
-      {"", {}},
-      {"abc", {"abc"}},
-      {"a,,b", {"a", "", "b"}},
-      {",a", {"", "a"}},
-      {"a,b,", {"a", "b"}},
-      {",", {""}},
+      {"", {}}, {"abc", {"abc"}}, {"a,,b", {"a", "", "b"}}, {",a", {"", "a"}}, {"a,b,", {"a", "b"}}, {",", {""}},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(SplitStr(QString::fromUtf8(in), u","_s), out) << in;
 }

@@ -22,8 +22,8 @@ TColInfo_zv Col(const QString& f, TSuJuLeiXin_zv t, int xsws = -1) {
 
 // Goods rows: name, price, date, date-time, count.
 void Fill(ClientDataSet& cds) {
-  cds.FieldDefs = {{u"SPMC"_s, FieldType::String, 20}, {u"DJ"_s, FieldType::Decimal, 0, 4},
-                   {u"YWRQ"_s, FieldType::Date}, {u"LRSJ"_s, FieldType::DateTime},
+  cds.FieldDefs = {{u"SPMC"_s, FieldType::String, 20},  {u"DJ"_s, FieldType::Decimal, 0, 4},
+                   {u"YWRQ"_s, FieldType::Date},        {u"LRSJ"_s, FieldType::DateTime},
                    {u"SL"_s, FieldType::Decimal, 0, 4}, {u"XH"_s, FieldType::Integer}};
   cds.CreateDataSet();
   const struct {
@@ -57,8 +57,8 @@ TEST(FormatCds, FormatsByColumnTypeIgnoringCase) {
   ClientDataSet cds;
   Fill(cds);
   TCols_zv s;
-  s.ColInfos = {Col(u"spmc"_s, sjlxWb), Col(u"dj"_s, sjlxXs, 2), Col(u"ywrq"_s, sjlxRq), Col(u"LRSJ"_s, sjlxRqsj),
-                Col(u"SL"_s, sjlxXs, -1), Col(u"XH"_s, sjlxZs)};
+  s.ColInfos = {Col(u"spmc"_s, sjlxWb),   Col(u"dj"_s, sjlxXs, 2),  Col(u"ywrq"_s, sjlxRq),
+                Col(u"LRSJ"_s, sjlxRqsj), Col(u"SL"_s, sjlxXs, -1), Col(u"XH"_s, sjlxZs)};
   FormatCds(s, cds);
   EXPECT_EQ(cds.FieldByName(u"DJ"_s).DisplayFormat, u"0.00"_s);
   EXPECT_EQ(cds.FieldByName(u"YWRQ"_s).DisplayFormat, u"yyyy-mm-dd"_s);

@@ -29,8 +29,9 @@ TColInfo_zv Col(const QString& f, const QString& cap, TLieXianShiFangShi xs = lx
 
 TCols_zv Set() {
   TCols_zv s;
-  s.ColInfos = {Col(u"SPMC"_s, u"商品名称"_s, lxsBiXian, ltxBiTian, 600), Col(u"DJ"_s, u"单价"_s, lxsXianShi, ltxTianXie, 90),
-                Col(u"SL"_s, u"数量"_s, lxsYinCang, ltxBuTian, 70), Col(u"ID"_s, u"ID"_s, lxsBiYin, ltxBiBuTian),
+  s.ColInfos = {Col(u"SPMC"_s, u"商品名称"_s, lxsBiXian, ltxBiTian, 600),
+                Col(u"DJ"_s, u"单价"_s, lxsXianShi, ltxTianXie, 90), Col(u"SL"_s, u"数量"_s, lxsYinCang, ltxBuTian, 70),
+                Col(u"ID"_s, u"ID"_s, lxsBiYin, ltxBiBuTian),
                 Col(u"YSH"_s, u"已审核"_s, lxsXianShi, ltxTianXie, 50, sjlxLj)};
   s.ColInfos[1].Dqfs = taRightJustify;
   s.FSuoDinLieSu = 1;
@@ -178,7 +179,8 @@ TEST(SortArrows, MarksNeverDoubledAndCaseIgnored) {
   s.SortType = SingleFieldSort;
   s.SortField.clear();
   SetSortArrows(&g, s);
-  for (int c = 0; c < g.ColumnCount(); ++c) EXPECT_FALSE(g.ColumnTitle(c).contains(u'↑') || g.ColumnTitle(c).contains(u'↓'));
+  for (int c = 0; c < g.ColumnCount(); ++c)
+    EXPECT_FALSE(g.ColumnTitle(c).contains(u'↑') || g.ColumnTitle(c).contains(u'↓'));
 }
 
 TEST(TreeHelpers, FindCollectAndPath) {

@@ -31,7 +31,8 @@ TColInfo_zv Col(const QString& f, const QString& cap, TLieXianShiFangShi xs, TLi
 // Two columns share a caption, as DJLX2 and the hidden DJLX of the settlement grids do.
 TCols_zv Set() {
   TCols_zv s;
-  s.ColInfos = {Col(u"DJBH"_s, u"单据编号"_s, lxsBiXian, ltxBiTian), Col(u"DJLX"_s, u"单据类型"_s, lxsBiYin, ltxBiBuTian),
+  s.ColInfos = {Col(u"DJBH"_s, u"单据编号"_s, lxsBiXian, ltxBiTian),
+                Col(u"DJLX"_s, u"单据类型"_s, lxsBiYin, ltxBiBuTian),
                 Col(u"DJLX2"_s, u"单据类型"_s, lxsXianShi, ltxTianXie), Col(u"JE"_s, u"金额"_s, lxsYinCang, ltxBuTian),
                 Col(u"BZ"_s, u"备注"_s, lxsXianShi, ltxTianXie)};
   s.SortField = u"DJBH"_s;

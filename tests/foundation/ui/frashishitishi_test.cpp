@@ -1,12 +1,13 @@
 #include "foundation/ui/frashishitishi.h"
 
-#include "support/dmfixture.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/queryservice.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "support/dmfixture.h"
 #include "support/scriptedoperatorui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +17,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,21 +31,22 @@ TEST(ShiShiTiShi, QueryTextForGoodsAndForPartnerWithQuote) {
   goods.sName = u"SpSsTsTest"_s;
   goods.fConfigPath = QDir::tempPath() + u"/no-such-folder-ssts/"_s;
   ASSERT_TRUE(goods.SetUi());
-  EXPECT_EQ(ShiShiTiShiSql(goods.Lbzd, goods.Stm, goods.fdNames, u"ab"_s, 10),
-            kGoodsSelect + u" from spzl where spmc like '%ab%' escape '\\' or xhgg like '%ab%' escape '\\' or jm like '%ab%' escape '\\'  rows 1 to 10"_s);
+  EXPECT_EQ(
+      ShiShiTiShiSql(goods.Lbzd, goods.Stm, goods.fdNames, u"ab"_s, 10),
+      kGoodsSelect +
+          u" from spzl where spmc like '%ab%' escape '\\' or xhgg like '%ab%' escape '\\' or jm like '%ab%' escape '\\'  rows 1 to 10"_s);
 
   TFrmWangLaiDanWeiShiShiTiShi partner;
   ASSERT_TRUE(partner.ChuShiHua());
   partner.fConfigPath = goods.fConfigPath;
   ASSERT_TRUE(partner.SetUi());
   EXPECT_EQ(ShiShiTiShiSql(partner.Lbzd, partner.Stm, partner.fdNames, u"o'k"_s, 25),
-            kPartnerSelect + u" from wldwzl where dwmc like '%o''k%' escape '\\' or jm like '%o''k%' escape '\\'  rows 1 to 25"_s);
+            kPartnerSelect +
+                u" from wldwzl where dwmc like '%o''k%' escape '\\' or jm like '%o''k%' escape '\\'  rows 1 to 25"_s);
 }
 
 TEST(ShiShiTiShi, RowLimitIsCutToOneToHundred) {
-  const struct {
-    int in, out;
-  } cases[] = {{-5, 1}, {0, 1}, {1, 1}, {10, 10}, {100, 100}, {101, 100}, {5000, 100}};
+  const struct { int in, out; } cases[] = {{-5, 1}, {0, 1}, {1, 1}, {10, 10}, {100, 100}, {101, 100}, {5000, 100}};
   for (const auto& c : cases) {
     EXPECT_EQ(ClampShiShiTiShiHs(c.in), c.out) << c.in;
     EXPECT_TRUE(ShiShiTiShiSql(TCols_zv(), u"spzl"_s, {u"spmc"_s}, u"a"_s, c.in)
@@ -87,8 +88,8 @@ class ShiShiTiShiDb : public DmFixture {
     DmFixture::SetUp();
     if (HasFatalFailure()) return;
     for (int i = 1; i <= 15; ++i) {
-      Exec(u"insert into spzl(id, spmc, xhgg, dw, jj, sj) values ('%1', '商品ab%1', 'X%1', '个', 1.5, 2.25)"_s
-               .arg(i, 2, 10, QLatin1Char('0')));
+      Exec(u"insert into spzl(id, spmc, xhgg, dw, jj, sj) values ('%1', '商品ab%1', 'X%1', '个', 1.5, 2.25)"_s.arg(
+          i, 2, 10, QLatin1Char('0')));
     }
     Exec(u"insert into spzl(id, spmc, xhgg, dw, jm) values ('20', '别的', 'Y', '个', 'zz')"_s);
     Exec(u"insert into spzl(id, spmc, xhgg, dw, jm) values ('21', '助记码找到', 'Y', '个', 'xab')"_s);
@@ -189,7 +190,10 @@ TEST_F(ShiShiTiShiDb, LayoutFileIsSavedOnDestructionAndReadBack) {
   EXPECT_EQ(again.DbGrd1->ColumnWidth(again.DbGrd1->IndexOfField(u"XHGG"_s)), 133);
   // A frame that never got its layout leaves the file alone.
   const QByteArray before = ReadFileBytes(file);
-  { TFrmSangPinShiShiTiShi unset; unset.sName = u"SpSsTs"_s; }
+  {
+    TFrmSangPinShiShiTiShi unset;
+    unset.sName = u"SpSsTs"_s;
+  }
   EXPECT_EQ(ReadFileBytes(file), before);
 }
 

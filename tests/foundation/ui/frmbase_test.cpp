@@ -1,14 +1,14 @@
-#include "foundation/core/inifile.h"
 #include "foundation/ui/frmbase.h"
+#include "foundation/core/inifile.h"
 #include "foundation/ui/windowtext.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

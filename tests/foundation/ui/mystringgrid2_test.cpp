@@ -1,5 +1,6 @@
 #include "foundation/ui/mystringgrid2.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -270,10 +270,10 @@ TEST(TMyStringGrid2, CoordinatesMapToCells) {
   ASSERT_FALSE(c1.isEmpty());
   EXPECT_EQ(c1.width(), 100);
   EXPECT_EQ(c2.left(), c1.left() + 100);
-  EXPECT_EQ(g.GetColByCX(c1.left()), 1);                // left edge belongs to the cell
-  EXPECT_EQ(g.GetColByCX(c1.left() + c1.width()), 2);   // right edge to the next
+  EXPECT_EQ(g.GetColByCX(c1.left()), 1);  // left edge belongs to the cell
+  EXPECT_EQ(g.GetColByCX(c1.left() + c1.width()), 2);  // right edge to the next
   EXPECT_EQ(g.GetColByCX(g.CellRect(0, 0).left()), 0);
-  EXPECT_EQ(g.GetColByCX(-50), g.ColCount() - 1);      // nowhere: the last column
+  EXPECT_EQ(g.GetColByCX(-50), g.ColCount() - 1);  // nowhere: the last column
   EXPECT_EQ(g.GetColByCX(10000), g.ColCount() - 1);
 
   const QRect r0 = g.CellRect(0, 0);
@@ -499,8 +499,7 @@ TEST(TMyStringGrid2, BuiltFromColumnSetFindsCellsByCaption) {
   TCols_zv cols;
   cols.ColInfos = {Col("spmc", u"商品名称"_s, 600, taLeftJustify, ltxBiTian),
                    Col("spid", u"商品编号"_s, 80, taCenter, ltxBiBuTian),
-                   Col("sl", u"数量"_s, 70, taRightJustify, ltxTianXie),
-                   Col("bz", u"备注"_s, 90, taCenter, ltxBuTian)};
+                   Col("sl", u"数量"_s, 70, taRightJustify, ltxTianXie), Col("bz", u"备注"_s, 90, taCenter, ltxBuTian)};
   TMyStringGrid2 g;
   g.SetXuHaoLieBiaoTi(u"序号"_s);
   g.SetRowCount(8);

@@ -1,20 +1,20 @@
 #include "foundation/ui/qtoperatorui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QLocale>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 using namespace Qt::StringLiterals;

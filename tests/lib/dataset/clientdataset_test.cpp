@@ -133,9 +133,11 @@ TEST(CdsFieldTest, DisplayFormats) {
       {FieldType::Date, QDate(2011, 1, 6), "yyyy-mm-dd", u"2011-01-06"_s},
       {FieldType::Date, QDate(2011, 1, 6), "yyyy-m-d", u"2011-1-6"_s},
       {FieldType::Date, QDate(2011, 1, 6), "", u"2011-01-06"_s},
-      {FieldType::DateTime, QDateTime(QDate(2011, 1, 6), QTime(9, 5, 3)), "yyyy-mm-dd hh:nn:ss", u"2011-01-06 09:05:03"_s},
+      {FieldType::DateTime, QDateTime(QDate(2011, 1, 6), QTime(9, 5, 3)), "yyyy-mm-dd hh:nn:ss",
+       u"2011-01-06 09:05:03"_s},
       {FieldType::DateTime, QDateTime(QDate(2011, 1, 6), QTime(9, 5, 3)), "hh:mm", u"09:05"_s},
-      {FieldType::DateTime, QDateTime(QDate(2011, 1, 6), QTime(9, 5, 3, 7)), "yyyymmddhhnnsszzz", u"20110106090503007"_s},
+      {FieldType::DateTime, QDateTime(QDate(2011, 1, 6), QTime(9, 5, 3, 7)), "yyyymmddhhnnsszzz",
+       u"20110106090503007"_s},
       {FieldType::DateTime, QDateTime(QDate(2011, 1, 6), QTime(9, 5, 3)), "", u"2011-01-06 09:05:03"_s},
       {FieldType::String, u"文本"_s, "0.00", u"文本"_s},
   };

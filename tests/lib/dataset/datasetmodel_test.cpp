@@ -2,9 +2,9 @@
 
 #include "dataset_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

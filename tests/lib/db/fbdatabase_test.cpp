@@ -4,15 +4,15 @@
 
 #include "foundation/core/decimal.h"
 
+#include <gtest/gtest.h>
+#include <ibase.h>
 #include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <ibase.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +32,8 @@ class FbDatabaseTest : public ::testing::Test {
 
   void CreateTypesTable() {
     fb::Transaction tr(con_);
-    tr.Execute(u"create table t (id integer not null primary key, n numeric(18,4), si smallint, bi bigint, "
+    tr.Execute(
+        u"create table t (id integer not null primary key, n numeric(18,4), si smallint, bi bigint, "
         "dbl double precision, s varchar(40), c char(6), d date, ts timestamp, memo blob sub_type text, "
         "bin blob sub_type binary, flag boolean)"_s);
     tr.Commit();
@@ -54,8 +55,8 @@ TEST_F(FbDatabaseTest, ValuesRoundTripExactly) {
     QVariant n, si, bi, dbl, s, c, d, ts, memo, bin, flag;
   };
   const std::vector<Row> rows = {
-      {1, V(D("99999999999999.9999")), I(-32768), I(INT64_MAX), 0.1, u"中文文本"_s, u"ab"_s,
-       QDate(1900, 1, 1), ts, u"备注\n第二行"_s, blob, true},
+      {1, V(D("99999999999999.9999")), I(-32768), I(INT64_MAX), 0.1, u"中文文本"_s, u"ab"_s, QDate(1900, 1, 1), ts,
+       u"备注\n第二行"_s, blob, true},
       {2, V(D("-0.0001")), I(32767), I(INT64_MIN), -1.5e300, QString(u""_s), QString(u""_s), QDate(2099, 12, 31),
        QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QString(u""_s), QByteArray(""), false},
       {3, V(D("0")), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
@@ -89,7 +90,8 @@ TEST_F(FbDatabaseTest, ValuesRoundTripExactly) {
     const QVariantList want = {I(r.id), r.n, r.si, r.bi, r.dbl, r.s, r.c, r.d, r.ts, r.memo, r.bin, r.flag};
     for (int c = 0; c < 12; ++c)
       EXPECT_TRUE(SameValue(p.rows[i][c], want[c]))
-          << "row " << i << " column " << c << ": " << p.rows[i][c].typeName() << " " << p.rows[i][c].toString().left(40).toStdString() << " want " << want[c].typeName();
+          << "row " << i << " column " << c << ": " << p.rows[i][c].typeName() << " "
+          << p.rows[i][c].toString().left(40).toStdString() << " want " << want[c].typeName();
   }
   // NULL and the empty text stay apart.
   EXPECT_FALSE(p.rows[2][5].isValid());
@@ -97,11 +99,15 @@ TEST_F(FbDatabaseTest, ValuesRoundTripExactly) {
   EXPECT_EQ(p.rows[1][5].toString(), QString());
 
   // The same values written as SQL text by another client read back the same.
-  const ToolRun isql = Isql(path_, u"insert into t (id, n, s, d, ts) values (10, -99999999999999.9999, '中文''引号', '2099-12-31', "
+  const ToolRun isql = Isql(
+      path_,
+      u"insert into t (id, n, s, d, ts) values (10, -99999999999999.9999, '中文''引号', '2099-12-31', "
       "'2011-01-26 14:31:05.1230');\ncommit;\n"_s);
   ASSERT_TRUE(isql.finished);
   con_.Detach();  // isql-fb cannot open the file while we hold it
-  const ToolRun again = Isql(path_, u"insert into t (id, n, s, d, ts) values (10, -99999999999999.9999, '中文''引号', '2099-12-31', "
+  const ToolRun again = Isql(
+      path_,
+      u"insert into t (id, n, s, d, ts) values (10, -99999999999999.9999, '中文''引号', '2099-12-31', "
       "'2011-01-26 14:31:05.1230');\ncommit;\n"_s);
   ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
   con_.Attach(path_);
@@ -115,7 +121,8 @@ TEST_F(FbDatabaseTest, ValuesRoundTripExactly) {
 
 TEST_F(FbDatabaseTest, NumericScalesAndCharPadding) {
   fb::Transaction tr(con_);
-  DataPacket p = tr.Query(u"select cast(12.34 as numeric(9,2)) a, cast(-7.5 as numeric(4,1)) b, cast(1.123456 as numeric(18,6)) c, "
+  DataPacket p = tr.Query(
+      u"select cast(12.34 as numeric(9,2)) a, cast(-7.5 as numeric(4,1)) b, cast(1.123456 as numeric(18,6)) c, "
       "cast('ab' as char(5)) d, cast(null as integer) e, 1 e from rdb$database"_s);
   ASSERT_EQ(p.RowCount(), 1);
   EXPECT_EQ(p.rows[0][0].value<Decimal>(), D("12.34"));

@@ -6,12 +6,12 @@
 
 #include "foundation/core/decimal.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,9 +30,8 @@ class FbServicesTest : public ::testing::Test {
     tr.Commit();
     fb::Transaction tr2(con);
     for (int i = 1; i <= 50; ++i)
-      tr2.Execute(u"insert into spzl values (?, ?, ?)"_s,
-                  {QVariant::fromValue<qint64>(i), u"商品%1"_s.arg(i),
-                   QVariant::fromValue(Decimal::FromRaw(i * 12345))});
+      tr2.Execute(u"insert into spzl values (?, ?, ?)"_s, {QVariant::fromValue<qint64>(i), u"商品%1"_s.arg(i),
+                                                           QVariant::fromValue(Decimal::FromRaw(i * 12345))});
     tr2.Commit();
   }
 

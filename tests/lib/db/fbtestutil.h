@@ -40,9 +40,7 @@ inline ToolRun RunTool(const QString& program, const QStringList& args, const QB
 
 // isql-fb on a database file, the script on stdin.
 inline ToolRun Isql(const QString& db, const QString& script) {
-  return RunTool(u"isql-fb"_s, {u"-user"_s, u"SYSDBA"_s, u"-q"_s,
-                                             u"-ch"_s, u"UTF8"_s, db},
-                 script.toUtf8());
+  return RunTool(u"isql-fb"_s, {u"-user"_s, u"SYSDBA"_s, u"-q"_s, u"-ch"_s, u"UTF8"_s, db}, script.toUtf8());
 }
 
 // isql-fb holding a database open until destroyed.

@@ -1,7 +1,7 @@
 #include "lib/db/mydataset.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 

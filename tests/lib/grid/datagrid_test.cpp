@@ -42,10 +42,11 @@ std::unique_ptr<ContractModel> MakeData(const QStringList& fields, const QList<Q
       const QVariant& v = rows[r][c];
       const QModelIndex i = m->index(r, c);
       m->QStandardItemModel::setData(i, v, Qt::UserRole + 5);
-      m->QStandardItemModel::setData(
-          i, v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().ToString(2, RoundMode::HalfAwayFromZero)
-                                                            : v.toString(),
-          Qt::DisplayRole);
+      m->QStandardItemModel::setData(i,
+                                     v.metaType() == QMetaType::fromType<Decimal>()
+                                         ? v.value<Decimal>().ToString(2, RoundMode::HalfAwayFromZero)
+                                         : v.toString(),
+                                     Qt::DisplayRole);
     }
   return m;
 }
@@ -65,8 +66,8 @@ DataGridColumn Col(const QString& field, const QString& title, bool visible = tr
 TEST(DataGrid, MapsColumnsByFieldIgnoringCase) {
   auto m = MakeData({u"SPMC"_s, u"dj"_s, u"SL"_s}, {{u"螺丝"_s, D("1.5"), D("2")}, {u"螺母"_s, D("0.25"), D("4")}});
   DataGrid g;
-  g.SetColumns({Col(u"sl"_s, u"数量"_s), Col(u"SPMC"_s, u"商品名称"_s), Col(u"DJ"_s, u"单价"_s),
-                Col(u"NONE"_s, u"无"_s)});
+  g.SetColumns(
+      {Col(u"sl"_s, u"数量"_s), Col(u"SPMC"_s, u"商品名称"_s), Col(u"DJ"_s, u"单价"_s), Col(u"NONE"_s, u"无"_s)});
   g.SetDataModel(m.get());
   ASSERT_EQ(g.RowCount(), 2);
   EXPECT_EQ(g.CellText(0, 0), u"2.00"_s);
@@ -153,8 +154,9 @@ TEST(DataGrid, CheckBoxColumnsHoldOneAndZero) {
 }
 
 TEST(DataGrid, FooterSumsWithNegativeDecimals) {
-  auto m = MakeData({u"JE"_s, u"SL"_s, u"BZ"_s},
-                    {{D("10.005"), qint64(3), u"a"_s}, {D("-2.5"), qint64(-5), u"b"_s}, {D("-0.0051"), QVariant(), u"c"_s}});
+  auto m = MakeData(
+      {u"JE"_s, u"SL"_s, u"BZ"_s},
+      {{D("10.005"), qint64(3), u"a"_s}, {D("-2.5"), qint64(-5), u"b"_s}, {D("-0.0051"), QVariant(), u"c"_s}});
   DataGrid g;
   g.SetColumns({Col(u"BZ"_s, u"备注"_s), Col(u"JE"_s, u"金额"_s), Col(u"SL"_s, u"数量"_s)});
   g.SetDataModel(m.get());

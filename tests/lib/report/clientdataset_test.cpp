@@ -12,7 +12,10 @@ namespace {
 void MakeDetails(ClientDataSet& cds) {
   cds.FieldDefs = {{u"SPMC"_s, FieldType::String, 50}, {u"JE"_s, FieldType::Decimal, 0, 2}};
   cds.CreateDataSet();
-  const struct { const char* name; const char* je; } rows[] = {{"乙", "2.50"}, {"甲", "1.25"}, {"丙", "10"}};
+  const struct {
+    const char* name;
+    const char* je;
+  } rows[] = {{"乙", "2.50"}, {"甲", "1.25"}, {"丙", "10"}};
   for (const auto& r : rows) {
     cds.Append();
     cds.FieldByName(u"SPMC"_s).SetAsString(QString::fromUtf8(r.name));

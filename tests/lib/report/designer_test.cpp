@@ -9,6 +9,7 @@
 #include "lib/report/reportpreview.h"
 #include "support/scriptedoperatorui.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +42,9 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
-QByteArray Md5(const QString& path) { return QCryptographicHash::hash(FileBytes(path), QCryptographicHash::Md5).toHex(); }
+QByteArray Md5(const QString& path) {
+  return QCryptographicHash::hash(FileBytes(path), QCryptographicHash::Md5).toHex();
+}
 
 // Runs `act` on the dialog named `name` once it is shown modally; the flag tells whether it ran.
 std::shared_ptr<bool> WhenShown(const QString& name, std::function<void(QDialog*)> act) {
@@ -82,7 +84,8 @@ class DesignerTest : public ::testing::Test {
     f.write(bytes);
     f.close();
     FillDocumentData(engine_, 3, 0);
-    RegisterDocumentRptFunctions(engine_.Functions(), [] { return 3; }, [] { return 10; });
+    RegisterDocumentRptFunctions(
+        engine_.Functions(), [] { return 3; }, [] { return 10; });
   }
 
   void Open() {
@@ -125,7 +128,9 @@ class DesignerTest : public ::testing::Test {
     QTest::mouseMove(Viewport(), b);
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, b);
   }
-  void Key(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(designer_->View(), static_cast<Qt::Key>(key), mods); }
+  void Key(int key, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(designer_->View(), static_cast<Qt::Key>(key), mods);
+  }
   void Trigger(const char* action) {
     auto* a = designer_->findChild<QAction*>(QLatin1String(action));
     ASSERT_NE(a, nullptr) << action;
@@ -299,7 +304,8 @@ TEST_F(DesignerTest, DoubleClickEditsTextFontAlignmentFrameAndFormat) {
   TRptTemplate reloaded;
   QString error;
   ASSERT_TRUE(reloaded.LoadFromFile(path_, &error)) << error.toStdString();
-  EXPECT_EQ(static_cast<const TRptText*>(reloaded.FindObject(u"Customer"_s))->Text(), u"购货单位：[主表.\"往来单位\"]"_s);
+  EXPECT_EQ(static_cast<const TRptText*>(reloaded.FindObject(u"Customer"_s))->Text(),
+            u"购货单位：[主表.\"往来单位\"]"_s);
 }
 
 TEST_F(DesignerTest, DialogRefusesBadInputAndKeepsTheTemplate) {
@@ -361,7 +367,8 @@ TEST_F(DesignerTest, InsertsFieldsAndFunctionsFromTheLists) {
   // Into the selected text.
   Click(CenterOf(u"Title"_s));
   activate(tree, djbh);
-  EXPECT_EQ(static_cast<const TRptText*>(Obj(u"Title"_s))->Text(), u"[系统设置.\"公司名称\"]销售出库单[主表.\"单据编号\"]"_s);
+  EXPECT_EQ(static_cast<const TRptText*>(Obj(u"Title"_s))->Text(),
+            u"[系统设置.\"公司名称\"]销售出库单[主表.\"单据编号\"]"_s);
 
   // Without a selected text: a new text in the band clicked last.
   const int summary = BandIndex(u"Summary1"_s);
@@ -433,7 +440,8 @@ TEST_F(DesignerTest, AddsAndRemovesBandsAndObjectsWithChineseFaceDefaults) {
   ui_.yesNoAnswers = {kIdNo};
   Trigger("actDeleteBand");
   ASSERT_EQ(designer_->Template().BandCount(), 2);
-  EXPECT_EQ(ui_.Texts(u"ask"_s), QStringList{u"“主数据 - 主表”区域中有 3 个对象，确定要删除此区域及其中的所有对象吗？"_s});
+  EXPECT_EQ(ui_.Texts(u"ask"_s),
+            QStringList{u"“主数据 - 主表”区域中有 3 个对象，确定要删除此区域及其中的所有对象吗？"_s});
   ui_.yesNoAnswers = {kIdYes};
   Trigger("actDeleteBand");
   ASSERT_EQ(designer_->Template().BandCount(), 1);

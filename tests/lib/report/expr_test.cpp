@@ -7,10 +7,10 @@
 #include "support/fixedclock.h"
 #include "support/picturecases.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -89,15 +89,16 @@ TEST(RptExpr, ParseErrorsNameTheObject) {
   std::string chain = "[1";
   for (int i = 0; i < 100000; ++i) chain += "+1";
   chain += "]";
-  const char* const bad[] = {"[1 +]", "[IIF(1, 2]", "[主表.]", "['open]", "[1 2]", "[ ]", "x[1",
-                             deep.c_str(), negations.c_str(), angles.c_str(), chain.c_str()};
+  const char* const bad[] = {"[1 +]", "[IIF(1, 2]", "[主表.]",         "['open]",      "[1 2]",      "[ ]",
+                             "x[1",   deep.c_str(), negations.c_str(), angles.c_str(), chain.c_str()};
   for (const char* text : bad) {
     TRptTemplate t;
     AddText(t.AddBand(TRptBandType::ReportTitle, u"T"_s, 10), u"MemoBad"_s, QString::fromUtf8(text), 0, 50);
     TRptEngine engine;
     QString error;
     EXPECT_FALSE(engine.Prepare(t, &error)) << std::string(text).substr(0, 40);
-    EXPECT_TRUE(error.contains(u"MemoBad"_s)) << std::string(text).substr(0, 40) << " " << error.left(200).toStdString();
+    EXPECT_TRUE(error.contains(u"MemoBad"_s))
+        << std::string(text).substr(0, 40) << " " << error.left(200).toStdString();
     EXPECT_EQ(engine.Document().PageCount(), 0);
   }
   TRptTemplate t;
@@ -152,8 +153,8 @@ TEST(RptExpr, ExpressionsNamingFilesDoNothingWithThem) {
     f.write("secret");
   }
   const QString calls[] = {
-      u"[LoadFromFile('%1')]"_s.arg(victim),  u"[SaveToFile('%1', 'x')]"_s.arg(created),
-      u"[DeleteFile('%1')]"_s.arg(victim),    u"[Exec('touch %1')]"_s.arg(created),
+      u"[LoadFromFile('%1')]"_s.arg(victim),       u"[SaveToFile('%1', 'x')]"_s.arg(created),
+      u"[DeleteFile('%1')]"_s.arg(victim),         u"[Exec('touch %1')]"_s.arg(created),
       u"[ShellExecute('rm', '%1')]"_s.arg(victim), u"[Include('%1')]"_s.arg(victim),
   };
   for (const QString& text : calls) EXPECT_EQ(Print(text), u"0"_s) << text.toStdString();
@@ -165,9 +166,11 @@ TEST(RptExpr, ExpressionsNamingFilesDoNothingWithThem) {
   EXPECT_EQ(f.readAll(), "secret");
 
   // A picture that names a file instead of holding its bytes stays empty.
-  const QByteArray xml = u"<?xml version=\"1.0\"?><ReportTemplate version=\"1\"><Page/>"
-                         "<Band type=\"ReportTitle\" name=\"T\" height=\"20\">"
-                         "<Picture name=\"Pic\" file=\"%1\" src=\"%1\"></Picture></Band></ReportTemplate>"_s.arg(victim).toUtf8();
+  const QByteArray xml =
+      u"<?xml version=\"1.0\"?><ReportTemplate version=\"1\"><Page/>"
+      "<Band type=\"ReportTitle\" name=\"T\" height=\"20\">"
+      "<Picture name=\"Pic\" file=\"%1\" src=\"%1\"></Picture></Band></ReportTemplate>"_s.arg(victim)
+          .toUtf8();
   TRptTemplate t;
   QString error;
   ASSERT_TRUE(t.LoadFromBytes(xml, &error)) << error.toStdString();
@@ -181,11 +184,21 @@ TEST(RptFormat, NumberPatterns) {
     const char* value;
     const char* expected;
   } cases[] = {
-      {"0.00", "2.665", "2.67"},       {"0.00", "-2.665", "-2.67"},   {"#,##0.00", "-1234567.891", "-1,234,567.89"},
-      {"0", "-0.5", "-1"},             {"0", "-0.4", "0"},            {"#.##", "0", "0"},
-      {"0.####", "1.5", "1.5"},        {"000", "7", "007"},           {"0.00'元'", "3", "3.00元"},
-      {"0.00;(0.00)", "-3", "(3.00)"}, {"0.00;;'-'", "0", "-"},       {"%2.2n", "1234.5", "1,234.50"},
-      {"%d", "12.5", "13"},            {"%g", "12.50", "12.5"},       {"", "12.5000", "12.5"},
+      {"0.00", "2.665", "2.67"},
+      {"0.00", "-2.665", "-2.67"},
+      {"#,##0.00", "-1234567.891", "-1,234,567.89"},
+      {"0", "-0.5", "-1"},
+      {"0", "-0.4", "0"},
+      {"#.##", "0", "0"},
+      {"0.####", "1.5", "1.5"},
+      {"000", "7", "007"},
+      {"0.00'元'", "3", "3.00元"},
+      {"0.00;(0.00)", "-3", "(3.00)"},
+      {"0.00;;'-'", "0", "-"},
+      {"%2.2n", "1234.5", "1,234.50"},
+      {"%d", "12.5", "13"},
+      {"%g", "12.50", "12.5"},
+      {"", "12.5000", "12.5"},
   };
   for (const auto& c : cases) {
     const Decimal v = *Decimal::Parse(QString::fromUtf8(c.value));

@@ -3,13 +3,13 @@
 
 #include "lib/report/reportpaint.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -77,7 +77,8 @@ class RecordingDevice : public QPaintDevice {
   mutable RecordingEngine engine;
 };
 
-TRptPrimitive Cell(double x, double y, double w, double h, const QString& text, TRptFrame frame = {true, true, true, true}) {
+TRptPrimitive Cell(double x, double y, double w, double h, const QString& text,
+                   TRptFrame frame = {true, true, true, true}) {
   TRptPrimitive p;
   p.kind = TRptPrimKind::Text;
   p.rect = QRectF(x, y, w, h);
@@ -141,7 +142,8 @@ int DifferentPixels(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(q)) > 80 || std::abs(qGreen(p) - qGreen(q)) > 80 || std::abs(qBlue(p) - qBlue(q)) > 80)
+      if (std::abs(qRed(p) - qRed(q)) > 80 || std::abs(qGreen(p) - qGreen(q)) > 80 ||
+          std::abs(qBlue(p) - qBlue(q)) > 80)
         ++n;
     }
   return n;
@@ -223,11 +225,8 @@ TEST(RptFrames, PageLooksAsWhenEverySideWasDrawnByItself) {
     const char* name;
     TRptDocPage page;
   } cases[] = {
-      {"grid", Grid(4, 4)},
-      {"filled grid", Grid(3, 3, QColor(200, 220, 255))},
-      {"two pens", TwoPens()},
-      {"some sides", SomeSides()},
-      {"filled neighbours", FilledNeighbours()},
+      {"grid", Grid(4, 4)},        {"filled grid", Grid(3, 3, QColor(200, 220, 255))}, {"two pens", TwoPens()},
+      {"some sides", SomeSides()}, {"filled neighbours", FilledNeighbours()},
   };
   for (const auto& c : cases) {
     // Pens of 1.5 px (sides as lines) and more (rectangles). Hairline pens are left out: there
@@ -252,5 +251,6 @@ TEST(RptFrames, PdfOfAFramedGridKeepsItsTexts) {
   p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
   ASSERT_TRUE(p.waitForFinished(30000));
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
-  for (const TRptPrimitive& prim : doc.pages[0].primitives) EXPECT_TRUE(text.contains(prim.text)) << prim.text.toStdString();
+  for (const TRptPrimitive& prim : doc.pages[0].primitives)
+    EXPECT_TRUE(text.contains(prim.text)) << prim.text.toStdString();
 }

@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 TEST(RptFunctions, RegistryCarriesTheDeclaredTexts) {
   TRptFunctionRegistry r;
   RegisterStandardRptFunctions(r);
-  RegisterDocumentRptFunctions(r, [] { return 3; }, [] { return 10; });
+  RegisterDocumentRptFunctions(
+      r, [] { return 3; }, [] { return 10; });
   struct Row {
     const char* name;
     const char* declaration;
@@ -34,7 +35,8 @@ TEST(RptFunctions, RegistryCarriesTheDeclaredTexts) {
 TEST(RptFunctions, CallsMatchAnyCaseAndUnknownNamesGiveZero) {
   TRptFunctionRegistry r;
   RegisterStandardRptFunctions(r);
-  RegisterDocumentRptFunctions(r, [] { return 3; }, [] { return 10; });
+  RegisterDocumentRptFunctions(
+      r, [] { return 3; }, [] { return 10; });
   auto num = [](const char* s) { return QVariant::fromValue(*Decimal::Parse(QString::fromUtf8(s))); };
   struct Case {
     const char* name;
@@ -67,8 +69,8 @@ TEST(RptFunctions, TemplatesCallThemInAnyCase) {
   AddText(b, u"E"_s, u"[f细项记录数]/[F细项记录数()]"_s, 0, 50);
   TRptEngine engine;
   FillDocumentData(engine, 4, 0);
-  RegisterDocumentRptFunctions(engine.Functions(), [&] { return engine.DataSets().Find(u"从表"_s)->RowCount(); },
-                               [] { return 10; });
+  RegisterDocumentRptFunctions(
+      engine.Functions(), [&] { return engine.DataSets().Find(u"从表"_s)->RowCount(); }, [] { return 10; });
   QString error;
   ASSERT_TRUE(engine.Prepare(t, &error)) << error.toStdString();
   const TRptDocument& d = engine.Document();

@@ -9,6 +9,7 @@
 #include "lib/report/reportprint.h"
 #include "support/scriptedoperatorui.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +50,8 @@ const TRptDocument& Report() {
 }
 
 // Texts every export of Report() must hold.
-const char* const kTexts[] = {"示例公司销售出库单", "单号：XS-0001", "客户：甲公司", "商品名称", "商品1", "商品37",
-                              "合计：820.00", "捌佰贰拾元整", "第1页 共2页", "第2页 共2页"};
+const char* const kTexts[] = {"示例公司销售出库单", "单号：XS-0001", "客户：甲公司", "商品名称",   "商品1", "商品37",
+                              "合计：820.00",       "捌佰贰拾元整",  "第1页 共2页",  "第2页 共2页"};
 
 QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;
@@ -121,8 +121,8 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
   };
   // Page 1: a title over three columns, a 10 mm gap, a row of three cells with a text over "B",
   // 1 mm below it a row with "D".
-  doc.pages[0].primitives = {text({10, 10, 90, 8}, u"标题"_s), text({10, 28, 30, 6}, u"A"_s),
-                             text({40, 28, 30, 6}, u"B"_s), text({70, 28, 30, 6}, u"C"_s),
+  doc.pages[0].primitives = {text({10, 10, 90, 8}, u"标题"_s),   text({10, 28, 30, 6}, u"A"_s),
+                             text({40, 28, 30, 6}, u"B"_s),      text({70, 28, 30, 6}, u"C"_s),
                              text({40.1, 28.1, 30, 6}, u"B2"_s), text({10, 40, 30, 0}, u"无高度"_s),
                              text({10, 35, 30, 6}, u"D"_s)};
   // Page 2: one cell two columns wide, 250 mm below it a footer.
@@ -141,8 +141,8 @@ TEST(RptGrid, ColumnsRowsSpansAndSharedCells) {
   struct Expect {
     int row, col, rowSpan, colSpan;
     const char* text;
-  } expected[] = {{0, 0, 1, 3, "标题"}, {2, 0, 1, 1, "A"}, {2, 1, 1, 1, "B B2"}, {2, 2, 1, 1, "C"}, {3, 0, 1, 1, "D"},
-                  {4, 0, 1, 2, "页二"}, {8, 0, 1, 1, "页脚"}};
+  } expected[] = {{0, 0, 1, 3, "标题"}, {2, 0, 1, 1, "A"},    {2, 1, 1, 1, "B B2"}, {2, 2, 1, 1, "C"},
+                  {3, 0, 1, 1, "D"},    {4, 0, 1, 2, "页二"}, {8, 0, 1, 1, "页脚"}};
   ASSERT_EQ(grid.cells.size(), std::size(expected));
   for (size_t i = 0; i < grid.cells.size(); ++i) {
     const TRptGridCell& c = grid.cells[i];
@@ -244,7 +244,7 @@ TEST_F(RptOutput, RtfHoldsTheTextsPageByPageWithHeadersAndFootersAsText) {
     }
   }
   EXPECT_EQ(depth, 0);
-  EXPECT_FALSE(rtf.contains("{\\header")) ;
+  EXPECT_FALSE(rtf.contains("{\\header"));
   EXPECT_EQ(rtf.count("\\page\n"), 1);
   const QString text = RtfPlainText(rtf);
   for (const char* s : kTexts) EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
@@ -265,7 +265,8 @@ TEST_F(RptOutput, XlsReadByXlrdHoldsTheCellsPageBreaksAndEmptyRows) {
   const QString path = File(u"单据.xls"_s);
   QString error;
   ASSERT_TRUE(ExportRptXls(Report(), path, &error)) << error.toStdString();
-  const QString script = uR"(
+  const QString script =
+      uR"(
 import sys, json, xlrd
 book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 sh = book.sheet_by_index(0)
@@ -319,7 +320,8 @@ TEST_F(RptOutput, XlsCellsKeepFontFrameAndFill) {
   const QString path = File(u"样式.xls"_s);
   QString error;
   ASSERT_TRUE(ExportRptXls(doc, path, &error)) << error.toStdString();
-  const QString script = uR"(
+  const QString script =
+      uR"(
 import sys, json, xlrd
 book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 sh = book.sheet_by_index(0)
@@ -341,7 +343,7 @@ print(json.dumps(out))
   EXPECT_EQ(framed[u"text"_s].toString(), u"加粗框线"_s);
   EXPECT_EQ(framed[u"bold"_s].toInt(), 1);
   EXPECT_EQ(framed[u"height"_s].toInt(), 240);  // twentieths of a point
-  EXPECT_EQ(framed[u"align"_s].toInt(), 2);      // centred
+  EXPECT_EQ(framed[u"align"_s].toInt(), 2);  // centred
   for (const auto& side : framed[u"frame"_s].toArray()) EXPECT_GT(side.toInt(), 0);
   EXPECT_EQ(framed[u"fill"_s].toArray(), (QJsonArray{255, 255, 0}));
   EXPECT_EQ(plain[u"text"_s].toString(), u"普通"_s);
@@ -412,7 +414,8 @@ TEST_F(RptOutput, ControlCharactersInTextsKeepTheMarkupReadable) {
   QString error;
   for (const QString& name : {u"t.xml"_s, u"t.html"_s}) {
     const QString path = File(name);
-    ASSERT_TRUE(ExportRptDocument(doc, name.endsWith(u"xml"_s) ? TRptExportFormat::Xml : TRptExportFormat::Html, path, &error));
+    ASSERT_TRUE(
+        ExportRptDocument(doc, name.endsWith(u"xml"_s) ? TRptExportFormat::Xml : TRptExportFormat::Html, path, &error));
     QXmlStreamReader xml(ReadAll(path));
     QString text;
     while (!xml.atEnd()) {
@@ -426,8 +429,9 @@ TEST_F(RptOutput, ControlCharactersInTextsKeepTheMarkupReadable) {
 
 TEST_F(RptOutput, EveryMenuEntryExportsThroughTheFileDialog) {
   ASSERT_EQ(RptExportMenu().size(), 6u);
-  const char* const captions[] = {"保存Xls格式(需要安装Excel)", "保存XML格式(无需安装Excel)", "保存PDF格式",
-                                  "保存JPG图像格式", "保存HTML网页格式", "保存RTF富文本格式"};
+  const char* const captions[] = {
+      "保存Xls格式(需要安装Excel)", "保存XML格式(无需安装Excel)", "保存PDF格式", "保存JPG图像格式",
+      "保存HTML网页格式",           "保存RTF富文本格式"};
   for (size_t i = 0; i < 6; ++i) {
     const TRptExportEntry& e = RptExportMenu()[i];
     EXPECT_EQ(e.caption, QString::fromUtf8(captions[i]));
@@ -503,8 +507,8 @@ TEST(RptPrint, RecordedPrinterCases) {
       {"no name: the current printer", two, QString(), 1, false, {}, true, u"仓库打印机"_s, 2, ""},
       {"current index past the list: the default", two, QString(), 5, false, {}, true, u"办公室打印机"_s, 2, ""},
       {"dialog OK", two, u"办公室打印机"_s, -1, true, {}, true, u"办公室打印机"_s, 2, ""},
-      {"dialog picks printer and page", two, u"办公室打印机"_s, -1, true, std::optional<TRptPrintJob>(secondPageOnOther), true,
-       u"仓库打印机"_s, 1, ""},
+      {"dialog picks printer and page", two, u"办公室打印机"_s, -1, true,
+       std::optional<TRptPrintJob>(secondPageOnOther), true, u"仓库打印机"_s, 1, ""},
       {"dialog cancelled", two, u"办公室打印机"_s, -1, true, std::optional<TRptPrintJob>(), false, QString(), 0, ""},
       {"printer not installed", two, u"别处的打印机"_s, -1, false, {}, false, QString(), 0, "别处的打印机"},
       {"no printer at all", {}, QString(), -1, true, {}, false, QString(), 0, "您电脑中没有安装打印机！"},
@@ -635,7 +639,8 @@ TEST_F(RptOutput, NumbersAreNumberCellsWithThePrintedFormat) {
   const QString xls = File(u"数字.xls"_s);
   QString error;
   ASSERT_TRUE(ExportRptXls(doc, xls, &error)) << error.toStdString();
-  const QString script = uR"(
+  const QString script =
+      uR"(
 import sys, json, xlrd
 book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 sh = book.sheet_by_index(0)
@@ -647,7 +652,8 @@ for c in range(sh.ncols):
     out.append({"type": cell.ctype, "value": cell.value, "format": fmt})
 print(json.dumps(out))
 )"_s;
-  const QJsonArray cells = QJsonDocument::fromJson(RunTool(u"/usr/bin/python3"_s, {u"-c"_s, script, xls}).toUtf8()).array();
+  const QJsonArray cells =
+      QJsonDocument::fromJson(RunTool(u"/usr/bin/python3"_s, {u"-c"_s, script, xls}).toUtf8()).array();
   ASSERT_EQ(cells.size(), 4);
   EXPECT_EQ(cells[0].toObject()[u"type"_s].toInt(), 2);  // number
   EXPECT_DOUBLE_EQ(cells[0].toObject()[u"value"_s].toDouble(), 1234.5);

@@ -34,16 +34,15 @@ TEST(RptPagination, OnePageDocumentPrintsBandsInOrderWithBlankRows) {
   const TRptDocument doc = Prepare(MakeDocumentTemplate(), 3, 7);
   ASSERT_EQ(doc.PageCount(), 1);
   EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warnings.join(u'\n').toStdString();
-  const QStringList expected = QStringList{u"ReportTitle1"_s, u"PageHeader1"_s, u"ColumnHeader1"_s, u"MasterData1"_s}
-                               + Repeat(u"DetailData1"_s, 3) + Repeat(u"BlankRows"_s, 7)
-                               + QStringList{u"Summary1"_s, u"PageFooter1"_s};
+  const QStringList expected = QStringList{u"ReportTitle1"_s, u"PageHeader1"_s, u"ColumnHeader1"_s, u"MasterData1"_s} +
+                               Repeat(u"DetailData1"_s, 3) + Repeat(u"BlankRows"_s, 7) +
+                               QStringList{u"Summary1"_s, u"PageFooter1"_s};
   EXPECT_EQ(BandOrder(doc.pages[0]), expected);
   EXPECT_EQ(PrimsOf(doc, u"Title"_s)[0]->text, u"示例公司销售出库单"_s);
   EXPECT_EQ(PrimsOf(doc, u"Customer"_s)[0]->text, u"客户：甲公司"_s);
   EXPECT_EQ(Texts(PrimsOf(doc, u"DetNo"_s)), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
   EXPECT_EQ(Texts(PrimsOf(doc, u"DetAmount"_s)), (QStringList{u"1.00"_s, u"2.00"_s, u"3.00"_s}));
-  EXPECT_EQ(Texts(PrimsOf(doc, u"BlankNo"_s)),
-            (QStringList{u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}));
+  EXPECT_EQ(Texts(PrimsOf(doc, u"BlankNo"_s)), (QStringList{u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}));
   EXPECT_EQ(PrimsOf(doc, u"Total"_s)[0]->text, u"合计：6.00"_s);
   EXPECT_EQ(PrimsOf(doc, u"TotalDaXie"_s)[0]->text, u"陆元整"_s);
   EXPECT_EQ(PrimsOf(doc, u"PageNo"_s)[0]->text, u"第1页 共1页"_s);
@@ -70,11 +69,10 @@ TEST(RptPagination, DetailRowsBreakAcrossPagesWithHeadersRepeated) {
   ASSERT_EQ(doc.PageCount(), 3);
   const QStringList p1 = BandOrder(doc.pages[0]);
   EXPECT_EQ(p1.count(u"DetailData1"_s), 31);
-  EXPECT_EQ(BandOrder(doc.pages[1]),
-            QStringList({u"PageHeader1"_s, u"ColumnHeader1"_s}) + Repeat(u"DetailData1"_s, 35) + QStringList{u"PageFooter1"_s});
-  EXPECT_EQ(BandOrder(doc.pages[2]),
-            QStringList({u"PageHeader1"_s, u"ColumnHeader1"_s}) + Repeat(u"DetailData1"_s, 4)
-                + QStringList({u"Summary1"_s, u"PageFooter1"_s}));
+  EXPECT_EQ(BandOrder(doc.pages[1]), QStringList({u"PageHeader1"_s, u"ColumnHeader1"_s}) +
+                                         Repeat(u"DetailData1"_s, 35) + QStringList{u"PageFooter1"_s});
+  EXPECT_EQ(BandOrder(doc.pages[2]), QStringList({u"PageHeader1"_s, u"ColumnHeader1"_s}) + Repeat(u"DetailData1"_s, 4) +
+                                         QStringList({u"Summary1"_s, u"PageFooter1"_s}));
   EXPECT_EQ(Texts(PrimsOf(doc, u"Title"_s)).size(), 1);
   EXPECT_EQ(Texts(PrimsOf(doc, u"Head"_s)), Repeat(u"单号：XS-0001"_s, 3));
   EXPECT_EQ(Texts(PrimsOf(doc, u"PageNo"_s)), (QStringList{u"第1页 共3页"_s, u"第2页 共3页"_s, u"第3页 共3页"_s}));
@@ -82,7 +80,10 @@ TEST(RptPagination, DetailRowsBreakAcrossPagesWithHeadersRepeated) {
   const auto& page2 = doc.pages[1];
   const TRptBandInstance* first = nullptr;
   for (const auto& b : page2.bands) {
-    if (b.bandName == u"DetailData1") { first = &b; break; }
+    if (b.bandName == u"DetailData1") {
+      first = &b;
+      break;
+    }
   }
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->row, 31);
@@ -143,7 +144,10 @@ TEST(RptPagination, DataSetRemovedBeforePrintingLeavesItsBandOut) {
 
 TEST(RptPagination, GroupsPrintHeadersFootersAndGroupSums) {
   auto rows = std::make_shared<TMemoryDataSource>(QStringList{u"FL"_s, u"JE"_s});
-  const struct { const char* fl; int je; } data[] = {{"A", 1}, {"A", 2}, {"B", 5}, {"C", 7}, {"C", 8}};
+  const struct {
+    const char* fl;
+    int je;
+  } data[] = {{"A", 1}, {"A", 2}, {"B", 5}, {"C", 7}, {"C", 8}};
   for (const auto& d : data) rows->AppendRow({QString::fromUtf8(d.fl), d.je});
   TRptTemplate t;
   TRptBand& gh = t.AddBand(TRptBandType::GroupHeader, u"GH"_s, 6);
@@ -152,7 +156,8 @@ TEST(RptPagination, GroupsPrintHeadersFootersAndGroupSums) {
   TRptBand& md = t.AddBand(TRptBandType::MasterData, u"MD"_s, 6);
   md.SetDataSet(u"主表"_s);
   AddText(md, u"Amount"_s, u"[主表.\"金额\"]"_s, 0, 50);
-  AddText(t.AddBand(TRptBandType::GroupFooter, u"GF"_s, 6), u"GroupSum"_s, u"[SUM(主表.\"金额\")]/[COUNT(MD)]"_s, 0, 50);
+  AddText(t.AddBand(TRptBandType::GroupFooter, u"GF"_s, 6), u"GroupSum"_s, u"[SUM(主表.\"金额\")]/[COUNT(MD)]"_s, 0,
+          50);
   AddText(t.AddBand(TRptBandType::Summary, u"S"_s, 6), u"AllSum"_s, u"[SUM(主表.\"金额\", MD)]"_s, 0, 50);
   TRptEngine engine;
   engine.DataSets().Add(u"主表"_s, rows).SetAliases({u"FL=分类"_s, u"JE=金额"_s});

@@ -3,13 +3,13 @@
 #include "lib/report/reportpaint.h"
 #include "lib/report/reportpreview.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

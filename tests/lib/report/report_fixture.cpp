@@ -15,8 +15,10 @@ TRptText* AddText(TRptBand& band, const QString& name, const QString& text, doub
 TRptTemplate MakeDocumentTemplate(const DocHeights& h) {
   TRptTemplate t;
   t.SetName(u"销售出库单"_s);
-  AddText(t.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_s, h.title), u"Title"_s, u"[系统设置.\"公司名称\"]销售出库单"_s, 0, 190);
-  AddText(t.AddBand(TRptBandType::PageHeader, u"PageHeader1"_s, h.pageHeader), u"Head"_s, u"单号：[主表.\"单据编号\"]"_s, 0, 100);
+  AddText(t.AddBand(TRptBandType::ReportTitle, u"ReportTitle1"_s, h.title), u"Title"_s,
+          u"[系统设置.\"公司名称\"]销售出库单"_s, 0, 190);
+  AddText(t.AddBand(TRptBandType::PageHeader, u"PageHeader1"_s, h.pageHeader), u"Head"_s,
+          u"单号：[主表.\"单据编号\"]"_s, 0, 100);
   TRptBand& col = t.AddBand(TRptBandType::ColumnHeader, u"ColumnHeader1"_s, h.columnHeader);
   AddText(col, u"ColNo"_s, u"序号"_s, 0, 15);
   AddText(col, u"ColName"_s, u"商品名称"_s, 15, 80);
@@ -35,7 +37,8 @@ TRptTemplate MakeDocumentTemplate(const DocHeights& h) {
   blank.SetDataSet(u"空行"_s);
   AddText(blank, u"BlankNo"_s, u"[空行.\"序号\"]"_s, 0, 15);
   TRptBand& sum = t.AddBand(TRptBandType::Summary, u"Summary1"_s, h.summary);
-  AddText(sum, u"Total"_s, u"合计：[SUM(从表.\"金额\")]"_s, 0, 100)->SetDisplayFormat(TRptFormatKind::Number, u"0.00"_s);
+  AddText(sum, u"Total"_s, u"合计：[SUM(从表.\"金额\")]"_s, 0, 100)
+      ->SetDisplayFormat(TRptFormatKind::Number, u"0.00"_s);
   AddText(sum, u"TotalDaXie"_s, u"[f数字转大写金额(SUM(从表.\"金额\"))]"_s, 100, 90);
   AddText(t.AddBand(TRptBandType::PageFooter, u"PageFooter1"_s, h.pageFooter), u"PageNo"_s,
           u"第[Page#]页 共[TotalPages#]页"_s, 0, 100);
@@ -50,8 +53,7 @@ void FillDocumentData(TRptEngine& engine, int details, int blanks) {
   zb->AppendRow({u"XS-0001"_s, u"甲公司"_s});
   engine.DataSets().Add(u"主表"_s, zb).SetAliases({u"DJBH=单据编号"_s, u"WLDW=往来单位"_s});
   auto cb = std::make_shared<TMemoryDataSource>(QStringList{u"SPMC"_s, u"JE"_s});
-  for (int i = 1; i <= details; ++i)
-    cb->AppendRow({u"商品%1"_s.arg(i), QVariant::fromValue(Decimal::FromInt(i))});
+  for (int i = 1; i <= details; ++i) cb->AppendRow({u"商品%1"_s.arg(i), QVariant::fromValue(Decimal::FromInt(i))});
   engine.DataSets().Add(u"从表"_s, cb).SetAliases({u"SPMC=商品名称"_s, u"JE=金额"_s});
   auto kh = std::make_shared<TMemoryDataSource>(QStringList{u"xh"_s});
   for (int i = 1; i <= blanks; ++i) kh->AppendRow({details + i});

@@ -2,12 +2,12 @@
 
 #include "lib/report/reportexpr.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QFontDatabase>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

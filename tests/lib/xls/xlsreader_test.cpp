@@ -1,14 +1,14 @@
-#include "lib/xls/workbookstream.h"
 #include "lib/xls/xlsreader.h"
+#include "lib/xls/workbookstream.h"
 #include "lib/xls/xlswriter.h"
 #include "support/temproot.h"
 #include "xlstestutil.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,12 @@ TEST(XlsReader, ReadsTypedCellsAndFieldNamesOfAnXlwtWorkbook) {
   EXPECT_EQ(r.FieldIndex(U("f8")), 7);
   EXPECT_EQ(r.FieldIndex(U("没有")), -1);
 
-  struct Case { int row; const char* field; XlsValueType type; const char* text; };
+  struct Case {
+    int row;
+    const char* field;
+    XlsValueType type;
+    const char* text;
+  };
   const Case cases[] = {
       {0, "名称", XlsValueType::Text, "联想笔记本电脑"},
       {0, "单价", XlsValueType::Number, "-1234.5678"},
@@ -96,22 +101,20 @@ TEST(XlsReader, FormulaCellsGiveTheirStoredResults) {
   EXPECT_EQ(r.FieldNames(), QStringList({U("名称"), U("单价"), U("数量"), U("金额"), U("说明"), U("大于十"), U("错误"),
                                          U("日期"), U("空串"), U("长文本")}));
   EXPECT_EQ(r.DataRowCount(), 3);
-  struct Case { int row; const char* field; XlsValueType type; const char* text; };
+  struct Case {
+    int row;
+    const char* field;
+    XlsValueType type;
+    const char* text;
+  };
   const Case cases[] = {
-      {0, "金额", XlsValueType::Number, "37.5"},
-      {1, "单价", XlsValueType::Number, "3.33"},  // =ROUND(10/3;2)
-      {1, "金额", XlsValueType::Number, "6.66"},
-      {2, "金额", XlsValueType::Number, "-3"},
-      {0, "说明", XlsValueType::Text, "茶杯×3"},
-      {1, "说明", XlsValueType::Text, "O'Brien×2"},
-      {0, "大于十", XlsValueType::Boolean, "TRUE"},
-      {2, "大于十", XlsValueType::Boolean, "FALSE"},
-      {0, "错误", XlsValueType::Error, ""},
-      {1, "错误", XlsValueType::Error, ""},
-      {2, "错误", XlsValueType::Number, "4.5"},
-      {0, "日期", XlsValueType::Date, "2024-03-01"},
-      {2, "日期", XlsValueType::Date, "2024-03-03"},
-      {0, "空串", XlsValueType::Text, ""},
+      {0, "金额", XlsValueType::Number, "37.5"},     {1, "单价", XlsValueType::Number, "3.33"},  // =ROUND(10/3;2)
+      {1, "金额", XlsValueType::Number, "6.66"},     {2, "金额", XlsValueType::Number, "-3"},
+      {0, "说明", XlsValueType::Text, "茶杯×3"},     {1, "说明", XlsValueType::Text, "O'Brien×2"},
+      {0, "大于十", XlsValueType::Boolean, "TRUE"},  {2, "大于十", XlsValueType::Boolean, "FALSE"},
+      {0, "错误", XlsValueType::Error, ""},          {1, "错误", XlsValueType::Error, ""},
+      {2, "错误", XlsValueType::Number, "4.5"},      {0, "日期", XlsValueType::Date, "2024-03-01"},
+      {2, "日期", XlsValueType::Date, "2024-03-03"}, {0, "空串", XlsValueType::Text, ""},
       {1, "长文本", XlsValueType::Empty, ""},
   };
   for (const auto& c : cases) {
@@ -144,7 +147,10 @@ TEST(XlsReader, TellsMissingProtectedAndInvalidFilesApart) {
   const QString garbage = dir.filePath(u"garbage.xls"_s);
   ASSERT_TRUE(WriteCompoundFile(garbage, "Workbook", QByteArray(5000, '\x07')));
 
-  struct Case { QString path; XlsReadError error; };
+  struct Case {
+    QString path;
+    XlsReadError error;
+  };
   const Case cases[] = {
       {dir.filePath(u"missing.xls"_s), XlsReadError::FileNotFound},
       {QString(), XlsReadError::FileNotFound},
@@ -181,8 +187,8 @@ TEST(XlsReader, TruncatedAndDamagedFilesDoNotCrash) {
     const QByteArray whole = ReadFileBytes(FixturePath(QString::fromLatin1(name)));
     ASSERT_FALSE(whole.isEmpty());
     const QString cut = dir.filePath(u"cut.xls"_s);
-    for (qsizetype size : {qsizetype{8}, qsizetype{511}, qsizetype{512}, qsizetype{2000}, whole.size() / 2,
-                           whole.size() - 1}) {
+    for (qsizetype size :
+         {qsizetype{8}, qsizetype{511}, qsizetype{512}, qsizetype{2000}, whole.size() / 2, whole.size() - 1}) {
       WriteFileBytes(cut, whole.left(size));
       XlsReader r;
       if (r.Open(cut)) {

@@ -1,15 +1,15 @@
+#include "lib/xls/xlswriter.h"
 #include "lib/xls/workbookstream.h"
 #include "lib/xls/xlsreader.h"
-#include "lib/xls/xlswriter.h"
 #include "support/temproot.h"
 #include "xlstestutil.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <map>
 #include <variant>
@@ -121,9 +121,7 @@ void ExpectReadByXlrd(const QJsonObject& sheet, const ExpectedSheet& cells) {
       case Expected::Decimal_: ok = t == 2 && Decimal::Parse(v.toString()) == e.decimal; break;
       case Expected::Integer: ok = t == 2 && v.toString().toDouble() == static_cast<double>(e.integer); break;
       case Expected::Date:
-      case Expected::DateTime:
-        ok = t == 3 && v.toString() == e.dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s);
-        break;
+      case Expected::DateTime: ok = t == 3 && v.toString() == e.dateTime.toString(u"yyyy-MM-dd HH:mm:ss"_s); break;
       case Expected::Boolean: ok = t == 4 && v.toInt() == e.integer; break;
     }
     if (!ok) ++mismatches;
@@ -132,9 +130,7 @@ void ExpectReadByXlrd(const QJsonObject& sheet, const ExpectedSheet& cells) {
   }
 }
 
-QJsonObject XlrdSheet(const QJsonObject& book, int index) {
-  return book[u"sheets"_s].toArray().at(index).toObject();
-}
+QJsonObject XlrdSheet(const QJsonObject& book, int index) { return book[u"sheets"_s].toArray().at(index).toObject(); }
 
 TEST(XlsWriter, FiveThousandRowsReadBackCellForCellByFreeXlAndXlrd) {
   QTemporaryDir dir;
@@ -147,7 +143,9 @@ TEST(XlsWriter, FiveThousandRowsReadBackCellForCellByFreeXlAndXlrd) {
     if (r % 7 == 0) name += U("𠀀");  // outside the basic plane: a surrogate pair
     goods.Text(r, 0, name);
     // Whole numbers, whole cents and four decimals take the three number forms of the file.
-    const int64_t raw = (r % 3 == 0) ? -int64_t{r} * 10000 : (r % 3 == 1) ? -int64_t{r} * 1234500 : -int64_t{r} * 12345 - 1;
+    const int64_t raw = (r % 3 == 0)   ? -int64_t{r} * 10000
+                        : (r % 3 == 1) ? -int64_t{r} * 1234500
+                                       : -int64_t{r} * 12345 - 1;
     goods.Dec(r, 1, Decimal::FromRaw(raw), 2);
     goods.Int(r, 2, r - 2500);
     goods.Date(r, 3, QDate(2020, 1, 1).addDays(r));
@@ -169,7 +167,8 @@ TEST(XlsWriter, FiveThousandRowsReadBackCellForCellByFreeXlAndXlrd) {
   EXPECT_EQ(reader.SheetNames(), QStringList({U("商品资料"), U("汇总")}));
   ExpectReadByFreeXl(reader, goods.cells);
   EXPECT_EQ(reader.DataRowCount(), 5000);
-  EXPECT_EQ(reader.FieldNames(), QStringList({U("名称"), U("单价"), U("数量"), U("日期"), U("时间"), U("电话"), U("启用")}));
+  EXPECT_EQ(reader.FieldNames(),
+            QStringList({U("名称"), U("单价"), U("数量"), U("日期"), U("时间"), U("电话"), U("启用")}));
   ASSERT_TRUE(reader.SelectSheet(U("汇总")));
   ExpectReadByFreeXl(reader, other.cells);
 
@@ -235,8 +234,8 @@ TEST(XlsWriter, NumbersKeepTheirValueInEveryStoredForm) {
   QTemporaryDir dir;
   XlsWorkbook book;
   Recorder rec(book.AddSheet(u"N"_s));
-  const char* decimals[] = {"0", "-0.0001", "12.34", "536870911", "536870912", "-536870912", "-536870913",
-                            "5368709.11", "5368709.12", "99999999999.9999", "0.5", "-1234.5678"};
+  const char* decimals[] = {"0",          "-0.0001",    "12.34",      "536870911",        "536870912", "-536870912",
+                            "-536870913", "5368709.11", "5368709.12", "99999999999.9999", "0.5",       "-1234.5678"};
   int r = 0;
   for (const char* d : decimals) rec.Dec(r++, 0, D(d));
   const int64_t integers[] = {0, -1, 13912345678, 9007199254740991, -9007199254740991};
@@ -263,22 +262,31 @@ TEST(XlsWriter, ValuesByTypeDatesBefore1900AndBlanks) {
   ASSERT_TRUE(s.SetValue(0, 4, QVariant(QDateTime(QDate(2024, 2, 29), QTime(8, 0, 5)))));
   ASSERT_TRUE(s.SetValue(0, 5, QVariant(true)));
   ASSERT_TRUE(s.SetValue(0, 6, QVariant(2.5)));
-  ASSERT_TRUE(s.SetValue(0, 7, QVariant()));                         // nothing
-  ASSERT_TRUE(s.SetValue(0, 8, QVariant(), XlsCellStyle::Bold()));         // a styled blank
-  ASSERT_TRUE(s.SetDate(0, 9, QDate(1899, 1, 1)));                    // no serial: text
+  ASSERT_TRUE(s.SetValue(0, 7, QVariant()));  // nothing
+  ASSERT_TRUE(s.SetValue(0, 8, QVariant(), XlsCellStyle::Bold()));  // a styled blank
+  ASSERT_TRUE(s.SetDate(0, 9, QDate(1899, 1, 1)));  // no serial: text
   ASSERT_TRUE(s.SetValue(0, 10, QVariant(U("末"))));
   const QString file = dir.filePath(u"v.xls"_s);
   ASSERT_TRUE(book.Save(file));
 
   XlsReader reader;
   ASSERT_TRUE(reader.Open(file));
-  struct Case { int col; XlsValueType type; const char* text; };
+  struct Case {
+    int col;
+    XlsValueType type;
+    const char* text;
+  };
   const Case cases[] = {
-      {0, XlsValueType::Text, "文本"},          {1, XlsValueType::Integer, "42"},
-      {2, XlsValueType::Number, "-7.125"},      {3, XlsValueType::Date, "2024-02-29"},
-      {4, XlsValueType::DateTime, "2024-02-29 08:00:05"}, {5, XlsValueType::Boolean, "TRUE"},
-      {6, XlsValueType::Number, "2.5"},         {7, XlsValueType::Empty, ""},
-      {8, XlsValueType::Empty, ""},             {9, XlsValueType::Text, "1899-01-01"},
+      {0, XlsValueType::Text, "文本"},
+      {1, XlsValueType::Integer, "42"},
+      {2, XlsValueType::Number, "-7.125"},
+      {3, XlsValueType::Date, "2024-02-29"},
+      {4, XlsValueType::DateTime, "2024-02-29 08:00:05"},
+      {5, XlsValueType::Boolean, "TRUE"},
+      {6, XlsValueType::Number, "2.5"},
+      {7, XlsValueType::Empty, ""},
+      {8, XlsValueType::Empty, ""},
+      {9, XlsValueType::Text, "1899-01-01"},
       {10, XlsValueType::Text, "末"},
   };
   for (const auto& c : cases) {
@@ -354,8 +362,7 @@ TEST(XlsWriter, LayoutFormatsAndSheetNamesAsXlrdSeesThem) {
   const QJsonObject xl = XlrdDump(file);
   const QJsonObject sheet = XlrdSheet(xl, 0);
   EXPECT_EQ(sheet[u"nrows"_s].toInt(), 41);  // cells only; the height-only row is in "heights"
-  EXPECT_EQ(sheet[u"heights"_s].toObject(),
-            QJsonObject({{u"30"_s, 600}, {u"45"_s, 300}}));
+  EXPECT_EQ(sheet[u"heights"_s].toObject(), QJsonObject({{u"30"_s, 600}, {u"45"_s, 300}}));
   EXPECT_EQ(sheet[u"merged"_s].toArray(), QJsonArray({QJsonArray({0, 1, 0, 4})}));
   EXPECT_EQ(sheet[u"breaks"_s].toArray(), QJsonArray({20, 40}));
   EXPECT_EQ(sheet[u"widths"_s].toObject()[u"0"_s].toInt(), 20 * 256);

@@ -5,17 +5,17 @@
 
 #include "data/quanxian.h"
 #include "foundation/core/inifile.h"
+#include "foundation/ui/formregistry.h"
 #include "lib/report/designer.h"
 #include "lib/report/reportpreview.h"
 #include "reports/defaulttemplates.h"
+#include "reports/frmdanjumubanxuanze.h"
 #include "reports/frmdayinbase.h"
 #include "reports/printapi.h"
-#include "foundation/ui/formregistry.h"
-#include "reports/frmdanjumubanxuanze.h"
 
 #include <QComboBox>
-#include <QMenu>
 #include <QFile>
+#include <QMenu>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -138,8 +138,9 @@ TEST_F(PrintWindows, DatasetsCarryTheVisibleColumnsCaptionsAsAliases) {
 }
 
 TEST_F(PrintWindows, ReportFunctionsMatchInAnyCaseAndUnknownOnesGiveZero) {
-  auto w = Document(u"TFrmXiaoSouDanDaYin"_s, 3,
-                    TextTemplate(u"[F数字转大写金额(12.5)]|[f单个整数转中文数(7)]|[F细项记录数()]|[f最少打印行()]|[fNoSuch(1)]"_s));
+  auto w = Document(
+      u"TFrmXiaoSouDanDaYin"_s, 3,
+      TextTemplate(u"[F数字转大写金额(12.5)]|[f单个整数转中文数(7)]|[F细项记录数()]|[f最少打印行()]|[fNoSuch(1)]"_s));
   w->show();
   ASSERT_FALSE(Texts(*w).isEmpty());
   EXPECT_EQ(Texts(*w).front(), MoneyToDaXie(*Decimal::Parse(u"12.5"_s)) + u'|' + DigitToDaXie(7) + u"|3|10|0"_s);
@@ -167,7 +168,8 @@ TEST_F(PrintWindows, PrintButtonUsesTheDialogAndDirectPrintTheChosenPrinter) {
   const TRptPrintJob* job = nullptr;
   // "打印": the dialog preset to the current printer; the window closes after printing.
   printers.SetCurrentPrinterIndex(1);
-  auto w = Document(u"TFrmXiaoSouDanDaYin"_s, 1, MakeDefaultTemplate(*FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_s)).SaveToBytes());
+  auto w = Document(u"TFrmXiaoSouDanDaYin"_s, 1,
+                    MakeDefaultTemplate(*FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_s)).SaveToBytes());
   w->show();
   w->DaYin();
   EXPECT_EQ(printers.dialogsShown, 1);
@@ -195,7 +197,8 @@ TEST_F(PrintWindows, PrintButtonUsesTheDialogAndDirectPrintTheChosenPrinter) {
 
 TEST_F(PrintWindows, WithoutPrintersPreviewAndExportWorkAndOnlyPrintSaysSo) {
   printers.printers.clear();
-  auto w = Document(u"TFrmXiaoSouDanDaYin"_s, 2, MakeDefaultTemplate(*FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_s)).SaveToBytes());
+  auto w = Document(u"TFrmXiaoSouDanDaYin"_s, 2,
+                    MakeDefaultTemplate(*FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_s)).SaveToBytes());
   w->show();
   EXPECT_GE(w->Preview()->PageCount(), 1);
   // The export menu: the PDF entry kept but hidden.

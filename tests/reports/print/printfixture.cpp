@@ -43,8 +43,8 @@ DataPacket PrintFixture::Templates(const QString& mblx) {
 }
 
 QByteArray PrintFixture::TemplateBytes(const QString& bh) {
-  const DataPacket p =
-      TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).QueryInOwnTransaction(u"select mb from dymb where bh = "_s + QuotedStr(bh));
+  const DataPacket p = TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).QueryInOwnTransaction(
+      u"select mb from dymb where bh = "_s + QuotedStr(bh));
   return p.RowCount() == 1 ? p.rows[0].value(0).toByteArray() : QByteArray();
 }
 
@@ -92,9 +92,18 @@ DataPacket SampleTiaoJian(const std::vector<TTiaoJianField>& fields) {
   for (const TTiaoJianField& f : fields) {
     const QString name = QString::fromUtf16(f.Name);
     switch (f.type) {
-      case TTiaoJianField::Date: p.AddField(name, FieldType::Date); row << QDate(2024, 3, 1); break;
-      case TTiaoJianField::Bool: p.AddField(name, FieldType::Boolean); row << true; break;
-      case TTiaoJianField::Text: p.AddField(name, FieldType::String, f.size); row << u"不限"_s; break;
+      case TTiaoJianField::Date:
+        p.AddField(name, FieldType::Date);
+        row << QDate(2024, 3, 1);
+        break;
+      case TTiaoJianField::Bool:
+        p.AddField(name, FieldType::Boolean);
+        row << true;
+        break;
+      case TTiaoJianField::Text:
+        p.AddField(name, FieldType::String, f.size);
+        row << u"不限"_s;
+        break;
     }
   }
   p.rows.append(row);

@@ -76,7 +76,8 @@ TEST(SouZhiPresets, PeriodListsAndDefaults) {
   for (TSzPeriod p : {TSzPeriod::Day, TSzPeriod::Month, TSzPeriod::Year}) {
     EXPECT_TRUE(SzPeriodPresets(p).contains(SzPeriodDefaultPreset(p)));
     // Every item of every list gives a range.
-    for (const QString& item : SzPeriodPresets(p)) EXPECT_TRUE(SzPresetRange(item, Day("2024-03-15"))) << item.toStdString();
+    for (const QString& item : SzPeriodPresets(p))
+      EXPECT_TRUE(SzPresetRange(item, Day("2024-03-15"))) << item.toStdString();
   }
 }
 

@@ -23,11 +23,11 @@
 #include "foundation/core/globals.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/listhelpers.h"
-#include "masterdata/fenleixuanze.h"
-#include "masterdata/masterdataforms.h"
 #include "foundation/ui/modalrun.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/grid/datagrid.h"
+#include "masterdata/fenleixuanze.h"
+#include "masterdata/masterdataforms.h"
 #include "reports/frmdanjumubanxuanze.h"
 #include "reports/frmdayinbase.h"
 #include "reports/souzhiforms.h"
@@ -117,16 +117,17 @@ class SouZhi : public DmFixture {
 
   QString Trade(const QString& t, int djlx, const char* wldw, const char* jsr, const char* ywrq, const char* djje,
                 std::initializer_list<Line> lines, bool audit = true) {
-    QStringList sqls{u"insert into "_s + t + u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values "
-                     "('||L|S|H||', "_s + NextNo() + u", '"_s + QString::fromLatin1(wldw) + u"', '"_s +
-                     QString::fromLatin1(jsr) + u"', '1', "_s + QString::fromLatin1(djje) + u", 0, '"_s +
-                     QString::fromLatin1(ywrq) + u"', "_s + QString::number(djlx) + u")"_s};
+    QStringList sqls{u"insert into "_s + t +
+                     u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values "
+                     "('||L|S|H||', "_s +
+                     NextNo() + u", '"_s + QString::fromLatin1(wldw) + u"', '"_s + QString::fromLatin1(jsr) +
+                     u"', '1', "_s + QString::fromLatin1(djje) + u", 0, '"_s + QString::fromLatin1(ywrq) + u"', "_s +
+                     QString::number(djlx) + u")"_s};
     int xh = 0;
     for (const Line& l : lines)
-      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_s +
-                  QString::number(++xh) + u", '"_s + QString::fromLatin1(l.spid) + u"', "_s +
-                  QString::fromLatin1(l.qty) + u", "_s + QString::fromLatin1(l.price) + u", "_s +
-                  (D(l.qty) * D(l.price)).ToString() + u")"_s;
+      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_s + QString::number(++xh) +
+                  u", '"_s + QString::fromLatin1(l.spid) + u"', "_s + QString::fromLatin1(l.qty) + u", "_s +
+                  QString::fromLatin1(l.price) + u", "_s + (D(l.qty) * D(l.price)).ToString() + u")"_s;
     QString lsh;
     Save(t + u"zbst"_s, sqls, t + u"zb"_s, audit, lsh);
     return lsh;
@@ -253,10 +254,16 @@ TEST_F(SouZhi, ReceiptsByPeriodCountAuditedOnly) {
     QStringList rows;
   } cases[] = {
       {TSzPeriod::Month, "2024-01-01", "2024-03-31", false, {u"2024年01月 75 80 5"_s, u"2024年03月 30 30 0"_s}},
-      {TSzPeriod::Month, "2024-01-01", "2024-03-31", true,
+      {TSzPeriod::Month,
+       "2024-01-01",
+       "2024-03-31",
+       true,
        {u"2024年01月 75 80 5"_s, u"2024年02月 0 0 0"_s, u"2024年03月 30 30 0"_s}},
       {TSzPeriod::Year, "2023-01-01", "2024-12-31", true, {u"2023年 0 0 0"_s, u"2024年 105 110 5"_s}},
-      {TSzPeriod::Day, "2024-03-05", "2024-03-07", true,
+      {TSzPeriod::Day,
+       "2024-03-05",
+       "2024-03-07",
+       true,
        {u"2024-03-05 0 0 0"_s, u"2024-03-06 30 30 0"_s, u"2024-03-07 0 0 0"_s}},
       {TSzPeriod::Day, "2024-01-01", "2024-12-31", false, {u"2024-01-20 75 80 5"_s, u"2024-03-06 30 30 0"_s}},
   };
@@ -323,8 +330,7 @@ TEST_F(SouZhi, ByPartnerKeepsPartnersOfOneNameApart) {
   Tick(f->ChkWeiLinJiLuXianShi, true);
   EXPECT_FALSE(f->ChkJinSouRen->isEnabled());
   f->btn5->click();
-  EXPECT_EQ(Rows({u"dwm"_s, u"ssje1"_s}),
-            (QStringList{u"abc公司 30"_s, u"乙公司 0"_s, u"甲公司 75"_s, u"甲公司 0"_s}));
+  EXPECT_EQ(Rows({u"dwm"_s, u"ssje1"_s}), (QStringList{u"abc公司 30"_s, u"乙公司 0"_s, u"甲公司 75"_s, u"甲公司 0"_s}));
   EXPECT_EQ(f->DbGrdEh1->ColumnSum(f->DbGrdEh1->IndexOfField(u"ssje1"_s)), D("105"));
   ExpectChartMatchesGrid();
   EXPECT_EQ(f->Chart1->Labels(), (QStringList{u"abc公司"_s, u"乙公司"_s, u"甲公司"_s, u"甲公司"_s}));
@@ -479,9 +485,17 @@ TEST_F(SouZhi, RefusalsBeforeAnyQuery) {
   } cases[] = {
       {[&] { Range("2024-03-02", "2024-03-01"); }, u"统计时间段中止日应该大于等于起日！"},
       {[&] { Tick(f->ChkWangLaiDanWei, true); }, u"选择了按客户名称统计，则客户名称不能为空！"},
-      {[&] { Tick(f->ChkWangLaiDanWei, true); f->RBtnDanWeiFenLei->click(); }, u"选择了按客户分类统计，则必须指定客户分类！"},
+      {[&] {
+         Tick(f->ChkWangLaiDanWei, true);
+         f->RBtnDanWeiFenLei->click();
+       },
+       u"选择了按客户分类统计，则必须指定客户分类！"},
       {[&] { Tick(f->ChkJinSouRen, true); }, u"选择了按经手人名统计，则经手人姓名不能为空！"},
-      {[&] { Tick(f->ChkJinSouRen, true); f->RBtnYuanGonFenLei->click(); }, u"选择了按经手人分类统计，则必须指定经手人分类！"},
+      {[&] {
+         Tick(f->ChkJinSouRen, true);
+         f->RBtnYuanGonFenLei->click();
+       },
+       u"选择了按经手人分类统计，则必须指定经手人分类！"},
   };
   for (const auto& c : cases) {
     Range("2024-01-01", "2024-12-31");

@@ -5,9 +5,9 @@
 #include "foundation/core/inifile.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/listhelpers.h"
+#include "lib/dataset/clientdataset.h"
 #include "masterdata/fenleixuanze.h"
 #include "masterdata/jibenziliaoguanli.h"
-#include "lib/dataset/clientdataset.h"
 #include "reports/danjutonji.h"
 #include "reports/frmdanjumubanxuanze.h"
 #include "reports/frmdayinbase.h"
@@ -40,8 +40,8 @@ Decimal Sum(const DataGrid* g, const QString& field) { return g->ColumnSum(g->In
 
 // Rows of a report as "field=value" checks: the text fields as shown, the amounts as Decimals.
 struct Expect {
-  QString text;                          // value of the text field named by the case
-  std::vector<const char*> amounts;      // in the order of the case's amount fields
+  QString text;  // value of the text field named by the case
+  std::vector<const char*> amounts;  // in the order of the case's amount fields
 };
 
 class Reports : public TonJiFixture {
@@ -74,10 +74,10 @@ class Reports : public TonJiFixture {
 
 TEST_F(Reports, AllTenRegisteredAndDefaultPresetIsLastMonth) {
   RegisterTonJiForms();
-  for (const char* cls : {"TFrmYinSouJieSuanDuiZang", "TFrmYinFuJieSuanDuiZang", "TFrmXiaoSouMinXiBaoBiao",
-                          "TFrmCaiGouMinXiBaoBiao", "TFrmSouKuanDanJuBaoBiao", "TFrmFuKuanDanJuBaoBiao",
-                          "TFrmYinSouYinFuTonJiBaoBiao", "TFrmSangPinCuRuKuTonJi", "TFrmSangPinJinCunBaoBiao",
-                          "TFrmYinYeLiLunTonJi"}) {
+  for (const char* cls :
+       {"TFrmYinSouJieSuanDuiZang", "TFrmYinFuJieSuanDuiZang", "TFrmXiaoSouMinXiBaoBiao", "TFrmCaiGouMinXiBaoBiao",
+        "TFrmSouKuanDanJuBaoBiao", "TFrmFuKuanDanJuBaoBiao", "TFrmYinSouYinFuTonJiBaoBiao", "TFrmSangPinCuRuKuTonJi",
+        "TFrmSangPinJinCunBaoBiao", "TFrmYinYeLiLunTonJi"}) {
     SCOPED_TRACE(cls);
     std::unique_ptr<QWidget> w(FormRegistry::Create(QString::fromLatin1(cls)));
     ASSERT_TRUE(w);
@@ -180,10 +180,17 @@ TEST_F(Reports, PayableStatementAndChecks) {
     const char16_t* notice;
   } cases[] = {
       {[&] { Range(w->PnlRiQi, QDate(2024, 3, 2), QDate(2024, 3, 1)); }, u"统计时间段中止日应该大于等于起日！"},
-      {[&] { Range(w->PnlRiQi, QDate(2024, 3, 1), QDate(2024, 3, 31)); w->PnlWangLaiDanWei->Chk->setChecked(true); },
+      {[&] {
+         Range(w->PnlRiQi, QDate(2024, 3, 1), QDate(2024, 3, 31));
+         w->PnlWangLaiDanWei->Chk->setChecked(true);
+       },
        u"选择了按往来单位名统计，则单位名称不能为空！"},
-      {[&] { w->PnlWangLaiDanWei->RBtnFenLei->setChecked(true); }, u"选择了按往来单位分类统计，则必须指定往来单位分类！"},
-      {[&] { w->PnlWangLaiDanWei->Chk->setChecked(false); w->PnlJinSouRen->Chk->setChecked(true); },
+      {[&] { w->PnlWangLaiDanWei->RBtnFenLei->setChecked(true); },
+       u"选择了按往来单位分类统计，则必须指定往来单位分类！"},
+      {[&] {
+         w->PnlWangLaiDanWei->Chk->setChecked(false);
+         w->PnlJinSouRen->Chk->setChecked(true);
+       },
        u"选择了按经手人名统计，则经手人姓名不能为空！"},
   };
   for (const auto& c : cases) {
@@ -339,8 +346,11 @@ TEST_F(Reports, GoodsInOut) {
       {{w->ChkXsd, w->ChkXtd}, u"", 5, "90", "65"},
       {{w->ChkCkPdd}, u"", 2, "90", "88"},
       {{w->ChkSpCzd, w->ChkSpRkd}, u"", 4, "90", "97"},
-      {{w->ChkXsd, w->ChkXtd, w->ChkCgd, w->ChkCtd, w->ChkSpRkd, w->ChkSpCkd, w->ChkCkPdd, w->ChkSpCzd}, u"螺丝", 7,
-       "90", "53"},
+      {{w->ChkXsd, w->ChkXtd, w->ChkCgd, w->ChkCtd, w->ChkSpRkd, w->ChkSpCkd, w->ChkCkPdd, w->ChkSpCzd},
+       u"螺丝",
+       7,
+       "90",
+       "53"},
   };
   QList<QCheckBox*> all{w->ChkXsd, w->ChkXtd, w->ChkCgd, w->ChkCtd, w->ChkSpRkd, w->ChkSpCkd, w->ChkCkPdd, w->ChkSpCzd};
   for (const auto& c : cases) {
@@ -363,8 +373,8 @@ TEST_F(Reports, GoodsInOut) {
 TEST_F(Reports, OperatingProfit) {
   auto w = Open<TFrmYinYeLiLunTonJi>();
   const auto rows = [](std::vector<const char*> v) {
-    static const char16_t* const names[] = {u"销售收入", u"  销售成本", u"  销售毛利", u"销售退货", u"  销退成本",
-                                            u"  毛利减少", u"主营利润", u"其他收入", u"其他支出", u"营业利润"};
+    static const char16_t* const names[] = {u"销售收入",   u"  销售成本", u"  销售毛利", u"销售退货", u"  销退成本",
+                                            u"  毛利减少", u"主营利润",   u"其他收入",   u"其他支出", u"营业利润"};
     std::vector<Expect> e;
     for (size_t i = 0; i < v.size(); ++i) e.push_back({QString::fromUtf16(names[i]), {v[i]}});
     return e;
@@ -375,12 +385,22 @@ TEST_F(Reports, OperatingProfit) {
     std::vector<const char*> figures;
   } cases[] = {
       // February: G1 costed at 2 (C1), G2 at 1.5 (C2), G3 never purchased at its preset price 4.
-      {QDate(2024, 2, 1), QDate(2024, 2, 29), u"", u"",
+      {QDate(2024, 2, 1),
+       QDate(2024, 2, 29),
+       u"",
+       u"",
        {"140", "55.5", "84.5", "10", "4", "6", "78.5", "30", "15", "93.5"}},
-      {QDate(2024, 2, 1), QDate(2024, 2, 29), u"乙'店", u"", {"20", "7.5", "12.5", "0", "0", "0", "12.5", "30", "15", "27.5"}},
+      {QDate(2024, 2, 1),
+       QDate(2024, 2, 29),
+       u"乙'店",
+       u"",
+       {"20", "7.5", "12.5", "0", "0", "0", "12.5", "30", "15", "27.5"}},
       {QDate(2024, 2, 1), QDate(2024, 2, 29), u"", u"张三", {"120", "48", "72", "10", "4", "6", "66", "0", "0", "66"}},
       // March: G1 at (200 + 150) / 150 = 2.3333 as of the 31st.
-      {QDate(2024, 3, 1), QDate(2024, 3, 31), u"", u"",
+      {QDate(2024, 3, 1),
+       QDate(2024, 3, 31),
+       u"",
+       u"",
        {"24", "9.3332", "14.6668", "0", "0", "0", "14.6668", "0", "0", "14.6668"}},
       {QDate(2023, 12, 1), QDate(2023, 12, 31), u"", u"", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
   };
@@ -412,11 +432,13 @@ TEST_F(Reports, StockBalance) {
     }
   };
   ASSERT_TRUE(w->ShengChengBaoBiao());  // February; spzl.qcs (7 for G1) is not part of it
-  check({{u"螺丝"_s, {"90", "2", "39", "53"}}, {u"螺母"_s, {"0", "60", "5", "55"}}, {u"垫片"_s, {"0", "1", "2", "-1"}}});
+  check(
+      {{u"螺丝"_s, {"90", "2", "39", "53"}}, {u"螺母"_s, {"0", "60", "5", "55"}}, {u"垫片"_s, {"0", "1", "2", "-1"}}});
   // A single day: the ledger rows of that day count in, not before.
   Range(w->PnlRiQi, QDate(2024, 2, 29), QDate(2024, 2, 29));
   ASSERT_TRUE(w->ShengChengBaoBiao());
-  check({{u"螺丝"_s, {"57", "0", "4", "53"}}, {u"螺母"_s, {"55", "0", "0", "55"}}, {u"垫片"_s, {"-2", "1", "0", "-1"}}});
+  check(
+      {{u"螺丝"_s, {"57", "0", "4", "53"}}, {u"螺母"_s, {"55", "0", "0", "55"}}, {u"垫片"_s, {"-2", "1", "0", "-1"}}});
   Range(w->PnlRiQi, QDate(2024, 2, 1), QDate(2024, 2, 1));
   ASSERT_TRUE(w->ShengChengBaoBiao());
   check({{u"螺丝"_s, {"90", "0", "0", "90"}}, {u"螺母"_s, {"0", "0", "0", "0"}}, {u"垫片"_s, {"0", "0", "0", "0"}}});

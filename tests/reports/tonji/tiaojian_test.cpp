@@ -4,13 +4,13 @@
 #include "reports/tiaojianpanels.h"
 #include "support/scriptedoperatorui.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +53,8 @@ TEST(DatePresets, RangesForAFixedToday) {
     EXPECT_EQ(r->Z, c.z);
   }
   EXPECT_FALSE(DatePresetRange(u"明天"_s, QDate(2024, 3, 15)).has_value());
-  for (const QString& n : DatePresetNames()) EXPECT_TRUE(DatePresetRange(n, QDate(2024, 1, 1)).has_value()) << n.toStdString();
+  for (const QString& n : DatePresetNames())
+    EXPECT_TRUE(DatePresetRange(n, QDate(2024, 1, 1)).has_value()) << n.toStdString();
 }
 
 TEST(GuanXi, RelationTextsQuoteTheTypedText) {

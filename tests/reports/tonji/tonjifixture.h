@@ -97,7 +97,8 @@ class TonJiFixture : public MdFixture {
   void Save(const QString& name, const QString& stName, const QString& table, const QStringList& sqls, bool audit) {
     clock.AdvanceMs(1000);
     QString err, key;
-    ASSERT_TRUE(dm->dmDjbcA(sqls, {}, kQxWuXu, Notice(Cmd::RecordAdded, stName), stName, err, key)) << err.toStdString();
+    ASSERT_TRUE(dm->dmDjbcA(sqls, {}, kQxWuXu, Notice(Cmd::RecordAdded, stName), stName, err, key))
+        << err.toStdString();
     lsh[name] = key;
     if (!audit) return;
     ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, key, table, Notice(Cmd::RecordModified, stName), 1, {}))
@@ -108,11 +109,14 @@ class TonJiFixture : public MdFixture {
              std::initializer_list<DocLine> lines, const char* djje, bool audit = true) {
     const bool sales = djlx >= 4;
     const QString t = sales ? u"xsd"_s : u"cgd"_s;
-    static const char16_t* const views[] = {u"", u"cgdzbst", u"cgthdzbst", u"zcdzbst", u"xsdzbst", u"xsthdzbst", u"srdzbst"};
-    QStringList sqls{u"insert into "_s + t + u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, lrsj) values "
-                     "('||L|S|H||', '||D|J|B|H||', "_s + QuotedStr(wldw) + u", "_s + QuotedStr(jsr) + u", '1', "_s +
-                     QString::fromLatin1(djje) + u", 0, '"_s + QString::fromLatin1(ywrq) + u"', "_s +
-                     QString::number(djlx) + u", current_timestamp)"_s};
+    static const char16_t* const views[] = {u"",        u"cgdzbst",   u"cgthdzbst", u"zcdzbst",
+                                            u"xsdzbst", u"xsthdzbst", u"srdzbst"};
+    QStringList sqls{u"insert into "_s + t +
+                     u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, lrsj) values "
+                     "('||L|S|H||', '||D|J|B|H||', "_s +
+                     QuotedStr(wldw) + u", "_s + QuotedStr(jsr) + u", '1', "_s + QString::fromLatin1(djje) +
+                     u", 0, '"_s + QString::fromLatin1(ywrq) + u"', "_s + QString::number(djlx) +
+                     u", current_timestamp)"_s};
     int xh = 0;
     for (const DocLine& l : lines) {
       const Decimal je = D(l.qty).Mul(D(l.price), RoundMode::HalfEven);
@@ -141,8 +145,10 @@ class TonJiFixture : public MdFixture {
 
   void Stock(const QString& name, const QString& kind, const char* ywrq, std::initializer_list<DocLine> lines,
              bool audit = true) {
-    QStringList sqls{u"insert into "_s + kind + u"zb(lsh, djbh, jsrid, lryid, ywrq, lrsj) values ('||L|S|H||', "
-                     "'||D|J|B|H||', '1', '1', '"_s + QString::fromLatin1(ywrq) + u"', current_timestamp)"_s};
+    QStringList sqls{u"insert into "_s + kind +
+                     u"zb(lsh, djbh, jsrid, lryid, ywrq, lrsj) values ('||L|S|H||', "
+                     "'||D|J|B|H||', '1', '1', '"_s +
+                     QString::fromLatin1(ywrq) + u"', current_timestamp)"_s};
     const bool assembly = kind == u"spczd";
     const QString qty = kind == u"ckpdd" ? u"sysl"_s : u"sl"_s;
     int xh = 0;

@@ -10,15 +10,15 @@
 
 #include "lib/db/fbservicerun.h"
 
+#include <sys/prctl.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <iostream>
 #include <string>
-#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
