@@ -200,8 +200,9 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
     RestoreFailureReason = u"无法替换账套数据库文件"_s;
     return false;
   }
-  if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
-    WriteErrorLog(u"无法放入恢复的数据库："_s + target, AppInfo.LogFile, 201110280852);
+  QString why;
+  if (!ReplaceFile(fresh, target, &why)) {
+    WriteErrorLog(u"无法放入恢复的数据库："_s + target + u" "_s + why, AppInfo.LogFile, 201110280852);
     QFile::remove(fresh);
     if (hadOld) QFile::remove(aside);
     RestoreFailureReason = u"无法替换账套数据库文件"_s;

@@ -1,6 +1,7 @@
 #include "data/zangtao.h"
 
 #include "foundation/core/routines.h"
+#include "lib/fileio/safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +88,7 @@ QStringList RecoverZtFolders(const QString& dataPath) {
     if (!HoldsDataMdb(folder)) {
       for (const QFileInfo& f : files) {
         if (f.fileName().startsWith(u".data.mdb.old.ledger-tmp-"_s) && IsStaleProgramTempFile(f.filePath()) &&
-            QFile::rename(f.filePath(), dir.filePath(u"data.mdb"_s)))
+            ReplaceFile(f.filePath(), dir.filePath(u"data.mdb"_s)))
           break;
       }
     }
