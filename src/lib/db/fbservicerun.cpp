@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -165,108 +166,99 @@ QByteArray Native(const QString& path) { return QFile::encodeName(QFileInfo(path
 
 }  // namespace
 
-ServiceResult Backup(const QString& dbPath, const QString& outFile, const ServiceParams& params) {
-  ServiceResult result;
+namespace {
+
+// Refuses a missing input or an existing output (outFile empty: none) with the given texts.
+bool CheckFiles(ServiceResult& result, const QString& inFile, const QString& missing, const QString& outFile,
+                const QString& present) {
   EnsureLockFolder();
-  if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = u"数据库文件不存在："_s + dbPath;
-    return result;
+  if (!QFileInfo(inFile).isFile()) {
+    result.errorText = missing + inFile;
+    return false;
   }
-  if (QFileInfo::exists(outFile)) {
-    result.errorText = u"备份文件已存在："_s + outFile;
-    return result;
+  if (!outFile.isEmpty() && QFileInfo::exists(outFile)) {
+    result.errorText = present + outFile;
+    return false;
   }
+  return true;
+}
+
+// Runs one service action whose tag and parameters `fill` adds, with verbose lines into
+// result.lines; false with the engine's text in result.errorText when the service fails.
+bool RunAction(const ServiceParams& params, ServiceResult& result,
+               const std::function<void(IXpbBuilder*, Status&)>& fill) {
   try {
     ServiceRun run(params);
     Status s;
     BuilderGuard spb{StartBlock(s)};
-    spb.b->insertTag(s.get(), isc_action_svc_backup);
-    spb.b->insertString(s.get(), isc_spb_dbname, Native(dbPath).constData());
-    spb.b->insertString(s.get(), isc_spb_bkp_file, Native(outFile).constData());
-    spb.b->insertTag(s.get(), isc_spb_verbose);
+    fill(spb.b, s);
     s.Check();
     StdinDetached detached;
     run.Start(spb.b);
     run.ReadLines(&result.lines);
+    return true;
   } catch (const Error& e) {
-    QFile::remove(outFile);
     result.errorText = e.Text();
-    return result;
+    return false;
   }
-  result.errorText = FailureInLines(result.lines, u"closing file, committing, and finishing"_s);
-  if (result.errorText.isEmpty() && (!QFileInfo(outFile).isFile() || QFileInfo(outFile).size() == 0))
-    result.errorText = u"备份没有写出文件"_s;
+}
+
+// A run whose output file is complete only when its closing line came: anything else removes it.
+ServiceResult Finished(ServiceResult result, bool ran, const QString& closingLine, const QString& outFile) {
+  if (ran) result.errorText = FailureInLines(result.lines, closingLine);
   if (!result.errorText.isEmpty()) {
     QFile::remove(outFile);
     return result;
   }
   result.ok = true;
+  return result;
+}
+
+}  // namespace
+
+ServiceResult Backup(const QString& dbPath, const QString& outFile, const ServiceParams& params) {
+  ServiceResult result;
+  if (!CheckFiles(result, dbPath, u"数据库文件不存在："_s, outFile, u"备份文件已存在："_s)) return result;
+  const bool ran = RunAction(params, result, [&](IXpbBuilder* b, Status& s) {
+    b->insertTag(s.get(), isc_action_svc_backup);
+    b->insertString(s.get(), isc_spb_dbname, Native(dbPath).constData());
+    b->insertString(s.get(), isc_spb_bkp_file, Native(outFile).constData());
+    b->insertTag(s.get(), isc_spb_verbose);
+  });
+  result = Finished(std::move(result), ran, u"closing file, committing, and finishing"_s, outFile);
+  if (result.ok && (!QFileInfo(outFile).isFile() || QFileInfo(outFile).size() == 0)) {
+    QFile::remove(outFile);
+    result.ok = false;
+    result.errorText = u"备份没有写出文件"_s;
+  }
   return result;
 }
 
 ServiceResult Restore(const QString& backupFile, const QString& outFile, int pageSize, const ServiceParams& params) {
   ServiceResult result;
-  EnsureLockFolder();
-  if (!QFileInfo(backupFile).isFile()) {
-    result.errorText = u"备份文件不存在："_s + backupFile;
-    return result;
-  }
-  if (QFileInfo::exists(outFile)) {
-    result.errorText = u"数据库文件已存在："_s + outFile;
-    return result;
-  }
-  try {
-    ServiceRun run(params);
-    Status s;
-    BuilderGuard spb{StartBlock(s)};
-    spb.b->insertTag(s.get(), isc_action_svc_restore);
-    spb.b->insertString(s.get(), isc_spb_bkp_file, Native(backupFile).constData());
-    spb.b->insertString(s.get(), isc_spb_dbname, Native(outFile).constData());
-    spb.b->insertInt(s.get(), isc_spb_options, isc_spb_res_create);
-    if (pageSize > 0) spb.b->insertInt(s.get(), isc_spb_res_page_size, pageSize);
-    spb.b->insertTag(s.get(), isc_spb_verbose);
-    s.Check();
-    StdinDetached detached;
-    run.Start(spb.b);
-    run.ReadLines(&result.lines);
-  } catch (const Error& e) {
-    QFile::remove(outFile);
-    result.errorText = e.Text();
-    return result;
-  }
-  result.errorText = FailureInLines(result.lines, u"finishing, closing, and going home"_s);
-  if (!result.errorText.isEmpty()) {
-    QFile::remove(outFile);
-    return result;
-  }
-  result.ok = true;
-  return result;
+  if (!CheckFiles(result, backupFile, u"备份文件不存在："_s, outFile, u"数据库文件已存在："_s)) return result;
+  const bool ran = RunAction(params, result, [&](IXpbBuilder* b, Status& s) {
+    b->insertTag(s.get(), isc_action_svc_restore);
+    b->insertString(s.get(), isc_spb_bkp_file, Native(backupFile).constData());
+    b->insertString(s.get(), isc_spb_dbname, Native(outFile).constData());
+    b->insertInt(s.get(), isc_spb_options, isc_spb_res_create);
+    if (pageSize > 0) b->insertInt(s.get(), isc_spb_res_page_size, pageSize);
+    b->insertTag(s.get(), isc_spb_verbose);
+  });
+  return Finished(std::move(result), ran, u"finishing, closing, and going home"_s, outFile);
 }
 
 ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
   ServiceResult result;
-  EnsureLockFolder();
-  if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = u"数据库文件不存在："_s + dbPath;
-    return result;
-  }
+  if (!CheckFiles(result, dbPath, u"数据库文件不存在："_s, QString(), QString())) return result;
   // The repair service with validate, full (record structures too) and check (no mending): it
   // reports what it found as the error of the service ("Summary of validation errors ...").
-  try {
-    ServiceRun run(params);
-    Status s;
-    BuilderGuard spb{StartBlock(s)};
-    spb.b->insertTag(s.get(), isc_action_svc_repair);
-    spb.b->insertString(s.get(), isc_spb_dbname, Native(dbPath).constData());
-    spb.b->insertInt(s.get(), isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db);
-    s.Check();
-    StdinDetached detached;
-    run.Start(spb.b);
-    run.ReadLines(&result.lines);
-  } catch (const Error& e) {
-    result.errorText = e.Text();
-    return result;
-  }
+  const bool ran = RunAction(params, result, [&](IXpbBuilder* b, Status& s) {
+    b->insertTag(s.get(), isc_action_svc_repair);
+    b->insertString(s.get(), isc_spb_dbname, Native(dbPath).constData());
+    b->insertInt(s.get(), isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db);
+  });
+  if (!ran) return result;
   for (const QString& line : result.lines) {
     if (line.contains(u"error"_s, Qt::CaseInsensitive)) {
       result.errorText = result.lines.join(u'\n');
