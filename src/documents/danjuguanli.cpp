@@ -10,7 +10,6 @@
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
 #include "foundation/ui/cdshelpers.h"
-#include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
 #include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
@@ -596,14 +595,7 @@ void TFrmDanJuGuanLiBase::PrintDanJu() {
 }
 
 void TFrmDanJuGuanLiBase::ColumnSettings() {
-  SetColSortandWidthFromDbGrd(Zbzd, DbGrdEhZb);
-  TFrmColInfoSet dlg(this);
-  dlg.Lbzd = &Zbzd;
-  dlg.ShowType = Xs;
-  RunModal(&dlg);
-  if (!dlg.HasSave) return;
-  FillDbgrdCol(Zbzd, DbGrdEhZb);
-  SetSortArrows(DbGrdEhZb, Zbzd);
+  if (!EditGridColumns(this, Zbzd, DbGrdEhZb)) return;
 }
 
 void TFrmDanJuGuanLiBase::SortSettings() {

@@ -6,24 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <typename T>
-void RegisterEntry(const QString& name) {
-  RegisterForm<T>(name, [](T* f, const TFormArgs& a) {
-    f->DanJuXianShiFangShi = a.DanJuXianShiFangShi;
-    f->CmdFormHwnd = a.CmdFormHwnd;
-    f->fIsShowModal = a.fIsShowModal;
-    f->fLSH = a.fLSH;
-    f->fDjbh = a.fDjbh;
-  });
-}
-
-}  // namespace
-
 void RegisterEntryForms() {
-  RegisterEntry<TFrmSangPinCuKuDanXinXi>(u"TFrmSangPinCuKuDanXinXi"_s);
-  RegisterEntry<TFrmSangPinRuKuDanXinXi>(u"TFrmSangPinRuKuDanXinXi"_s);
-  RegisterEntry<TFrmCangKuPanDianDanXinXi>(u"TFrmCangKuPanDianDanXinXi"_s);
-  RegisterEntry<TFrmSangPinCaiZhuangDanXinXi>(u"TFrmSangPinCaiZhuangDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmSangPinCuKuDanXinXi>(u"TFrmSangPinCuKuDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmSangPinRuKuDanXinXi>(u"TFrmSangPinRuKuDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmCangKuPanDianDanXinXi>(u"TFrmCangKuPanDianDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmSangPinCaiZhuangDanXinXi>(u"TFrmSangPinCaiZhuangDanXinXi"_s);
 }

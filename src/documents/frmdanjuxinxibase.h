@@ -8,6 +8,7 @@
 #include "foundation/core/deflayouts.h"
 #include "foundation/core/records.h"
 #include "foundation/core/routines.h"
+#include "foundation/ui/formregistry.h"
 #include "foundation/ui/frmbase.h"
 #include "lib/dataset/datapacket.h"
 
@@ -200,3 +201,16 @@ bool HasQuanXianOrSay(int pos);
 QString RemoveBlanks(const QString& text);
 // Date literal "yyyy-m-d", quoted.
 QString DateSqlText(const QDate& date);
+
+// Registers a document entry window: its opening arguments give the display mode, the calling
+// window, and the document by key or number.
+template <typename T>
+void RegisterDanJuXinXi(const QString& name) {
+  RegisterForm<T>(name, [](T* f, const TFormArgs& a) {
+    f->DanJuXianShiFangShi = a.DanJuXianShiFangShi;
+    f->CmdFormHwnd = a.CmdFormHwnd;
+    f->fIsShowModal = a.fIsShowModal;
+    f->fLSH = a.fLSH;
+    f->fDjbh = a.fDjbh;
+  });
+}

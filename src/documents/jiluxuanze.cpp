@@ -4,7 +4,6 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
-#include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
 #include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
@@ -148,14 +147,7 @@ void TFrmJiLuXuanZeBase::Cancel() {
 }
 
 void TFrmJiLuXuanZeBase::ColumnSettings() {
-  SetColSortandWidthFromDbGrd(Zbzd, DbGrdEhZb);
-  TFrmColInfoSet dlg(this);
-  dlg.Lbzd = &Zbzd;
-  dlg.ShowType = Xs;
-  RunModal(&dlg);
-  if (!dlg.HasSave) return;
-  FillDbgrdCol(Zbzd, DbGrdEhZb);
-  SetSortArrows(DbGrdEhZb, Zbzd);
+  if (!EditGridColumns(this, Zbzd, DbGrdEhZb)) return;
 }
 
 void TFrmJiLuXuanZeBase::SortSettings() {

@@ -745,23 +745,12 @@ TSouFuKuanDef PaymentDef() {
   return d;
 }
 
-template <typename T>
-void RegisterSettlement(const QString& name) {
-  RegisterForm<T>(name, [](T* f, const TFormArgs& a) {
-    f->DanJuXianShiFangShi = a.DanJuXianShiFangShi;
-    f->CmdFormHwnd = a.CmdFormHwnd;
-    f->fIsShowModal = a.fIsShowModal;
-    f->fLSH = a.fLSH;
-    f->fDjbh = a.fDjbh;
-  });
-}
-
 }  // namespace
 
 TFrmSouKuanDanXinXi::TFrmSouKuanDanXinXi(QWidget* parent) : TFrmSouFuKuanDanXinXiBase(ReceiptDef(), parent) {}
 TFrmFuKuanDanXinXi::TFrmFuKuanDanXinXi(QWidget* parent) : TFrmSouFuKuanDanXinXiBase(PaymentDef(), parent) {}
 
 void RegisterSettlementForms() {
-  RegisterSettlement<TFrmSouKuanDanXinXi>(u"TFrmSouKuanDanXinXi"_s);
-  RegisterSettlement<TFrmFuKuanDanXinXi>(u"TFrmFuKuanDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmSouKuanDanXinXi>(u"TFrmSouKuanDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmFuKuanDanXinXi>(u"TFrmFuKuanDanXinXi"_s);
 }

@@ -6,26 +6,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <typename T>
-void RegisterTrade(const QString& name) {
-  RegisterForm<T>(name, [](T* f, const TFormArgs& a) {
-    f->DanJuXianShiFangShi = a.DanJuXianShiFangShi;
-    f->CmdFormHwnd = a.CmdFormHwnd;
-    f->fIsShowModal = a.fIsShowModal;
-    f->fLSH = a.fLSH;
-    f->fDjbh = a.fDjbh;
-  });
-}
-
-}  // namespace
-
 void RegisterTradeForms() {
-  RegisterTrade<TFrmXiaoSouDanXinXi>(u"TFrmXiaoSouDanXinXi"_s);
-  RegisterTrade<TFrmXiaoSouTuiHuoDanXinXi>(u"TFrmXiaoSouTuiHuoDanXinXi"_s);
-  RegisterTrade<TFrmCaiGouRuKuDanXinXi>(u"TFrmCaiGouRuKuDanXinXi"_s);
-  RegisterTrade<TFrmCaiGouTuiHuoDanXinXi>(u"TFrmCaiGouTuiHuoDanXinXi"_s);
-  RegisterTrade<TFrmSouRuDanXinXi>(u"TFrmSouRuDanXinXi"_s);
-  RegisterTrade<TFrmZhiChuDanXinXi>(u"TFrmZhiChuDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmXiaoSouDanXinXi>(u"TFrmXiaoSouDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmXiaoSouTuiHuoDanXinXi>(u"TFrmXiaoSouTuiHuoDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmCaiGouRuKuDanXinXi>(u"TFrmCaiGouRuKuDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmCaiGouTuiHuoDanXinXi>(u"TFrmCaiGouTuiHuoDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmSouRuDanXinXi>(u"TFrmSouRuDanXinXi"_s);
+  RegisterDanJuXinXi<TFrmZhiChuDanXinXi>(u"TFrmZhiChuDanXinXi"_s);
 }

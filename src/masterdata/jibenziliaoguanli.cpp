@@ -7,7 +7,6 @@
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
 #include "foundation/ui/cdshelpers.h"
-#include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
 #include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
@@ -640,14 +639,7 @@ void TFrmJiBenZiLiaoGuanLiBase::ImportExcel() {
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::ColumnSettings() {
-  SetColSortandWidthFromDbGrd(Lbzd, DbGrd1);
-  TFrmColInfoSet dlg(this);
-  dlg.Lbzd = &Lbzd;
-  dlg.ShowType = Xs;
-  RunModal(&dlg);
-  if (!dlg.HasSave) return;
-  FillDbgrdCol(Lbzd, DbGrd1);
-  SetSortArrows(DbGrd1, Lbzd);
+  if (!EditGridColumns(this, Lbzd, DbGrd1)) return;
   if (Cds1->Active()) FormatCds(Lbzd, *Cds1);
   // The find box follows the new order and visibility, keeping the field chosen.
   FillFindFields(Cbb1->currentText());

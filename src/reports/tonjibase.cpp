@@ -6,7 +6,6 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/ui/cdshelpers.h"
-#include "foundation/ui/colinfoset.h"
 #include "foundation/ui/colsui.h"
 #include "foundation/ui/dialogparts.h"
 #include "foundation/ui/formregistry.h"
@@ -309,14 +308,7 @@ void TFrmTonJiBase::PaiXuSeZhi() {
 }
 
 void TFrmTonJiBase::ZhiLieXianShi() {
-  SetColSortandWidthFromDbGrd(Zbzd, DbGrd1);
-  TFrmColInfoSet dlg(this);
-  dlg.Lbzd = &Zbzd;
-  dlg.ShowType = Xs;
-  RunModal(&dlg);
-  if (!dlg.HasSave) return;
-  FillDbgrdCol(Zbzd, DbGrd1);
-  SetSortArrows(DbGrd1, Zbzd);
+  if (!EditGridColumns(this, Zbzd, DbGrd1)) return;
   if (ClientDataSetZb->Active()) FormatCds(Zbzd, *ClientDataSetZb);
   SetJieGuoCap();
 }

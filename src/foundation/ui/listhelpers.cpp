@@ -1,5 +1,9 @@
 #include "foundation/ui/listhelpers.h"
 
+#include "foundation/ui/colinfoset.h"
+#include "foundation/ui/colsui.h"
+#include "foundation/ui/modalrun.h"
+
 #include "lib/grid/datagrid.h"
 
 #include <QTreeWidget>
@@ -79,4 +83,16 @@ void ToggleSortField(const QString& fieldName, TCols_zv& cols) { cols.SetSort(fi
 void ToggleSortField(const DataGrid* grid, int column, TCols_zv& cols) {
   const QString field = grid->ColumnField(column);
   if (!field.isEmpty()) cols.SetSort(field);
+}
+
+bool EditGridColumns(QWidget* parent, TCols_zv& cols, DataGrid* grid) {
+  SetColSortandWidthFromDbGrd(cols, grid);
+  TFrmColInfoSet dlg(parent);
+  dlg.Lbzd = &cols;
+  dlg.ShowType = Xs;
+  RunModal(&dlg);
+  if (!dlg.HasSave) return false;
+  FillDbgrdCol(cols, grid);
+  SetSortArrows(grid, cols);
+  return true;
 }

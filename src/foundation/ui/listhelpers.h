@@ -11,6 +11,7 @@
 class DataGrid;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 using TNodeArry_zv = QList<QTreeWidgetItem*>;
 
@@ -35,3 +36,6 @@ void SetSortArrows(DataGrid* grid, const TCols_zv& cols);
 // Title click on a grid column: the set's sort state changes as TCols_zv::SetSort does.
 void ToggleSortField(const QString& fieldName, TCols_zv& cols);
 void ToggleSortField(const DataGrid* grid, int column, TCols_zv& cols);
+// The column dialog over a grid: the set first takes the grid's widths and order; after a save the
+// grid's columns are filled again and its sort marks set. True when the user saved.
+bool EditGridColumns(QWidget* parent, TCols_zv& cols, DataGrid* grid);
