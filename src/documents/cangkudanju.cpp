@@ -1,5 +1,6 @@
 #include "documents/cangkudanju.h"
 
+#include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/dmutil.h"
 #include "data/quanxian.h"
@@ -218,11 +219,7 @@ bool TFrmCangKuDanJuXinXiBase::BeforeSaveCheck() {
     ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
-  if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_s);
-    return false;
-  }
-  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
+  if (!CheckJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
   return JianCaSangPin(StrGrd1, SpIds);
 }
 
@@ -235,11 +232,11 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;
   if (IsAddMode()) {
-    key = u"||L|S|H||"_s;
+    key = kLshPlaceholder;
     const QString cols = ShuoMinFirst ? u"(LSH,DJBH,"_s + ShuoMinZd + u",JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s
                                       : u"(LSH,DJBH,JSRID,"_s + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_s;
     const QString pair = ShuoMinFirst ? sm + u',' + jsrid : jsrid + u',' + sm;
-    Sqls << u"insert into "_s + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(u"||D|J|B|H||"_s) + u',' + pair +
+    Sqls << u"insert into "_s + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(kDjbhPlaceholder) + u',' + pair +
                 u',' + date + u",current_timestamp,"_s + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = fLSH;
@@ -262,7 +259,7 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
 }
 
 QStringList TFrmCangKuDanJuXinXiBase::SetCmdSql() {
-  const QString key = IsAddMode() ? u"||L|S|H||"_s : fLSH;
+  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
   return {Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(key)};
 }
 

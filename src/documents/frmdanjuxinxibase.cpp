@@ -695,13 +695,17 @@ QStringList TFrmDanJuXinXiBase::MasterReReadSql() const {
   return {Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(key)};
 }
 
-bool TFrmDanJuXinXiBase::CheckJinSouRenAndWangLaiDanWei(QLineEdit* jsr, QLineEdit* jsrId, QLineEdit* wldw,
-                                                        QLineEdit* wldwId, TWldwInfo partner) {
+bool TFrmDanJuXinXiBase::CheckJinSouRen(QLineEdit* jsr, QLineEdit* jsrId) {
   if (jsr->text().isEmpty()) {
     ShowInfo(u"经手人不能为空！"_s);
     return false;
   }
-  if (!JianCaJinSouRen(jsr, jsrId)) return false;
+  return JianCaJinSouRen(jsr, jsrId);
+}
+
+bool TFrmDanJuXinXiBase::CheckJinSouRenAndWangLaiDanWei(QLineEdit* jsr, QLineEdit* jsrId, QLineEdit* wldw,
+                                                        QLineEdit* wldwId, TWldwInfo partner) {
+  if (!CheckJinSouRen(jsr, jsrId)) return false;
   if (wldw->text().isEmpty()) {
     ShowInfo(u"往来单位不能为空！"_s);
     return false;

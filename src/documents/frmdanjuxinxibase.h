@@ -92,6 +92,8 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   virtual QStringList SetCmdSql() = 0;
   // The usual SetCmdSql: the master columns from zStName by the new key (placeholder) or fLSH.
   QStringList MasterReReadSql() const;
+  // The handler as every document checks it before saving: filled in and known.
+  bool CheckJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenID);
   // Handler and partner as every trading-partner document checks them before saving: both filled,
   // the handler known, the partner known or added with `partner`'s flags; the id edit takes the key.
   bool CheckJinSouRenAndWangLaiDanWei(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenID, QLineEdit* EdtWangLaiDanWei,

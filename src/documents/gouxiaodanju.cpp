@@ -575,18 +575,9 @@ bool TFrmGouXiaoDanJuXinXiBase::BeforeSaveCheck() {
     ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
-  if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_s);
+  if (!CheckJinSouRenAndWangLaiDanWei(EdtJinSouRen, EdtJinSouRenID, EdtWangLaiDanWei, EdtWangLaiDanWeiID,
+                                      PartnerInfo()))
     return false;
-  }
-  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
-  if (EdtWangLaiDanWei->text().isEmpty()) {
-    ShowInfo(u"往来单位不能为空！"_s);
-    return false;
-  }
-  TWldwInfo partner = PartnerInfo();
-  if (!JianCaWangLaiDanWei(partner, u"往来单位"_s)) return false;
-  EdtWangLaiDanWeiID->setText(partner.id);
   if (ChkWuLiuXinXi->isChecked()) {
     if (EdtCenYunDanWei->text().isEmpty()) {
       ShowInfo(u"使用物流信息为勾选状态，则承运单位一栏不能为空！"_s);

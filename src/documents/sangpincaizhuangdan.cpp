@@ -1,5 +1,6 @@
 #include "documents/sangpincaizhuangdan.h"
 
+#include "data/bianhao.h"
 #include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "documents/cangkudanju.h"
@@ -164,11 +165,7 @@ bool TFrmSangPinCaiZhuangDanXinXi::BeforeSaveCheck() {
     ShowInfo(u"单据编号不能为空！"_s);
     return false;
   }
-  if (EdtJinSouRen->text().isEmpty()) {
-    ShowInfo(u"经手人不能为空！"_s);
-    return false;
-  }
-  if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
+  if (!CheckJinSouRen(EdtJinSouRen, EdtJinSouRenID)) return false;
   if (!JianCaSangPin(StrGrd1, SpIds1)) return false;
   return JianCaSangPin(StrGrd2, SpIds2);
 }
@@ -181,9 +178,9 @@ bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;
   if (IsAddMode()) {
-    key = u"||L|S|H||"_s;
+    key = kLshPlaceholder;
     Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(key) + u',' +
-                QuotedStr(u"||D|J|B|H||"_s) + u',' + jsrid + u',' + date + u",current_timestamp,"_s + lry + u',' + bz +
+                QuotedStr(kDjbhPlaceholder) + u',' + jsrid + u',' + date + u",current_timestamp,"_s + lry + u',' + bz +
                 u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = fLSH;
@@ -205,7 +202,7 @@ bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr
 }
 
 QStringList TFrmSangPinCaiZhuangDanXinXi::SetCmdSql() {
-  const QString key = IsAddMode() ? u"||L|S|H||"_s : fLSH;
+  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
   return {Zbzd.GetSql() + u" from "_s + zStName + u" where lsh = "_s + QuotedStr(key)};
 }
 
