@@ -1,5 +1,6 @@
 #include "documents/jiluxuanze.h"
 
+#include "data/danjuleixin.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
@@ -235,12 +236,13 @@ void TFrmYinSouDanJuXuanZe::ViewDocument() {
     return;
   }
   SyncCursorToGrid();
-  switch (CurrentValue(u"djlx"_s).toInt()) {
-    case 4: DanJuXinXiClass = u"TFrmXiaoSouDanXinXi"_s, DanJuXinXiSname = u"XsdXxSname"_s; break;
-    case 5: DanJuXinXiClass = u"TFrmXiaoSouTuiHuoDanXinXi"_s, DanJuXinXiSname = u"XsThdXxSname"_s; break;
-    case 6: DanJuXinXiClass = u"TFrmSouRuDanXinXi"_s, DanJuXinXiSname = u"SrdXxSname"_s; break;
-    default: ShowInfo(u"未知单据类型！"_s); return;
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  if (d.Class.isEmpty()) {
+    ShowInfo(u"未知单据类型！"_s);
+    return;
   }
+  DanJuXinXiClass = d.Class;
+  DanJuXinXiSname = d.Section;
   OpenViewWindow();
 }
 
@@ -257,11 +259,9 @@ void TFrmYinFuDanJuXuanZe::ViewDocument() {
     return;
   }
   SyncCursorToGrid();
-  switch (CurrentValue(u"djlx"_s).toInt()) {
-    case 1: DanJuXinXiClass = u"TFrmCaiGouRuKuDanXinXi"_s, DanJuXinXiSname = u"CgdXxSname"_s; break;
-    case 2: DanJuXinXiClass = u"TFrmCaiGouTuiHuoDanXinXi"_s, DanJuXinXiSname = u"CgThdXxSname"_s; break;
-    case 3: DanJuXinXiClass = u"TFrmZhiChuDanXinXi"_s, DanJuXinXiSname = u"ZcdXxSname"_s; break;
-    default: return;
-  }
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  if (d.Class.isEmpty()) return;
+  DanJuXinXiClass = d.Class;
+  DanJuXinXiSname = d.Section;
   OpenViewWindow();
 }

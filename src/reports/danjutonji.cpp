@@ -1,5 +1,6 @@
 #include "reports/danjutonji.h"
 
+#include "data/danjuleixin.h"
 #include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
@@ -105,11 +106,10 @@ bool TFrmXiaoSouMinXiBaoBiao::SetJieGuoCap() {
 }
 
 void TFrmXiaoSouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_s).toInt()) {
-    case 4: cls = u"TFrmXiaoSouDanXinXi"_s, section = u"XsdXxSname"_s; break;
-    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_s, section = u"XsThdXxSname"_s; break;
-    default: cls.clear(); return;
-  }
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  cls = d.Class;
+  section = d.Section;
+  if (cls.isEmpty()) return;
   lsh = CurrentValue(u"lsh"_s).toString();
 }
 
@@ -130,11 +130,10 @@ bool TFrmCaiGouMinXiBaoBiao::SetJieGuoCap() {
 }
 
 void TFrmCaiGouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_s).toInt()) {
-    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_s, section = u"CgdXxSname"_s; break;
-    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_s, section = u"CgThdXxSname"_s; break;
-    default: cls.clear(); return;
-  }
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  cls = d.Class;
+  section = d.Section;
+  if (cls.isEmpty()) return;
   lsh = CurrentValue(u"lsh"_s).toString();
 }
 

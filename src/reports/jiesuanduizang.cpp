@@ -1,5 +1,6 @@
 #include "reports/jiesuanduizang.h"
 
+#include "data/danjuleixin.h"
 #include "data/quanxian.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/operatorui.h"
@@ -120,12 +121,10 @@ void TFrmYinSouJieSuanDuiZang::ChuShiZhi() {
 }
 
 void TFrmYinSouJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_s).toInt()) {
-    case 4: cls = u"TFrmXiaoSouDanXinXi"_s, section = u"XsdXxSname"_s; break;
-    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_s, section = u"XsThdXxSname"_s; break;
-    case 6: cls = u"TFrmSouRuDanXinXi"_s, section = u"SrdXxSname"_s; break;
-    default: cls.clear(); return;
-  }
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  cls = d.Class;
+  section = d.Section;
+  if (cls.isEmpty()) return;
   lsh = CurrentValue(u"lsh"_s).toString();
 }
 
@@ -141,11 +140,9 @@ void TFrmYinFuJieSuanDuiZang::ChuShiZhi() {
 }
 
 void TFrmYinFuJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_s).toInt()) {
-    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_s, section = u"CgdXxSname"_s; break;
-    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_s, section = u"CgThdXxSname"_s; break;
-    case 3: cls = u"TFrmZhiChuDanXinXi"_s, section = u"ZcdXxSname"_s; break;
-    default: cls.clear(); return;
-  }
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  cls = d.Class;
+  section = d.Section;
+  if (cls.isEmpty()) return;
   lsh = CurrentValue(u"lsh"_s).toString();
 }

@@ -1,5 +1,6 @@
 #include "reports/kucunbaobiao.h"
 
+#include "data/danjuleixin.h"
 #include "data/quanxian.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
@@ -220,17 +221,10 @@ bool TFrmSangPinCuRuKuTonJi::SetJieGuoCap() {
 }
 
 void TFrmSangPinCuRuKuTonJi::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  switch (CurrentValue(u"djlx"_s).toInt()) {
-    case 1: cls = u"TFrmCaiGouRuKuDanXinXi"_s, section = u"CgdXxSname"_s; break;
-    case 2: cls = u"TFrmCaiGouTuiHuoDanXinXi"_s, section = u"CgThdXxSname"_s; break;
-    case 4: cls = u"TFrmXiaoSouDanXinXi"_s, section = u"XsdXxSname"_s; break;
-    case 5: cls = u"TFrmXiaoSouTuiHuoDanXinXi"_s, section = u"XsThdXxSname"_s; break;
-    case 7: cls = u"TFrmSangPinRuKuDanXinXi"_s, section = u"SpRkdXxSname"_s; break;
-    case 8: cls = u"TFrmSangPinCuKuDanXinXi"_s, section = u"SpCkdXxSname"_s; break;
-    case 9: cls = u"TFrmCangKuPanDianDanXinXi"_s, section = u"CkPddXxSname"_s; break;
-    case 10: cls = u"TFrmSangPinCaiZhuangDanXinXi"_s, section = u"SpCzdXxSname"_s; break;
-    default: cls.clear(); return;
-  }
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  cls = d.Class;
+  section = d.Section;
+  if (cls.isEmpty()) return;
   lsh = CurrentValue(u"djlsh"_s).toString();
 }
 
