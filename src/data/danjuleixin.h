@@ -3,6 +3,8 @@
 // the settings section it keeps its layout under.
 
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -25,4 +27,10 @@ inline TDanJuXinXiOf DanJuXinXiOfType(int djlx) {
     case 10: return {u"TFrmSangPinCaiZhuangDanXinXi"_s, u"SpCzdXxSname"_s};
     default: return {};
   }
+}
+
+// As above, for a window that opens only the types `among` (its rows' types): empty for any other.
+inline TDanJuXinXiOf DanJuXinXiOfType(int djlx, std::initializer_list<int> among) {
+  if (std::find(among.begin(), among.end(), djlx) == among.end()) return {};
+  return DanJuXinXiOfType(djlx);
 }

@@ -236,7 +236,7 @@ void TFrmYinSouDanJuXuanZe::ViewDocument() {
     return;
   }
   SyncCursorToGrid();
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {4, 5, 6});
   if (d.Class.isEmpty()) {
     ShowInfo(u"未知单据类型！"_s);
     return;
@@ -259,7 +259,7 @@ void TFrmYinFuDanJuXuanZe::ViewDocument() {
     return;
   }
   SyncCursorToGrid();
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2, 3});
   if (d.Class.isEmpty()) return;
   DanJuXinXiClass = d.Class;
   DanJuXinXiSname = d.Section;

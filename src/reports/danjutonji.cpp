@@ -106,7 +106,7 @@ bool TFrmXiaoSouMinXiBaoBiao::SetJieGuoCap() {
 }
 
 void TFrmXiaoSouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {4, 5});
   cls = d.Class;
   section = d.Section;
   if (cls.isEmpty()) return;
@@ -130,7 +130,7 @@ bool TFrmCaiGouMinXiBaoBiao::SetJieGuoCap() {
 }
 
 void TFrmCaiGouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2});
   cls = d.Class;
   section = d.Section;
   if (cls.isEmpty()) return;

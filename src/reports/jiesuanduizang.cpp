@@ -121,7 +121,7 @@ void TFrmYinSouJieSuanDuiZang::ChuShiZhi() {
 }
 
 void TFrmYinSouJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {4, 5, 6});
   cls = d.Class;
   section = d.Section;
   if (cls.isEmpty()) return;
@@ -140,7 +140,7 @@ void TFrmYinFuJieSuanDuiZang::ChuShiZhi() {
 }
 
 void TFrmYinFuJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2, 3});
   cls = d.Class;
   section = d.Section;
   if (cls.isEmpty()) return;

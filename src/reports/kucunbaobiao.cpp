@@ -221,7 +221,7 @@ bool TFrmSangPinCuRuKuTonJi::SetJieGuoCap() {
 }
 
 void TFrmSangPinCuRuKuTonJi::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt());
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2, 4, 5, 7, 8, 9, 10});
   cls = d.Class;
   section = d.Section;
   if (cls.isEmpty()) return;
