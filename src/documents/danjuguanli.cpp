@@ -295,20 +295,8 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
   connect(btnFilter, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::DoFilter);
   // The partner and employee lists in pick mode.
   auto pick = [this](const QString& cls, const QString& field, QLineEdit* edt) {
-    TFormArgs args;
-    args.Owner = this;
-    args.fIsShowModal = true;
-    QWidget* w = FormRegistry::Create(cls, args);
-    auto* f = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
-    if (!f) {
-      delete w;
-      return;
-    }
-    f->fIsShowModal = true;
-    f->ChuShiZhi();
-    RunModal(f);
-    if (f->HadSelect) edt->setText(f->CurrentValue(field).toString());
-    delete f;
+    PickJiBenZiLiao(this, cls,
+                    [&](TFrmJiBenZiLiaoGuanLiBase* list) { edt->setText(list->CurrentValue(field).toString()); });
   };
   connect(btnWldw, &QPushButton::clicked, this, [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_s, u"dwmc"_s, EdtWldw); });
   connect(btnJsr, &QPushButton::clicked, this, [=, this] { pick(u"TFrmYuanGonZiLiaoGuanLi"_s, u"ygxm"_s, EdtJsr); });

@@ -676,18 +676,7 @@ void TFrmDanJuXinXiBase::RBtnDhkckClick() { IniWriteBool(u"IsShowModal"_s, sName
 
 bool TFrmDanJuXinXiBase::PickFromList(const QString& listClass,
                                       const std::function<void(TFrmJiBenZiLiaoGuanLiBase*)>& take) {
-  TFormArgs args;
-  args.Owner = this;
-  args.fIsShowModal = true;
-  std::unique_ptr<QWidget> w(FormRegistry::Create(listClass, args));
-  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w.get());
-  if (!list) return false;
-  list->fIsShowModal = true;
-  list->ChuShiZhi();
-  RunModal(list);
-  if (!list->HadSelect) return false;
-  take(list);
-  return true;
+  return PickJiBenZiLiao(this, listClass, take);
 }
 
 QStringList TFrmDanJuXinXiBase::MasterReReadSql() const {

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -927,4 +928,20 @@ void TFrmYuanGonZiLiaoGuanLi::ChuShiZhi() {
   ZlMcZd = u"YGXM"_s;
   QuanXianQianZui = u"员工资料"_s;
   XinXiFrmClass = u"TFrmYuanGonZiLiaoXinXi"_s;
+}
+
+bool PickJiBenZiLiao(QWidget* owner, const QString& listClass,
+                     const std::function<void(TFrmJiBenZiLiaoGuanLiBase*)>& take) {
+  TFormArgs args;
+  args.Owner = owner;
+  args.fIsShowModal = true;
+  std::unique_ptr<QWidget> w(FormRegistry::Create(listClass, args));
+  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w.get());
+  if (!list) return false;
+  list->fIsShowModal = true;
+  list->ChuShiZhi();
+  RunModal(list);
+  if (!list->HadSelect) return false;
+  take(list);
+  return true;
 }

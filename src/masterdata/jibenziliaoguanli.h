@@ -9,6 +9,7 @@
 #include "lib/dataset/datapacket.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ClientDataSet;
@@ -173,3 +174,9 @@ class TFrmYuanGonZiLiaoGuanLi : public TFrmJiBenZiLiaoGuanLiBase {
   using TFrmJiBenZiLiaoGuanLiBase::TFrmJiBenZiLiaoGuanLiBase;
   void ChuShiZhi() override;
 };
+
+// Opens the master-data list `listClass` modally in pick mode, owned by `owner`; when the operator
+// chose a record, `take` reads it from the list before the list is freed. False when nothing was
+// chosen or the class is not a master-data list.
+bool PickJiBenZiLiao(QWidget* owner, const QString& listClass,
+                     const std::function<void(TFrmJiBenZiLiaoGuanLiBase*)>& take);

@@ -252,20 +252,8 @@ TFrmYinYeLiLunTonJi::TFrmYinYeLiLunTonJi(QWidget* parent) : TFrmTonJiBase(parent
   row(0, ChkWangLaiDanWei, EdtWangLaiDanWei, BtnWangLaiDanWei, u"WangLaiDanWei"_s, u"往来单位"_s);
   row(1, ChkJinSouRen, EdtJinSouRen, BtnJinSouRen, u"JinSouRen"_s, u"经手人"_s);
   auto pick = [this](const QString& cls, const QString& field, QLineEdit* edit) {
-    TFormArgs args;
-    args.Owner = this;
-    args.fIsShowModal = true;
-    QWidget* w = FormRegistry::Create(cls, args);
-    auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
-    if (!list) {
-      delete w;
-      return;
-    }
-    list->fIsShowModal = true;
-    list->ChuShiZhi();
-    RunModal(list);
-    if (list->HadSelect) edit->setText(list->CurrentValue(field).toString());
-    delete list;
+    PickJiBenZiLiao(this, cls,
+                    [&](TFrmJiBenZiLiaoGuanLiBase* list) { edit->setText(list->CurrentValue(field).toString()); });
   };
   connect(BtnWangLaiDanWei, &QPushButton::clicked, this,
           [=, this] { pick(u"TFrmWangLaiDanWeiGuanLi"_s, u"dwmc"_s, EdtWangLaiDanWei); });

@@ -704,24 +704,10 @@ bool TFrmSouZhiTonJiBase::PickFenLei(const QString& table, QLineEdit* path, QLin
 }
 
 bool TFrmSouZhiTonJiBase::PickFromList(const QString& listClass, const QStringList& fields, QStringList& values) {
-  TFormArgs args;
-  args.Owner = this;
-  args.fIsShowModal = true;
-  QWidget* w = FormRegistry::Create(listClass, args);
-  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
-  if (!list) {
-    delete w;
-    return false;
-  }
-  list->fIsShowModal = true;
-  list->ChuShiZhi();
-  RunModal(list);
-  const bool chosen = list->HadSelect;
   values.clear();
-  if (chosen)
+  return PickJiBenZiLiao(this, listClass, [&](TFrmJiBenZiLiaoGuanLiBase* list) {
     for (const QString& f : fields) values << list->CurrentValue(f).toString();
-  delete list;
-  return chosen;
+  });
 }
 
 void TFrmSouZhiTonJiBase::PickDanWeiFenLei() {

@@ -109,24 +109,11 @@ QLineEdit* Edit(QWidget* parent, const QString& name) {
 
 // Opens a master-data list in pick mode; the chosen record's values of `fields`, or nullopt.
 std::optional<QStringList> PickFromList(QWidget* owner, const QString& cls, const QStringList& fields) {
-  TFormArgs args;
-  args.Owner = owner;
-  args.fIsShowModal = true;
-  QWidget* w = FormRegistry::Create(cls, args);
-  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
-  if (!list) {
-    delete w;
-    return std::nullopt;
-  }
-  list->fIsShowModal = true;
-  list->ChuShiZhi();
-  RunModal(list);
-  std::optional<QStringList> values;
-  if (list->HadSelect) {
-    values.emplace();
-    for (const QString& f : fields) values->append(list->CurrentValue(f).toString());
-  }
-  delete list;
+  QStringList values;
+  const bool chosen = PickJiBenZiLiao(owner, cls, [&](TFrmJiBenZiLiaoGuanLiBase* list) {
+    for (const QString& f : fields) values.append(list->CurrentValue(f).toString());
+  });
+  if (!chosen) return std::nullopt;
   return values;
 }
 }  // namespace

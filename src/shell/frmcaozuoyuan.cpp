@@ -117,21 +117,10 @@ bool TFrmCaoZuoYuanGuanLi::SelectName(const QString& name) {
 }
 
 void TFrmCaoZuoYuanGuanLi::AddOperator() {
-  TFormArgs args;
-  args.Owner = this;
-  args.fIsShowModal = true;
-  QWidget* w = FormRegistry::Create(u"TFrmYuanGonZiLiaoGuanLi"_s, args);
-  auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(w);
-  if (!list) {
-    delete w;
-    return;
-  }
-  list->fIsShowModal = true;
-  list->ChuShiZhi();
-  RunModal(list);
-  const bool chosen = list->HadSelect;
-  const QString name = chosen ? list->CurrentValue(u"ygxm"_s).toString() : QString();
-  delete list;
+  QString name;
+  const bool chosen = PickJiBenZiLiao(this, u"TFrmYuanGonZiLiaoGuanLi"_s, [&](TFrmJiBenZiLiaoGuanLiBase* list) {
+    name = list->CurrentValue(u"ygxm"_s).toString();
+  });
   if (!chosen || name.isEmpty()) return;
   if (Names().contains(name)) {
     ShowInfo(u"此员工已经是操作员！"_s);
