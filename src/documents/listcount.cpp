@@ -152,3 +152,150 @@ QString ListCountSql(const QString& view, const QString& condition, bool counter
          joins.join(QString()) + (typeFilter.isEmpty() ? QString() : u" where "_s + typeFilter) + u") t where "_s +
          cond;
 }
+
+namespace {
+
+struct TToken {
+  enum Kind { Word, Literal, Symbol, Other } kind;
+  QString text;  // words lower case
+  qsizetype from, to;
+};
+
+// Words, quoted literals and symbols of a condition; nullopt for what it does not read (an open
+// literal, a quoted identifier).
+std::optional<QList<TToken>> Tokens(const QString& s) {
+  QList<TToken> out;
+  const qsizetype n = s.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const QChar c = s[i];
+    if (c.isSpace()) {
+      ++i;
+      continue;
+    }
+    const qsizetype start = i;
+    if (c == u'\'') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        if (s[i] == u'\'') {
+          if (i + 1 < n && s[i + 1] == u'\'') {
+            i += 2;
+            continue;
+          }
+          closed = true;
+          ++i;
+          break;
+        }
+        ++i;
+      }
+      if (!closed) return std::nullopt;
+      out.push_back({TToken::Literal, s.mid(start, i - start), start, i});
+    } else if (c == u'"') {
+      return std::nullopt;
+    } else if (c.isLetter() || c == u'_') {
+      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'_' || s[i] == u'$')) ++i;
+      out.push_back({TToken::Word, s.mid(start, i - start).toLower(), start, i});
+    } else if (c == u'<' && i + 1 < n && (s[i + 1] == u'>' || s[i + 1] == u'=')) {
+      i += 2;
+      out.push_back({TToken::Symbol, s.mid(start, 2), start, i});
+    } else if (c == u'>' && i + 1 < n && s[i + 1] == u'=') {
+      i += 2;
+      out.push_back({TToken::Symbol, s.mid(start, 2), start, i});
+    } else if (c.isDigit()) {
+      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'.')) ++i;
+      out.push_back({TToken::Other, s.mid(start, i - start), start, i});
+    } else {
+      ++i;
+      out.push_back({TToken::Symbol, QString(c), start, i});
+    }
+  }
+  return out;
+}
+
+// The name columns answered by keys: the view's joined name, the joined table and its key.
+struct TKeyedName {
+  const char16_t* Name;
+  const char16_t* KeyColumn;
+  const char16_t* Table;
+  const char16_t* TableName;
+};
+const TKeyedName kKeyedNames[] = {
+    {u"wldw", u"wldwid", u"wldwzl", u"dwmc"},
+    {u"jsr", u"jsrid", u"ygzl", u"ygxm"},
+};
+
+// More keys than this leave the part as it was: it matches most records, and the statement stays short.
+constexpr qsizetype kMaxKeys = 500;
+
+}  // namespace
+
+QList<TListKeyPart> ListKeyParts(const QString& view, const QString& condition) {
+  const TViewSource* v = FindView(view);
+  if (!v) return {};
+  const auto tokens = Tokens(condition);
+  if (!tokens) return {};
+  const QList<TToken>& t = *tokens;
+  auto word = [&](qsizetype i, const char16_t* w) {
+    return i >= 0 && i < t.size() && t[i].kind == TToken::Word && t[i].text == QStringView(w);
+  };
+  auto symbol = [&](qsizetype i, const char16_t* s) {
+    return i >= 0 && i < t.size() && t[i].kind == TToken::Symbol && t[i].text == QStringView(s);
+  };
+  auto literal = [&](qsizetype i) { return i >= 0 && i < t.size() && t[i].kind == TToken::Literal; };
+  QList<TListKeyPart> parts;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    // Only a conjunction of parts: a row matches each part on its own.
+    if (word(i, u"or") || word(i, u"select")) return {};
+    if (word(i, u"not") && !(i > 0 && t[i - 1].kind == TToken::Word && word(i + 1, u"like"))) return {};
+    if (t[i].kind != TToken::Word) continue;
+    const TKeyedName* keyed = nullptr;
+    for (const TKeyedName& k : kKeyedNames)
+      if (t[i].text == QStringView(k.Name)) keyed = &k;
+    if (!keyed) continue;
+    // The view must join this name by the key (JoinedColumn knows which views do).
+    const auto joined = JoinedColumn(*v, t[i].text);
+    if (!joined || joined->Join.isEmpty() || joined->Join.contains(u"wldwzl1"_s) || joined->Join.contains(u"ygzl1"_s))
+      continue;
+    if (!(i == 0 || symbol(i - 1, u"(") || word(i - 1, u"where") || word(i - 1, u"and"))) continue;
+    qsizetype j = i + 1;
+    if (word(j, u"like") || symbol(j, u"=") || symbol(j, u"<>")) {
+      ++j;
+    } else if (word(j, u"not") && word(j + 1, u"like")) {
+      j += 2;
+    } else {
+      continue;
+    }
+    if (!literal(j)) continue;
+    if (word(j + 1, u"escape") && literal(j + 2)) j += 2;
+    if (!(j + 1 == t.size() || symbol(j + 1, u")") || word(j + 1, u"and"))) continue;
+    TListKeyPart p;
+    p.From = t[i].from;
+    p.To = t[j].to;
+    p.KeyColumn = QString::fromUtf16(keyed->KeyColumn);
+    p.KeySql = u"select id from "_s + QString::fromUtf16(keyed->Table) + u" where "_s +
+               QString::fromUtf16(keyed->TableName) + u' ' + condition.mid(t[i + 1].from, p.To - t[i + 1].from);
+    parts << p;
+    i = j;
+  }
+  return parts;
+}
+
+QString ListKeyCondition(const QString& condition, const QList<TListKeyPart>& parts, const QList<QStringList>& keys) {
+  QString out = condition;
+  for (qsizetype k = parts.size() - 1; k >= 0; --k) {
+    const QStringList ids = keys.value(k);
+    if (ids.size() > kMaxKeys) continue;
+    QString part;
+    if (ids.isEmpty()) {
+      part = u"1 = 0"_s;
+    } else {
+      QStringList quoted;
+      quoted.reserve(ids.size());
+      for (const QString& id : ids) quoted << QuotedStr(id);
+      part = parts[k].KeyColumn + u" in ("_s + quoted.join(u", "_s) + u')';
+    }
+    out.replace(parts[k].From, parts[k].To - parts[k].From, part);
+  }
+  return out;
+}
