@@ -39,13 +39,6 @@ const TViewSource* FindView(const QString& view) {
   return nullptr;
 }
 
-const QSet<QString>& SqlWords() {
-  static const QSet<QString> words{u"where"_s,      u"and"_s,      u"or"_s,   u"not"_s,  u"like"_s,
-                                   u"between"_s,    u"is"_s,       u"null"_s, u"in"_s,   u"escape"_s,
-                                   u"containing"_s, u"starting"_s, u"with"_s, u"true"_s, u"false"_s};
-  return words;
-}
-
 // Columns a view takes from a joined table or computes: the expression and the join it needs.
 struct TJoined {
   QString Expr;
@@ -74,45 +67,6 @@ std::optional<TJoined> JoinedColumn(const TViewSource& v, const QString& name) {
 }
 
 }  // namespace
-
-QStringList ConditionNames(const QString& condition) {
-  QStringList names;
-  const qsizetype n = condition.size();
-  qsizetype i = 0;
-  while (i < n) {
-    const QChar c = condition[i];
-    if (c == u'\'') {
-      // A quoted literal; a doubled quote stays inside.
-      ++i;
-      while (i < n) {
-        if (condition[i] == u'\'') {
-          if (i + 1 < n && condition[i + 1] == u'\'') {
-            i += 2;
-            continue;
-          }
-          break;
-        }
-        ++i;
-      }
-      ++i;
-      continue;
-    }
-    if (c == u'"') return {u"\""_s};  // quoted identifiers are not ours
-    if (c.isLetter() || c == u'_') {
-      const qsizetype start = i;
-      while (i < n && (condition[i].isLetterOrNumber() || condition[i] == u'_' || condition[i] == u'$')) ++i;
-      const QString word = condition.mid(start, i - start).toLower();
-      if (!SqlWords().contains(word) && !names.contains(word)) names << word;
-      continue;
-    }
-    if (c.isDigit()) {
-      while (i < n && (condition[i].isLetterOrNumber() || condition[i] == u'.')) ++i;
-      continue;
-    }
-    ++i;
-  }
-  return names;
-}
 
 QString ListCounterProbeSql() { return u"select count(*) as n from rdb$relations where rdb$relation_name = 'DJJS'"_s; }
 

@@ -44,3 +44,7 @@ void DeleteFolder(const QString& path);
 // Appends path + "/" + name for each sub-folder (symbolic links skipped); one trailing separator of
 // `path` is dropped first.
 void ListSubFolders(const QString& path, QStringList& list);
+
+// The identifiers of a condition outside quoted literals, lower case, without SQL words; a quoted
+// identifier gives the single entry "\"".
+QStringList ConditionNames(const QString& condition);
