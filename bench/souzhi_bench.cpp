@@ -55,18 +55,17 @@ bool Measure(TDm1& dm, const char* what, int runs) {
   const QString sums = f.Def().SumList();
   const QString view = SzPeriodStatement(TSzPeriod::Day, sums, f.Def().View, f.fSqlTiaoJian);
   const bool goods = f.Def().View.startsWith(u"SP"_s);
-  const QString sent =
-      goods ? SzPeriodStatement(TSzPeriod::Day, sums,
-                                SzGoodsLineSource(f.Def().View, f.fSqlTiaoJian, {u"ywrq"_s, u"bds"_s, u"je"_s}),
-                                f.fSqlTiaoJian)
-            : view;
+  const QString sent = goods ? SzPeriodStatement(
+                                   TSzPeriod::Day, sums,
+                                   SzGoodsLineSource(f.Def().View, f.fSqlTiaoJian, {u"ywrq"_s, u"bds"_s, u"je"_s}),
+                                   f.fSqlTiaoJian)
+                             : view;
   fb::Connection& con = TDm1TestAccess::SqlCon1(dm);
   std::vector<double> win, raw, plain, chart;
   DataPacket a, b;
-  const std::function<void()> arms[] = {
-      [&] { win.push_back(TimeMs([&] { f.btn5->click(); })); },
-      [&] { raw.push_back(TimeMs([&] { a = con.QueryInOwnTransaction(sent); })); },
-      [&] { plain.push_back(TimeMs([&] { b = con.QueryInOwnTransaction(view); })); }};
+  const std::function<void()> arms[] = {[&] { win.push_back(TimeMs([&] { f.btn5->click(); })); },
+                                        [&] { raw.push_back(TimeMs([&] { a = con.QueryInOwnTransaction(sent); })); },
+                                        [&] { plain.push_back(TimeMs([&] { b = con.QueryInOwnTransaction(view); })); }};
   for (int r = 0; r < runs; ++r) {
     for (int k = 0; k < 3; ++k) arms[(r + k) % 3]();
     chart.push_back(TimeMs([&] { f.Chart1->Bind(*f.ClientDataSetZb, u"rq"_s); }));
@@ -75,10 +74,11 @@ bool Measure(TDm1& dm, const char* what, int runs) {
   for (int r = 0; same && r < a.RowCount(); ++r)
     for (int c = 0; same && c < a.rows[r].size(); ++c) same = a.rows[r][c].toString() == b.rows[r].value(c).toString();
   const double w = Median(win), s = Median(raw), v = Median(plain);
-  std::printf("%-22s rows %d  window %8.1f ms  its statement %8.1f ms (x%.2f)  over the view %8.1f ms (x%.2f)  "
-              "chart %.1f ms%s\n",
-              what, f.ClientDataSetZb->RecordCount(), w, s, s > 0 ? w / s : 0.0, v, v > 0 ? w / v : 0.0,
-              Median(chart), same ? "" : "  RESULTS DIFFER");
+  std::printf(
+      "%-22s rows %d  window %8.1f ms  its statement %8.1f ms (x%.2f)  over the view %8.1f ms (x%.2f)  "
+      "chart %.1f ms%s\n",
+      what, f.ClientDataSetZb->RecordCount(), w, s, s > 0 ? w / s : 0.0, v, v > 0 ? w / v : 0.0, Median(chart),
+      same ? "" : "  RESULTS DIFFER");
   return same;
 }
 }  // namespace
