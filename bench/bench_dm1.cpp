@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
       return 1;
     }
-  std::printf("goods %d, partners %d, documents %d, list %d\n", goods, partners, docs, list);
+  std::printf("goods %d, partners %d, documents %d, list %d; load %s\n", goods, partners, docs, list,
+              LoadAverage().toUtf8().constData());
 
   // The numbering rule of the runs below: prefix, year, month, four digits; June 2024 already holds
   // `monthDocs` numbered documents (past 9,999 by default, so its numbers need the walk).
@@ -293,14 +294,16 @@ int main(int argc, char** argv) {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       viewProbe.push_back(TimeMs([&] { tr.Query(byView); }));
       tableProbe.push_back(TimeMs([&] { tr.Query(byTable); }));
-      // The former search past 9,999: the view probe, then one exists query per taken number.
-      oldLoop.push_back(TimeMs([&] {
-        tr.Query(byView);
-        for (int n = 10000;; ++n)
-          if (tr.Query(u"select djbh from xsdzbst where djbh = 'NB-202406"_s + QString::number(n) + u"'"_s)
-                  .RowCount() == 0)
-            break;
-      }));
+      // The former search past 9,999: the view probe, then one exists query per taken number (a
+      // few rounds only on a month far past its digits: it grows with every number taken).
+      if (monthDocs <= 20000 || r < 3)
+        oldLoop.push_back(TimeMs([&] {
+          tr.Query(byView);
+          for (int n = 10000;; ++n)
+            if (tr.Query(u"select djbh from xsdzbst where djbh = 'NB-202406"_s + QString::number(n) + u"'"_s)
+                    .RowCount() == 0)
+              break;
+        }));
       tr.Commit();
     }
   }
@@ -442,6 +445,7 @@ int main(int argc, char** argv) {
   Print("  probe through the view (before)", Summarise(viewProbe));
   Print("  probe on the master table (now)", Summarise(tableProbe));
   Print("  former: view probe + exists per number", Summarise(oldLoop));
+  std::printf("load after %s\n", LoadAverage().toUtf8().constData());
   Print("dmDjbcA, statement cache on", Summarise(cachedSave));
   Print("dmDjbcA, statement cache off", Summarise(uncachedSave));
   const Stats eachS = Summarise(importEach), batchS = Summarise(importBatch);
