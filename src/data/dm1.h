@@ -139,6 +139,8 @@ class TDm1 : public QObject, public IQueryService {
   std::function<bool()> UpdateForm;
   // Closes the main window without its question (after a restore or an update).
   std::function<void()> CloseMainForm;
+  // Called by BackupZt after each change of the backup's files on disk (tests stop there).
+  std::function<void()> BackupStepHook;
 
   // Account sets (the list main.mdb). Each shows its own messages.
   bool ZangTaoGuanLiMiMaYanZen();
