@@ -60,6 +60,12 @@ class TDm1 : public QObject, public IQueryService {
   bool ConToDyMbDb();
   // dmConToZtDb, then the version check and upgrade; a refusal is shown with ShowInfo.
   bool dmDbCheck();
+  // Reads the data.mdb and dymb.mdb of the account set in `folder` (with its trailing slash) in the
+  // service tool before this process attaches them: a damaged file that would hang or abort the
+  // engine is refused with a message. A missing file is left to the connection that reports it.
+  bool dmCheckZtFiles(const QString& ztName, const QString& folder);
+  // How long the check's child may stay silent before it counts as hung.
+  int ZtFileCheckIdleMs = 15000;
   // Sums the change rows of the list counter DJJS into one row per view (run by dmDbCheck; a
   // database without the counter is left alone). False on a database error (logged).
   bool dmCompactListCounts();
