@@ -147,6 +147,8 @@ class TDm1 : public QObject, public IQueryService {
   std::function<void()> CloseMainForm;
   // Called by BackupZt after each change of the backup's files on disk (tests stop there).
   std::function<void()> BackupStepHook;
+  // Called by dmSanCuZangTao between the list row's delete and the folder's (tests stop there).
+  std::function<void()> ZangTaoDeleteStepHook;
 
   // Account sets (the list main.mdb). Each shows its own messages.
   bool ZangTaoGuanLiMiMaYanZen();

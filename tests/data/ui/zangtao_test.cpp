@@ -488,4 +488,47 @@ TEST_F(ChooserTest, DamagedBooksAreRefusedWithoutHangingTheProgram) {
   }
 }
 
+// A delete stopped between the list row and the folder (what a kill there leaves): the next listing
+// finishes it. A marker left by a delete whose row never went is dropped, and the books stay.
+TEST_F(ChooserTest, AStopWhileDeletingAnAccountSetIsFinishedByTheNextListing) {
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  ASSERT_TRUE(Create(u"乙"_s, u"def"_s));
+  const QString abc = AppInfo.DataPath + u"abc"_s;
+  const QString stopped = root.File(u"stopped"_s);
+  dm->ZangTaoDeleteStepHook = [&] {
+    QDir().mkpath(stopped);
+    for (const QFileInfo& f : QDir(abc).entryInfoList(QDir::Files | QDir::Hidden))
+      QFile::copy(f.filePath(), stopped + u'/' + f.fileName());
+  };
+  {
+    TFrmZangTaoXuanZe frm;
+    frm.ChuShiZhi();
+    ASSERT_TRUE(frm.Cds1->Locate(u"ztm"_s, u"甲"_s));
+    frm.DbGrd1->SetCurrentRow(frm.Cds1->RecNo() - 1);
+    ui.Clear();
+    Admin();
+    ui.yesNoAnswers.push_back(kIdYes);
+    QTest::mouseClick(frm.btn3, Qt::LeftButton);
+    EXPECT_TRUE(ui.Texts(u"info"_s).contains(u"删除账套成功！"_s)) << ui.LastText().toStdString();
+  }
+  dm->ZangTaoDeleteStepHook = nullptr;
+  ASSERT_TRUE(QFileInfo(stopped + u"/data.mdb"_s).isFile());
+  ASSERT_TRUE(QDir().rename(stopped, abc));  // the folder as the stop left it
+
+  const QString def = AppInfo.DataPath + u"def"_s;
+  WriteFileBytes(def + u"/.ledger-deleting"_s, QByteArray());  // a delete stopped before its row went
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  EXPECT_FALSE(QFileInfo::exists(abc));
+  EXPECT_EQ(frm.DbGrd1->RowCount(), 1);
+  EXPECT_EQ(List(u"select ztm from ztlb"_s).rows.value(0).value(0).toString(), u"乙"_s);
+  EXPECT_TRUE(QFileInfo(def + u"/data.mdb"_s).isFile());
+  EXPECT_FALSE(QFileInfo::exists(def + u"/.ledger-deleting"_s));
+  ASSERT_TRUE(frm.Cds1->Locate(u"ztm"_s, u"乙"_s));
+  frm.DbGrd1->SetCurrentRow(frm.Cds1->RecNo() - 1);
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_TRUE(frm.HadSelect) << ui.LastText().toStdString();
+}
+
 }  // namespace
