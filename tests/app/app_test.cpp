@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -64,6 +65,39 @@ TEST(Executable, IncompleteRootIsNamedAndLeftAsItWas) {
     if (QFileInfo(c.root).isDir())
       EXPECT_TRUE(QDir(c.root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << c.root.toStdString();
     else EXPECT_FALSE(QFileInfo::exists(c.root));
+  }
+}
+
+// A program stuck inside the engine (its account-set list is a file on which the engine's attach
+// waits forever) still ends on SIGTERM: at once on a second signal, after the grace period on one.
+TEST(Executable, EndsOnTerminationEvenWhenStuckInTheEngine) {
+  struct Case {
+    int sent;
+    int withinMs;
+  };
+  for (const Case c : {Case{2, 5000}, Case{1, 20000}}) {
+    TempRoot root;
+    QProcess xz;
+    xz.setStandardOutputFile(root.File(u"data/main.mdb"_s));
+    xz.start(u"xz"_s, {u"-dc"_s, QStringLiteral(ZT_FIXTURE_DIR "/hang-pointer-page.mdb.xz")});
+    ASSERT_TRUE(xz.waitForFinished(30000) && xz.exitCode() == 0);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, root.Path()});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    EXPECT_FALSE(p.waitForFinished(2000));  // inside the attach by now
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < c.sent; ++i) {
+      p.terminate();
+      QThread::msleep(200);  // two signals, not one merged pending one
+    }
+    ASSERT_TRUE(p.waitForFinished(c.withinMs + 10000)) << c.sent;
+    EXPECT_LT(t.elapsed(), c.withinMs) << c.sent;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.sent;
+    EXPECT_EQ(p.exitCode(), 1) << c.sent;
   }
 }
 
