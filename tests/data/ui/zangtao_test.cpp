@@ -9,6 +9,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "lib/dataset/clientdataset.h"
+#include "lib/db/fbdatabase.h"
 #include "lib/db/fbservices.h"
 #include "lib/grid/datagrid.h"
 #include "support/dm1access.h"
@@ -527,6 +528,29 @@ TEST_F(ChooserTest, AStopWhileDeletingAnAccountSetIsFinishedByTheNextListing) {
   EXPECT_FALSE(QFileInfo::exists(def + u"/.ledger-deleting"_s));
   ASSERT_TRUE(frm.Cds1->Locate(u"ztm"_s, u"乙"_s));
   frm.DbGrd1->SetCurrentRow(frm.Cds1->RecNo() - 1);
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_TRUE(frm.HadSelect) << ui.LastText().toStdString();
+}
+
+// Books open in another process are in use, not damaged.
+TEST_F(ChooserTest, BooksOpenElsewhereAreNotCalledDamaged) {
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  dm->CloseDm();
+  fb::EnsureLockFolder();  // the holder shares this process's lock folder, as a second program would
+  QProcess holder;
+  holder.start(u"isql-fb"_s, {u"-user"_s, u"SYSDBA"_s, AppInfo.DataPath + u"abc/data.mdb"_s});
+  ASSERT_TRUE(holder.waitForStarted(10000));
+  holder.write("select count(*) from ygzl;\n");
+  ASSERT_TRUE(holder.waitForReadyRead(10000));  // attached
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_FALSE(frm.HadSelect);
+  EXPECT_EQ(ui.LastText(), u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_s);
+  holder.closeWriteChannel();
+  ASSERT_TRUE(holder.waitForFinished(10000));
+  ui.Clear();
   QTest::mouseClick(frm.btn1, Qt::LeftButton);
   EXPECT_TRUE(frm.HadSelect) << ui.LastText().toStdString();
 }
