@@ -59,9 +59,7 @@ class TFrmCangKuDanJuXinXiBase : public TFrmDanJuXinXiBase {
   QString SlZd = u"sl"_s;
   bool ShuoMinFirst = false;
   // The constants shared by the three windows.
-  void SetDanJu(const QString& caption, const QString& hint, const QString& name, const QString& table,
-                const QString& shuoMinLabel, int addQx, TLbzdSetProcedure zb, TLbzdSetProcedure cb,
-                const QString& muBan, const QString& spSsts, const QString& daYin);
+  void SetDanJu(const TDanJuLeiXin& row, const QString& hint, const QString& shuoMinLabel);
 };
 
 class TFrmSangPinCuKuDanXinXi : public TFrmCangKuDanJuXinXiBase {

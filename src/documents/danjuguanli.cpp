@@ -1,5 +1,6 @@
 #include "documents/danjuguanli.h"
 
+#include "data/danjuleixin.h"
 #include "data/dm1.h"
 #include "data/quanxian.h"
 #include "documents/listcount.h"
@@ -59,42 +60,11 @@ QString DateLiteral(const QDate& d) {
 // ---- the table of the twelve lists ----
 
 const std::vector<TDanJuGuanLiInfo>& DanJuGuanLiTable() {
-  static const std::vector<TDanJuGuanLiInfo> table{
-      {u"TFrmXiaoSouDanGuanLi", u"销售出库单据管理", u"XsdGlSname", u"xsdzb", u"xsdzbst", u"xsdcb", u"xsdcbst", 2,
-       u"XsdMb", u"TFrmXiaoSouDanXinXi", u"XsdXxSname", u"TFrmXiaoSouDanDaYin", DefColsXiaoSouDanZb,
-       DefColsXiaoSouDanCb, true, true},
-      {u"TFrmXiaoSouTuiHuoDanGuanLi", u"销售退货入库单据管理", u"XsThdGlSname", u"xsdzb", u"xsThdzbst", u"xsdcb",
-       u"xsdcbst", 3, u"XsThdMb", u"TFrmXiaoSouTuiHuoDanXinXi", u"XsThdXxSname", u"TFrmXiaoSouTuiHuoDanDaYin",
-       DefColsXiaoSouTuiHuoDanZb, DefColsXiaoSouTuiHuoDanCb, true, true},
-      {u"TFrmCaiGouDanGuanLi", u"采购入库单据管理", u"CgdGlSname", u"cgdzb", u"cgdzbst", u"cgdcb", u"cgdcbst", 5,
-       u"CgdMb", u"TFrmCaiGouRuKuDanXinXi", u"CgdXxSname", u"TFrmCaiGouRuKuDanDaYin", DefColsCaiGouRuKuDanZb,
-       DefColsCaiGouRuKuDanCb, true, true},
-      {u"TFrmCaiGouTuiHuoDanGuanLi", u"采购退货出库单据管理", u"CgThdGlSname", u"cgdzb", u"cgThdzbst", u"cgdcb",
-       u"cgdcbst", 6, u"CgThdMb", u"TFrmCaiGouTuiHuoDanXinXi", u"CgThdXxSname", u"TFrmCaiGouTuiHuoDanDaYin",
-       DefColsCaiGouTuiHuoDanZb, DefColsCaiGouTuiHuoDanCb, true, true},
-      {u"TFrmSouRuDanGuanLi", u"其他收入单据管理", u"SrdGlSname", u"xsdzb", u"srdzbst", u"", u"", 1, u"SrdMb",
-       u"TFrmSouRuDanXinXi", u"SrdXxSname", u"TFrmSouRuDanDaYin", DefColsSouRuDan, DefColsSouRuDan, true, true},
-      {u"TFrmZhiChuDanGuanLi", u"其他支出单据管理", u"ZcdGlSname", u"cgdzb", u"zcdzbst", u"", u"", 4, u"ZcdMb",
-       u"TFrmZhiChuDanXinXi", u"ZcdXxSname", u"TFrmZhiChuDanDaYin", DefColsZhiChuDan, DefColsZhiChuDan, true, true},
-      {u"TFrmSouKuanDanGuanLi", u"收款结算单据管理", u"SkdGlSname", u"skdzb", u"skdzbst", u"skdcb", u"skdcbst", 11,
-       u"SkdMb", u"TFrmSouKuanDanXinXi", u"SkdXxSname", u"TFrmSouKuanDanDaYin", DefColsSouKuanDanZb,
-       DefColsSouKuanDanCb, true, false},
-      {u"TFrmFuKuanDanGuanLi", u"付款结算单据管理", u"FkdGlSname", u"fkdzb", u"fkdzbst", u"fkdcb", u"fkdcbst", 12,
-       u"FkdMb", u"TFrmFuKuanDanXinXi", u"FkdXxSname", u"TFrmFuKuanDanDaYin", DefColsFuKuanDanZb, DefColsFuKuanDanCb,
-       true, false},
-      {u"TFrmSangPinCuKuDanGuanLi", u"其他出库单据管理", u"SpCkdGlSname", u"spckdzb", u"spckdzbst", u"spckdcb",
-       u"spckdcbst", 7, u"SpCkdMb", u"TFrmSangPinCuKuDanXinXi", u"SpCkdXxSname", u"TFrmSangPinCuKuDanDaYin",
-       DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, false, false},
-      {u"TFrmSangPinRuKuDanGuanLi", u"其他入库单据管理", u"SpRkdGlSname", u"spRkdzb", u"spRkdzbst", u"spRkdcb",
-       u"spRkdcbst", 8, u"SpRkdMb", u"TFrmSangPinRuKuDanXinXi", u"SpRkdXxSname", u"TFrmSangPinRuKuDanDaYin",
-       DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, false, false},
-      {u"TFrmCangKuPanDianDanGuanLi", u"仓库盘点单据管理", u"CkPddGlSname", u"ckpddzb", u"ckpddzbst", u"ckpddcb",
-       u"ckpddcbst", 9, u"CkPddMb", u"TFrmCangKuPanDianDanXinXi", u"CkPddXxSname", u"TFrmCangKuPanDianDanDaYin",
-       DefColsCangKuPanDianDanZb, DefColsCangKuPanDianDanCb, false, false},
-      {u"TFrmSangPinCaiZhuangDanGuanLi", u"商品拆装单据管理", u"SpCzdGlSname", u"spczdzb", u"spczdzbst", u"spczdcb",
-       u"spczdcbst", 10, u"SpCzdMb", u"TFrmSangPinCaiZhuangDanXinXi", u"SpCzdXxSname", u"TFrmSangPinCaiZhuangDanDaYin",
-       DefColsSangPinCaiZhuangDanZb, DefColsSangPinCaiZhuangDanCb, false, false},
-  };
+  static const std::vector<TDanJuGuanLiInfo> table = [] {
+    std::vector<TDanJuGuanLiInfo> t;
+    for (const TDanJuLeiXin& r : DanJuLeiXinTable()) t.push_back({r, r.GuanLiClass, r.GuanLiCaption});
+    return t;
+  }();
   return table;
 }
 
@@ -116,26 +86,28 @@ TFrmDanJuGuanLiBase::TFrmDanJuGuanLiBase(QWidget* parent) : TFrmBase(parent) {
 TFrmDanJuGuanLiBase::~TFrmDanJuGuanLiBase() = default;
 
 void TFrmDanJuGuanLiBase::ApplyInfo(const TDanJuGuanLiInfo& info) {
-  setWindowTitle(QString::fromUtf16(info.Caption));
-  sName = QString::fromUtf16(info.sName);
-  ZbzdSetPro = info.ZbzdSetPro;
-  CbzdSetPro = info.CbzdSetPro;
-  ZTb = QString::fromUtf16(info.ZTb);
-  ZSt = QString::fromUtf16(info.ZSt);
-  CTb = QString::fromUtf16(info.CTb);
-  CSt = QString::fromUtf16(info.CSt);
-  DjTjQx = QxPos::Document(info.Document, QxPos::Add);
-  DjXgQx = QxPos::Document(info.Document, QxPos::Modify);
-  DjScQx = QxPos::Document(info.Document, QxPos::Delete);
-  DjShQx = QxPos::Document(info.Document, QxPos::Audit);
-  DjFsQx = QxPos::Document(info.Document, QxPos::UnAudit);
-  DjDyQx = QxPos::Document(info.Document, QxPos::Print);
-  DanJuMuBanName = QString::fromUtf16(info.MuBanName);
-  DanJuXinXiClass = QString::fromUtf16(info.XinXiClass);
-  DanJuXinXiSname = QString::fromUtf16(info.XinXiSname);
-  DanJuDaYinClass = QString::fromUtf16(info.DaYinClass);
-  ChkWldw->parentWidget()->setVisible(info.HasWldw);
-  ChkJkZt->parentWidget()->setVisible(info.HasJkZt);
+  const TDanJuLeiXin& r = info;
+  setWindowTitle(r.S(r.GuanLiCaption));
+  sName = r.S(r.GuanLiSname);
+  ZbzdSetPro = r.ZbzdSetPro;
+  CbzdSetPro = r.CbzdSetPro;
+  ZTb = r.S(r.ZTb);
+  ZSt = r.S(r.ZSt);
+  CTb = r.S(r.CTb);
+  CSt = r.S(r.CSt);
+  const TDjQx qx = TDjQx::Of(r.Document);
+  DjTjQx = qx.DjTjQx;
+  DjXgQx = qx.DjXgQx;
+  DjScQx = qx.DjScQx;
+  DjShQx = qx.DjShQx;
+  DjFsQx = qx.DjFsQx;
+  DjDyQx = qx.DjDyQx;
+  DanJuMuBanName = r.S(r.MuBanLeiXin);
+  DanJuXinXiClass = r.S(r.XinXiClass);
+  DanJuXinXiSname = r.S(r.XinXiSname);
+  DanJuDaYinClass = r.S(r.DaYinClass);
+  ChkWldw->parentWidget()->setVisible(r.HasWldw);
+  ChkJkZt->parentWidget()->setVisible(r.HasJkZt);
   CountSqlBuilder = [this](const QString& view, const QString& cond) { return ListCountSql(view, cond, CounterReady); };
 }
 

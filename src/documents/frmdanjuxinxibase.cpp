@@ -169,6 +169,26 @@ void TFrmDanJuXinXiBase::BuildUi() {
 
 // ---- load ----
 
+void TFrmDanJuXinXiBase::SetLeiXin(const TDanJuLeiXin& r) {
+  setWindowTitle(r.S(r.XinXiCaption));
+  sName = r.S(r.XinXiSname);
+  zTbName = r.S(r.ZTb);
+  zStName = r.S(r.ZSt);
+  cTbName = r.S(r.CTb);
+  cStName = r.S(r.CSt);
+  const TDjQx qx = TDjQx::Of(r.Document);
+  DjTjQx = qx.DjTjQx;
+  DjXgQx = qx.DjXgQx;
+  DjShQx = qx.DjShQx;
+  DjDyQx = qx.DjDyQx;
+  DanJuDaYinClass = r.S(r.DaYinClass);
+  DanJuMuBanName = r.S(r.MuBanLeiXin);
+  WldwSsTsSName = r.S(r.WldwSsts);
+  SpSsTsSname = r.S(r.SpSsts);
+  ZbzdSetPro = r.ZbzdSetPro;
+  CbzdSetPro = r.CbzdSetPro;
+}
+
 bool TFrmDanJuXinXiBase::ChuShiUi() {
   WldwSsTs->sName = WldwSsTsSName;
   SpSsTs->sName = SpSsTsSname;

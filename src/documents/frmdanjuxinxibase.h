@@ -3,6 +3,7 @@
 // navigation, the partner and goods live lookups, the handler/partner/goods checks, save, audit and
 // print. A derived window supplies its body (in pnl3) and the document's statements.
 
+#include "data/danjuleixin.h"
 #include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
@@ -166,6 +167,9 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   QString SlCaption() const;
 
  protected:
+  // The constants of the document's row: title, section, tables and views, the add, modify, audit
+  // and print rights, print window, template type, lookup sections and column fillers.
+  void SetLeiXin(const TDanJuLeiXin& r);
   void FormShow() override;
   void FormClose() override;
   void keyPressEvent(QKeyEvent* event) override;
