@@ -210,7 +210,7 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   Sqls.clear();
   const QString jsrid = QuotedStr(EdtJinSouRenID->text());
   const QString sm = QuotedStr(EdtShuoMin->text());
-  const QString date = DateSqlText(DtpYeWuRiQi->date());
+  const QString date = TiaoJian::SqlDate(DtpYeWuRiQi->date());
   const QString lry = QuotedStr(CurrentUser.ID);
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;

@@ -10,6 +10,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "foundation/core/tiaojian.h"
 #include "foundation/ui/cdshelpers.h"
 #include "foundation/ui/colsui.h"
 #include "foundation/ui/dialogparts.h"
@@ -43,17 +44,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kGuanXi{u"包含"_s, u"不包含"_s, u"等于"_s, u"不等于"_s};
-const QStringList kRiQiDuan{u"今天"_s,  u"昨天"_s,  u"前天"_s,  u"本月"_s,  u"前1月"_s,
-                            u"前2月"_s, u"前3月"_s, u"本周"_s,  u"前1周"_s, u"前2周"_s,
-                            u"前3周"_s, u"今年"_s,  u"前1年"_s, u"前2年"_s, u"前3年"_s};
 constexpr int kPanelMinWidth = 187;
-
-QDate SundayOf(const QDate& d) { return d.addDays(-(d.dayOfWeek() % 7)); }
-
-QString DateLiteral(const QDate& d) {
-  return QuotedStr(QString::number(d.year()) + u'-' + QString::number(d.month()) + u'-' + QString::number(d.day()));
-}
 
 }  // namespace
 
@@ -229,7 +220,7 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
   auto text = [&](QGridLayout* g, QComboBox*& rel, QLineEdit*& edt, QPushButton*& pick, const QString& prefix) {
     rel = new QComboBox;
     rel->setObjectName(u"Cbb"_s + prefix + u"Gx"_s);
-    rel->addItems(kGuanXi);
+    rel->addItems(TiaoJian::GuanXiNames());
     edt = new QLineEdit;
     edt->setObjectName(u"Edt"_s + prefix);
     pick = new QPushButton(u"》"_s);
@@ -244,7 +235,7 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
   QGridLayout* g = block(ChkYwrq, u"ChkYwrq"_s, u"业务日期"_s);
   CbbRiQiDuan = new QComboBox;
   CbbRiQiDuan->setObjectName(u"CbbRiQiDuan"_s);
-  CbbRiQiDuan->addItems(kRiQiDuan);
+  CbbRiQiDuan->addItems(TiaoJian::DatePresetNames());
   CbbRiQiDuan->setCurrentText(u"本月"_s);
   DtpQr = new QDateEdit;
   DtpQr->setObjectName(u"DtpQr"_s);
@@ -358,10 +349,8 @@ void TFrmDanJuGuanLiBase::CloseFind() {
 }
 
 QString TFrmDanJuGuanLiBase::GetGuanXiTiaoJian(const QString& relation, const QString& text) {
-  if (relation == u"包含"_s) return u" like "_s + LikeContains(text);
-  if (relation == u"不包含"_s) return u" not like "_s + LikeContains(text);
-  if (relation == u"等于"_s) return u" = "_s + QuotedStr(text);
-  if (relation == u"不等于"_s) return u" <> "_s + QuotedStr(text);
+  if (const std::optional<TiaoJian::GuanXi> g = TiaoJian::GuanXiOf(relation, text))
+    return u' ' + g->Op + u' ' + g->Operand;
   ShowInfo(u"条件有问题！"_s);
   return {};
 }
@@ -374,7 +363,8 @@ std::optional<QString> TFrmDanJuGuanLiBase::FilterCondition() const {
   if (shown(ChkWldw)) parts << u"(wldw "_s + GetGuanXiTiaoJian(CbbWldwGx->currentText(), EdtWldw->text()) + u")"_s;
   if (shown(ChkJsr)) parts << u"(jsr "_s + GetGuanXiTiaoJian(CbbJsrGx->currentText(), EdtJsr->text()) + u")"_s;
   if (shown(ChkYwrq))
-    parts << u" (ywrq between "_s + DateLiteral(DtpQr->date()) + u" and "_s + DateLiteral(DtpZr->date()) + u")"_s;
+    parts << u" (ywrq between "_s + TiaoJian::SqlDate(DtpQr->date()) + u" and "_s + TiaoJian::SqlDate(DtpZr->date()) +
+                 u")"_s;
   if (parts.isEmpty()) {
     ShowInfo(u"至少有一个查找条件！"_s);
     return std::nullopt;
@@ -395,33 +385,7 @@ void TFrmDanJuGuanLiBase::DoFilter() {
 }
 
 std::pair<QDate, QDate> TFrmDanJuGuanLiBase::RiQiDuan(const QString& preset, const QDate& today) {
-  auto monthBack = [&](int n) {
-    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-n);
-    return std::pair{first, first.addMonths(1).addDays(-1)};
-  };
-  auto weekBack = [&](int n) {
-    const QDate s = SundayOf(today.addDays(-7 * n));
-    return std::pair{s, s.addDays(6)};
-  };
-  auto yearBack = [&](int n) {
-    const int y = today.addMonths(-12 * n).year();
-    return std::pair{QDate(y, 1, 1), QDate(y, 12, 31)};
-  };
-  if (preset == u"今天"_s) return {today, today};
-  if (preset == u"昨天"_s) return {today.addDays(-1), today.addDays(-1)};
-  if (preset == u"前天"_s) return {today.addDays(-2), today.addDays(-2)};
-  if (preset == u"本周"_s) return {SundayOf(today), today};
-  if (preset == u"前1周"_s) return weekBack(1);
-  if (preset == u"前2周"_s) return weekBack(2);
-  if (preset == u"前3周"_s) return weekBack(3);
-  if (preset == u"本月"_s) return {QDate(today.year(), today.month(), 1), today};
-  if (preset == u"前1月"_s) return monthBack(1);
-  if (preset == u"前2月"_s) return monthBack(2);
-  if (preset == u"前3月"_s) return monthBack(3);
-  if (preset == u"今年"_s) return {QDate(today.year(), 1, 1), today};
-  if (preset == u"前1年"_s) return yearBack(1);
-  if (preset == u"前2年"_s) return yearBack(2);
-  if (preset == u"前3年"_s) return yearBack(3);
+  if (const auto r = TiaoJian::DatePresetRange(preset, today)) return {r->Q, r->Z};
   return {today, today};
 }
 

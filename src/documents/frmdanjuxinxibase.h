@@ -9,6 +9,7 @@
 #include "foundation/core/deflayouts.h"
 #include "foundation/core/records.h"
 #include "foundation/core/routines.h"
+#include "foundation/core/tiaojian.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/frmbase.h"
 #include "lib/dataset/datapacket.h"
@@ -205,8 +206,6 @@ class TFrmDanJuXinXiBase : public TFrmBase {
 bool HasQuanXianOrSay(int pos);
 // The text with every blank removed (document numbers).
 QString RemoveBlanks(const QString& text);
-// Date literal "yyyy-m-d", quoted.
-QString DateSqlText(const QDate& date);
 
 // Registers a document entry window: its opening arguments give the display mode, the calling
 // window, and the document by key or number.

@@ -1,7 +1,6 @@
 #include "reports/frmdanjumubanxuanze.h"
 
 #include "data/dm1.h"
-#include "foundation/core/clock.h"
 #include "foundation/core/errorlog.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
@@ -221,7 +220,7 @@ void TfrmDanJuMuBanXuanZe::JiaRuMuBan() {
     ShowInfo(err);
     return;
   }
-  QString bh = Clock().Now().toString(u"yyyyMMddHHmmsszzz"_s);
+  QString bh = NewLsh();
   const QString file = OperatorUi()->GetOpenFileName(u"加入模板"_s, QString(), u"打印模板文件|*.fr3"_s);
   if (file.isEmpty()) return;
   QFile f(file);
