@@ -23,9 +23,6 @@ class QLabel;
 class QMenu;
 class TRptPreview;
 
-// Right "打印模板管理": designing, adding, renaming and deleting templates.
-constexpr int kQxDaYinMuBan = 8;
-
 class TFrmDaYinBase : public TFrmBase {
   Q_OBJECT
  public:
