@@ -19,8 +19,6 @@
 #include <QStringList>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 class ClientDataSet;
 class QCheckBox;
 class QGroupBox;
@@ -163,7 +161,7 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   // The load after showing ran to its end (document and number in place).
   bool Loaded() const { return loaded_; }
   // The layout file of the detail column set.
-  QString CbzdFile() const { return fConfigPath + sName + u"db2.db"_s; }
+  QString CbzdFile() const { return fConfigPath + sName + QStringLiteral("db2.db"); }
   // The quantity column of the goods check: "损溢数量" in stocktaking, else "数量".
   QString SlCaption() const;
 

@@ -14,8 +14,6 @@
 #include <QVariant>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 class QComboBox;
 class QPushButton;
 class QSpinBox;
@@ -97,7 +95,7 @@ class TFrmDanJuDaYinBase : public TFrmDaYinBase {
   // Refills "空行": rows xh = n+1 .. m for n detail rows and the box value m.
   void buKonhang();
   // Ini key of the minimum row count: MuBanLeiXin + MuBanMin + "MinNum", section = the form name.
-  QString MinNumKey() const { return MuBanLeiXin + MuBanMin + u"MinNum"_s; }
+  QString MinNumKey() const { return MuBanLeiXin + MuBanMin + QStringLiteral("MinNum"); }
   void ReadMinNum();
 
  protected:

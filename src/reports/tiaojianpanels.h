@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -23,7 +21,7 @@ class QRadioButton;
 namespace TiaoJian {
 
 // "不限": the condition row's text of a condition not chosen.
-inline const QString kBuXian = u"不限"_s;
+inline const QString kBuXian = QStringLiteral("不限");
 
 }  // namespace TiaoJian
 
