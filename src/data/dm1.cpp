@@ -60,7 +60,8 @@ QString MaskSecrets(const QString& text) {
   return s;
 }
 
-QString NewLsh() { return Clock().Now().toString(u"yyyyMMddHHmmsszzz"_s); }
+QString NewLsh() { return NewLsh(Clock().Now()); }
+QString NewLsh(const QDateTime& now) { return now.toString(u"yyyyMMddHHmmsszzz"_s); }
 
 TDm1::TDm1(QObject* parent) : QObject(parent) {
   fClientID.clear();

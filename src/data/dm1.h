@@ -12,6 +12,7 @@
 #include "lib/db/fbdatabase.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -227,5 +228,6 @@ bool XtszFromRow(const DataPacket& p, TXtszInfo& x);
 
 // Log text with password digests masked: "mm = '…'" and any quoted 32-digit hex literal.
 QString MaskSecrets(const QString& text);
-// The serial key of now: "yyyyMMddHHmmsszzz" from Clock().
+// The serial key of now: "yyyyMMddHHmmsszzz" from Clock(); of the time `now`.
 QString NewLsh();
+QString NewLsh(const QDateTime& now);

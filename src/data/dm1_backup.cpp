@@ -26,8 +26,6 @@ using namespace dmutil;
 
 namespace {
 
-constexpr int kQxBackup = 6;
-constexpr int kQxRestore = 7;
 constexpr int kRestorePageSize = 16384;
 const QString kBackupFilter = u"备份文件(.ZvBak)|*.ZvBak"_s;
 
@@ -72,8 +70,8 @@ fb::ServiceParams SvcParams() {
 
 void TDm1::Ztbf() {
   QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), kQxBackup)) {
-    ShowInfo(err == QxRefusalDm(kQxBackup) ? QxRefusalCommand(kQxBackup) : err);
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), QxPos::ShuJuBeiFen)) {
+    ShowInfo(err == QxRefusalDm(QxPos::ShuJuBeiFen) ? QxRefusalCommand(QxPos::ShuJuBeiFen) : err);
     return;
   }
   ShowInfo(BackupZt(ZtInfo.Path + u"data.mdb"_s, ZtInfo.DirName) ? u"账套数据备份成功！"_s : u"账套数据备份失败！"_s);
@@ -147,8 +145,8 @@ bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
 
 void TDm1::ZtHf() {
   QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), kQxRestore)) {
-    ShowInfo(err == QxRefusalDm(kQxRestore) ? QxRefusalCommand(kQxRestore) : err);
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), QxPos::ShuJuHuiFu)) {
+    ShowInfo(err == QxRefusalDm(QxPos::ShuJuHuiFu) ? QxRefusalCommand(QxPos::ShuJuHuiFu) : err);
     return;
   }
   try {

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-using namespace Qt::StringLiterals;
-
 namespace fb {
 
 struct ServiceResult {
@@ -19,7 +17,7 @@ struct ServiceResult {
 };
 
 struct ServiceParams {
-  QString user = u"SYSDBA"_s;
+  QString user = QStringLiteral("SYSDBA");
   QString password;
 };
 
