@@ -10,10 +10,9 @@
 #include "foundation/core/routines.h"
 #include "lib/db/fbdatabase.h"
 
-using namespace Qt::StringLiterals;
-
 // The rights re-check's operator read.
 inline QString RawOperatorSql() {
+  using namespace Qt::StringLiterals;
   return u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s + QuotedStr(CurrentUser.Name);
 }
 
@@ -21,6 +20,7 @@ inline QString RawOperatorSql() {
 // placeholders filled, commit, then `reRead` (holding "||L|S|H||") after the commit.
 inline void RawSave(fb::Connection& con, const QStringList& sqls, const QString& view, const QString& lsh,
                     const QString& reRead) {
+  using namespace Qt::StringLiterals;
   fb::Transaction tr(con);
   tr.Query(RawOperatorSql());
   const DataPacket rule = tr.Query(BianHaoGuiZeSql(view));
@@ -38,6 +38,7 @@ inline void RawSave(fb::Connection& con, const QStringList& sqls, const QString&
 // dmDjsh's statements for a sales-out document of xsdzb (djlx 4) as the postings run them
 // (parameters for the per-row ones), then `reRead` after the commit.
 inline void RawAuditSale(fb::Connection& con, const QString& lsh, const QString& reRead) {
+  using namespace Qt::StringLiterals;
   fb::Transaction tr(con);
   tr.Query(RawOperatorSql());
   tr.Query(u"select yx, ysh from xsdzb where lsh = "_s + QuotedStr(lsh));
