@@ -110,6 +110,9 @@ qint64 NextBianHaoSequence(const QString& found, const QString& head) {
 QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date, const ColumnQuery& query,
                        const StatementExec& exec) {
   constexpr qint64 kWalkNumbers = 1000;
+  // A run is written once the walk past it has read this many taken numbers: a save then usually
+  // reads a few more rows instead of writing a page.
+  constexpr qint64 kRecordAfter = 100;
   const TBianHaoSource src = BianHaoSourceOf(table);
   const QString head = BianHaoHead(rule, date);
   const QString probe = BianHaoProbeSql(src.Table, head, rule.Sun, src.Filter);
@@ -141,7 +144,7 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
     for (int d = 0; d < digits; ++d) lastOfLength *= 10;
     --lastOfLength;
     qint64 runFrom = sequence;
-    qint64 recordedTo = -1;  // the end of the run as recorded: not written again
+    qint64 recordedTo = sequence - 1;  // the end of the run as recorded
     if (runs) {
       // A recorded run that reaches this number: every number of it is still taken (a number that
       // leaves the table drops the table's runs), so the walk goes on after it.
@@ -161,7 +164,7 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
       }
     }
     auto record = [&](qint64 lastTaken) {
-      if (!runs || lastTaken < runFrom || lastTaken == recordedTo) return;
+      if (!runs || lastTaken < runFrom || lastTaken - recordedTo < kRecordAfter) return;
       if (!exec(BianHaoRunWriteSql(src.Table, head, static_cast<int>(length), runFrom, lastTaken), error)) runs = false;
     };
     while (candidate.size() == length) {

@@ -405,14 +405,15 @@ TEST_F(Core, NumberingPastTheDigitsKeepsItsRunAndFindsGapsAgain) {
   } steps[] = {
       {nullptr, false, "X_1501", "1000..1500"},
       {nullptr, true, "X_1501", "1000..1500"},
-      {nullptr, true, "X_1502", "1000..1501"},
+      // A few numbers past the run are walked again rather than written each time.
+      {nullptr, true, "X_1502", "1000..1500"},
       {"delete from xsdzb where djbh = 'X_1200'", false, "X_1200", "1000..1199"},
       {nullptr, true, "X_1200", "1000..1199"},
       {nullptr, false, "X_1503", "1000..1502"},
       {"update xsdzb set djbh = 'X_1300x' where djbh = 'X_1300'", false, "X_1300", "1000..1299"},
       {"insert into xsdzb(lsh, djbh, djlx) values ('T1', 'X_1300', 6)", false, "X_1503", "1000..1502"},
       // Taken behind the numbering's back, above the run: the walk still sees it.
-      {"insert into xsdzb(lsh, djbh, djlx) values ('T2', 'X_1503', 1)", true, "X_1504", "1000..1503"},
+      {"insert into xsdzb(lsh, djbh, djlx) values ('T2', 'X_1503', 1)", true, "X_1504", "1000..1502"},
       {"delete from xsdzb where djbh = 'X_1000'", true, "X_1000", "none"},
   };
   for (const auto& s : steps) {
