@@ -184,8 +184,14 @@ bool RunSize(int docs, int runs, const QString& keep) {
     p.start(u"isql-fb"_s, {u"-q"_s, u"-user"_s, u"SYSDBA"_s, db, u"-i"_s, f.fileName()});
     if (p.waitForFinished(60000)) {
       std::printf("   plans (window's count and page, then the plain count and page, per case):\n");
-      for (const QByteArray& line : p.readAll().split('\n'))
-        if (line.trimmed().startsWith("PLAN")) std::printf("     %s\n", line.trimmed().constData());
+      const QByteArray out = p.readAll();
+      int plansShown = 0;
+      for (const QByteArray& line : out.split('\n'))
+        if (line.trimmed().startsWith("PLAN")) {
+          std::printf("     %s\n", line.trimmed().constData());
+          ++plansShown;
+        }
+      if (plansShown == 0) std::printf("     (isql-fb: %s)\n", out.left(300).constData());
     }
   }
   return ok;
