@@ -109,64 +109,6 @@ QString ListCountSql(const QString& view, const QString& condition, bool counter
 
 namespace {
 
-struct TToken {
-  enum Kind { Word, Literal, Symbol, Other } kind;
-  QString text;  // words lower case
-  qsizetype from, to;
-};
-
-// Words, quoted literals and symbols of a condition; nullopt for what it does not read (an open
-// literal, a quoted identifier).
-std::optional<QList<TToken>> Tokens(const QString& s) {
-  QList<TToken> out;
-  const qsizetype n = s.size();
-  qsizetype i = 0;
-  while (i < n) {
-    const QChar c = s[i];
-    if (c.isSpace()) {
-      ++i;
-      continue;
-    }
-    const qsizetype start = i;
-    if (c == u'\'') {
-      ++i;
-      bool closed = false;
-      while (i < n) {
-        if (s[i] == u'\'') {
-          if (i + 1 < n && s[i + 1] == u'\'') {
-            i += 2;
-            continue;
-          }
-          closed = true;
-          ++i;
-          break;
-        }
-        ++i;
-      }
-      if (!closed) return std::nullopt;
-      out.push_back({TToken::Literal, s.mid(start, i - start), start, i});
-    } else if (c == u'"') {
-      return std::nullopt;
-    } else if (c.isLetter() || c == u'_') {
-      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'_' || s[i] == u'$')) ++i;
-      out.push_back({TToken::Word, s.mid(start, i - start).toLower(), start, i});
-    } else if (c == u'<' && i + 1 < n && (s[i + 1] == u'>' || s[i + 1] == u'=')) {
-      i += 2;
-      out.push_back({TToken::Symbol, s.mid(start, 2), start, i});
-    } else if (c == u'>' && i + 1 < n && s[i + 1] == u'=') {
-      i += 2;
-      out.push_back({TToken::Symbol, s.mid(start, 2), start, i});
-    } else if (c.isDigit()) {
-      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'.')) ++i;
-      out.push_back({TToken::Other, s.mid(start, i - start), start, i});
-    } else {
-      ++i;
-      out.push_back({TToken::Symbol, QString(c), start, i});
-    }
-  }
-  return out;
-}
-
 // The name columns answered by keys: the view's joined name, the joined table and its key.
 struct TKeyedName {
   const char16_t* Name;
@@ -187,22 +129,22 @@ constexpr qsizetype kMaxKeys = 500;
 QList<TListKeyPart> ListKeyParts(const QString& view, const QString& condition) {
   const TViewSource* v = FindView(view);
   if (!v) return {};
-  const auto tokens = Tokens(condition);
-  if (!tokens) return {};
-  const QList<TToken>& t = *tokens;
+  const TConditionTokens tokens = ConditionTokens(condition);
+  if (tokens.QuotedIdentifier || tokens.OpenLiteral) return {};
+  const QList<TConditionToken>& t = tokens.Tokens;
   auto word = [&](qsizetype i, const char16_t* w) {
-    return i >= 0 && i < t.size() && t[i].kind == TToken::Word && t[i].text == QStringView(w);
+    return i >= 0 && i < t.size() && t[i].kind == TConditionToken::Word && t[i].text == QStringView(w);
   };
   auto symbol = [&](qsizetype i, const char16_t* s) {
-    return i >= 0 && i < t.size() && t[i].kind == TToken::Symbol && t[i].text == QStringView(s);
+    return i >= 0 && i < t.size() && t[i].kind == TConditionToken::Symbol && t[i].text == QStringView(s);
   };
-  auto literal = [&](qsizetype i) { return i >= 0 && i < t.size() && t[i].kind == TToken::Literal; };
+  auto literal = [&](qsizetype i) { return i >= 0 && i < t.size() && t[i].kind == TConditionToken::Literal; };
   QList<TListKeyPart> parts;
   for (qsizetype i = 0; i < t.size(); ++i) {
     // Only a conjunction of parts: a row matches each part on its own.
     if (word(i, u"or") || word(i, u"select")) return {};
-    if (word(i, u"not") && !(i > 0 && t[i - 1].kind == TToken::Word && word(i + 1, u"like"))) return {};
-    if (t[i].kind != TToken::Word) continue;
+    if (word(i, u"not") && !(i > 0 && t[i - 1].kind == TConditionToken::Word && word(i + 1, u"like"))) return {};
+    if (t[i].kind != TConditionToken::Word) continue;
     const TKeyedName* keyed = nullptr;
     for (const TKeyedName& k : kKeyedNames)
       if (t[i].text == QStringView(k.Name)) keyed = &k;

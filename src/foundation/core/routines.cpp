@@ -221,41 +221,60 @@ const QSet<QString>& SqlWords() {
 }
 }  // namespace
 
-QStringList ConditionNames(const QString& condition) {
-  QStringList names;
-  const qsizetype n = condition.size();
+TConditionTokens ConditionTokens(const QString& s) {
+  TConditionTokens out;
+  const qsizetype n = s.size();
   qsizetype i = 0;
   while (i < n) {
-    const QChar c = condition[i];
-    if (c == u'\'') {
-      // A quoted literal; a doubled quote stays inside.
+    const QChar c = s[i];
+    if (c.isSpace()) {
       ++i;
+      continue;
+    }
+    const qsizetype start = i;
+    if (c == u'\'') {
+      ++i;
+      bool closed = false;
       while (i < n) {
-        if (condition[i] == u'\'') {
-          if (i + 1 < n && condition[i + 1] == u'\'') {
+        if (s[i] == u'\'') {
+          if (i + 1 < n && s[i + 1] == u'\'') {
             i += 2;
             continue;
           }
+          closed = true;
+          ++i;
           break;
         }
         ++i;
       }
+      out.OpenLiteral = !closed;
+      out.Tokens.push_back({TConditionToken::Literal, s.mid(start, i - start), start, i});
+    } else if (c == u'"') {
+      out.QuotedIdentifier = true;
+      return out;
+    } else if (c.isLetter() || c == u'_') {
+      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'_' || s[i] == u'$')) ++i;
+      out.Tokens.push_back({TConditionToken::Word, s.mid(start, i - start).toLower(), start, i});
+    } else if (c.isDigit()) {
+      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'.')) ++i;
+      out.Tokens.push_back({TConditionToken::Number, s.mid(start, i - start), start, i});
+    } else if ((c == u'<' && i + 1 < n && (s[i + 1] == u'>' || s[i + 1] == u'=')) ||
+               (c == u'>' && i + 1 < n && s[i + 1] == u'=')) {
+      i += 2;
+      out.Tokens.push_back({TConditionToken::Symbol, s.mid(start, 2), start, i});
+    } else {
       ++i;
-      continue;
+      out.Tokens.push_back({TConditionToken::Symbol, QString(c), start, i});
     }
-    if (c == u'"') return {u"\""_s};  // quoted identifiers are not ours
-    if (c.isLetter() || c == u'_') {
-      const qsizetype start = i;
-      while (i < n && (condition[i].isLetterOrNumber() || condition[i] == u'_' || condition[i] == u'$')) ++i;
-      const QString word = condition.mid(start, i - start).toLower();
-      if (!SqlWords().contains(word) && !names.contains(word)) names << word;
-      continue;
-    }
-    if (c.isDigit()) {
-      while (i < n && (condition[i].isLetterOrNumber() || condition[i] == u'.')) ++i;
-      continue;
-    }
-    ++i;
   }
+  return out;
+}
+
+QStringList ConditionNames(const QString& condition) {
+  const TConditionTokens t = ConditionTokens(condition);
+  if (t.QuotedIdentifier) return {u"\""_s};  // quoted identifiers are not ours
+  QStringList names;
+  for (const TConditionToken& k : t.Tokens)
+    if (k.kind == TConditionToken::Word && !SqlWords().contains(k.text) && !names.contains(k.text)) names << k.text;
   return names;
 }
