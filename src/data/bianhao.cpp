@@ -123,12 +123,11 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
     return {};
   }
   // A number is taken when any document of the master table holds it: the unique key covers the
-  // table, whatever the type.
-  const QString taken = src.Master ? QString() : src.Filter;
+  // table, whatever the type. So the exists check and the walk have no type filter.
   bool runs = src.Master && exec;  // BHJL in use; off once it answered with an error
   qint64 sequence = NextBianHaoSequence(rows.value(0), head);
   QString candidate = BianHaoCandidate(head, sequence, rule.Sun);
-  const QString exists = BianHaoExistsSql(src.Table, candidate, taken);
+  const QString exists = BianHaoExistsSql(src.Table, candidate);
   if (!query(exists, rows, error)) {
     WriteErrorLog(error + u" sql:"_s + exists, AppInfo.LogFile, 201312071423);
     return {};
@@ -169,7 +168,7 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
     };
     while (candidate.size() == length) {
       const QString to = BianHaoCandidate(head, qMin(sequence + kWalkNumbers - 1, lastOfLength), rule.Sun);
-      const QString walk = BianHaoWalkSql(src.Table, head, candidate, to, taken);
+      const QString walk = BianHaoWalkSql(src.Table, head, candidate, to);
       if (!query(walk, rows, error)) {
         WriteErrorLog(error + u" sql:"_s + walk, AppInfo.LogFile, 201312071423);
         return {};
