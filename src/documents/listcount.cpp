@@ -184,7 +184,9 @@ QString ListKeyCondition(const QString& condition, const QList<TListKeyPart>& pa
     if (ids.size() > kMaxKeys) continue;
     QString part;
     if (ids.isEmpty()) {
-      part = u"1 = 0"_s;
+      // No record matches: an empty key list, which the index answers at once ("1 = 0" would be
+      // tested on every document the page walks).
+      part = parts[k].KeyColumn + u" in (null)"_s;
     } else {
       QStringList quoted;
       quoted.reserve(ids.size());

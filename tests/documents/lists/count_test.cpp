@@ -235,7 +235,7 @@ TEST(ListKeyParts, OnlyPartsOfAConjunctionAreAnsweredByKeys) {
   // No match reads nothing; a key list too long for a statement keeps the name.
   const QString cond = u" where (wldw  = 'x')"_s;
   const auto parts = ListKeyParts(u"xsdzbst"_s, cond);
-  EXPECT_EQ(ListKeyCondition(cond, parts, {QStringList{}}), u" where (1 = 0)"_s);
+  EXPECT_EQ(ListKeyCondition(cond, parts, {QStringList{}}), u" where (wldwid in (null))"_s);
   QStringList many;
   for (int i = 0; i < 5000; ++i) many << QString::number(i);
   EXPECT_EQ(ListKeyCondition(cond, parts, {many}), cond);
