@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QTextLayout>
+#include <cmath>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -392,10 +394,15 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
   const int inst = instance_++;
   const QString dsName = b.ds ? b.ds->Name() : QString();
   page.bands.push_back({inst, tb.Name(), tb.Type(), dsName, row, top, height});
+  // A band grown by a stretching text takes down the objects that reach its bottom: the cells of a
+  // row keep one height.
+  const bool grown = height > tb.Height() + 1e-6;
   for (const Placed& p : placed) {
     const TRptObject* o = p.o->obj;
     TRptPrimitive prim;
-    prim.rect = QRectF(left + o->Left(), top + o->Top(), o->Width(), p.height);
+    double h = p.height;
+    if (grown && o->Top() + o->Height() >= tb.Height() - 1e-6) h = std::max(h, height - o->Top());
+    prim.rect = QRectF(left + o->Left(), top + o->Top(), o->Width(), h);
     prim.frame = o->Frame();
     prim.fill = o->Fill();
     prim.objectName = o->Name();
@@ -414,6 +421,7 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
         prim.halign = t->HAlign();
         prim.valign = t->VAlign();
         prim.wordWrap = t->WordWrap();
+        RptFitText(prim);
         break;
       }
       case TRptObjectKind::Line: {
@@ -519,8 +527,10 @@ void Paginator::Run() {
   const QString total = QString::number(doc_.pages.size());
   for (TRptDocPage& p : doc_.pages) {
     for (TRptPrimitive& prim : p.primitives) {
-      if (prim.kind == TRptPrimKind::Text && prim.text.contains(kTotalPagesToken))
+      if (prim.kind == TRptPrimKind::Text && prim.text.contains(kTotalPagesToken)) {
         prim.text.replace(kTotalPagesToken, total);
+        if (prim.printed) prim.printed->replace(kTotalPagesToken, total);
+      }
     }
   }
 }
@@ -543,19 +553,110 @@ bool TRptEngine::Prepare(const TRptTemplate& tpl, QString* error) {
   return true;
 }
 
-double RptMeasureTextHeight(const QString& text, const TRptFont& font, double width, bool wordWrap) {
-  constexpr double kDpi = 1200;
+namespace {
+
+constexpr double kMeasureDpi = 1200;
+constexpr double kMeasurePxPerMm = kMeasureDpi / 25.4;
+// Share of a cell's inner width a text may fill: the screen's coarser glyph positions stay inside.
+constexpr double kFitShare = 0.97;
+
+QPaintDevice* MeasureDevice() {
   static QImage device = [] {
     QImage img(1, 1, QImage::Format_ARGB32);
-    img.setDotsPerMeterX(static_cast<int>(kDpi / 0.0254));
-    img.setDotsPerMeterY(static_cast<int>(kDpi / 0.0254));
+    img.setDotsPerMeterX(static_cast<int>(kMeasureDpi / 0.0254));
+    img.setDotsPerMeterY(static_cast<int>(kMeasureDpi / 0.0254));
     return img;
   }();
+  return &device;
+}
+
+QStringList WrapLines(const QString& text, const QFont& f, double widthPx, bool wordWrap) {
+  QStringList out;
+  for (const QString& para : text.split(u'\n')) {
+    if (!wordWrap || para.isEmpty()) {
+      out << para;
+      continue;
+    }
+    QTextLayout layout(para, f, MeasureDevice());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(widthPx);
+      QString piece = para.mid(line.textStart(), line.textLength());
+      while (!piece.isEmpty() && piece.back().isSpace()) piece.chop(1);
+      out << piece;
+    }
+    layout.endLayout();
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList RptWrapLines(const QString& text, const TRptFont& font, double width, bool wordWrap) {
+  return WrapLines(text, RptQFont(font, font.size), std::max(0.1, width) * kMeasurePxPerMm, wordWrap);
+}
+
+double RptMeasureTextHeight(const QString& text, const TRptFont& font, double width, bool wordWrap) {
   const QFont f = RptQFont(font, font.size);
-  const QFontMetricsF fm(f, &device);
-  const double pxPerMm = kDpi / 25.4;
-  const int flags = wordWrap ? Qt::TextWordWrap : 0;
-  const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width) * pxPerMm, 1e7), flags,
-                                   text.isEmpty() ? u" "_s : text);
-  return r.height() / pxPerMm;
+  const QFontMetricsF fm(f, MeasureDevice());
+  const qsizetype lines = WrapLines(text, f, std::max(1.0, width) * kMeasurePxPerMm, wordWrap).size();
+  return static_cast<double>(std::max<qsizetype>(1, lines)) * fm.height() / kMeasurePxPerMm;
+}
+
+double RptMeasureTextWidth(const QString& text, const TRptFont& font) {
+  const QFontMetricsF fm(RptQFont(font, font.size), MeasureDevice());
+  double w = 0;
+  for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+  return w / kMeasurePxPerMm;
+}
+
+void RptFitText(TRptPrimitive& prim) {
+  if (prim.kind != TRptPrimKind::Text || prim.text.isEmpty()) return;
+  prim.printed.reset();
+  const double avail = std::max(0.0, prim.rect.width() - 2 * kRptTextPadding) * kFitShare;
+  if (prim.number && !prim.text.contains(u'\n')) {
+    if (RptMeasureTextWidth(prim.text, prim.font) <= avail) return;
+    // Shrink in half points; a figure that is still too wide at the smallest size is not printed.
+    TRptFont f = prim.font;
+    for (f.size = std::floor(prim.font.size * 2 - 1) / 2; f.size >= kRptMinFontSize - 1e-9; f.size -= 0.5) {
+      if (RptMeasureTextWidth(prim.text, f) <= avail) {
+        prim.font = f;
+        return;
+      }
+    }
+    const double mark = RptMeasureTextWidth(u"#"_s, prim.font);
+    prim.printed = QString(std::max(1, static_cast<int>(avail / mark)), u'#');
+    prim.wordWrap = false;
+    return;
+  }
+  const QFont f = RptQFont(prim.font, prim.font.size);
+  const QFontMetricsF fm(f, MeasureDevice());
+  const double availPx = avail * kMeasurePxPerMm;
+  QStringList lines = WrapLines(prim.text, f, availPx, prim.wordWrap);
+  const double lineH = fm.height() / kMeasurePxPerMm;
+  const qsizetype room = std::max<qsizetype>(1, static_cast<qsizetype>((prim.rect.height() + 0.05) / lineH));
+  bool cut = false;
+  if (lines.size() > room) {
+    lines.resize(room);
+    cut = true;
+  }
+  for (QString& line : lines) {
+    if (fm.horizontalAdvance(line) > availPx) {
+      line = fm.elidedText(line, Qt::ElideRight, availPx);
+      cut = true;
+    }
+  }
+  if (cut && !lines.back().endsWith(u'…')) {
+    QString& last = lines.back();
+    while (!last.isEmpty() && fm.horizontalAdvance(last + u'…') > availPx) last.chop(1);
+    last += u'…';
+  }
+  // Wrapped or cut: the lines as laid out here, so that every output breaks them alike.
+  if (cut || lines.size() > 1) {
+    prim.printed = lines.join(u'\n');
+    prim.wordWrap = false;
+  }
 }
