@@ -559,6 +559,8 @@ constexpr double kMeasureDpi = 1200;
 constexpr double kMeasurePxPerMm = kMeasureDpi / 25.4;
 // Share of a cell's inner width a text may fill: the screen's coarser glyph positions stay inside.
 constexpr double kFitShare = 0.97;
+// Line height allowed for beyond the font's: devices of lower resolution round their lines up.
+constexpr double kLineAllowance = 1.03;
 
 QPaintDevice* MeasureDevice() {
   static QImage device = [] {
@@ -603,7 +605,7 @@ double RptMeasureTextHeight(const QString& text, const TRptFont& font, double wi
   const QFont f = RptQFont(font, font.size);
   const QFontMetricsF fm(f, MeasureDevice());
   const qsizetype lines = WrapLines(text, f, std::max(1.0, width) * kMeasurePxPerMm, wordWrap).size();
-  return static_cast<double>(std::max<qsizetype>(1, lines)) * fm.height() / kMeasurePxPerMm;
+  return static_cast<double>(std::max<qsizetype>(1, lines)) * fm.height() * kLineAllowance / kMeasurePxPerMm;
 }
 
 double RptMeasureTextWidth(const QString& text, const TRptFont& font) {
@@ -636,7 +638,7 @@ void RptFitText(TRptPrimitive& prim) {
   const QFontMetricsF fm(f, MeasureDevice());
   const double availPx = avail * kMeasurePxPerMm;
   QStringList lines = WrapLines(prim.text, f, availPx, prim.wordWrap);
-  const double lineH = fm.height() / kMeasurePxPerMm;
+  const double lineH = fm.height() * kLineAllowance / kMeasurePxPerMm;
   const qsizetype room = std::max<qsizetype>(1, static_cast<qsizetype>((prim.rect.height() + 0.05) / lineH));
   bool cut = false;
   if (lines.size() > room) {
