@@ -572,6 +572,23 @@ QPaintDevice* MeasureDevice() {
   return &device;
 }
 
+// Fonts and their metrics on the measuring device, made once per face, size and style.
+struct Measure {
+  QFont font;
+  QFontMetricsF metrics;
+};
+const Measure& MeasureOf(const TRptFont& f) {
+  static QHash<QString, std::shared_ptr<const Measure>> cache;
+  const QString key = f.family + u'|' + QString::number(f.size) + u'|' + QString::number(f.bold) +
+                      QString::number(f.italic) + QString::number(f.underline);
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    const QFont q = RptQFont(f, f.size);
+    it = cache.insert(key, std::make_shared<const Measure>(Measure{q, QFontMetricsF(q, MeasureDevice())}));
+  }
+  return *it.value();
+}
+
 QStringList WrapLines(const QString& text, const QFont& f, double widthPx, bool wordWrap) {
   QStringList out;
   for (const QString& para : text.split(u'\n')) {
@@ -598,18 +615,18 @@ QStringList WrapLines(const QString& text, const QFont& f, double widthPx, bool 
 }  // namespace
 
 QStringList RptWrapLines(const QString& text, const TRptFont& font, double width, bool wordWrap) {
-  return WrapLines(text, RptQFont(font, font.size), std::max(0.1, width) * kMeasurePxPerMm, wordWrap);
+  return WrapLines(text, MeasureOf(font).font, std::max(0.1, width) * kMeasurePxPerMm, wordWrap);
 }
 
 double RptMeasureTextHeight(const QString& text, const TRptFont& font, double width, bool wordWrap) {
-  const QFont f = RptQFont(font, font.size);
-  const QFontMetricsF fm(f, MeasureDevice());
-  const qsizetype lines = WrapLines(text, f, std::max(1.0, width) * kMeasurePxPerMm, wordWrap).size();
+  const Measure& m = MeasureOf(font);
+  const QFontMetricsF& fm = m.metrics;
+  const qsizetype lines = WrapLines(text, m.font, std::max(1.0, width) * kMeasurePxPerMm, wordWrap).size();
   return static_cast<double>(std::max<qsizetype>(1, lines)) * fm.height() * kLineAllowance / kMeasurePxPerMm;
 }
 
 double RptMeasureTextWidth(const QString& text, const TRptFont& font) {
-  const QFontMetricsF fm(RptQFont(font, font.size), MeasureDevice());
+  const QFontMetricsF& fm = MeasureOf(font).metrics;
   double w = 0;
   for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
   return w / kMeasurePxPerMm;
@@ -634,11 +651,13 @@ void RptFitText(TRptPrimitive& prim) {
     prim.wordWrap = false;
     return;
   }
-  const QFont f = RptQFont(prim.font, prim.font.size);
-  const QFontMetricsF fm(f, MeasureDevice());
+  const Measure& m = MeasureOf(prim.font);
+  const QFontMetricsF& fm = m.metrics;
   const double availPx = avail * kMeasurePxPerMm;
-  QStringList lines = WrapLines(prim.text, f, availPx, prim.wordWrap);
   const double lineH = fm.height() * kLineAllowance / kMeasurePxPerMm;
+  // One line that fits: nothing to lay out.
+  if (!prim.text.contains(u'\n') && fm.horizontalAdvance(prim.text) <= availPx) return;
+  QStringList lines = WrapLines(prim.text, m.font, availPx, prim.wordWrap);
   const qsizetype room = std::max<qsizetype>(1, static_cast<qsizetype>((prim.rect.height() + 0.05) / lineH));
   bool cut = false;
   if (lines.size() > room) {
