@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextLayout>
 #include <cmath>
@@ -636,7 +637,9 @@ void RptFitText(TRptPrimitive& prim) {
   if (prim.kind != TRptPrimKind::Text || prim.text.isEmpty()) return;
   prim.printed.reset();
   const double avail = std::max(0.0, prim.rect.width() - 2 * kRptTextPadding) * kFitShare;
-  if (prim.number && !prim.text.contains(u'\n')) {
+  // A figure given as text (a formatted number from a function, a literal) is fitted as a number.
+  static const QRegularExpression figure(u"^[-+]?[0-9,]*\\.?[0-9]+%?$"_s);
+  if ((prim.number || figure.match(prim.text).hasMatch()) && !prim.text.contains(u'\n')) {
     if (RptMeasureTextWidth(prim.text, prim.font) <= avail) return;
     // Shrink in half points; a figure that is still too wide at the smallest size is not printed.
     TRptFont f = prim.font;

@@ -47,7 +47,8 @@ QStringList RptWrapLines(const QString& text, const TRptFont& font, double width
 constexpr double kRptTextPadding = 0.5;
 // Smallest font, in points, that a number too wide for its cell is shrunk to before it shows "#".
 constexpr double kRptMinFontSize = 6;
-// Fits a text primitive into its cell, once for every output: a number too wide shrinks its font
+// Fits a text primitive into its cell, once for every output: a number (a value, or a text that is
+// one figure) too wide shrinks its font
 // (down to kRptMinFontSize), and when it still does not fit the cell shows "#" marks instead of a
 // shortened figure; another text takes the lines its cell holds, wrapped where the object wraps and
 // the last cut at the end with "…". The full text stays in `text` for the row-based exports.

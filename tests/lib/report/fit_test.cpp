@@ -100,12 +100,14 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// One data band with one right-aligned amount cell of `width` mm in 9 points, one row of `value`.
-TRptDocument Prepare(const QString& value, double width) {
+// One data band with one right-aligned amount cell of `width` mm in 9 points, one row of `value`;
+// `asText`: the figure comes formatted by a function, as text.
+TRptDocument Prepare(const QString& value, double width, bool asText) {
   TRptTemplate t;
   TRptBand& band = t.AddBand(TRptBandType::MasterData, u"MasterData1"_s, 6);
   band.SetDataSet(u"主表"_s);
-  TRptText* cell = AddText(band, u"Amount"_s, u"[主表.\"金额\"]"_s, 0, width);
+  TRptText* cell = AddText(band, u"Amount"_s,
+                           asText ? u"[FormatFloat('0.00', <主表.\"金额\">)]"_s : u"[主表.\"金额\"]"_s, 0, width);
   cell->SetDisplayFormat(TRptFormatKind::Number, u"0.00"_s);
   cell->SetHAlign(TRptHAlign::Right);
   cell->SetFrame({true, true, true, true});
@@ -133,17 +135,24 @@ TEST(RptFit, NumberTooWideShrinksThenShowsMarksNeverAShortenedFigureInEveryOutpu
     const char* value;
     double width;  // mm
     Outcome outcome;
+    bool asText;  // formatted by a function: a text, not a value
   } const cases[] = {
-      {"123.45", 30, Whole},          {"-123456.78", 30, Whole},
-      {"-1234567.89", 17, Shrunk},  // 9 points need about 18.6 mm
-      {"123456.78", 14, Shrunk},      {"-1234567.89", 9, Marks},  // too wide even at the smallest size
-      {"-99999999999.99", 12, Marks},
+      // clang-format off
+      {"123.45",          30, Whole,  false},
+      {"-123456.78",      30, Whole,  false},
+      {"-1234567.89",     17, Shrunk, false},  // 9 points need about 18.6 mm
+      {"123456.78",       14, Shrunk, false},
+      {"-1234567.89",      9, Marks,  false},  // too wide even at the smallest size
+      {"-99999999999.99", 12, Marks,  false},
+      {"-1234567.89",     17, Shrunk, true},
+      {"-1234567.89",      9, Marks,  true},
+      // clang-format on
   };
   QTemporaryDir dir;
   for (const Case& c : cases) {
     const QString figure = Decimal::Parse(QString::fromLatin1(c.value))->ToString(2, RoundMode::HalfAwayFromZero);
-    SCOPED_TRACE(figure.toStdString() + " in " + std::to_string(c.width) + " mm");
-    const TRptDocument doc = Prepare(QString::fromLatin1(c.value), c.width);
+    SCOPED_TRACE(figure.toStdString() + " in " + std::to_string(c.width) + " mm" + (c.asText ? " as text" : ""));
+    const TRptDocument doc = Prepare(QString::fromLatin1(c.value), c.width, c.asText);
     const TRptPrimitive& prim = Cell(doc, u"Amount"_s);
     EXPECT_EQ(prim.text, figure);  // the exports' value stays whole
     switch (c.outcome) {
@@ -259,7 +268,8 @@ TEST(RptFit, TextsWrapWhereTheirBandGrowsAndAreCutAtTheEndElsewhere) {
       if (!item.text.isEmpty() && p.PrintedText().split(u'\n').contains(item.text)) owner = &p;
     ASSERT_NE(owner, nullptr);
     EXPECT_TRUE(Inside(*owner).adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.box))
-        << item.box.top() << " " << item.box.bottom() << " in " << Inside(*owner).top() << " " << Inside(*owner).bottom();
+        << item.box.top() << " " << item.box.bottom() << " in " << Inside(*owner).top() << " "
+        << Inside(*owner).bottom();
   }
   EXPECT_EQ(drawnTexts.size(), lines.size() + 3);
   QTemporaryDir dir;
