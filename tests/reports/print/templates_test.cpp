@@ -249,7 +249,8 @@ TEST_F(DefaultTemplates, EdgeValuesPrintWholeWithTheirSignsInsideTheirCells) {
         }
       }
       EXPECT_EQ(printed.count(u"√"_s), ticks) << "row " << r;
-      EXPECT_FALSE(printed.contains(u"0"_s) && ticks == 0 && r == 1) << "a yes/no box printed as 0";
+      // Row 1 has no zero figure: a "0" there is an unticked box printed as its stored value.
+      if (r == 1) EXPECT_FALSE(printed.contains(u"0"_s) || printed.contains(u"1"_s)) << "a yes/no box as 0/1";
     }
     // A report's summary: exactly its window's footer sums, each the sum of the printed rows.
     if (danJu) continue;
