@@ -579,13 +579,14 @@ struct Measure {
   QFontMetricsF metrics;
 };
 const Measure& MeasureOf(const TRptFont& f) {
-  static QHash<QString, std::shared_ptr<const Measure>> cache;
+  // Never destroyed: a font freed after the application object would reach a font cache already gone.
+  static auto* cache = new QHash<QString, std::shared_ptr<const Measure>>;
   const QString key = f.family + u'|' + QString::number(f.size) + u'|' + QString::number(f.bold) +
                       QString::number(f.italic) + QString::number(f.underline);
-  auto it = cache.find(key);
-  if (it == cache.end()) {
+  auto it = cache->find(key);
+  if (it == cache->end()) {
     const QFont q = RptQFont(f, f.size);
-    it = cache.insert(key, std::make_shared<const Measure>(Measure{q, QFontMetricsF(q, MeasureDevice())}));
+    it = cache->insert(key, std::make_shared<const Measure>(Measure{q, QFontMetricsF(q, MeasureDevice())}));
   }
   return *it.value();
 }
