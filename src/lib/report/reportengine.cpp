@@ -422,7 +422,8 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
         prim.halign = t->HAlign();
         prim.valign = t->VAlign();
         prim.wordWrap = t->WordWrap();
-        RptFitText(prim);
+        // A text with the page count is fitted once the count is known.
+        if (!prim.text.contains(kTotalPagesToken)) RptFitText(prim);
         break;
       }
       case TRptObjectKind::Line: {
@@ -530,7 +531,7 @@ void Paginator::Run() {
     for (TRptPrimitive& prim : p.primitives) {
       if (prim.kind == TRptPrimKind::Text && prim.text.contains(kTotalPagesToken)) {
         prim.text.replace(kTotalPagesToken, total);
-        if (prim.printed) prim.printed->replace(kTotalPagesToken, total);
+        RptFitText(prim);
       }
     }
   }

@@ -228,6 +228,8 @@ TEST(RptFit, TextsWrapWhereTheirBandGrowsAndAreCutAtTheEndElsewhere) {
   number->SetFrame({true, true, true, true});
   TRptText* above = AddText(band, u"Above"_s, u"甲"_s, 70, 10);
   above->SetGeometry(70, 0, 10, 4.5);  // ends above the band's bottom: keeps its height
+  // The page count is known only after the last page: fitted then, in a cell for its few digits.
+  AddText(band, u"Pages"_s, u"[TotalPages#]"_s, 80, 5)->SetFrame({true, true, true, true});
   TRptEngine engine;
   auto src = std::make_shared<TMemoryDataSource>(QStringList{u"名称"_s});
   src->AppendRow({name});
@@ -255,8 +257,9 @@ TEST(RptFit, TextsWrapWhereTheirBandGrowsAndAreCutAtTheEndElsewhere) {
   EXPECT_LE(RptMeasureTextWidth(c.PrintedText(), c.font), 25 - 2 * kRptTextPadding);
   EXPECT_EQ(c.text, name);
 
-  // A literal that fits stays as it is.
+  // A literal that fits stays as it is; so does the page count.
   EXPECT_EQ(Cell(doc, u"Number"_s).PrintedText(), u"-1234.50"_s);
+  EXPECT_EQ(Cell(doc, u"Pages"_s).PrintedText(), u"1"_s);
 
   // The painter draws the lines and the cut text, each inside its cell.
   QStringList drawnTexts;
@@ -271,7 +274,7 @@ TEST(RptFit, TextsWrapWhereTheirBandGrowsAndAreCutAtTheEndElsewhere) {
         << item.box.top() << " " << item.box.bottom() << " in " << Inside(*owner).top() << " "
         << Inside(*owner).bottom();
   }
-  EXPECT_EQ(drawnTexts.size(), lines.size() + 3);
+  EXPECT_EQ(drawnTexts.size(), lines.size() + 4);
   QTemporaryDir dir;
   const QString html = dir.filePath(u"fit.html"_s);
   ASSERT_TRUE(ExportRptDocument(doc, TRptExportFormat::Html, html, &err)) << err.toStdString();
