@@ -67,6 +67,24 @@ TEST_F(Counts, EveryStrategyMatchesThePlainCount) {
       const QString plain = u"select count(*) as jls from "_s + v + u' ' + c;
       const QString fast = ListCountSql(v, c, true);
       EXPECT_EQ(Run(fast), Run(plain)) << fast.toStdString();
+      // Names read as keys: the same count and the same rows in the same order.
+      const QList<TListKeyPart> parts = ListKeyParts(v, c);
+      if (parts.isEmpty()) continue;
+      QList<QStringList> keys;
+      for (const TListKeyPart& p : parts) {
+        QStringList ids;
+        for (const auto& row : Q(p.KeySql).rows) ids << row.value(0).toString();
+        keys << ids;
+      }
+      const QString planned = ListKeyCondition(c, parts, keys);
+      EXPECT_EQ(Run(ListCountSql(v, planned, true)), Run(plain)) << planned.toStdString();
+      auto lshs = [&](const QString& cond) {
+        QStringList out;
+        for (const auto& row : Q(u"select lsh from "_s + v + u' ' + cond + u" order by djbh desc"_s).rows)
+          out << row.value(0).toString();
+        return out;
+      };
+      EXPECT_EQ(lshs(planned), lshs(c)) << v.toStdString() << planned.toStdString();
     }
   }
   // Deletes and a changed type keep the counter exact.
