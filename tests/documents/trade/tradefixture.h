@@ -63,7 +63,7 @@ class TradeFixture : public EntryFixture {
     QString err, lsh;
     clock.AdvanceMs(3);
     EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, zb + u"st"_s, err, lsh)) << err.toStdString();
-    EXPECT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
     return lsh;
   }
 };
