@@ -182,7 +182,9 @@ bool RunSize(int docs, int runs, const QString& keep) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(u"isql-fb"_s, {u"-q"_s, u"-user"_s, u"SYSDBA"_s, db, u"-i"_s, f.fileName()});
-    if (p.waitForFinished(60000)) {
+    if (!p.waitForFinished(60000)) {
+      std::printf("   (isql-fb gave no plans within 60 s)\n");
+    } else {
       std::printf("   plans (window's count and page, then the plain count and page, per case):\n");
       const QByteArray out = p.readAll();
       int plansShown = 0;
