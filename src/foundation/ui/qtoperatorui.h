@@ -6,7 +6,7 @@
 class QtOperatorUi : public IOperatorUi {
  public:
   void ShowInfo(const QString& text) override;
-  int AskYesNo(const QString& text) override;
+  int AskYesNo(const QString& text, AskDefault def) override;
   int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;
   void ShowError(const QString& text) override;
@@ -32,4 +32,6 @@ QTranslator* InstallChineseQtTranslation();
 
 class QMessageBox;
 // The message box of ShowInfo / AskYesNo / ShowError, not shown; wide enough for its whole title.
-QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons);
+// `defaultButton` (a QMessageBox::StandardButton) is the one Enter presses; 0 leaves Qt's choice.
+QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons,
+                              int defaultButton = 0);

@@ -329,6 +329,9 @@ TEST_F(Lists, CommandsActOnTheHighlightedRow) {
     w->DeleteDanJu();
     EXPECT_EQ(Count(u"select count(*) from xsdzb"_s), 3) << answer;
   }
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text, u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_s);
+  EXPECT_TRUE(ui.shown.back().defaultNo);  // Enter answers No
   ui.yesNoAnswers = {kIdYes};
   w->DeleteDanJu();
   EXPECT_EQ(ui.LastText(), u"单据删除成功！"_s);
