@@ -312,7 +312,7 @@ void TFrmDanJuGuanLiBase::FormShow() {
   if (loaded_) return;
   // DuRuIniZhi
   Zbzd = TCols_zv();
-  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  FillScreenDefaultLayout(Zbzd, ZbzdSetPro);
   Zbzd.SetFromFile(LayoutFile());
   FillDbgrdCol(Zbzd, DbGrdEhZb);
   ApplySortCaption();

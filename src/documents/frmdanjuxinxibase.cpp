@@ -10,6 +10,7 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
+#include "foundation/ui/colsui.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/frashishitishi.h"
 #include "foundation/ui/modalrun.h"
@@ -182,7 +183,7 @@ void TFrmDanJuXinXiBase::FormShow() {
   RBtnBqck->setChecked(fIsMdiChild);
   RBtnDhkck->setChecked(!fIsMdiChild);
   Cbzd = TCols_zv();
-  if (CbzdSetPro) CbzdSetPro(Cbzd);
+  FillScreenDefaultLayout(Cbzd, CbzdSetPro);
   Cbzd.SetFromFile(CbzdFile());
   Zbzd = TCols_zv();
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
