@@ -53,6 +53,17 @@ QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& t
   return box;
 }
 
+void UseChineseSystemLocale() {
+  // LC_ALL would win over every category: what it said stays for the character type and collation.
+  if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+    for (const char* keep : {"LC_CTYPE", "LC_COLLATE"})
+      if (qEnvironmentVariableIsEmpty(keep)) qputenv(keep, all);
+    qunsetenv("LC_ALL");
+  }
+  for (const char* category : {"LC_NUMERIC", "LC_TIME", "LC_MONETARY", "LC_MESSAGES", "LC_MEASUREMENT"})
+    qputenv(category, "zh_CN.UTF-8");
+}
+
 QTranslator* InstallChineseQtTranslation() {
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   auto* translator = new QTranslator(qApp);

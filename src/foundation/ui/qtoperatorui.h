@@ -29,6 +29,10 @@ QDialog* CreateInputTextDialog(const QString& prompt, const QString& value, QCha
 // translation is missing.
 class QTranslator;
 QTranslator* InstallChineseQtTranslation();
+// Qt's dialogs read dates and numbers through the system locale, which Qt takes from the environment
+// once: made Chinese here whatever the machine's, the character type and collation left as they are.
+// Call before the QApplication is made.
+void UseChineseSystemLocale();
 
 class QMessageBox;
 // The message box of ShowInfo / AskYesNo / ShowError, not shown; wide enough for its whole title.
