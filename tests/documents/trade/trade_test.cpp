@@ -342,4 +342,20 @@ TEST_F(TradeTest, ViewByNumberLoadsRowsReadOnly) {
   EXPECT_EQ(v->btn4->text(), u"打印"_s);
 }
 
+// The date box and the automatic price choice of a trading window keep their values under Up and
+// Down, and the focus stays where it is: the keys belong to the lookup frames.
+TEST_F(TradeTest, UpAndDownLeaveTheDateAndThePriceChoiceOfATradingWindow) {
+  auto w = Open<TFrmGouXiaoDanJuXinXiBase>(u"TFrmXiaoSouDanXinXi"_s, XsMode::Add);
+  ASSERT_TRUE(w);
+  const QDate d = w->DtpYeWuRiQi->date();
+  const int price = w->CbbZiDonDanJia->currentIndex();
+  for (QWidget* control : {static_cast<QWidget*>(w->DtpYeWuRiQi), static_cast<QWidget*>(w->CbbZiDonDanJia)}) {
+    control->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(control, key);
+    EXPECT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(w->DtpYeWuRiQi->date(), d);
+  EXPECT_EQ(w->CbbZiDonDanJia->currentIndex(), price);
+}
+
 }  // namespace
