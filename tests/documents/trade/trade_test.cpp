@@ -1,5 +1,6 @@
 // The trading and income/expense windows driven as an operator, checked by SQL.
 
+#include "lib/dataset/clientdataset.h"
 #include "tradefixture.h"
 
 using namespace Qt::StringLiterals;
@@ -356,6 +357,40 @@ TEST_F(TradeTest, UpAndDownLeaveTheDateAndThePriceChoiceOfATradingWindow) {
   }
   EXPECT_EQ(w->DtpYeWuRiQi->date(), d);
   EXPECT_EQ(w->CbbZiDonDanJia->currentIndex(), price);
+}
+
+// The partner lookup stays whole inside its window: under the edit when there is room, moved left
+// at the right edge, above the edit when there is no room below.
+TEST_F(TradeTest, PartnerLookupStaysInsideTheWindow) {
+  Exec(u"insert into wldwzl(id, dwmc, iskh) values ('P3', 'Dongcheng Hardware', 1)"_s);
+  Xtsz.QiYonShiShiTiShi = true;
+  Xtsz.ShiShiTiShiHs = 10;
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{1000, 600}, Case{560, 600}, Case{1000, 260}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    auto w = Open<TFrmGouXiaoDanJuXinXiBase>(u"TFrmXiaoSouDanXinXi"_s, XsMode::Add);
+    ASSERT_TRUE(w);
+    w->setMinimumSize(0, 0);
+    w->resize(c.width, c.height);
+    QApplication::processEvents();
+    QLineEdit* edt = w->EdtWangLaiDanWei;
+    edt->setFocus();
+    QTest::keyClicks(edt, "Dong");
+    TFraShiShiTiShiBase* frame = w->WldwSsTs;
+    QTRY_VERIFY(frame->isVisible());
+    const QRect edit(edt->mapTo(w.get(), QPoint(0, 0)), edt->size());
+    const QRect f = frame->geometry();
+    const int W = w->width(), H = w->height();
+    EXPECT_TRUE(w->rect().contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+    if (edit.bottom() + 1 + f.height() <= H) EXPECT_EQ(f.top(), edit.bottom() + 1);
+    else if (edit.top() >= f.height()) EXPECT_EQ(f.bottom(), edit.top() - 1);
+    if (edit.left() + f.width() <= W) EXPECT_EQ(f.left(), edit.left());
+    else EXPECT_EQ(f.right(), W - 1);
+    EXPECT_EQ(frame->Cds1->RecordCount(), 1);
+    w->close();
+  }
 }
 
 }  // namespace
