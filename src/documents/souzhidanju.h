@@ -42,6 +42,8 @@ class TFrmSouZhiDanXinXiBase : public TFrmDanJuXinXiBase {
   void SetDef(const QString& caption, const QString& note, const QString& name, const QString& table,
               const QString& view, int doc, int djlx, TLbzdSetProcedure cols, const QString& daYin,
               const QString& muBan, const QString& wldwSsts);
+  void FormShow() override;
+  void FitToFields();
   int Djlx = 0;
 };
 

@@ -393,4 +393,57 @@ TEST_F(TradeTest, PartnerLookupStaysInsideTheWindow) {
   }
 }
 
+// The income and expense windows open at the size of their four fields, with room for the partner
+// lookup under its edit; a size the operator left in the ini file still wins.
+TEST_F(TradeTest, IncomeAndExpenseOpenAtTheSizeOfTheirFields) {
+  Exec(u"insert into wldwzl(id, dwmc, iskh) values ('P3', 'Dongcheng Hardware', 1)"_s);
+  Xtsz.QiYonShiShiTiShi = true;
+  Xtsz.ShiShiTiShiHs = 10;
+  for (const char16_t* cls : {u"TFrmSouRuDanXinXi", u"TFrmZhiChuDanXinXi"}) {
+    SCOPED_TRACE(QString::fromUtf16(cls).toStdString());
+    for (const bool stored : {false, true}) {
+      TFormArgs a;
+      a.DanJuXianShiFangShi = XsMode::Add;
+      a.fIsShowModal = true;
+      std::unique_ptr<TFrmSouZhiDanXinXiBase> w(
+          qobject_cast<TFrmSouZhiDanXinXiBase*>(FormRegistry::Create(QString::fromUtf16(cls), a)));
+      ASSERT_TRUE(w);
+      w->ChuShiZhi();
+      if (stored) {
+        IniWriteInteger(u"FormWidth"_s, w->sName, 900, ZtInfo.IniFile);
+        IniWriteInteger(u"FormHeight"_s, w->sName, 500, ZtInfo.IniFile);
+      }
+      ShowAndLoad(*w);
+      if (stored) {
+        EXPECT_EQ(w->size(), QSize(900, 500));
+        w->close();
+        continue;
+      }
+      EXPECT_LT(w->width(), 960);
+      EXPECT_LT(w->height(), 600);
+      EXPECT_EQ(w->width(), std::max(w->sizeHint().width(), w->minimumSizeHint().width()));
+      for (QWidget* field : {static_cast<QWidget*>(w->EdtDjbh), static_cast<QWidget*>(w->DtpYeWuRiQi),
+                             static_cast<QWidget*>(w->EdtWangLaiDanWei), static_cast<QWidget*>(w->EdtJinSouRen),
+                             static_cast<QWidget*>(w->EdtDanJuJinE), static_cast<QWidget*>(w->EdtBeiZu),
+                             static_cast<QWidget*>(w->btn1), static_cast<QWidget*>(w->btn2)}) {
+        EXPECT_TRUE(w->rect().contains(QRect(field->mapTo(w.get(), QPoint(0, 0)), field->size())))
+            << field->objectName().toStdString();
+        EXPECT_GE(field->height(), field->minimumSizeHint().height()) << field->objectName().toStdString();
+      }
+      // The partner lookup opens whole under its edit.
+      QLineEdit* edt = w->EdtWangLaiDanWei;
+      edt->setFocus();
+      QTest::keyClicks(edt, "Dong");
+      QTRY_VERIFY(w->WldwSsTs->isVisible());
+      const QRect f = w->WldwSsTs->geometry();
+      EXPECT_TRUE(w->rect().contains(f));
+      EXPECT_EQ(f.top(), edt->mapTo(w.get(), QPoint(0, edt->height())).y());
+      w->close();
+      IniFile ini(ZtInfo.IniFile);
+      ini.EraseSection(w->sName);
+      ini.Save();
+    }
+  }
+}
+
 }  // namespace
