@@ -15,6 +15,9 @@ TEST(WindowCatalogue, EveryWindowClassIsRegisteredByTheLibraries) {
   RegisterMasterDataForms();
   RegisterDocumentForms();
   RegisterReportForms();
-  for (const TCatalogueRow& r : WindowCatalogue())
-    if (!r.ClassName.isEmpty()) EXPECT_TRUE(FormRegistry::IsRegistered(r.ClassName)) << r.ClassName.toStdString();
+  for (const TCatalogueRow& r : WindowCatalogue()) {
+    if (!r.ClassName.isEmpty()) {
+      EXPECT_TRUE(FormRegistry::IsRegistered(r.ClassName)) << r.ClassName.toStdString();
+    }
+  }
 }
