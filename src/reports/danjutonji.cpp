@@ -106,11 +106,7 @@ bool TFrmXiaoSouMinXiBaoBiao::SetJieGuoCap() {
 }
 
 void TFrmXiaoSouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {4, 5});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"lsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::XiaoSou, Djlx::XiaoSouTuiHuo}, cls, section, lsh);
 }
 
 void TFrmCaiGouMinXiBaoBiao::ChuShiZhi() {
@@ -130,11 +126,7 @@ bool TFrmCaiGouMinXiBaoBiao::SetJieGuoCap() {
 }
 
 void TFrmCaiGouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"lsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::CaiGouRuKu, Djlx::CaiGouTuiHuo}, cls, section, lsh);
 }
 
 void TFrmSouKuanDanJuBaoBiao::ChuShiZhi() {

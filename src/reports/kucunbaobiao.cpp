@@ -221,11 +221,9 @@ bool TFrmSangPinCuRuKuTonJi::SetJieGuoCap() {
 }
 
 void TFrmSangPinCuRuKuTonJi::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2, 4, 5, 7, 8, 9, 10});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"djlsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::CaiGouRuKu, Djlx::CaiGouTuiHuo, Djlx::XiaoSou, Djlx::XiaoSouTuiHuo, Djlx::SangPinRuKu,
+                   Djlx::SangPinCuKu, Djlx::CangKuPanDian, Djlx::SangPinCaiZhuang},
+                  cls, section, lsh, u"djlsh"_s);
 }
 
 // ---- operating profit ----
