@@ -5,6 +5,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/ui/printseam.h"
 #include "lib/dataset/clientdataset.h"
+#include "masterdata/jibenziliaoguanli.h"
 #include "support/operatorinput.h"
 #include "support/waits.h"
 #include "tradefixture.h"
@@ -55,6 +56,7 @@ struct Command {
 class EntryButtons : public TradeFixture {
  protected:
   QStringList modals;
+  std::function<void(QDialog*)> onModal;
 
   void SetUp() override {
     TradeFixture::SetUp();
@@ -63,6 +65,7 @@ class EntryButtons : public TradeFixture {
     RegisterForm<FakeChooser>(kDanJuMuBanXuanZeClass);
     AnswerModals([this](QDialog* d) {
       modals << (dynamic_cast<FakeChooser*>(d) ? u"chooser"_s : QString::fromLatin1(d->metaObject()->className()));
+      if (onModal) onModal(d);
     });
   }
   void TearDown() override {
@@ -252,6 +255,50 @@ TEST_F(EntryButtons, EnterInTheRemarkMovesOnAndSavesNothing) {
     EXPECT_EQ(Stored(*w), before);
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText().toStdString();
     EXPECT_TRUE(w->isVisible());
+  }
+}
+
+// The header's pick buttons of each family open their list in pick mode; the record picked there by
+// a click on 选择 lands in the edit.
+TEST_F(EntryButtons, HeaderPickButtonsOfEveryFamily) {
+  Exec(u"insert into ygzl(id, ygxm) values ('E9', '李四')"_s);
+  struct Pick {
+    const char16_t* cls;
+    const char* button;
+    const char16_t* list;
+    const char16_t* id;  // the record picked
+    const char* edit;
+    const char16_t* expected;
+  };
+  const Pick picks[] = {
+      {u"TFrmXiaoSouDanXinXi", "btn5", u"TFrmYuanGonZiLiaoGuanLi", u"E9", "EdtJinSouRen", u"李四"},
+      {u"TFrmXiaoSouDanXinXi", "btn6", u"TFrmWangLaiDanWeiGuanLi", u"P2", "EdtWangLaiDanWei", u"乙公司"},
+      {u"TFrmSouRuDanXinXi", "btnJinSouRen", u"TFrmYuanGonZiLiaoGuanLi", u"E9", "EdtJinSouRen", u"李四"},
+      {u"TFrmSouRuDanXinXi", "btnWangLaiDanWei", u"TFrmWangLaiDanWeiGuanLi", u"P2", "EdtWangLaiDanWei", u"乙公司"},
+      {u"TFrmSangPinRuKuDanXinXi", "btnJinSouRen", u"TFrmYuanGonZiLiaoGuanLi", u"E9", "EdtJinSouRen", u"李四"},
+      {u"TFrmSangPinCaiZhuangDanXinXi", "btnJinSouRen", u"TFrmYuanGonZiLiaoGuanLi", u"E9", "EdtJinSouRen", u"李四"},
+  };
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(QString::fromUtf16(p.cls).toStdString() + " " + p.button);
+    auto w = OpenFamily(QString::fromUtf16(p.cls), XsMode::Add);
+    ASSERT_TRUE(w);
+    modals.clear();
+    onModal = [&p](QDialog* d) {
+      auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
+      ASSERT_NE(list, nullptr);
+      ASSERT_TRUE(list->btnSelect->isVisible());
+      ASSERT_TRUE(list->Cds1->Locate(u"id"_s, QString::fromUtf16(p.id)));
+      op::Click(list->btnSelect);
+    };
+    auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(p.button));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible() && b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+    onModal = nullptr;
+    EXPECT_EQ(modals, QStringList{QString::fromUtf16(p.list)});
+    auto* edit = w->findChild<QLineEdit*>(QString::fromLatin1(p.edit));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QString::fromUtf16(p.expected));
   }
 }
 
