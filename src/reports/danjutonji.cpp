@@ -6,6 +6,7 @@
 #include "foundation/core/operatorui.h"
 #include "foundation/ui/windowtext.h"
 #include "lib/dataset/datapacket.h"
+#include "reports/footersums.h"
 #include "reports/tiaojianpanels.h"
 
 #include <QPushButton>
@@ -101,7 +102,7 @@ void TFrmXiaoSouMinXiBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmXiaoSouMinXiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"JE"_s, u"SL"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
@@ -121,7 +122,7 @@ void TFrmCaiGouMinXiBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmCaiGouMinXiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"JE"_s, u"SL"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
@@ -144,7 +145,7 @@ void TFrmSouKuanDanJuBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmSouKuanDanJuBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"SSJE"_s, u"DZJE"_s, u"JMJE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
@@ -163,6 +164,6 @@ void TFrmFuKuanDanJuBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmFuKuanDanJuBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"SFJE"_s, u"DZJE"_s, u"JMJE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }

@@ -7,6 +7,7 @@
 #include "foundation/ui/windowtext.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/dataset/datapacket.h"
+#include "reports/footersums.h"
 #include "reports/tiaojianpanels.h"
 
 #include <QCheckBox>
@@ -105,7 +106,7 @@ bool TFrmYinSouYinFuJieSuanDuiZangBase::OpenDb() {
 }
 
 bool TFrmYinSouYinFuJieSuanDuiZangBase::SetJieGuoCap() {
-  SetFooterSums({u"DJJE"_s, u"YJJE"_s, u"YJYE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 

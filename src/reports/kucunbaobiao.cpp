@@ -12,6 +12,7 @@
 #include "lib/dataset/clientdataset.h"
 #include "lib/dataset/datapacket.h"
 #include "masterdata/jibenziliaoguanli.h"
+#include "reports/footersums.h"
 #include "reports/tiaojianpanels.h"
 
 #include <QCheckBox>
@@ -109,7 +110,7 @@ bool TFrmYinSouYinFuTonJiBaoBiao::OpenDb() {
 }
 
 bool TFrmYinSouYinFuTonJiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"YSYE"_s, u"YFYE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
@@ -216,7 +217,7 @@ bool TFrmSangPinCuRuKuTonJi::OpenDb() {
 }
 
 bool TFrmSangPinCuRuKuTonJi::SetJieGuoCap() {
-  SetFooterSums({u"BDS"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
