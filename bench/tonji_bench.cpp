@@ -210,8 +210,8 @@ int main(int argc, char** argv) {
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
     if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) return 1;
   const double fillMs = TimeMs([&] { Fill(TDm1TestAccess::SqlCon1(dm), docs, ledger); });
-  std::printf("documents %d, stock-ledger rows %d, filled in %.0f ms; median of %d alternating runs\n", docs, ledger,
-              fillMs, runs);
+  std::printf("documents %d, stock-ledger rows %d, filled in %.0f ms; median of %d runs in rotating order; load %s\n",
+              docs, ledger, fillMs, runs, qPrintable(LoadAverage()));
 
   const std::vector<Case> cases = {
       {"应收单据结算对账 (quarter, opening row)",
@@ -263,6 +263,6 @@ int main(int argc, char** argv) {
     const double a = Median(win), d = Median(read), b = Median(bare);
     std::printf("%-44s %10.1f %10.1f %10.1f %7.2f %8d\n", c.name, a, d, b, a / b, w->DbGrd1->RowCount());
   }
-  std::printf("(checksum %lld)\n", static_cast<long long>(check));
+  std::printf("(checksum %lld) load %s\n", static_cast<long long>(check), qPrintable(LoadAverage()));
   return 0;
 }
