@@ -1,7 +1,7 @@
 // The statistics reports on a large account set: each report's generate, from the click to the grid
 // filled, beside the same statements fetched by a bare loop over Firebird's own API that only decodes
 // the values. Runs alternate; medians. Usage: tonji_bench [--docs N] [--ledger M] [--runs R]
-// (defaults 100000 documents, 1000000 stock-ledger rows, 5 runs).
+// (defaults 100000 documents, 1000000 stock-ledger rows, 9 runs).
 
 #include "benchtiming.h"
 #include "data/dm1.h"
@@ -191,7 +191,7 @@ void Range(TDatePanel* p) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  int docs = 100000, ledger = 1000000, runs = 5;
+  int docs = 100000, ledger = 1000000, runs = 9;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == u"--docs") docs = args[i + 1].toInt();
