@@ -140,7 +140,9 @@ int main(int argc, char** argv) {
     const QString rawLsh = u"R"_s + QString::number(n);
     QStringList sqls;
     for (const QString& s : GouXiaoSaveSql(doc))
-      sqls << QString(s).replace(u"||L|S|H||"_s, rawLsh).replace(u"||D|J|B|H||"_s, u"RAW-"_s + QString::number(n));
+      sqls << QString(s)
+                  .replace(u"||L|S|H||"_s, QuotedStr(rawLsh))
+                  .replace(u"||D|J|B|H||"_s, QuotedStr(u"RAW-"_s + QString::number(n)));
     rawSave.push_back(TimeMs([&] {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       for (const QString& s : sqls) tr.Execute(s);
