@@ -8,13 +8,11 @@
 #include <QDate>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 // Placeholders in the statements of a new document. The builders write them bare, outside any quoted
 // literal (`values (||L|S|H||, ||D|J|B|H||, ...`), where text quoted by QuotedStr can never stand; the
 // re-read selects of a new document hold the serial key's inside a literal ('||L|S|H||').
-inline const QString kDjbhPlaceholder = u"||D|J|B|H||"_s;
-inline const QString kLshPlaceholder = u"||L|S|H||"_s;
+inline const QString kDjbhPlaceholder = QStringLiteral("||D|J|B|H||");
+inline const QString kLshPlaceholder = QStringLiteral("||L|S|H||");
 // The serial key in a write statement: the bare placeholder when adding, else the quoted key.
 inline QString LshSql(bool adding, const QString& lsh) { return adding ? kLshPlaceholder : QuotedStr(lsh); }
 
