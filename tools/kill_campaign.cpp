@@ -14,11 +14,13 @@
 //                             [--keep DIR] [--tool PATH] [--gfix PATH --sweep-every K]
 // --max-ms: the child is killed 0..MS ms after it is ready (default 1500).
 // --modify-share: the share of modifies among the operations (default 40).
-// --gfix: the sweep tool (default /usr/bin/gfix when present; "none" for no sweeps). Validation
-// errors right after a kill are checked again on a swept copy: gone there and the books still
-// holding, they count as the killed transaction's leftovers. --sweep-every K: the books themselves
-// are swept after every K-th kill (the sweep advances the oldest interesting transaction past the
-// killed ones).
+// Validation errors right after a kill ("index page errors": the killed transaction's versions) are
+// checked again after every table was read once, which backs those versions out: they must be gone.
+// --gfix PATH: such books are also swept on a copy (gfix -sweep), which must still hold.
+// --sweep-every K (with --gfix): the books themselves are swept after every K-th kill. The program
+// never sweeps (its attach sets the sweep interval to 0): a sweep after a kill can advance the oldest
+// interesting transaction past a killed one whose master row it did not back out, which then counts
+// as committed over the rows it had replaced.
 // --keep: the books of the first failed check are copied there.
 // Exit 1 when a check failed. The child is the same program: --child ROOT SEED MODIFYSHARE.
 
@@ -322,6 +324,18 @@ ValidationCounts CountValidation(const fb::ServiceResult& v) {
 
 const fb::ServiceParams kSvc{u"SYSDBA"_s, QStringLiteral(LEDGER_DB_PASSWORD)};
 
+// Every row of every table read once (natural scans), as the program's later reads would.
+void ReadEveryTable(const QString& db) {
+  fb::Connection con;
+  con.Attach(db, kParams);
+  const DataPacket tables = con.QueryInOwnTransaction(
+      u"select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
+      "and rdb$view_blr is null"_s);
+  for (const DataRow& t : tables.rows)
+    con.QueryInOwnTransaction(u"select count(*) from \""_s + t.value(0).toString() + u"\""_s);
+  con.Detach();
+}
+
 // gfix -sweep of a database no process has open; empty, or why it failed.
 QString Sweep(const QString& gfix, const QString& db) {
   QProcess p;
@@ -358,8 +372,6 @@ int main(int argc, char** argv) {
     else if (k == u"--gfix") gfix = v;
     else if (k == u"--sweep-every") sweepEvery = v.toInt();
   }
-  if (gfix.isEmpty() && QFile::exists(u"/usr/bin/gfix"_s)) gfix = u"/usr/bin/gfix"_s;
-  if (gfix == u"none"_s) gfix.clear();
   fb::SetServiceToolPath(tool.isEmpty() ? QStringLiteral(LEDGER_ROOT_DIR "/ledger_dbsvc") : tool);
 
   QTemporaryDir tmp;
@@ -386,6 +398,7 @@ int main(int argc, char** argv) {
   QRandomGenerator rng(seed);
   QMap<QString, int> killedIn;
   int sweeps = 0;
+  int booksBroken = 0, sweptOnly = 0;
   int faults = 0, begun = 0, committed = 0, validated = 0, warnings = 0, transient = 0;
   QElapsedTimer all;
   all.start();
@@ -434,25 +447,38 @@ int main(int argc, char** argv) {
     warnings += vc.warnings;
     if (vc.errors == 0) {
       ++validated;
-    } else if (gfix.isEmpty()) {
-      broken << u"full validation: "_s + vc.text.left(600);
     } else {
-      // Errors right after a kill can be the killed transaction's leftovers, which the sweep backs
-      // out; on a swept copy they must be gone and the books must still hold.
-      const QString copy = tmp.filePath(u"swept.mdb"_s);
-      QFile::remove(copy);
-      QFile::copy(db, copy);
-      QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-      const QString swept = Sweep(gfix, copy);
-      const ValidationCounts after = CountValidation(fb::Validate(copy, kSvc));
-      QStringList still = swept.isEmpty() ? CheckBooks(copy, log) : QStringList{swept};
-      if (after.errors > 0) still << u"full validation after a sweep: "_s + after.text.left(600);
-      if (still.isEmpty()) ++transient;
-      else broken << u"before the sweep: "_s + vc.text.left(300) << still;
-      QFile::remove(copy);
+      // Errors right after a kill can be the killed transaction's versions, which the engine backs out
+      // when it reads them: the program's next reads. After a read of every table they must be gone.
+      try {
+        ReadEveryTable(db);
+      } catch (const std::exception& e) {
+        broken << u"reading every table: "_s + QString::fromUtf8(e.what()).left(300);
+      }
+      const ValidationCounts after = CountValidation(fb::Validate(db, kSvc));
+      if (after.errors == 0) {
+        ++transient;
+      } else {
+        broken << u"full validation after every table was read: "_s + after.text.simplified().left(400);
+      }
+      if (!gfix.isEmpty()) {
+        // What a sweep would make of the books: a swept copy must still hold.
+        const QString copy = tmp.filePath(u"swept.mdb"_s);
+        QFile::remove(copy);
+        QFile::copy(db, copy);
+        QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QString swept = Sweep(gfix, copy);
+        QStringList still = swept.isEmpty() ? CheckBooks(copy, log) : QStringList{swept};
+        if (const ValidationCounts v2 = CountValidation(fb::Validate(copy, kSvc)); v2.errors > 0)
+          still << u"full validation: "_s + v2.text.simplified().left(300);
+        if (!still.isEmpty() && broken.isEmpty()) ++sweptOnly;
+        if (!still.isEmpty()) broken << u"on a swept copy: "_s + still.join(u"; "_s);
+        QFile::remove(copy);
+      }
     }
     if (!broken.isEmpty()) {
       ++faults;
+      if (!broken.first().startsWith(u"on a swept copy"_s)) ++booksBroken;
       std::printf("kill %d (%s after %d ms): %s\n", k, qPrintable(log.inFlightKind), delay,
                   qPrintable(broken.join(u"; "_s)));
       if (!keep.isEmpty() && faults == 1) {
@@ -473,9 +499,10 @@ int main(int argc, char** argv) {
   }
   std::printf("%d kills in %.1f s; operations begun %d, committed %d; %d sweeps\n", kills,
               static_cast<double>(all.elapsed()) / 1000, begun, committed, sweeps);
-  std::printf("full validation: clean %d, errors gone after a sweep %d, warnings %d\n", validated, transient, warnings);
+  std::printf("full validation: clean %d, errors gone once every table was read %d, warnings %d\n", validated,
+              transient, warnings);
   for (auto i = killedIn.cbegin(); i != killedIn.cend(); ++i)
     std::printf("%6d  killed %s\n", i.value(), qPrintable(i.key()));
-  std::printf("failed checks: %d\n", faults);
+  std::printf("failed checks: %d (the books themselves %d, only a swept copy %d)\n", faults, booksBroken, sweptOnly);
   return faults == 0 ? 0 : 1;
 }

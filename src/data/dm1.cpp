@@ -33,6 +33,9 @@ fb::ConnectParams DbParams() {
   p.user = u"SYSDBA"_s;
   p.password = QStringLiteral(LEDGER_DB_PASSWORD);
   p.charset = u"UTF8"_s;
+  // A sweep after a killed write can make the killed transaction's master row count as committed
+  // over rows it had replaced (tools/ledger_kill_campaign --sweep-every); the books are never swept.
+  p.noAutoSweep = true;
   return p;
 }
 

@@ -490,3 +490,13 @@ TEST_F(Core, FirstDataModuleIsTheQueryServiceUntilDestroyed) {
   dm.reset();
   EXPECT_EQ(QueryService(), nullptr);
 }
+
+// The books are never swept by the engine on its own (a sweep after a killed write can let the
+// killed master row count as committed): the data module's attach sets the interval to 0, where the
+// template still carries the engine's default.
+TEST_F(Core, BooksAreNeverSweptByTheEngineOnItsOwn) {
+  EXPECT_EQ(First(u"select mon$sweep_interval from mon$database"_s).toInt(), 0);
+  fb::Connection templ;
+  templ.Attach(root.File(u"defzt/data.mdb"_s), fb::ConnectParams{});
+  EXPECT_GT(templ.QueryInOwnTransaction(u"select mon$sweep_interval from mon$database"_s).rows[0].value(0).toInt(), 0);
+}
