@@ -307,6 +307,7 @@ QStringList CheckBooks(const QString& db, const RoundLog& log) {
 // Warnings (a pointer page's fill marks that the kill kept from being written) lose nothing.
 struct ValidationCounts {
   int errors = 0, warnings = 0;
+  bool unparsed = false;
   QString text;
 };
 ValidationCounts CountValidation(const fb::ServiceResult& v) {
@@ -318,7 +319,10 @@ ValidationCounts CountValidation(const fb::ServiceResult& v) {
     if (!m.hasMatch()) continue;
     (m.captured(2) == u"errors"_s ? c.errors : c.warnings) += m.captured(3).toInt();
   }
-  if (!v.ok && c.errors == 0 && c.warnings == 0) c.errors = 1;  // failed without a summary
+  if (!v.ok && c.errors == 0 && c.warnings == 0) {  // failed without a summary
+    c.errors = 1;
+    c.unparsed = true;
+  }
   return c;
 }
 
@@ -455,7 +459,12 @@ int main(int argc, char** argv) {
       } catch (const std::exception& e) {
         broken << u"reading every table: "_s + QString::fromUtf8(e.what()).left(300);
       }
-      const ValidationCounts after = CountValidation(fb::Validate(db, kSvc));
+      ValidationCounts after = CountValidation(fb::Validate(db, kSvc));
+      if (after.unparsed) {
+        // A failure without a summary (the file not yet let go of): once more.
+        QThread::msleep(500);
+        after = CountValidation(fb::Validate(db, kSvc));
+      }
       if (after.errors == 0) {
         ++transient;
       } else {
