@@ -74,7 +74,7 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
 
     // Un-audit brings stock and ledger back.
     QString err;
-    ASSERT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo(), 0, {})) << err.toStdString();
+    ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, zb, TCommandInfo(), 0, {})) << err.toStdString();
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), Decimal());
     EXPECT_EQ(Count(u"select count(*) from spcrkjl where djlsh = '"_s + lsh + u"'"_s), 0);
 

@@ -76,7 +76,7 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
 
   // Un-audit puts everything back.
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(2, err, lsh, u"xsdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"xsdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
   EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), D("0"));
   EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_s), D("0"));
   EXPECT_EQ(Count(u"select count(*) from spcrkjl"_s), 0);
@@ -163,7 +163,7 @@ TEST_F(TradeTest, EachWindowPostsWithItsSignsAndUnauditRestores) {
       EXPECT_EQ(led.rows[0].value(4).toInt(), k.djlx);
     }
     QString err;
-    ASSERT_TRUE(dm->dmDjsh(2, err, lsh, table, TCommandInfo{}, 0, {})) << err.toStdString();
+    ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, table, TCommandInfo{}, 0, {})) << err.toStdString();
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), D("0"));
     EXPECT_EQ(Dec(u"select ysye + yfye from wldwzl where id = 'P1'"_s), D("0"));
     EXPECT_EQ(Count(u"select count(*) from spcrkjl"_s), 0);
