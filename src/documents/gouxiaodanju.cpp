@@ -239,9 +239,7 @@ void TFrmGouXiaoDanJuXinXiBase::ConnectControls() {
   };
   SpGrid1->AfterFillRow = [this](int row) { AfterSangPinFilled(row); };
   SpGrid1->AfterColumnsChanged = [this] { JiSuanZongJinE(); };
-  connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int row, int, int prevRow, int) {
-    // The base runs the row rule when the row changes; a move within the row recomputes too.
-    if (prevRow >= 1 && prevRow == row) JiSuanJinE(prevRow);
+  connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
     if (!SpSsTs->IsFocused()) SpSsTs->hide();
   });
 

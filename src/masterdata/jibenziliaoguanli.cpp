@@ -241,7 +241,7 @@ void TFrmJiBenZiLiaoGuanLiBase::tmr1Timer() {
   if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
   btnSelect->setVisible(fIsShowModal);
   Lbzd = TCols_zv();
-  if (LbzdSetPro) LbzdSetPro(Lbzd);
+  FillScreenDefaultLayout(Lbzd, LbzdSetPro);
   Lbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_s);
   FillDbgrdCol(Lbzd, DbGrd1);
   SetSortArrows(DbGrd1, Lbzd);
@@ -520,7 +520,9 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteFenLei() {
     ShowInfo(u"此为系统分类，不可删除！"_s);
     return;
   }
-  if (AskYesNo(u"执行此操作将删除所选中的分类、其子分类及对应分类下的所有资料，请谨慎操作！！！"_s) != kIdYes) return;
+  if (AskYesNo(u"执行此操作将删除所选中的分类、其子分类及对应分类下的所有资料，请谨慎操作！！！"_s, AskDefault::No) !=
+      kIdYes)
+    return;
   const QString key = NodeKey(node);
   TCommandInfo cmd;
   cmd.MessageID = Cmd::CategoryDeleted;
@@ -615,7 +617,7 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteRecord() {
   QString question = u"此操作将彻底删除本记录！"_s;
   if (const int k = Lbzd.IndexOfDbZdm(ZlMcZd); k >= 0)
     question += u"\n"_s + Lbzd.ColInfos[k].CxXsm + u"："_s + CurrentValue(ZlMcZd).toString();
-  if (AskYesNo(question) != kIdYes) return;
+  if (AskYesNo(question, AskDefault::No) != kIdYes) return;
   const QString id = CurrentValue(u"id"_s).toString();
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordDeleted;

@@ -429,7 +429,7 @@ void TFrmSouZhiTonJiBase::FormShow() {
   SetDanWeiState();
   SetJinSouRenState();
   Zbzd = TCols_zv();
-  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  FillScreenDefaultLayout(Zbzd, ZbzdSetPro);
   Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_s);
   FillDbgrdCol(Zbzd, DbGrdEh1);
   SetSortArrows(DbGrdEh1, Zbzd);

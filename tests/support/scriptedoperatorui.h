@@ -15,6 +15,7 @@ class ScriptedOperatorUi : public IOperatorUi {
   struct Shown {
     QString kind;  // "info", "ask", "input", "error", "save", "open", "url"
     QString text;
+    bool defaultNo = false;  // a question whose default button is No
   };
   std::vector<Shown> shown;
   std::deque<int> yesNoAnswers;  // empty: defaultYesNo (Yes/No/Cancel questions take them too)
@@ -23,7 +24,7 @@ class ScriptedOperatorUi : public IOperatorUi {
   int defaultYesNo = kIdNo;
 
   void ShowInfo(const QString& text) override;
-  int AskYesNo(const QString& text) override;
+  int AskYesNo(const QString& text, AskDefault def) override;
   int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;
   void ShowError(const QString& text) override;

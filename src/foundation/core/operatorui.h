@@ -4,18 +4,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 constexpr int kIdCancel = 2;
+
+// The button of a Yes/No box that Enter answers: No where Yes destroys data.
+enum class AskDefault : uint8_t { Yes, No };
 
 class IOperatorUi {
  public:
   virtual ~IOperatorUi() = default;
   // Topmost box "友情提示：", OK only.
   virtual void ShowInfo(const QString& text) = 0;
-  // Topmost box "友情提示：", Yes/No; answers kIdYes or kIdNo.
-  virtual int AskYesNo(const QString& text) = 0;
+  // Topmost box "友情提示：", Yes/No with `def` as the default button; answers kIdYes or kIdNo.
+  virtual int AskYesNo(const QString& text, AskDefault def) = 0;
   // Topmost box "友情提示：", Yes/No/Cancel; answers kIdYes, kIdNo or kIdCancel (also when closed).
   virtual int AskYesNoCancel(const QString& text) = 0;
   // Small input dialog "友情提示"; True when confirmed, `value` then holds the text.
@@ -35,6 +39,6 @@ IOperatorUi* OperatorUi();
 void SetOperatorUi(IOperatorUi* ui);
 
 void ShowInfo(const QString& text);
-int AskYesNo(const QString& text);
+int AskYesNo(const QString& text, AskDefault def = AskDefault::Yes);
 int AskYesNoCancel(const QString& text);
 bool InputText(const QString& prompt, QString& value, QChar passwordChar = QChar(), int maxLength = 0);
