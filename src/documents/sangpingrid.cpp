@@ -235,7 +235,7 @@ void TSangPinGrid::ColumnSettings() {
   if (AfterColumnsChanged) AfterColumnsChanged();
 }
 
-void TSangPinGrid::CellChanged(int row, int col, int prevRow, int prevCol) {
+void TSangPinGrid::CellChanged(int /*row*/, int col, int prevRow, int prevCol) {
   if (!selectHandlerOn_) return;
   if (viewMode_) {
     Grid->SetEditing(false);

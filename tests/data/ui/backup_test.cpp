@@ -263,8 +263,11 @@ TEST_F(BackupTest, ADigestBesideTheBackupStopsADamagedRestore) {
   EXPECT_EQ(ui.Texts(u"ask"_s).size(), 3);
   EXPECT_TRUE(ui.Texts(u"ask"_s).last().startsWith(u"此备份文件没有校验文件"_s));
   // Every question of a restore has No as its default: Enter never restores over the books.
-  for (const auto& q : ui.shown)
-    if (q.kind == u"ask"_s) EXPECT_TRUE(q.defaultNo) << q.text.toStdString();
+  for (const auto& q : ui.shown) {
+    if (q.kind == u"ask"_s) {
+      EXPECT_TRUE(q.defaultNo) << q.text.toStdString();
+    }
+  }
   EXPECT_FALSE(closed);
   EXPECT_EQ(Rows(), rows - 1);
 }
@@ -332,8 +335,12 @@ TEST_F(BackupTest, AStopWhileReplacingABackupLeavesOneThatRestores) {
     ASSERT_TRUE(dm->dmConToZtDb());
     const int rows = Rows();
     EXPECT_TRUE(rows == oldRows || rows == newRows) << i << " " << rows;
-    if (i == 0) EXPECT_EQ(rows, oldRows);  // only the temporary file is new
-    if (i == states.size() - 1) EXPECT_EQ(rows, newRows);
+    if (i == 0) {
+      EXPECT_EQ(rows, oldRows);  // only the temporary file is new
+    }
+    if (i == states.size() - 1) {
+      EXPECT_EQ(rows, newRows);
+    }
   }
   // The finished digest names the new backup alone, as sha256sum writes it.
   EXPECT_EQ(ReadFileBytes(Bak(u"b.ZvBak.sha256"_s)).count('\n'), 1);

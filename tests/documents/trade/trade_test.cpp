@@ -31,8 +31,7 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
   g->FocusCell(Col(g, kSpmc), 1);
   g->SetEditorMode(true);
   QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_End);
-  QTest::qWait(20);
-  ASSERT_TRUE(w->SpSsTs->isVisible());
+  ASSERT_SOON(w->SpSsTs->isVisible());
   QTest::keyClick(g->InplaceEditor() ? static_cast<QWidget*>(g->InplaceEditor()->Edit()) : g, Qt::Key_Return);
   EXPECT_FALSE(w->SpSsTs->isVisible());
   EXPECT_EQ(g->GetCellValue(kXhgg, 1), u"8寸"_s);
@@ -230,7 +229,7 @@ TEST_F(TradeTest, AutomaticPricesAndTheReferenceDialog) {
     dlg.Wldw = partner;
     dlg.Spzl = {u"扳手"_s, u"8寸"_s, u"个"_s};
     dlg.show();
-    QTest::qWait(30);
+    EXPECT_SOON(!dlg.tmr1->isActive() && dlg.isEnabled()) << "the prices were not read";
     act(dlg);
   };
   run(u"甲公司"_s, [&](TFrmCanKaoDanJia& d) {
@@ -384,10 +383,16 @@ TEST_F(TradeTest, PartnerLookupStaysInsideTheWindow) {
     const QRect f = frame->geometry();
     const int W = w->width(), H = w->height();
     EXPECT_TRUE(w->rect().contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
-    if (edit.bottom() + 1 + f.height() <= H) EXPECT_EQ(f.top(), edit.bottom() + 1);
-    else if (edit.top() >= f.height()) EXPECT_EQ(f.bottom(), edit.top() - 1);
-    if (edit.left() + f.width() <= W) EXPECT_EQ(f.left(), edit.left());
-    else EXPECT_EQ(f.right(), W - 1);
+    if (edit.bottom() + 1 + f.height() <= H) {
+      EXPECT_EQ(f.top(), edit.bottom() + 1);
+    } else if (edit.top() >= f.height()) {
+      EXPECT_EQ(f.bottom(), edit.top() - 1);
+    }
+    if (edit.left() + f.width() <= W) {
+      EXPECT_EQ(f.left(), edit.left());
+    } else {
+      EXPECT_EQ(f.right(), W - 1);
+    }
     EXPECT_EQ(frame->Cds1->RecordCount(), 1);
     w->close();
   }
