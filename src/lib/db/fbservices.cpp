@@ -135,6 +135,14 @@ void Describe(const ChildRun& run, const QString& what, const QString& reportedR
   if (result->errorText.isEmpty()) result->errorText = result->reason;
 }
 
+// A call refused before any child runs.
+ServiceResult Refused(const QString& errorText, const QString& reason) {
+  ServiceResult result;
+  result.errorText = errorText;
+  result.reason = reason;
+  return result;
+}
+
 }  // namespace
 
 void SetServiceToolPath(const QString& path) {
@@ -161,19 +169,11 @@ ServiceLimits CurrentServiceLimits() {
 }
 
 ServiceResult Backup(const QString& dbPath, const QString& backupFile, const ServiceParams& params) {
-  ServiceResult result;
-  if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = u"数据库文件不存在："_s + dbPath;
-    result.reason = u"数据库文件不存在"_s;
-    return result;
-  }
+  if (!QFileInfo(dbPath).isFile()) return Refused(u"数据库文件不存在："_s + dbPath, u"数据库文件不存在"_s);
   const QString db = QFileInfo(dbPath).absoluteFilePath();
-  if (IsAttachedInThisProcess(db)) {
-    result.errorText = u"数据库正在使用中，备份前须先断开："_s + db;
-    result.reason = u"数据库正在使用中"_s;
-    return result;
-  }
+  if (IsAttachedInThisProcess(db)) return Refused(u"数据库正在使用中，备份前须先断开："_s + db, u"数据库正在使用中"_s);
   const QString target = QFileInfo(backupFile).absoluteFilePath();
+  ServiceResult result;
   const QString temp = ProgramTempName(target);
   const ChildRun run = RunChild({u"backup"_s, db, temp}, params);
   Describe(run, u"备份"_s, u"备份没有完成"_s, QString(), &result);
@@ -191,23 +191,12 @@ ServiceResult Backup(const QString& dbPath, const QString& backupFile, const Ser
 
 ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool replace, int pageSize,
                       const ServiceParams& params) {
-  ServiceResult result;
-  if (!QFileInfo(backupFile).isFile()) {
-    result.errorText = u"备份文件不存在："_s + backupFile;
-    result.reason = u"备份文件不存在"_s;
-    return result;
-  }
+  if (!QFileInfo(backupFile).isFile()) return Refused(u"备份文件不存在："_s + backupFile, u"备份文件不存在"_s);
   const QString target = QFileInfo(dbPath).absoluteFilePath();
-  if (QFileInfo::exists(target) && !replace) {
-    result.errorText = u"数据库文件已存在："_s + target;
-    result.reason = u"数据库文件已存在"_s;
-    return result;
-  }
-  if (IsAttachedInThisProcess(target)) {
-    result.errorText = u"数据库正在使用中，不能被覆盖："_s + target;
-    result.reason = u"数据库正在使用中"_s;
-    return result;
-  }
+  if (QFileInfo::exists(target) && !replace) return Refused(u"数据库文件已存在："_s + target, u"数据库文件已存在"_s);
+  if (IsAttachedInThisProcess(target))
+    return Refused(u"数据库正在使用中，不能被覆盖："_s + target, u"数据库正在使用中"_s);
+  ServiceResult result;
   const QString temp = ProgramTempName(target);
   const ChildRun run = RunChild(
       {u"restore"_s, QFileInfo(backupFile).absoluteFilePath(), temp, QString::number(pageSize)}, params);
@@ -244,12 +233,8 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
 }
 
 ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
+  if (!QFileInfo(dbPath).isFile()) return Refused(u"数据库文件不存在："_s + dbPath, u"数据库文件不存在"_s);
   ServiceResult result;
-  if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = u"数据库文件不存在："_s + dbPath;
-    result.reason = u"数据库文件不存在"_s;
-    return result;
-  }
   const ChildRun run = RunChild({u"validate"_s, QFileInfo(dbPath).absoluteFilePath()}, params);
   const QString failed = u"数据库未通过数据库引擎的校验"_s;
   Describe(run, u"校验"_s, failed, failed, &result);
@@ -257,18 +242,10 @@ ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
 }
 
 ServiceResult Probe(const QString& dbPath, int idleMs, const ServiceParams& params) {
-  ServiceResult result;
-  if (!QFileInfo(dbPath).isFile()) {
-    result.errorText = u"数据库文件不存在："_s + dbPath;
-    result.reason = u"数据库文件不存在"_s;
-    return result;
-  }
+  if (!QFileInfo(dbPath).isFile()) return Refused(u"数据库文件不存在："_s + dbPath, u"数据库文件不存在"_s);
   const QString db = QFileInfo(dbPath).absoluteFilePath();
-  if (IsAttachedInThisProcess(db)) {
-    result.errorText = u"数据库正在使用中，检查前须先断开："_s + db;
-    result.reason = u"数据库正在使用中"_s;
-    return result;
-  }
+  if (IsAttachedInThisProcess(db)) return Refused(u"数据库正在使用中，检查前须先断开："_s + db, u"数据库正在使用中"_s);
+  ServiceResult result;
   ServiceLimits limits = CurrentServiceLimits();
   limits.idleMs = std::min(limits.idleMs, idleMs);
   const ChildRun run = RunChild({u"probe"_s, db}, params, limits);
