@@ -14,6 +14,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "rawstatements.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 
@@ -124,8 +125,6 @@ int main(int argc, char** argv) {
   // runs the postings' statements with their parameters, so that each text is prepared once on the
   // connection and reused, as the postings' are.
   fb::Connection& con = TDm1TestAccess::SqlCon1(dm);
-  const QString userSql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s +
-                          QuotedStr(CurrentUser.Name);
   const QString reread = u"select lsh, djbh, wldw, jsr, djje, ywrq, ysh from Xsdzbst where lsh = '||L|S|H||'"_s;
   std::vector<double> save, audit, rawSave, rawAudit;
   auto dmSaveAudit = [&](const TGouXiaoDoc& doc) {
@@ -149,44 +148,8 @@ int main(int argc, char** argv) {
     const QString lsh = u"R"_s + QString::number(n);
     const QStringList sqls = GouXiaoSaveSql(doc);
     const QString rereadRaw = QString(reread).replace(u"'||L|S|H||'"_s, QuotedStr(lsh));
-    rawSave.push_back(TimeMs([&] {
-      fb::Transaction tr(con);
-      tr.Query(userSql);
-      const DataPacket rule = tr.Query(BianHaoGuiZeSql(u"Xsdzbst"_s));
-      const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_s)].toString(),
-                                                      rule.rows[0][rule.FieldIndex(u"qz"_s)].toString(),
-                                                      rule.rows[0][rule.FieldIndex(u"bhw"_s)].toString());
-      const QString djbh = MakeNewBianHao(tr, r, u"Xsdzbst"_s, Clock().Now().date());
-      for (const QString& s : sqls) tr.Execute(FillDocumentPlaceholders(s, djbh, lsh));
-      tr.Commit();
-      con.QueryInOwnTransaction(rereadRaw);
-    }));
-    rawAudit.push_back(TimeMs([&] {
-      fb::Transaction tr(con);
-      tr.Query(userSql);
-      tr.Query(u"select yx, ysh from Xsdzb where lsh = "_s + QuotedStr(lsh));
-      tr.Execute(u"update xsdzb set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_s,
-                 {CurrentUser.ID, lsh});
-      const DataPacket m = tr.Query(u"select * from xsdzb where lsh = ?"_s, {lsh});
-      auto mv = [&](const char16_t* f) { return m.rows[0][m.FieldIndex(QString::fromUtf16(f))]; };
-      const QString wldwid = mv(u"wldwid").toString();
-      tr.Execute(u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_s,
-                 {mv(u"djje"), QVariant::fromValue(Decimal()), wldwid});
-      const DataPacket rows = tr.Query(u"select * from xsdcb where lsh = ? order by xh"_s, {lsh});
-      const int fs = rows.FieldIndex(u"spid"_s), fq = rows.FieldIndex(u"sl"_s), fd = rows.FieldIndex(u"dj"_s);
-      for (const DataRow& row : rows.rows) {
-        const Decimal q = -row[fq].value<Decimal>();
-        const Decimal dj = row[fd].value<Decimal>();
-        tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_s, {QVariant::fromValue(q), row[fs]});
-        tr.Execute(
-            u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
-            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_s), qint64(4), QVariant::fromValue(q),
-             QVariant::fromValue(dj), QVariant::fromValue(q.Mul(dj, RoundMode::HalfEven)), mv(u"jsrid"), wldwid});
-      }
-      tr.Commit();
-      con.QueryInOwnTransaction(rereadRaw);
-    }));
+    rawSave.push_back(TimeMs([&] { RawSave(con, sqls, u"Xsdzbst"_s, lsh, reread); }));
+    rawAudit.push_back(TimeMs([&] { RawAuditSale(con, lsh, rereadRaw); }));
   };
   const QString loadBefore = LoadAverage();
   for (int n = 0; n < docs; ++n) {

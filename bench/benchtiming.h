@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <algorithm>
 #include <functional>
@@ -29,4 +30,19 @@ inline QString LoadAverage() {
   QFile f(u"/proc/loadavg"_s);
   if (!f.open(QIODevice::ReadOnly)) return u"?"_s;
   return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
+}
+
+// The options of a sweep over account-set sizes: "--sizes a,b,c" replaces `sizes`, "--runs n" sets
+// `runs` (at least 1). False for any other option.
+inline bool TakeSweepOption(const QString& name, const QString& value, QList<int>* sizes, int* runs) {
+  if (name == u"--sizes") {
+    sizes->clear();
+    for (const QString& s : value.split(u',')) *sizes << s.toInt();
+    return true;
+  }
+  if (name == u"--runs") {
+    *runs = std::max(1, value.toInt());
+    return true;
+  }
+  return false;
 }

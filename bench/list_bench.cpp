@@ -209,14 +209,7 @@ int main(int argc, char** argv) {
   QString keep;  // --keep DIR: the account sets stay in DIR/<size> for a look with isql-fb
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == u"--sizes") {
-      sizes.clear();
-      for (const QString& s : args[i + 1].split(u',')) sizes << s.toInt();
-    } else if (args[i] == u"--runs") {
-      runs = std::max(1, args[i + 1].toInt());
-    } else if (args[i] == u"--keep") {
-      keep = args[i + 1];
-    }
+    if (!TakeSweepOption(args[i], args[i + 1], &sizes, &runs) && args[i] == u"--keep") keep = args[i + 1];
   }
   std::printf("median of %d runs of each arm, order rotated every round; %d partners\n", runs, kPartners);
   bool ok = true;

@@ -373,12 +373,7 @@ int main(int argc, char** argv) {
   int runs = 5;
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == u"--sizes") {
-      sizes.clear();
-      for (const QString& s : args[i + 1].split(u',')) sizes << s.toInt();
-    } else if (args[i] == u"--runs") {
-      runs = std::max(1, args[i + 1].toInt());
-    }
+    TakeSweepOption(args[i], args[i + 1], &sizes, &runs);
   }
   std::printf("median of %d interleaved runs; quarter 2023-1-1 .. 2023-3-31; %d goods, %d partners\n", runs, kGoods,
               kPartners);
