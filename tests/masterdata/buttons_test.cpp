@@ -72,13 +72,6 @@ class MdListButtons : public MdFixture {
       if (w->DbGrd1->CellText(r, col) == id) return r;
     return -1;
   }
-  void Press(const char* name, const QString& caption) {
-    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    EXPECT_EQ(b->text(), caption) << name;
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
-    op::Click(b);
-  }
   // Right-clicks `target` at `at` and clicks the entry `text` of the menu that pops up.
   void ChooseFromMenu(QWidget* target, QPoint at, const QString& text) {
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
@@ -98,13 +91,7 @@ class MdListButtons : public MdFixture {
 TEST_F(MdListButtons, EveryToolBarCommandOnTheClickedRow) {
   const QString exportFile = root.File(u"out/goods.xls"_s);
   QDir().mkpath(root.File(u"out"_s));
-  struct Command {
-    const char* button;
-    const char16_t* caption;
-    std::function<void()> prepare;
-    std::function<void()> check;
-  };
-  const std::vector<Command> commands = {
+  const std::vector<op::ButtonCommand> commands = {
       {"btnAdd", u"添加", nullptr,
        [this] {
          ASSERT_EQ(opened.size(), 1u);
@@ -182,7 +169,7 @@ TEST_F(MdListButtons, EveryToolBarCommandOnTheClickedRow) {
          EXPECT_FALSE(w->btnCloseFind->isVisible());
        }},
   };
-  for (const Command& c : commands) {
+  for (const op::ButtonCommand& c : commands) {
     SCOPED_TRACE(c.button);
     if (!Fresh()) {
       ADD_FAILURE() << "the goods list did not load its two goods";
@@ -191,7 +178,7 @@ TEST_F(MdListButtons, EveryToolBarCommandOnTheClickedRow) {
     EXPECT_FALSE(w->btnSelect->isVisible()) << "选择 only in pick mode";
     op::ClickRow(w->DbGrd1, RowOfId(u"SP2"_s));
     if (c.prepare) c.prepare();
-    Press(c.button, QString::fromUtf16(c.caption));
+    op::Press(w.get(), c.button, QString::fromUtf16(c.caption));
     c.check();
     QFile::remove(exportFile);
   }
@@ -201,7 +188,7 @@ TEST_F(MdListButtons, EveryToolBarCommandOnTheClickedRow) {
 TEST_F(MdListButtons, PickModeSelectTakesTheClickedRecord) {
   ASSERT_TRUE(Fresh(true));
   op::ClickRow(w->DbGrd1, RowOfId(u"SP1"_s));
-  Press("btnSelect", u"选择"_s);
+  op::Press(w.get(), "btnSelect", u"选择"_s);
   EXPECT_TRUE(w->HadSelect);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(w->CurrentValue(u"id"_s).toString(), u"SP1"_s);

@@ -4,6 +4,7 @@
 
 #include "lib/grid/datagrid.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace op {
 
@@ -31,6 +33,24 @@ inline void Type(QWidget* w, const QString& text) {
 }
 
 inline void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// Clicks the button of that object name in `window`, which must show `caption` and take the click.
+inline void Press(QWidget* window, const char* name, const QString& caption) {
+  auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  ASSERT_NE(b, nullptr) << name;
+  EXPECT_EQ(b->text(), caption) << name;
+  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+  Click(b);
+}
+
+// A row of a table of toolbar commands: the button's object name and caption, what the operator does
+// before the click, and what the click must have done.
+struct ButtonCommand {
+  const char* button;
+  const char16_t* caption;
+  std::function<void()> prepare;
+  std::function<void()> check;
+};
 
 // Clicks a cell of the first shown column of a grid row.
 inline void ClickRow(DataGrid* grid, int row) {

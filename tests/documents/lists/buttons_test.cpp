@@ -85,18 +85,6 @@ class ListButtons : public ListFixture {
     ASSERT_EQ(w->CurrentValue(u"lsh"_s).toString(), lsh);
   }
 
-  QPushButton* Button(const char* name) {
-    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
-    EXPECT_NE(b, nullptr) << name;
-    return b;
-  }
-  void Press(const char* name, const QString& caption) {
-    QPushButton* b = Button(name);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), caption) << name;
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
-    op::Click(b);
-  }
   // Right-clicks the current row and clicks the entry of the context menu.
   void ChooseFromMenu(const QString& text) {
     QTableView* v = w->DbGrdEhZb->View();
@@ -231,7 +219,7 @@ TEST_F(ListButtons, EveryRowCommandByItsButtonAndItsMenuEntry) {
       Select(lsh);
       if (c.prepare) c.prepare();
       if (byMenu) ChooseFromMenu(QString::fromUtf16(c.menu));
-      else Press(c.button, QString::fromUtf16(c.caption));
+      else op::Press(w.get(), c.button, QString::fromUtf16(c.caption));
       c.check(lsh);
       QFile::remove(exportFile);
     }
@@ -240,13 +228,7 @@ TEST_F(ListButtons, EveryRowCommandByItsButtonAndItsMenuEntry) {
 
 // The commands that need no row, and the list's own controls.
 TEST_F(ListButtons, ListCommandsFindFilterAndPanel) {
-  struct Command {
-    const char* button;
-    const char16_t* caption;
-    std::function<void()> prepare;
-    std::function<void()> check;
-  };
-  const std::vector<Command> commands = {
+  const std::vector<op::ButtonCommand> commands = {
       // A document saved elsewhere without a notice shows after 刷新.
       {"btnRefresh", u"刷新", [this] { this->AddXsd(); },
        [this] {
@@ -338,13 +320,13 @@ TEST_F(ListButtons, ListCommandsFindFilterAndPanel) {
          EXPECT_EQ(this->w->EdtJsr->text(), u"默认员工"_s);
        }},
   };
-  for (const Command& c : commands) {
+  for (const op::ButtonCommand& c : commands) {
     SCOPED_TRACE(c.button);
     if (!Fresh()) continue;
     picked.clear();
     if (c.prepare) c.prepare();
     ui.Clear();
-    Press(c.button, QString::fromUtf16(c.caption));
+    op::Press(w.get(), c.button, QString::fromUtf16(c.caption));
     c.check();
   }
 }
@@ -386,7 +368,7 @@ TEST_F(ListButtons, PageButtons) {
   ASSERT_TRUE(Fresh());
   for (int i = 0; i < 3; ++i) AddXsd();
   ui.inputAnswers = {u"2"_s};
-  Press("btnPageSize", u"修改每页记录数"_s);
+  op::Press(w.get(), "btnPageSize", u"修改每页记录数"_s);
   ASSERT_EQ(w->fRecordInAPage, 2);
   ASSERT_EQ(w->fPagesCount, 3);
   struct Step {
@@ -411,7 +393,7 @@ TEST_F(ListButtons, PageButtons) {
     SCOPED_TRACE(std::string(s.button) + " to " + std::to_string(s.page));
     ui.Clear();
     if (s.answer) ui.inputAnswers = {QString::fromUtf16(s.answer)};
-    Press(s.button, QString::fromUtf16(s.caption));
+    op::Press(w.get(), s.button, QString::fromUtf16(s.caption));
     EXPECT_EQ(w->fCurrentPage, s.page);
     EXPECT_EQ(w->CdsZb->RecordCount(), s.page == 3 ? 1 : 2);
     EXPECT_EQ(ui.Texts(u"info"_s), s.message ? QStringList{QString::fromUtf16(s.message)} : QStringList{});

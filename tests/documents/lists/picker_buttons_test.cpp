@@ -65,23 +65,10 @@ class PickerButtons : public ListFixture {
     for (const QVariantMap& r : w->SelectedRecords()) out << r.value(u"LSH"_s).toString();
     return out;
   }
-  void Press(const char* name, const QString& caption) {
-    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    EXPECT_EQ(b->text(), caption) << name;
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
-    op::Click(b);
-  }
 };
 
 TEST_F(PickerButtons, EveryToolBarCommandAndTheFind) {
-  struct Command {
-    const char* button;
-    const char16_t* caption;
-    std::function<void()> prepare;
-    std::function<void()> check;
-  };
-  const std::vector<Command> commands = {
+  const std::vector<op::ButtonCommand> commands = {
       {"btnView", u"查看", [this] { ClickRow(docs[1]); },
        [this] {
          ASSERT_EQ(opened.size(), 1u);
@@ -132,14 +119,14 @@ TEST_F(PickerButtons, EveryToolBarCommandAndTheFind) {
          EXPECT_FALSE(w->btnCloseFind->isVisible());
        }},
   };
-  for (const Command& c : commands) {
+  for (const op::ButtonCommand& c : commands) {
     SCOPED_TRACE(c.button);
     if (!Fresh()) {
       ADD_FAILURE() << "the picker did not load its three documents";
       continue;
     }
     if (c.prepare) c.prepare();
-    Press(c.button, QString::fromUtf16(c.caption));
+    op::Press(w.get(), c.button, QString::fromUtf16(c.caption));
     c.check();
   }
 }

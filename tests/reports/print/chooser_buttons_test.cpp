@@ -56,13 +56,7 @@ class ChooserButtons : public PrintFixture {
 };
 
 TEST_F(ChooserButtons, EveryButtonOnTheClickedTemplate) {
-  struct Command {
-    const char* button;
-    const char16_t* caption;
-    std::function<void()> prepare;
-    std::function<void()> check;
-  };
-  const std::vector<Command> commands = {
+  const std::vector<op::ButtonCommand> commands = {
       {"BtnYuLan", u"预览", nullptr,
        [this] {
          EXPECT_EQ(c->XuanZeJieGuo, MbXzYl);
@@ -105,7 +99,7 @@ TEST_F(ChooserButtons, EveryButtonOnTheClickedTemplate) {
          EXPECT_EQ(c->Cds1->RecordCount(), 3);
        }},
   };
-  for (const Command& cmd : commands) {
+  for (const op::ButtonCommand& cmd : commands) {
     SCOPED_TRACE(cmd.button);
     if (!Fresh()) {
       ADD_FAILURE() << "the chooser did not list its two templates";
@@ -113,11 +107,7 @@ TEST_F(ChooserButtons, EveryButtonOnTheClickedTemplate) {
     }
     ClickTemplate(u"样式"_s);
     if (cmd.prepare) cmd.prepare();
-    auto* b = c->findChild<QPushButton*>(QString::fromLatin1(cmd.button));
-    ASSERT_NE(b, nullptr) << cmd.button;
-    EXPECT_EQ(b->text(), QString::fromUtf16(cmd.caption));
-    ASSERT_TRUE(b->isVisible() && b->isEnabled());
-    op::Click(b);
+    ASSERT_NO_FATAL_FAILURE(op::Press(c.get(), cmd.button, QString::fromUtf16(cmd.caption)));
     cmd.check();
   }
 }

@@ -79,13 +79,7 @@ class PrintButtons : public PrintFixture {
 
 TEST_F(PrintButtons, EveryToolBarButton) {
   const QString html = root.File(u"out.html"_s);
-  struct Command {
-    const char* button;
-    const char16_t* caption;
-    std::function<void()> prepare;
-    std::function<void()> check;
-  };
-  const std::vector<Command> commands = {
+  const std::vector<op::ButtonCommand> commands = {
       // The template changed on disk: 重显报表 shows it again from the file.
       {"BtnChongXian", u"重显报表", [this] { WriteFile(u"t.fr3"_s, TextTemplate(u"第二版"_s)); },
        [this] {
@@ -121,7 +115,7 @@ TEST_F(PrintButtons, EveryToolBarButton) {
          EXPECT_EQ(modalShown, 0);
        }},
   };
-  for (const Command& c : commands) {
+  for (const op::ButtonCommand& c : commands) {
     SCOPED_TRACE(c.button);
     printers.jobs.clear();
     printers.dialogsShown = 0;
@@ -130,11 +124,7 @@ TEST_F(PrintButtons, EveryToolBarButton) {
       continue;
     }
     if (c.prepare) c.prepare();
-    auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
-    ASSERT_NE(b, nullptr) << c.button;
-    EXPECT_EQ(b->text(), QString::fromUtf16(c.caption));
-    ASSERT_TRUE(b->isVisible() && b->isEnabled());
-    QTest::mouseClick(b, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(op::Press(w.get(), c.button, QString::fromUtf16(c.caption)));
     c.check();
     QFile::remove(html);
   }

@@ -127,11 +127,7 @@ TEST_F(SzButtons, EveryButton) {
       continue;
     }
     if (c.prepare) c.prepare();
-    auto* b = form->findChild<QPushButton*>(QString::fromLatin1(c.button));
-    ASSERT_NE(b, nullptr) << c.button;
-    EXPECT_EQ(b->text(), QString::fromUtf16(c.caption));
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << c.button;
-    op::Click(b);
+    ASSERT_NO_FATAL_FAILURE(op::Press(form.get(), c.button, QString::fromUtf16(c.caption)));
     c.check();
     QFile::remove(file);
   }

@@ -105,11 +105,7 @@ TEST_F(ReportButtons, EveryToolBarButton) {
       continue;
     }
     if (c.prepare) c.prepare();
-    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(c.button));
-    ASSERT_NE(b, nullptr) << c.button;
-    EXPECT_EQ(b->text(), QString::fromUtf16(c.caption));
-    ASSERT_TRUE(b->isVisible() && b->isEnabled());
-    op::Click(b);
+    ASSERT_NO_FATAL_FAILURE(op::Press(w.get(), c.button, QString::fromUtf16(c.caption)));
     c.check();
     QFile::remove(file);
   }
