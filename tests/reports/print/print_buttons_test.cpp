@@ -21,17 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray TextTemplate(const QString& text) {
-  TRptTemplate tpl;
-  TRptBand& b = tpl.AddBand(TRptBandType::ReportTitle, u"B1"_s, 8);
-  auto t = std::make_unique<TRptText>();
-  t->SetName(u"T1"_s);
-  t->SetGeometry(0, 0, 180, 6);
-  t->SetText(text);
-  b.Add(std::move(t));
-  return tpl.SaveToBytes();
-}
-
 class PrintButtons : public PrintFixture {
  protected:
   std::unique_ptr<TFrmDanJuDaYin> w;

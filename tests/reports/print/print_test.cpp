@@ -22,18 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray TextTemplate(const QString& text, const QString& dataSet = QString()) {
-  TRptTemplate tpl;
-  TRptBand& b = tpl.AddBand(dataSet.isEmpty() ? TRptBandType::ReportTitle : TRptBandType::MasterData, u"B1"_s, 8);
-  b.SetDataSet(dataSet);
-  auto t = std::make_unique<TRptText>();
-  t->SetName(u"T1"_s);
-  t->SetGeometry(0, 0, 180, 6);
-  t->SetText(text);
-  b.Add(std::move(t));
-  return tpl.SaveToBytes();
-}
-
 class PrintWindows : public PrintFixture {
  protected:
   std::unique_ptr<TFrmDanJuDaYin> Document(const QString& cls, int detailRows, const QByteArray& tpl,

@@ -109,3 +109,15 @@ DataPacket SampleTiaoJian(const std::vector<TTiaoJianField>& fields) {
   p.rows.append(row);
   return p;
 }
+
+QByteArray TextTemplate(const QString& text, const QString& dataSet) {
+  TRptTemplate tpl;
+  TRptBand& b = tpl.AddBand(dataSet.isEmpty() ? TRptBandType::ReportTitle : TRptBandType::MasterData, u"B1"_s, 8);
+  b.SetDataSet(dataSet);
+  auto t = std::make_unique<TRptText>();
+  t->SetName(u"T1"_s);
+  t->SetGeometry(0, 0, 180, 6);
+  t->SetText(text);
+  b.Add(std::move(t));
+  return tpl.SaveToBytes();
+}

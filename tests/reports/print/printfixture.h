@@ -36,3 +36,5 @@ class PrintFixture : public DmFixture {
 DataPacket SamplePacket(TLbzdSetProcedure fill, int rows);
 // One condition row for the fields.
 DataPacket SampleTiaoJian(const std::vector<TTiaoJianField>& fields);
+// A template of one text `text`: in the report title, or in a master-data band over `dataSet`.
+QByteArray TextTemplate(const QString& text, const QString& dataSet = QString());
