@@ -19,16 +19,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Starts the program on `root` with the offscreen platform.
+void StartOffscreen(QProcess& p, const QString& root) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+  p.setProcessEnvironment(env);
+  p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, root});
+}
+
 TEST(Executable, StartsAndEndsCleanly) {
   // Ended at several moments of its start-up: the database client must not tear itself down on the
   // signal while the program is still closing its windows.
   for (const int ms : {200, 700, 1500}) {
     TempRoot root;
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, root.Path()});
+    StartOffscreen(p, root.Path());
     ASSERT_TRUE(p.waitForStarted(10000));
     EXPECT_FALSE(p.waitForFinished(ms)) << p.readAllStandardError().toStdString();  // still running
     p.terminate();
@@ -52,10 +57,7 @@ TEST(Executable, IncompleteRootIsNamedAndLeftAsItWas) {
   };
   for (const Case& c : cases) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, c.root});
+    StartOffscreen(p, c.root);
     ASSERT_TRUE(p.waitForStarted(10000));
     QString err;
     for (int i = 0; i < 100 && !err.contains(c.says); ++i) {
@@ -131,10 +133,7 @@ TEST(Executable, EndsOnTerminationEvenWhenStuckInTheEngine) {
     xz.start(u"xz"_s, {u"-dc"_s, QStringLiteral(ZT_FIXTURE_DIR "/hang-pointer-page.mdb.xz")});
     ASSERT_TRUE(xz.waitForFinished(30000) && xz.exitCode() == 0);
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, root.Path()});
+    StartOffscreen(p, root.Path());
     ASSERT_TRUE(p.waitForStarted(10000));
     // The chooser reads the list: once the file is open the program is inside the engine's attach.
     ASSERT_TRUE(QTest::qWaitFor([&] { return HasOpen(p.processId(), list); }, 30000));
