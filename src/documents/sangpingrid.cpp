@@ -250,15 +250,6 @@ void TSangPinGrid::CellChanged(int row, int col, int prevRow, int prevCol) {
   if (prevRow >= 1 && prevRow != row && RowRule) RowRule(prevRow);
 }
 
-void TSangPinGrid::MoveToNextCell() {
-  int col = Grid->Col() + 1, row = Grid->Row();
-  if (col >= Grid->ColCount()) {
-    col = 1;
-    if (row + 1 < Grid->RowCount()) ++row;
-  }
-  Grid->FocusCell(col, row);
-}
-
 void TSangPinGrid::KeyPress(QKeyEvent* event, bool& handled) {
   emit Activated(this);
   const int key = event->key();
@@ -282,7 +273,7 @@ void TSangPinGrid::KeyPress(QKeyEvent* event, bool& handled) {
       if (EditButtonClick) EditButtonClick(Grid->Col(), Grid->Row());
       return;
     }
-    MoveToNextCell();
+    Grid->MoveToNextCell();
     return;
   }
   if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab) return;

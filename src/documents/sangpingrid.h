@@ -111,7 +111,6 @@ class TSangPinGrid : public QObject {
  private:
   void CellChanged(int row, int col, int prevRow, int prevCol);
   void KeyPress(QKeyEvent* event, bool& handled);
-  void MoveToNextCell();
   bool ButtonRefusedInViewMode() const;
 
   bool selectHandlerOn_ = true;

@@ -20,6 +20,7 @@
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -197,10 +198,20 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
     if (StrGrd1->Cells(col, 0) == kYwdh) style = esEllipsis;
   };
   StrGrd1->OnEditButtonClick = [this](TMyStringGrid2*, int, int) { PickDocuments(); };
-  StrGrd1->OnKeyPress = [this](TMyStringGrid2* grid, QKeyEvent* e, bool& handled) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+  StrGrd1->OnKeyPress = [](TMyStringGrid2* grid, QKeyEvent* e, bool& handled) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      handled = true;
+      grid->CommitEditor();
+      grid->MoveToNextCell();
+      return;
+    }
     if (grid->Cells(grid->Col(), 0) == kYwdh && !e->text().isEmpty()) handled = true;
   };
+  // Focus moving out of the grid (or its editor) to another control of the window.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    auto inGrid = [this](QWidget* w) { return w && (w == StrGrd1 || StrGrd1->isAncestorOf(w)); };
+    if (inGrid(old) && now && !inGrid(now) && isAncestorOf(now)) LeaveGrid();
+  });
   connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int row, int col, int prevRow, int prevCol) {
     if (prevRow >= 1 && prevCol >= 1) {
       StrGrd1->SetCells(prevCol, prevRow, StrGrd1->Cells(prevCol, prevRow).trimmed());
@@ -243,7 +254,8 @@ bool TFrmSouFuKuanDanXinXiBase::ChuShiUi() {
   int rows = IniReadInteger(u"StrGrd1RowCount"_s, sName, fIniFile, 8);
   if (rows < 2) rows = 8;
   FillStrGrdCol(Cbzd, StrGrd1);
-  StrGrd1->SetRowCount(rows + 1);
+  StrGrd1->SetRowCount(rows);
+  StrGrd1->SetCol(StrGrd1->ColOfCaption(kYwdh));
   DtpYeWuRiQi->setDate(Clock().Now().date());
   EdtJinSouRen->setText(CurrentUser.Name);
   EdtJinSouRenID->setText(CurrentUser.ID);
@@ -283,6 +295,14 @@ void TFrmSouFuKuanDanXinXiBase::FormatRow(int row) {
     StrGrd1->SetCellValue(cap, row, has ? Money(CellMoney(cap, row)) : QString());
   }
   RecalcAmounts();
+}
+
+void TFrmSouFuKuanDanXinXiBase::LeaveGrid() {
+  StrGrd1->CommitEditor();
+  const int row = StrGrd1->Row(), col = StrGrd1->Col();
+  if (row >= 1 && col >= 1) StrGrd1->SetCells(col, row, StrGrd1->Cells(col, row).trimmed());
+  FormatRow(row);
+  StrGrd1->SetCol(StrGrd1->ColOfCaption(kYwdh));
 }
 
 void TFrmSouFuKuanDanXinXiBase::WidenToContents() {
@@ -510,6 +530,7 @@ bool TFrmSouFuKuanDanXinXiBase::FillCtrls() {
     }
   }
   WidenToContents();
+  StrGrd1->SetCol(StrGrd1->ColOfCaption(kYwdh));
   RecalcAmounts();
   return true;
 }

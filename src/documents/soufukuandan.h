@@ -86,6 +86,8 @@ class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
  private:
   void BuildBody();
   void FormatRow(int row);
+  // Leaving the grid: the current row formatted, the current column back on 业务单号.
+  void LeaveGrid();
   void FillRow(int row, const QVariantMap& doc);
   void WidenToContents();
   QString Money(Decimal d) const;

@@ -32,8 +32,8 @@ inline void Type(QWidget* w, const QString& text) {
 
 inline void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-// Clicks a cell of the first shown column of a grid row.
-inline void ClickRow(DataGrid* grid, int row) {
+// Clicks a cell of the first shown column of a grid row (with Ctrl or Shift held when asked).
+inline void ClickRow(DataGrid* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
   QTableView* v = grid->View();
   int col = 0;
   for (int l : grid->DisplayOrder())
@@ -43,7 +43,7 @@ inline void ClickRow(DataGrid* grid, int row) {
     }
   v->scrollTo(v->model()->index(row, col));
   const QRect r = v->visualRect(v->model()->index(row, col));
-  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, modifiers, r.center());
 }
 
 // Clicks the title of a grid column.
