@@ -24,7 +24,7 @@
 
 using namespace Qt::StringLiterals;
 
-TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
+TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout, bool withShuoMin) {
   TCangKuHeader h;
   h.EdtDjbh = NamedEdit(parent, u"EdtDjbh"_s, 21);
   h.DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), parent);
@@ -38,6 +38,7 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGrid
   h.btnJinSouRen->setText(u">>"_s);
   h.EdtJinSouRenID = NamedEdit(parent, u"EdtJinSouRenID"_s);
   h.EdtJinSouRenID->hide();
+  if (withShuoMin) h.EdtShuoMin = NamedEdit(parent, u"EdtShuoMin"_s, 100);
   h.EdtBeiZu = NamedEdit(parent, u"EdtBeiZu"_s, 100);
   layout->addWidget(new QLabel(u"单据编号"_s, parent), 0, 0);
   layout->addWidget(h.EdtDjbh, 0, 1);
@@ -50,13 +51,15 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGrid
   jsr->addWidget(h.btnJinSouRen);
   layout->addLayout(jsr, 0, 5);
   const TCangKuHeader copy = h;
-  QObject::connect(h.btnJinSouRen, &QToolButton::clicked, form, [form, copy] {
-    if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
+  // A pick moves on to the control after the handler.
+  QLineEdit* next = h.EdtShuoMin ? h.EdtShuoMin : h.EdtBeiZu;
+  QObject::connect(h.btnJinSouRen, &QToolButton::clicked, form, [form, copy, next] {
+    if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) next->setFocus();
   });
-  new TEnterKeyFilter(h.EdtJinSouRen, [form, copy] {
+  new TEnterKeyFilter(h.EdtJinSouRen, [form, copy, next] {
     if (form->IsViewMode()) return false;
     if (copy.EdtJinSouRen->text().trimmed().isEmpty()) {
-      if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
+      if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) next->setFocus();
     } else {
       form->FocusNext();
     }
@@ -127,16 +130,16 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   auto* body = new QVBoxLayout(pnl3);
   auto* head = new QGridLayout;
   body->addLayout(head);
-  const TCangKuHeader h = BuildCangKuHeader(this, pnl3, head);
+  const TCangKuHeader h = BuildCangKuHeader(this, pnl3, head, true);
   EdtDjbh = h.EdtDjbh;
   DtpYeWuRiQi = h.DtpYeWuRiQi;
   EdtJinSouRen = h.EdtJinSouRen;
   btnJinSouRen = h.btnJinSouRen;
   EdtJinSouRenID = h.EdtJinSouRenID;
+  EdtShuoMin = h.EdtShuoMin;
   EdtBeiZu = h.EdtBeiZu;
   lblShuoMin = new QLabel(pnl3);
   lblShuoMin->setObjectName(u"lblShuoMin"_s);
-  EdtShuoMin = NamedEdit(pnl3, u"EdtShuoMin"_s, 100);
   head->addWidget(lblShuoMin, 1, 0);
   head->addWidget(EdtShuoMin, 1, 1, 1, 3);
   head->addWidget(new QLabel(u"备        注"_s, pnl3), 1, 4);

@@ -118,12 +118,11 @@ QString LastPriceSql(int djlx, const QString& spidExpr, const QString& wldwidExp
 }  // namespace
 
 QString LastPriceByNameSql(int djlx, const QString& spmc, const QString& xhgg, const QString& wldw) {
-  const QString spid = u"(select first 1 id from spzl where spmc = "_s + Q(spmc) + u" and xhgg = "_s + Q(xhgg) +
-                       u" order by id)"_s;
-  const QString wldwid = wldw.isEmpty()
-                             ? QString()
-                             : u"(select first 1 id from wldwzl where dwmc = "_s + Q(wldw) + u" order by id)"_s;
-  return LastPriceSql(djlx, spid, wldwid);
+  // Sales-table types 4 to 6 read the sales rows, purchase-table types 1 to 3 the purchase rows.
+  QString sql = u"select first 1 dj from "_s + (djlx >= 4 ? u"ysdjmxst"_s : u"yfdjmxst"_s) + u" where spmc = "_s +
+                Q(spmc) + u" and xhgg = "_s + Q(xhgg);
+  if (!wldw.isEmpty()) sql += u" and wldw = "_s + Q(wldw);
+  return sql + u" and djlx = "_s + QString::number(djlx) + u" order by ywrq desc, lsh desc"_s;
 }
 
 QString LastPriceByIdSql(int djlx, const QString& spid) { return LastPriceSql(djlx, Q(spid), QString()); }

@@ -154,4 +154,30 @@ TEST_F(CangKuTest, StocktakingZeroDifferenceRefusedAndNegativePosted) {
   EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), D("-4"));
 }
 
+// The header as the operator walks it with Enter: handler, ">>", the description, the remark, then
+// the grid; a handler picked with ">>" goes on to the description.
+TEST_F(CangKuTest, EnterWalksHandlerDescriptionRemarkThenTheGrid) {
+  Exec(u"insert into ygzl (id, ygxm) values ('Y2', '李四')"_s);
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(QString::fromUtf16(k.cls).toStdString());
+    auto w = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::Add);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->EdtJinSouRen, Qt::LeftButton);
+    ASSERT_TRUE(w->EdtJinSouRen->hasFocus());
+    QStringList walk;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QWidget* f = QApplication::focusWidget();
+      while (f && f->objectName().isEmpty()) f = f->parentWidget();  // the grid's viewport or editor
+      walk << (f ? f->objectName() : QString());
+    }
+    EXPECT_EQ(walk, (QStringList{u"btnJinSouRen"_s, u"EdtShuoMin"_s, u"EdtBeiZu"_s, u"StrGrd1"_s}));
+    PickWith(u"ID"_s, u"Y2"_s);
+    QTest::mouseClick(w->btnJinSouRen, Qt::LeftButton);
+    EXPECT_EQ(w->EdtJinSouRen->text(), u"李四"_s);
+    // The window's focus (the dialog gone, the window gets it back when active again).
+    EXPECT_EQ(w->focusWidget(), w->EdtShuoMin);
+  }
+}
+
 }  // namespace

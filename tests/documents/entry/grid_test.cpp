@@ -18,15 +18,6 @@ const QString kRk = u"TFrmSangPinRuKuDanXinXi"_s;
 
 class GridTest : public EntryFixture {
  protected:
-  // Answers a master-data list in pick mode with the record whose `field` is `value`.
-  void PickWith(const QString& field, const QString& value) {
-    AnswerModals([field, value](QDialog* d) {
-      auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->Cds1->Locate(field, value));
-      list->SelectRecord();
-    });
-  }
   static void ImeIntoOpenEditor(TMyStringGrid2* g, int col, int row, const QString& text) {
     g->setFocus();
     g->FocusCell(col, row);

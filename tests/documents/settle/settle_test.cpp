@@ -252,7 +252,7 @@ TEST_F(SettleTest, PickerHandsBackEveryCtrlClickedRow) {
   AnswerModals([&](QDialog* d) {
     auto* picker = qobject_cast<TFrmJiLuXuanZeBase*>(d);
     ASSERT_TRUE(picker);
-    QTRY_VERIFY(picker->Loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->Loaded(); }));
     ASSERT_EQ(picker->DbGrdEhZb->RowCount(), 3);
     op::ClickRow(picker->DbGrdEhZb, 0);
     op::ClickRow(picker->DbGrdEhZb, 2, Qt::ControlModifier);
@@ -302,7 +302,7 @@ TEST_F(SettleTest, LeavingTheGridFormatsAndEnterMovesOn) {
   QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(g->InplaceEditor()->Edit(), u"30"_s);
   QTest::mouseClick(w->EdtBeiZu, Qt::LeftButton);
-  QTRY_VERIFY(w->EdtBeiZu->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->EdtBeiZu->hasFocus(); }));
   EXPECT_EQ(g->Cells(bc, 1), u"30.00"_s);
   EXPECT_EQ(w->EdtKeXiaoYuE->text(), u"70.00"_s);
   EXPECT_EQ(CurrentCaption(g), u"业务单号"_s);

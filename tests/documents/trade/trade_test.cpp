@@ -2,6 +2,8 @@
 
 #include "tradefixture.h"
 
+#include <QAbstractItemView>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -197,6 +199,54 @@ TEST_F(TradeTest, CellsThatAreNoNumberGiveZeroAndAnAmountOutOfRangeIsRefused) {
   QTest::mouseClick(w->btn1, Qt::LeftButton);
   EXPECT_EQ(ui.LastText(), u"保存成功！"_s);
   EXPECT_EQ(Dec(u"select djje from cgdzb"_s), D("450000000000"));
+}
+
+// "末次售价" / "当前单位末次售价" and the purchase twins read every saved row of the document
+// tables, audited or not: the operator picks the choice from its list, takes the goods from the live lookup and
+// gets the newest saved price of that goods (of the partner in the window).
+TEST_F(TradeTest, LastPricesReadSavedDocumentsAuditedOrNot) {
+  Post(u"xsdzb"_s, u"xsdcb"_s, 4, u"P1"_s, QDate(2024, 2, 1), u"SP1"_s, "1", "15");
+  Post(u"xsdzb"_s, u"xsdcb"_s, 4, u"P1"_s, QDate(2024, 2, 20), u"SP1"_s, "1", "18", false);
+  Post(u"xsdzb"_s, u"xsdcb"_s, 4, u"P2"_s, QDate(2024, 3, 1), u"SP1"_s, "1", "20", false);
+  Post(u"xsdzb"_s, u"xsdcb"_s, 5, u"P2"_s, QDate(2024, 3, 5), u"SP1"_s, "1", "99", false);  // a return
+  Post(u"cgdzb"_s, u"cgdcb"_s, 1, u"P1"_s, QDate(2024, 1, 5), u"SP1"_s, "1", "7");
+  Post(u"cgdzb"_s, u"cgdcb"_s, 1, u"P1"_s, QDate(2024, 1, 20), u"SP1"_s, "1", "8", false);
+  Post(u"cgdzb"_s, u"cgdcb"_s, 1, u"P2"_s, QDate(2024, 2, 1), u"SP1"_s, "1", "9", false);
+  struct Case {
+    QString cls;
+    int index;  // of the choice in the list
+    QString choice;
+    const char* price;
+  } cases[] = {
+      {u"TFrmXiaoSouDanXinXi"_s, 2, u"末次售价"_s, "20"},
+      {u"TFrmXiaoSouDanXinXi"_s, 3, u"当前单位末次售价"_s, "18"},
+      {u"TFrmXiaoSouTuiHuoDanXinXi"_s, 2, u"末次售价"_s, "20"},
+      {u"TFrmCaiGouRuKuDanXinXi"_s, 2, u"末次进价"_s, "9"},
+      {u"TFrmCaiGouTuiHuoDanXinXi"_s, 3, u"当前单位末次进价"_s, "8"},
+  };
+  for (const Case& c : cases) {
+    auto w = Open<TFrmGouXiaoDanJuXinXiBase>(c.cls, XsMode::Add);
+    ASSERT_TRUE(w);
+    // The list opened with the mouse, the choice taken with the arrow keys and Enter.
+    QTest::mouseClick(w->CbbZiDonDanJia, Qt::LeftButton);
+    QAbstractItemView* list = w->CbbZiDonDanJia->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    for (int i = w->CbbZiDonDanJia->currentIndex(); i < c.index; ++i) QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+    ASSERT_EQ(w->CbbZiDonDanJia->currentText(), c.choice);
+    TypeText(w->EdtWangLaiDanWei, u"甲公司"_s);
+    TMyStringGrid2* g = w->StrGrd1;
+    TypeCell(g, Col(g, kSpmc), 1, u"扳手"_s);
+    g->FocusCell(Col(g, kSpmc), 1);
+    g->SetEditorMode(true);
+    QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SpSsTs->isVisible(); }));
+    QTest::keyClick(g->InplaceEditor() ? static_cast<QWidget*>(g->InplaceEditor()->Edit()) : g, Qt::Key_Return);
+    EXPECT_EQ(Decimal::ParseOr(g->GetCellValue(kDj, 1), Decimal()), D(c.price))
+        << c.cls.toStdString() << " " << c.choice.toStdString() << ": " << g->GetCellValue(kDj, 1).toStdString();
+    w->close();
+  }
 }
 
 TEST_F(TradeTest, AutomaticPricesAndTheReferenceDialog) {
