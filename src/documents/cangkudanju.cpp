@@ -240,13 +240,13 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
                                       : u"(LSH,DJBH,JSRID,"_s + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_s;
     const QString pair = ShuoMinFirst ? sm + u',' + jsrid : jsrid + u',' + sm;
     Sqls << u"insert into "_s + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(kDjbhPlaceholder) + u',' + pair +
-                u',' + date + u",current_timestamp,"_s + lry + u',' + bz + u",1)"_s;
+                u',' + date + u',' + NowSqlText() + u',' + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = fLSH;
     const QString smSet = u", "_s + ShuoMinZd + u" = "_s + sm;
     QString set = u"  djbh = "_s + QuotedStr(EdtDjbh->text());
     set += ShuoMinFirst ? smSet + u", jsrid = "_s + jsrid : u", jsrid = "_s + jsrid + smSet;
-    Sqls << u"update "_s + zTbName + u" set"_s + set + u", ywrq = "_s + date + u", lrsj = current_timestamp"_s +
+    Sqls << u"update "_s + zTbName + u" set"_s + set + u", ywrq = "_s + date + u", lrsj = "_s + NowSqlText() +
                 u", lryid = "_s + lry + u", bz = "_s + bz + u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   } else {

@@ -1,6 +1,7 @@
 #include "documents/gouxiaosql.h"
 
 #include "data/bianhao.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/routines.h"
 
 #include <limits>
@@ -63,7 +64,7 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
                             Q(ydhm),
                             djje,
                             Q(SqlDate(d.ywrq)),
-                            u"current_timestamp"_s,
+                            NowSqlText(),
                             Q(d.lryid),
                             Q(d.bz),
                             QString::number(d.djlx),
@@ -77,9 +78,9 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
                 Q(d.wldwid) + u", dflxr = "_s + Q(dflxr) + u", dfdh = "_s + Q(dfdh) + u", dfdz = "_s + Q(dfdz) +
                 u", jsrid = "_s + Q(d.jsrid) + u", cydwid = "_s + cydwid + u", cyr = "_s + Q(cyr) + u", cydh = "_s +
                 Q(cydh) + u", ydhm = "_s + Q(ydhm) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) +
-                u", lrsj = current_timestamp, lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) +
-                u", wldwxx = "_s + Flag(d.wldwxx) + u", wlxx = "_s + Flag(d.wlxx) + u", bz = "_s + Q(d.bz) +
-                u" where lsh = "_s + lsh;
+                u", lrsj = "_s + NowSqlText() + u", lryid = "_s + Q(d.lryid) + u", djlx = "_s +
+                QString::number(d.djlx) + u", wldwxx = "_s + Flag(d.wldwxx) + u", wlxx = "_s + Flag(d.wlxx) +
+                u", bz = "_s + Q(d.bz) + u" where lsh = "_s + lsh;
     sqls << u"delete from "_s + d.cTbName + u" where lsh = "_s + lsh;
   }
   int xh = 0;
@@ -98,12 +99,12 @@ QStringList SouZhiSaveSql(const TSouZhiDoc& d) {
   if (d.adding)
     return {u"insert into "_s + d.zTbName + u"(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values ("_s +
             QStringList{Q(kLshPlaceholder), Q(kDjbhPlaceholder), Q(d.wldwid), Q(d.jsrid), djje, Q(SqlDate(d.ywrq)),
-                        u"current_timestamp"_s, Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
+                        NowSqlText(), Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
                 .join(u',')};
   return {u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", wldwid = "_s + Q(d.wldwid) + u", jsrid = "_s +
-          Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) +
-          u", lrsj = current_timestamp, lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) +
-          u", bz = "_s + Q(d.bz) + u" where lsh = "_s + Q(d.lsh)};
+          Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) + u", lrsj = "_s + NowSqlText() +
+          u", lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) + u", bz = "_s + Q(d.bz) +
+          u" where lsh = "_s + Q(d.lsh)};
 }
 
 namespace {

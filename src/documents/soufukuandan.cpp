@@ -654,13 +654,13 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
                 u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(kLshPlaceholder) + u","_s +
                 QuotedStr(kDjbhPlaceholder) + u","_s + QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s +
                 QuotedStr(EdtJinSouRenID->text()) + u","_s + ss + u","_s + dz + u","_s +
-                DateSqlText(DtpYeWuRiQi->date()) + u",current_timestamp,"_s + QuotedStr(CurrentUser.ID) + u","_s +
+                DateSqlText(DtpYeWuRiQi->date()) + u',' + NowSqlText() + u',' + QuotedStr(CurrentUser.ID) + u","_s +
                 QuotedStr(EdtBeiZu->text()) + u",1)"_s;
   } else {
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", wldwid = "_s +
                 QuotedStr(EdtWangLaiDanWeiID->text()) + u", jsrid = "_s + QuotedStr(EdtJinSouRenID->text()) + u", "_s +
                 def_.amountColumn.toLower() + u" = "_s + ss + u", dzje = "_s + dz + u", ywrq = "_s +
-                DateSqlText(DtpYeWuRiQi->date()) + u", lrsj = current_timestamp, bz = "_s +
+                DateSqlText(DtpYeWuRiQi->date()) + u", lrsj = "_s + NowSqlText() + u", bz = "_s +
                 QuotedStr(EdtBeiZu->text()) + u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   }

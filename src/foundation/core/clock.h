@@ -18,3 +18,5 @@ class SystemClock : public IClock {
 const IClock& Clock();
 // Installs a clock (not owned); null restores the system clock.
 void SetClock(const IClock* clock);
+// The clock's now as a quoted time-stamp literal for statements ('yyyy-M-d HH:mm:ss').
+QString NowSqlText();

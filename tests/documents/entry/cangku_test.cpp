@@ -46,6 +46,8 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
     TypeRow(w->StrGrd1, 3, u"螺丝"_s, u"M6"_s, u"个"_s, u"2.5"_s, cap);
     TypeCell(w->StrGrd1, w->StrGrd1->ColOfCaption(u"备注"_s), 3, u"O'Neil"_s);
     w->EdtBeiZu->setText(u"备注'甲"_s);
+    const QDateTime entered = clock.Now().addSecs(3600);  // the entry time is the program's clock
+    clock.Set(entered);
     ui.Clear();
     QTest::mouseClick(w->btn3, Qt::LeftButton);
     EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
@@ -53,6 +55,7 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
     const QString lsh = w->fLSH;
     ASSERT_FALSE(lsh.isEmpty());
     const QString where = u" where lsh = '"_s + lsh + u"'"_s;
+    EXPECT_EQ(First(u"select lrsj from "_s + zb + where).toDateTime(), entered.addMSecs(-entered.time().msec()));
     EXPECT_EQ(First(u"select bz from "_s + zb + where).toString(), u"备注'甲"_s);
     EXPECT_EQ(First(u"select ysh from "_s + zb + where).toInt(), 1);
     EXPECT_EQ(First(u"select jsrid from "_s + zb + where).toString(), CurrentUser.ID);

@@ -128,11 +128,14 @@ TEST_F(SettleTest, ReceiptAgainstTwoSalesAndAReturnWithADiscount) {
   EXPECT_EQ(Column(w->StrGrd1, u"本次收款"_s), (QStringList{u"80.00"_s, u"-30.00"_s, u"50.00"_s}));
   EXPECT_EQ(w->EdtKeXiaoYuE->text(), u"0.00"_s);
 
+  clock.Set(QDateTime(QDate(2024, 3, 9), QTime(16, 17, 18)));  // the entry time is the program's clock
   ui.Clear();
   QTest::mouseClick(w->btn3, Qt::LeftButton);  // 保存/审核
   QApplication::processEvents();
   const QString lsh = Scalar(u"select lsh from skdzb"_s);
   ASSERT_NE(lsh, u"none"_s) << ui.Texts(u"info"_s).join(u" | "_s).toStdString();
+  EXPECT_EQ(Q(u"select lrsj from skdzb"_s).rows[0].value(0).toDateTime(),
+            QDateTime(QDate(2024, 3, 9), QTime(16, 17, 18)));
   EXPECT_EQ(Scalar(u"select ssje from skdzb"_s), u"90"_s);
   EXPECT_EQ(Scalar(u"select dzje from skdzb"_s), u"100"_s);
   EXPECT_EQ(Scalar(u"select count(*) from skdcb where lsh = '%1'"_s.arg(lsh)), u"3"_s);

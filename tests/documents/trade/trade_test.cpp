@@ -50,12 +50,15 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
   g->FocusCell(Col(g, kSl), 3);
   g->SetEditorMode(true);
   QTest::keyClicks(g->InplaceEditor()->Edit(), u"0.5"_s);
+  // The entry time is the program's clock, not the engine's.
+  clock.Set(QDateTime(QDate(2024, 3, 5), QTime(13, 14, 15)));
   ui.Clear();
   QTest::mouseClick(w->btn3, Qt::LeftButton);
   EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
   const QString lsh = w->fLSH;
   ASSERT_FALSE(lsh.isEmpty());
   const QString where = u" where lsh = '"_s + lsh + u"'"_s;
+  EXPECT_EQ(First(u"select lrsj from xsdzb"_s + where).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(13, 14, 15)));
   // 25.00 + 3.70 + 0.12 (0.5 x 0.25 = 0.125, half to even)
   EXPECT_EQ(Dec(u"select djje from xsdzb"_s + where), D("28.82"));
   EXPECT_EQ(First(u"select wldwid from xsdzb"_s + where).toString(), u"P1"_s);
@@ -90,10 +93,11 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
   EXPECT_EQ(m->StrGrd1->GetCellValue(kDj, 2), u"1.235"_s);
   EXPECT_EQ(m->EdtDanJuJinE->text(), u"28.82"_s);
   TypeCell(m->StrGrd1, Col(m->StrGrd1, kSl), 1, u"4"_s);
-  clock.AdvanceMs(5);
+  clock.Set(QDateTime(QDate(2024, 3, 6), QTime(9, 0, 1)));
   ui.Clear();
   QTest::mouseClick(m->btn1, Qt::LeftButton);
   EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
+  EXPECT_EQ(First(u"select lrsj from xsdzb"_s + where).toDateTime(), QDateTime(QDate(2024, 3, 6), QTime(9, 0, 1)));
   EXPECT_EQ(Count(u"select count(*) from xsdcb"_s), 3);
   EXPECT_EQ(Dec(u"select sl from xsdcb where xh = 1"_s), D("4"));
   EXPECT_EQ(Dec(u"select djje from xsdzb"_s), D("53.82"));
@@ -143,6 +147,7 @@ TEST_F(TradeTest, EachWindowPostsWithItsSignsAndUnauditRestores) {
       w->chkAfterSaveAdd->setChecked(false);
       TypeText(w->EdtWangLaiDanWei, u"甲公司"_s);
       w->EdtDanJuJinE->setText(u"7.5"_s);
+      clock.Set(QDateTime(QDate(2024, 3, 7), QTime(8, 30, 0)));  // the entry time is the program's clock
       ui.Clear();
       QTest::mouseClick(w->btn3, Qt::LeftButton);
       EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
@@ -150,6 +155,9 @@ TEST_F(TradeTest, EachWindowPostsWithItsSignsAndUnauditRestores) {
     }
     ASSERT_FALSE(lsh.isEmpty());
     const QString where = u" where lsh = '"_s + lsh + u"'"_s;
+    if (!k.goods)
+      EXPECT_EQ(First(u"select lrsj from "_s + table + where).toDateTime(),
+                QDateTime(QDate(2024, 3, 7), QTime(8, 30, 0)));
     EXPECT_EQ(First(u"select djlx from "_s + table + where).toInt(), k.djlx);
     EXPECT_EQ(Dec(u"select djje from "_s + table + where), D("7.5"));
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), Decimal::FromInt(3 * k.stock));
