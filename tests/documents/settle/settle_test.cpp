@@ -291,6 +291,8 @@ TEST_F(SettleTest, LeavingTheGridFormatsAndEnterMovesOn) {
   Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 1), "100", true);
   auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
   ASSERT_TRUE(w);
+  w->activateWindow();  // focus moves only within the active window
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   w->EdtWangLaiDanWei->setText(u"O'Neil商行"_s);
   Type(w->EdtShiSouJinE, u"100"_s);
   QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
