@@ -9,7 +9,7 @@ PACKAGES=(
   zlib1g-dev libjpeg-dev libfreexl-dev libgsf-1-dev
   libgtest-dev libgmock-dev
   fonts-wqy-microhei fonts-noto-cjk fonts-liberation2
-  python3 python3-xlrd python3-xlwt poppler-utils openssl
+  python3 python3-xlrd python3-xlwt poppler-utils openssl xz-utils
 )
 
 missing=()

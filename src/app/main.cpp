@@ -17,8 +17,10 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +38,13 @@ void BlockTerminationSignals(sigset_t& set) {
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
+// The first signal ends the program cleanly: every event loop, nested ones included, is told to end
+// first, so no question or refusal of a window can keep it up (a box opened from then on returns at
+// once, as if answered no), then the windows close, which lets the databases go. When the program
+// has not ended after kGraceSeconds (its thread stuck in the engine, say on a damaged file), or a
+// second signal comes, the process ends at once: committed work is on disk either way.
+constexpr int kGraceSeconds = 10;
+
 void QuitOnTerminationSignal(QApplication& app, const sigset_t& set) {
   std::thread([set, target = QPointer<QApplication>(&app)] {
     int sig = 0;
@@ -44,10 +53,16 @@ void QuitOnTerminationSignal(QApplication& app, const sigset_t& set) {
         target.data(),
         [] {
           NeedCloseConfirm = false;
+          QCoreApplication::exit(0);
           QApplication::closeAllWindows();
-          QApplication::quit();
         },
         Qt::QueuedConnection);
+    const timespec grace{kGraceSeconds, 0};
+    siginfo_t info;
+    while (sigtimedwait(&set, &info, &grace) < 0 && errno == EINTR) {
+    }
+    std::fprintf(stderr, "ledger: ended without closing its windows (signal %d)\n", sig);
+    std::_Exit(1);
   }).detach();
 }
 

@@ -7,11 +7,9 @@
 #include <QDate>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 // Placeholders in the statements of a new document.
-inline const QString kDjbhPlaceholder = u"||D|J|B|H||"_s;
-inline const QString kLshPlaceholder = u"||L|S|H||"_s;
+inline const QString kDjbhPlaceholder = QStringLiteral("||D|J|B|H||");
+inline const QString kLshPlaceholder = QStringLiteral("||L|S|H||");
 
 // A rule row: bhw shorter than four characters means "4223"; year 0/2/4 (else 4), month and day 0/2
 // (else 2), sequence 0..6 (else 4).

@@ -1,36 +1,79 @@
 #pragma once
-// The entry window of each document type (the djlx column: 1 purchase-in ... 10 goods assembly) and
-// the settings section it keeps its layout under.
+// The twelve business documents in one table: names, tables and views, the entry, list and print
+// windows with their settings sections, the template type and the column fillers. The entry
+// windows, the lists, the print table, the window catalogue and the reports' "查看单据" all read
+// their constants from a document's row here. Class names are text: no window code is linked.
+
+#include "data/quanxian.h"
+#include "foundation/core/deflayouts.h"
 
 #include <QString>
-#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
-using namespace Qt::StringLiterals;
+// The djlx column: the document type inside a shared table (1 purchase-in ... 10 goods assembly).
+namespace Djlx {
+enum : int {
+  CaiGouRuKu = 1,
+  CaiGouTuiHuo,
+  ZhiChu,
+  XiaoSou,
+  XiaoSouTuiHuo,
+  SouRu,
+  SangPinRuKu,
+  SangPinCuKu,
+  CangKuPanDian,
+  SangPinCaiZhuang
+};
+}
 
+// The entry base a document's window derives from.
+enum class TDanJuJiaZu { GouXiao, SouZhi, SouFuKuan, CangKu, CaiZhuang };
+
+struct TDanJuLeiXin {
+  int Document;  // QxPos::DanJu, the rights document index
+  int Djlx;  // 0 for the settlements, which have tables of their own
+  TDanJuJiaZu JiaZu;
+  const char16_t* Caption;  // the document's name, printed as the template title
+  const char16_t* ZTb;  // master table and view
+  const char16_t* ZSt;  // also the numbering rule's name
+  const char16_t* CTb;  // detail table and view; empty when there are no detail rows
+  const char16_t* CSt;
+  const char16_t* XinXiClass;  // entry window, its title and settings section
+  const char16_t* XinXiCaption;
+  const char16_t* XinXiSname;
+  const char16_t* WldwSsts;  // live partner / goods lookup sections; empty when the window has none
+  const char16_t* SpSsts;
+  const char16_t* GuanLiClass;  // list window, its title and settings section
+  const char16_t* GuanLiCaption;
+  const char16_t* GuanLiSname;
+  const char16_t* DaYinClass;  // print window and its title
+  const char16_t* DaYinCaption;
+  const char16_t* MuBanLeiXin;  // template type, "XsdMb"
+  const char16_t* JeField;  // amount printed in figures and capitals; null for the warehouse documents
+  TLbzdSetProcedure ZbzdSetPro;
+  TLbzdSetProcedure CbzdSetPro;  // the master's filler where there are no detail rows
+  bool HasWldw;  // a trading partner (the list's "往来单位" block)
+  bool HasJkZt;  // settled against receipts or payments (the list's "结款状态" block)
+  bool HasWuLiu;  // logistics fields
+  bool DaYinMinBox;  // the print window shows the "最少条目数" box
+
+  bool HasConBiao() const { return CTb[0] != u'\0'; }
+  static QString S(const char16_t* field) { return field ? QString::fromUtf16(field) : QString(); }
+};
+
+// Every document, in the lists' order.
+const std::vector<TDanJuLeiXin>& DanJuLeiXinTable();
+// The row of a rights document index (QxPos::DanJu); every index 1..12 has one.
+const TDanJuLeiXin& DanJuLeiXinOf(int document);
+// The row of a djlx value; null for any other value.
+const TDanJuLeiXin* DanJuLeiXinOfDjlx(int djlx);
+
+// The entry window of a djlx value and the settings section it keeps its layout under.
 struct TDanJuXinXiOf {
   QString Class;  // empty for an unknown type
   QString Section;  // the window's sName
 };
-
-inline TDanJuXinXiOf DanJuXinXiOfType(int djlx) {
-  switch (djlx) {
-    case 1: return {u"TFrmCaiGouRuKuDanXinXi"_s, u"CgdXxSname"_s};
-    case 2: return {u"TFrmCaiGouTuiHuoDanXinXi"_s, u"CgThdXxSname"_s};
-    case 3: return {u"TFrmZhiChuDanXinXi"_s, u"ZcdXxSname"_s};
-    case 4: return {u"TFrmXiaoSouDanXinXi"_s, u"XsdXxSname"_s};
-    case 5: return {u"TFrmXiaoSouTuiHuoDanXinXi"_s, u"XsThdXxSname"_s};
-    case 6: return {u"TFrmSouRuDanXinXi"_s, u"SrdXxSname"_s};
-    case 7: return {u"TFrmSangPinRuKuDanXinXi"_s, u"SpRkdXxSname"_s};
-    case 8: return {u"TFrmSangPinCuKuDanXinXi"_s, u"SpCkdXxSname"_s};
-    case 9: return {u"TFrmCangKuPanDianDanXinXi"_s, u"CkPddXxSname"_s};
-    case 10: return {u"TFrmSangPinCaiZhuangDanXinXi"_s, u"SpCzdXxSname"_s};
-    default: return {};
-  }
-}
-
+TDanJuXinXiOf DanJuXinXiOfType(int djlx);
 // As above, for a window that opens only the types `among` (its rows' types): empty for any other.
-inline TDanJuXinXiOf DanJuXinXiOfType(int djlx, std::initializer_list<int> among) {
-  if (std::find(among.begin(), among.end(), djlx) == among.end()) return {};
-  return DanJuXinXiOfType(djlx);
-}
+TDanJuXinXiOf DanJuXinXiOfType(int djlx, std::initializer_list<int> among);

@@ -12,6 +12,7 @@
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
 #include "foundation/core/user.h"
+#include "lib/db/fbservices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,7 +60,8 @@ QString MaskSecrets(const QString& text) {
   return s;
 }
 
-QString NewLsh() { return Clock().Now().toString(u"yyyyMMddHHmmsszzz"_s); }
+QString NewLsh() { return NewLsh(Clock().Now()); }
+QString NewLsh(const QDateTime& now) { return now.toString(u"yyyyMMddHHmmsszzz"_s); }
 
 TDm1::TDm1(QObject* parent) : QObject(parent) {
   fClientID.clear();
@@ -127,6 +129,31 @@ bool TDm1::ConToDyMbDb() {
   if (!Reconnect(SqlConXiangGuanSeZhi, ZtInfo.Path + u"dymb.mdb"_s, error)) {
     ShowErrorAndLog(u"读取系统设置库失败!请注意, 同一时刻只能运行本程序的一个实例, 不可运行多个！"_s, error,
                     AppInfo.LogFile, 201104140944);
+    return false;
+  }
+  return true;
+}
+
+bool TDm1::dmCheckZtFiles(const QString& ztName, const QString& folder) {
+  struct File {
+    const char16_t* name;
+    const char16_t* what;
+  };
+  static const File files[] = {{u"data.mdb", u"账套数据库"}, {u"dymb.mdb", u"打印模板库"}};
+  for (const File& f : files) {
+    const QString path = folder + QString::fromUtf16(f.name);
+    if (!QFileInfo(path).isFile() || fb::IsAttachedInThisProcess(QFileInfo(path).absoluteFilePath())) continue;
+    fb::ServiceParams params;
+    params.password = QStringLiteral(LEDGER_DB_PASSWORD);
+    const fb::ServiceResult r = fb::Probe(path, ZtFileCheckIdleMs, params);
+    if (r.ok) continue;
+    DmLog(path + u" "_s + r.reason + u"\n"_s + r.errorText, 202701041430);
+    if (OpenedElsewhere(r.errorText)) {
+      ShowInfo(OpenFailureReason(r.errorText, path));
+    } else {
+      ShowInfo(u"账套“"_s + ztName + u"”的"_s + QString::fromUtf16(f.what) + u"文件（"_s + QString::fromUtf16(f.name) +
+               u"）已损坏，无法打开！\n"_s + u"（"_s + r.reason + u"）\n可以用此账套以前的备份文件恢复数据。"_s);
+    }
     return false;
   }
   return true;

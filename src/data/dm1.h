@@ -12,6 +12,7 @@
 #include "lib/db/fbdatabase.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -60,6 +61,12 @@ class TDm1 : public QObject, public IQueryService {
   bool ConToDyMbDb();
   // dmConToZtDb, then the version check and upgrade; a refusal is shown with ShowInfo.
   bool dmDbCheck();
+  // Reads the data.mdb and dymb.mdb of the account set in `folder` (with its trailing slash) in the
+  // service tool before this process attaches them: a damaged file that would hang or abort the
+  // engine is refused with a message. A missing file is left to the connection that reports it.
+  bool dmCheckZtFiles(const QString& ztName, const QString& folder);
+  // How long the check's child may stay silent before it counts as hung.
+  int ZtFileCheckIdleMs = 15000;
   // Sums the change rows of the list counter DJJS into one row per view (run by dmDbCheck; a
   // database without the counter is left alone). False on a database error (logged).
   bool dmCompactListCounts();
@@ -139,6 +146,10 @@ class TDm1 : public QObject, public IQueryService {
   std::function<bool()> UpdateForm;
   // Closes the main window without its question (after a restore or an update).
   std::function<void()> CloseMainForm;
+  // Called by BackupZt after each change of the backup's files on disk (tests stop there).
+  std::function<void()> BackupStepHook;
+  // Called by dmSanCuZangTao between the list row's delete and the folder's (tests stop there).
+  std::function<void()> ZangTaoDeleteStepHook;
 
   // Account sets (the list main.mdb). Each shows its own messages.
   bool ZangTaoGuanLiMiMaYanZen();
@@ -217,5 +228,6 @@ bool XtszFromRow(const DataPacket& p, TXtszInfo& x);
 
 // Log text with password digests masked: "mm = '…'" and any quoted 32-digit hex literal.
 QString MaskSecrets(const QString& text);
-// The serial key of now: "yyyyMMddHHmmsszzz" from Clock().
+// The serial key of now: "yyyyMMddHHmmsszzz" from Clock(); of the time `now`.
 QString NewLsh();
+QString NewLsh(const QDateTime& now);

@@ -26,8 +26,6 @@ using namespace dmutil;
 
 namespace {
 
-constexpr int kQxBackup = 6;
-constexpr int kQxRestore = 7;
 constexpr int kRestorePageSize = 16384;
 const QString kBackupFilter = u"备份文件(.ZvBak)|*.ZvBak"_s;
 
@@ -42,10 +40,24 @@ QByteArray FileSha256(const QString& path) {
   return h.result().toHex();
 }
 
-bool WriteBackupDigest(const QString& backup) {
-  const QByteArray hex = FileSha256(backup);
-  if (hex.isEmpty()) return false;
-  return SafeWriteFile(DigestFileOf(backup), hex + "  " + QFileInfo(backup).fileName().toUtf8() + "\n");
+// The hashes a digest file lists, one per line; while a backup is being replaced it lists the new
+// file's and the old one's, so that either file beside it restores.
+QList<QByteArray> DigestHashes(const QString& backup) {
+  QFile digest(DigestFileOf(backup));
+  QList<QByteArray> hashes;
+  if (!digest.open(QIODevice::ReadOnly)) return hashes;
+  for (const QByteArray& line : digest.readAll().split('\n')) {
+    const QByteArray hex = line.trimmed().split(' ').value(0).toLower();
+    if (!hex.isEmpty()) hashes << hex;
+  }
+  return hashes;
+}
+
+bool WriteBackupDigest(const QString& backup, const QList<QByteArray>& hashes) {
+  const QByteArray name = QFileInfo(backup).fileName().toUtf8();
+  QByteArray text;
+  for (const QByteArray& hex : hashes) text += hex + "  " + name + "\n";
+  return SafeWriteFile(DigestFileOf(backup), text);
 }
 
 fb::ServiceParams SvcParams() {
@@ -58,8 +70,8 @@ fb::ServiceParams SvcParams() {
 
 void TDm1::Ztbf() {
   QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), kQxBackup)) {
-    ShowInfo(err == QxRefusalDm(kQxBackup) ? QxRefusalCommand(kQxBackup) : err);
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), QxPos::ShuJuBeiFen)) {
+    ShowInfo(err == QxRefusalDm(QxPos::ShuJuBeiFen) ? QxRefusalCommand(QxPos::ShuJuBeiFen) : err);
     return;
   }
   ShowInfo(BackupZt(ZtInfo.Path + u"data.mdb"_s, ZtInfo.DirName) ? u"账套数据备份成功！"_s : u"账套数据备份失败！"_s);
@@ -94,14 +106,37 @@ bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
     } catch (const std::exception&) {
     }
   }
-  const fb::ServiceResult r = fb::Backup(dbPath, file, SvcParams());
+  // The new backup is made complete under a temporary name beside the old one first.
+  const QString staged = ProgramTempName(file);
+  const fb::ServiceResult r = fb::Backup(dbPath, staged, SvcParams());
   if (ownConnection) dmConToZtDb();
   if (!r.ok) {
     WriteErrorLog(r.reason + u"\n"_s + r.errorText, AppInfo.LogFile, 201110280827);
+    QFile::remove(staged);
     return false;
   }
-  // Backup files carry no checksum of their own: a digest beside it lets a restore see damage.
-  if (!WriteBackupDigest(file)) {
+  if (BackupStepHook) BackupStepHook();
+  // Backup files carry no checksum of their own: a digest beside it lets a restore see damage. The
+  // two files cannot be replaced at once, so the digest names both the old file and the new one
+  // while the new one is moved in, and the new one alone afterwards: a stop at any moment leaves a
+  // backup that its digest accepts. An old backup without a digest keeps having none until then.
+  const QByteArray hex = FileSha256(staged);
+  const QList<QByteArray> old = QFileInfo::exists(file) ? DigestHashes(file) : QList<QByteArray>();
+  const auto failed = [&](const QString& what) {
+    WriteErrorLog(what, AppInfo.LogFile, 201110280827);
+    QFile::remove(staged);
+    return false;
+  };
+  if (hex.isEmpty()) return failed(u"无法读取新写的备份文件："_s + staged);
+  if (!old.isEmpty()) {
+    if (!WriteBackupDigest(file, QList<QByteArray>{hex} + old))
+      return failed(u"无法写入备份文件的校验文件："_s + DigestFileOf(file));
+    if (BackupStepHook) BackupStepHook();
+  }
+  QString why;
+  if (!ReplaceFile(staged, file, &why)) return failed(u"无法写入备份文件："_s + file + u" "_s + why);
+  if (BackupStepHook) BackupStepHook();
+  if (!WriteBackupDigest(file, {hex})) {
     WriteErrorLog(u"无法写入备份文件的校验文件："_s + DigestFileOf(file), AppInfo.LogFile, 201110280827);
     return false;
   }
@@ -110,8 +145,8 @@ bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
 
 void TDm1::ZtHf() {
   QString err;
-  if (!CheckQuanXian(err, CurrentUser.ToOle(), kQxRestore)) {
-    ShowInfo(err == QxRefusalDm(kQxRestore) ? QxRefusalCommand(kQxRestore) : err);
+  if (!CheckQuanXian(err, CurrentUser.ToOle(), QxPos::ShuJuHuiFu)) {
+    ShowInfo(err == QxRefusalDm(QxPos::ShuJuHuiFu) ? QxRefusalCommand(QxPos::ShuJuHuiFu) : err);
     return;
   }
   try {
@@ -145,11 +180,8 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
   }
   if (AskYesNo(u"请再次确认，您要将要恢复的账套名为："_s + ztName) != kIdYes) return false;
   // A backup made here has its digest beside it; one made by another tool cannot be checked.
-  QFile digest(DigestFileOf(file));
-  if (digest.exists()) {
-    const QByteArray stored = digest.open(QIODevice::ReadOnly) ? digest.readAll().trimmed().split(' ').value(0)
-                                                               : QByteArray();
-    if (stored.isEmpty() || stored.toLower() != FileSha256(file)) {
+  if (QFileInfo::exists(DigestFileOf(file))) {
+    if (!DigestHashes(file).contains(FileSha256(file))) {
       ShowInfo(u"备份文件已损坏（与备份时的校验值不符），不能恢复！"_s);
       WriteErrorLog(u"备份文件校验值不符："_s + file, AppInfo.LogFile, 201110280852);
       return false;

@@ -89,7 +89,7 @@ bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TComma
       ErrText = u"取得新编号失败！"_s;
       return false;
     }
-    const QString lsh = now.toString(u"yyyyMMddHHmmsszzz"_s);
+    const QString lsh = NewLsh(now);
     QStringList filled;
     filled.reserve(Sqls.size());
     for (const QString& s : Sqls) filled << FillDocumentPlaceholders(s, djbh, lsh);

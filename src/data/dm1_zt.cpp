@@ -168,16 +168,27 @@ bool TDm1::dmSanCuZangTao(const QString& ztm, const QString& ztdir) {
     ShowInfo(u"删除账套失败！"_s);
     return false;
   }
-  try {
-    fb::Transaction tr(SqlConZangTaoLieBiao);
-    tr.Execute(u"delete from ztlb where ztm = "_s + QuotedStr(ztm));
-    if (fi.exists()) DeleteFolder(folder);
-    tr.Commit();
-  } catch (const std::exception& e) {
-    DmLog(ErrorText(e), 201105100812);
+  // The row goes first and the folder after; the marker lets the chooser's cleanup finish a folder
+  // that a stop in between left behind (a folder with books is otherwise never taken).
+  const QString marker = folder + u'/' + kZtDeletingMarker;
+  if (fi.exists() && !QFile(marker).open(QIODevice::WriteOnly)) {
+    DmLog(u"无法写入删除标记："_s + marker, 201105100812);
     ShowInfo(u"删除账套失败！"_s);
     return false;
   }
+  try {
+    fb::Transaction tr(SqlConZangTaoLieBiao);
+    tr.Execute(u"delete from ztlb where ztm = "_s + QuotedStr(ztm));
+    tr.Commit();
+  } catch (const std::exception& e) {
+    DmLog(ErrorText(e), 201105100812);
+    QFile::remove(marker);
+    ShowInfo(u"删除账套失败！"_s);
+    return false;
+  }
+  if (ZangTaoDeleteStepHook) ZangTaoDeleteStepHook();
+  // The account set is gone from the list; what stays of its folder goes at the next listing.
+  if (fi.exists() && !DeleteMarkedZtFolder(folder)) DmLog(u"账套文件夹未能全部删除："_s + folder, 201105100812);
   ShowInfo(u"删除账套成功！"_s);
   return true;
 }

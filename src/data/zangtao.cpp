@@ -19,6 +19,32 @@ bool IsZtDirName(const QString& name) {
   return true;
 }
 
+const QString kZtDeletingMarker = u".ledger-deleting"_s;
+
+bool DeleteMarkedZtFolder(const QString& folder) {
+  const QDir dir(folder);
+  bool ok = true;
+  for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    if (e.fileName() == kZtDeletingMarker) continue;
+    if (e.isDir() && !e.isSymLink()) {
+      try {
+        DeleteFolder(e.filePath());
+      } catch (const std::exception&) {
+        ok = false;
+      }
+    } else if (!QFile::remove(e.filePath())) {
+      ok = false;
+    }
+  }
+  if (!ok) return false;
+  try {
+    DeleteFolder(folder);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
 namespace {
 bool HoldsDataMdb(const QString& folder) {
   const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -61,7 +87,16 @@ QStringList CleanOrphanZtFolders(const QString& dataPath, const QStringList& reg
   QStringList deleted;
   for (const QString& folder : folders) {
     const QString name = QFileInfo(folder).fileName();
-    if (registeredDirs.contains(name.trimmed(), Qt::CaseInsensitive)) continue;
+    const QString marker = folder + u'/' + kZtDeletingMarker;
+    if (registeredDirs.contains(name.trimmed(), Qt::CaseInsensitive)) {
+      if (QFileInfo(marker).isFile()) QFile::remove(marker);
+      continue;
+    }
+    if (IsZtDirName(name) && QFileInfo(marker).isFile()) {
+      if (DeleteMarkedZtFolder(folder)) deleted << name;
+      else if (kept) *kept << name;
+      continue;
+    }
     if (HoldsDataMdb(folder)) continue;
     if (!IsZtDirName(name) || !HoldsOnlyProgramFiles(folder, templateFiles)) {
       if (kept) *kept << name;

@@ -162,27 +162,10 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   buttons->addStretch();
 }
 
-void TFrmCangKuDanJuXinXiBase::SetDanJu(const QString& caption, const QString& hint, const QString& name,
-                                        const QString& table, const QString& shuoMinLabel, int addQx,
-                                        TLbzdSetProcedure zb, TLbzdSetProcedure cb, const QString& muBan,
-                                        const QString& spSsts, const QString& daYin) {
-  setWindowTitle(caption);
+void TFrmCangKuDanJuXinXiBase::SetDanJu(const TDanJuLeiXin& row, const QString& hint, const QString& shuoMinLabel) {
+  SetLeiXin(row);
   lbl5->setText(hint);
-  sName = name;
-  zTbName = table + u"zb"_s;
-  zStName = table + u"zbst"_s;
-  cTbName = table + u"cb"_s;
-  cStName = table + u"cbst"_s;
   lblShuoMin->setText(shuoMinLabel);
-  DjTjQx = addQx;
-  DjXgQx = addQx + 1;
-  DjShQx = addQx + 3;
-  DjDyQx = addQx + 5;
-  ZbzdSetPro = zb;
-  CbzdSetPro = cb;
-  DanJuMuBanName = muBan;
-  SpSsTsSname = spSsts;
-  DanJuDaYinClass = daYin;
   fDjBhEdt = EdtDjbh;
 }
 
@@ -230,7 +213,7 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   Sqls.clear();
   const QString jsrid = QuotedStr(EdtJinSouRenID->text());
   const QString sm = QuotedStr(EdtShuoMin->text());
-  const QString date = DateSqlText(DtpYeWuRiQi->date());
+  const QString date = TiaoJian::SqlDate(DtpYeWuRiQi->date());
   const QString lry = QuotedStr(CurrentUser.ID);
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;
@@ -289,25 +272,20 @@ void TFrmCangKuDanJuXinXiBase::FormClose() {
 // ---- the three windows ----
 
 void TFrmSangPinCuKuDanXinXi::ChuShiZhi() {
-  SetDanJu(u"其他出库单信息"_s, u"本单审核后，商品库存减少"_s, u"SpCkdXxSname"_s, u"spckd"_s, u"出库说明"_s,
-           QxPos::Document(QxPos::QiTaCuKuDan, QxPos::Add), DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb,
-           u"SpCkdMb"_s, u"SpCkdSpSsts"_s, u"TFrmSangPinCuKuDanDaYin"_s);
+  SetDanJu(DanJuLeiXinOf(QxPos::QiTaCuKuDan), u"本单审核后，商品库存减少"_s, u"出库说明"_s);
   ShuoMinZd = u"cksm"_s;
   ShuoMinFirst = false;
 }
 
 void TFrmSangPinRuKuDanXinXi::ChuShiZhi() {
-  SetDanJu(u"其他入库单信息"_s, u"本单审核后，库存增加。"_s, u"SpRkdXxSname"_s, u"sprkd"_s, u"入库说明"_s,
-           QxPos::Document(QxPos::QiTaRuKuDan, QxPos::Add), DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb,
-           u"SpRkdMb"_s, u"SpRkdSpSsts"_s, u"TFrmSangPinRuKuDanDaYin"_s);
+  SetDanJu(DanJuLeiXinOf(QxPos::QiTaRuKuDan), u"本单审核后，库存增加。"_s, u"入库说明"_s);
   ShuoMinZd = u"rksm"_s;
   ShuoMinFirst = true;
 }
 
 void TFrmCangKuPanDianDanXinXi::ChuShiZhi() {
-  SetDanJu(u"仓库盘点单信息"_s, u"此单审核后，损溢数量为正数则库存增加，反之库存减少。"_s, u"CkPddXxSname"_s,
-           u"ckpdd"_s, u"盘点说明"_s, QxPos::Document(QxPos::CangKuPanDianDan, QxPos::Add), DefColsCangKuPanDianDanZb,
-           DefColsCangKuPanDianDanCb, u"CkPddMb"_s, u"CkPddSpSsts"_s, u"TFrmCangKuPanDianDanDaYin"_s);
+  SetDanJu(DanJuLeiXinOf(QxPos::CangKuPanDianDan), u"此单审核后，损溢数量为正数则库存增加，反之库存减少。"_s,
+           u"盘点说明"_s);
   ShuoMinZd = u"pdsm"_s;
   SlZd = u"sysl"_s;
   ShuoMinFirst = true;

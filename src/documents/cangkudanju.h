@@ -3,8 +3,6 @@
 
 #include "documents/frmdanjuxinxibase.h"
 
-using namespace Qt::StringLiterals;
-
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -57,12 +55,10 @@ class TFrmCangKuDanJuXinXiBase : public TFrmDanJuXinXiBase {
   // Set by each window's ChuShiZhi: the description column, the quantity column, and whether the
   // description stands before the handler id in the insert.
   QString ShuoMinZd;
-  QString SlZd = u"sl"_s;
+  QString SlZd = QStringLiteral("sl");
   bool ShuoMinFirst = false;
   // The constants shared by the three windows.
-  void SetDanJu(const QString& caption, const QString& hint, const QString& name, const QString& table,
-                const QString& shuoMinLabel, int addQx, TLbzdSetProcedure zb, TLbzdSetProcedure cb,
-                const QString& muBan, const QString& spSsts, const QString& daYin);
+  void SetDanJu(const TDanJuLeiXin& row, const QString& hint, const QString& shuoMinLabel);
 };
 
 class TFrmSangPinCuKuDanXinXi : public TFrmCangKuDanJuXinXiBase {

@@ -1,5 +1,6 @@
 #include "documents/danjuguanli.h"
 
+#include "data/danjuleixin.h"
 #include "data/dm1.h"
 #include "data/quanxian.h"
 #include "documents/listcount.h"
@@ -9,6 +10,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "foundation/core/tiaojian.h"
 #include "foundation/ui/cdshelpers.h"
 #include "foundation/ui/colsui.h"
 #include "foundation/ui/dialogparts.h"
@@ -42,59 +44,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kGuanXi{u"包含"_s, u"不包含"_s, u"等于"_s, u"不等于"_s};
-const QStringList kRiQiDuan{u"今天"_s,  u"昨天"_s,  u"前天"_s,  u"本月"_s,  u"前1月"_s,
-                            u"前2月"_s, u"前3月"_s, u"本周"_s,  u"前1周"_s, u"前2周"_s,
-                            u"前3周"_s, u"今年"_s,  u"前1年"_s, u"前2年"_s, u"前3年"_s};
 constexpr int kPanelMinWidth = 187;
-
-QDate SundayOf(const QDate& d) { return d.addDays(-(d.dayOfWeek() % 7)); }
-
-QString DateLiteral(const QDate& d) {
-  return QuotedStr(QString::number(d.year()) + u'-' + QString::number(d.month()) + u'-' + QString::number(d.day()));
-}
 
 }  // namespace
 
 // ---- the table of the twelve lists ----
 
 const std::vector<TDanJuGuanLiInfo>& DanJuGuanLiTable() {
-  static const std::vector<TDanJuGuanLiInfo> table{
-      {u"TFrmXiaoSouDanGuanLi", u"销售出库单据管理", u"XsdGlSname", u"xsdzb", u"xsdzbst", u"xsdcb", u"xsdcbst", 2,
-       u"XsdMb", u"TFrmXiaoSouDanXinXi", u"XsdXxSname", u"TFrmXiaoSouDanDaYin", DefColsXiaoSouDanZb,
-       DefColsXiaoSouDanCb, true, true},
-      {u"TFrmXiaoSouTuiHuoDanGuanLi", u"销售退货入库单据管理", u"XsThdGlSname", u"xsdzb", u"xsThdzbst", u"xsdcb",
-       u"xsdcbst", 3, u"XsThdMb", u"TFrmXiaoSouTuiHuoDanXinXi", u"XsThdXxSname", u"TFrmXiaoSouTuiHuoDanDaYin",
-       DefColsXiaoSouTuiHuoDanZb, DefColsXiaoSouTuiHuoDanCb, true, true},
-      {u"TFrmCaiGouDanGuanLi", u"采购入库单据管理", u"CgdGlSname", u"cgdzb", u"cgdzbst", u"cgdcb", u"cgdcbst", 5,
-       u"CgdMb", u"TFrmCaiGouRuKuDanXinXi", u"CgdXxSname", u"TFrmCaiGouRuKuDanDaYin", DefColsCaiGouRuKuDanZb,
-       DefColsCaiGouRuKuDanCb, true, true},
-      {u"TFrmCaiGouTuiHuoDanGuanLi", u"采购退货出库单据管理", u"CgThdGlSname", u"cgdzb", u"cgThdzbst", u"cgdcb",
-       u"cgdcbst", 6, u"CgThdMb", u"TFrmCaiGouTuiHuoDanXinXi", u"CgThdXxSname", u"TFrmCaiGouTuiHuoDanDaYin",
-       DefColsCaiGouTuiHuoDanZb, DefColsCaiGouTuiHuoDanCb, true, true},
-      {u"TFrmSouRuDanGuanLi", u"其他收入单据管理", u"SrdGlSname", u"xsdzb", u"srdzbst", u"", u"", 1, u"SrdMb",
-       u"TFrmSouRuDanXinXi", u"SrdXxSname", u"TFrmSouRuDanDaYin", DefColsSouRuDan, DefColsSouRuDan, true, true},
-      {u"TFrmZhiChuDanGuanLi", u"其他支出单据管理", u"ZcdGlSname", u"cgdzb", u"zcdzbst", u"", u"", 4, u"ZcdMb",
-       u"TFrmZhiChuDanXinXi", u"ZcdXxSname", u"TFrmZhiChuDanDaYin", DefColsZhiChuDan, DefColsZhiChuDan, true, true},
-      {u"TFrmSouKuanDanGuanLi", u"收款结算单据管理", u"SkdGlSname", u"skdzb", u"skdzbst", u"skdcb", u"skdcbst", 11,
-       u"SkdMb", u"TFrmSouKuanDanXinXi", u"SkdXxSname", u"TFrmSouKuanDanDaYin", DefColsSouKuanDanZb,
-       DefColsSouKuanDanCb, true, false},
-      {u"TFrmFuKuanDanGuanLi", u"付款结算单据管理", u"FkdGlSname", u"fkdzb", u"fkdzbst", u"fkdcb", u"fkdcbst", 12,
-       u"FkdMb", u"TFrmFuKuanDanXinXi", u"FkdXxSname", u"TFrmFuKuanDanDaYin", DefColsFuKuanDanZb, DefColsFuKuanDanCb,
-       true, false},
-      {u"TFrmSangPinCuKuDanGuanLi", u"其他出库单据管理", u"SpCkdGlSname", u"spckdzb", u"spckdzbst", u"spckdcb",
-       u"spckdcbst", 7, u"SpCkdMb", u"TFrmSangPinCuKuDanXinXi", u"SpCkdXxSname", u"TFrmSangPinCuKuDanDaYin",
-       DefColsSangPinCuKuDanZb, DefColsSangPinCuKuDanCb, false, false},
-      {u"TFrmSangPinRuKuDanGuanLi", u"其他入库单据管理", u"SpRkdGlSname", u"spRkdzb", u"spRkdzbst", u"spRkdcb",
-       u"spRkdcbst", 8, u"SpRkdMb", u"TFrmSangPinRuKuDanXinXi", u"SpRkdXxSname", u"TFrmSangPinRuKuDanDaYin",
-       DefColsSangPinRuKuDanZb, DefColsSangPinRuKuDanCb, false, false},
-      {u"TFrmCangKuPanDianDanGuanLi", u"仓库盘点单据管理", u"CkPddGlSname", u"ckpddzb", u"ckpddzbst", u"ckpddcb",
-       u"ckpddcbst", 9, u"CkPddMb", u"TFrmCangKuPanDianDanXinXi", u"CkPddXxSname", u"TFrmCangKuPanDianDanDaYin",
-       DefColsCangKuPanDianDanZb, DefColsCangKuPanDianDanCb, false, false},
-      {u"TFrmSangPinCaiZhuangDanGuanLi", u"商品拆装单据管理", u"SpCzdGlSname", u"spczdzb", u"spczdzbst", u"spczdcb",
-       u"spczdcbst", 10, u"SpCzdMb", u"TFrmSangPinCaiZhuangDanXinXi", u"SpCzdXxSname", u"TFrmSangPinCaiZhuangDanDaYin",
-       DefColsSangPinCaiZhuangDanZb, DefColsSangPinCaiZhuangDanCb, false, false},
-  };
+  static const std::vector<TDanJuGuanLiInfo> table = [] {
+    std::vector<TDanJuGuanLiInfo> t;
+    for (const TDanJuLeiXin& r : DanJuLeiXinTable()) t.push_back({r, r.GuanLiClass, r.GuanLiCaption});
+    return t;
+  }();
   return table;
 }
 
@@ -116,26 +77,28 @@ TFrmDanJuGuanLiBase::TFrmDanJuGuanLiBase(QWidget* parent) : TFrmBase(parent) {
 TFrmDanJuGuanLiBase::~TFrmDanJuGuanLiBase() = default;
 
 void TFrmDanJuGuanLiBase::ApplyInfo(const TDanJuGuanLiInfo& info) {
-  setWindowTitle(QString::fromUtf16(info.Caption));
-  sName = QString::fromUtf16(info.sName);
-  ZbzdSetPro = info.ZbzdSetPro;
-  CbzdSetPro = info.CbzdSetPro;
-  ZTb = QString::fromUtf16(info.ZTb);
-  ZSt = QString::fromUtf16(info.ZSt);
-  CTb = QString::fromUtf16(info.CTb);
-  CSt = QString::fromUtf16(info.CSt);
-  DjTjQx = QxPos::Document(info.Document, QxPos::Add);
-  DjXgQx = QxPos::Document(info.Document, QxPos::Modify);
-  DjScQx = QxPos::Document(info.Document, QxPos::Delete);
-  DjShQx = QxPos::Document(info.Document, QxPos::Audit);
-  DjFsQx = QxPos::Document(info.Document, QxPos::UnAudit);
-  DjDyQx = QxPos::Document(info.Document, QxPos::Print);
-  DanJuMuBanName = QString::fromUtf16(info.MuBanName);
-  DanJuXinXiClass = QString::fromUtf16(info.XinXiClass);
-  DanJuXinXiSname = QString::fromUtf16(info.XinXiSname);
-  DanJuDaYinClass = QString::fromUtf16(info.DaYinClass);
-  ChkWldw->parentWidget()->setVisible(info.HasWldw);
-  ChkJkZt->parentWidget()->setVisible(info.HasJkZt);
+  const TDanJuLeiXin& r = info;
+  setWindowTitle(r.S(r.GuanLiCaption));
+  sName = r.S(r.GuanLiSname);
+  ZbzdSetPro = r.ZbzdSetPro;
+  CbzdSetPro = r.CbzdSetPro;
+  ZTb = r.S(r.ZTb);
+  ZSt = r.S(r.ZSt);
+  CTb = r.S(r.CTb);
+  CSt = r.S(r.CSt);
+  const TDjQx qx = TDjQx::Of(r.Document);
+  DjTjQx = qx.DjTjQx;
+  DjXgQx = qx.DjXgQx;
+  DjScQx = qx.DjScQx;
+  DjShQx = qx.DjShQx;
+  DjFsQx = qx.DjFsQx;
+  DjDyQx = qx.DjDyQx;
+  DanJuMuBanName = r.S(r.MuBanLeiXin);
+  DanJuXinXiClass = r.S(r.XinXiClass);
+  DanJuXinXiSname = r.S(r.XinXiSname);
+  DanJuDaYinClass = r.S(r.DaYinClass);
+  ChkWldw->parentWidget()->setVisible(r.HasWldw);
+  ChkJkZt->parentWidget()->setVisible(r.HasJkZt);
   CountSqlBuilder = [this](const QString& view, const QString& cond) { return ListCountSql(view, cond, CounterReady); };
 }
 
@@ -257,7 +220,7 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
   auto text = [&](QGridLayout* g, QComboBox*& rel, QLineEdit*& edt, QPushButton*& pick, const QString& prefix) {
     rel = new QComboBox;
     rel->setObjectName(u"Cbb"_s + prefix + u"Gx"_s);
-    rel->addItems(kGuanXi);
+    rel->addItems(TiaoJian::GuanXiNames());
     edt = new QLineEdit;
     edt->setObjectName(u"Edt"_s + prefix);
     pick = new QPushButton(u"》"_s);
@@ -272,7 +235,7 @@ QWidget* TFrmDanJuGuanLiBase::BuildFilterPanel() {
   QGridLayout* g = block(ChkYwrq, u"ChkYwrq"_s, u"业务日期"_s);
   CbbRiQiDuan = new QComboBox;
   CbbRiQiDuan->setObjectName(u"CbbRiQiDuan"_s);
-  CbbRiQiDuan->addItems(kRiQiDuan);
+  CbbRiQiDuan->addItems(TiaoJian::DatePresetNames());
   CbbRiQiDuan->setCurrentText(u"本月"_s);
   DtpQr = new QDateEdit;
   DtpQr->setObjectName(u"DtpQr"_s);
@@ -386,10 +349,8 @@ void TFrmDanJuGuanLiBase::CloseFind() {
 }
 
 QString TFrmDanJuGuanLiBase::GetGuanXiTiaoJian(const QString& relation, const QString& text) {
-  if (relation == u"包含"_s) return u" like "_s + LikeContains(text);
-  if (relation == u"不包含"_s) return u" not like "_s + LikeContains(text);
-  if (relation == u"等于"_s) return u" = "_s + QuotedStr(text);
-  if (relation == u"不等于"_s) return u" <> "_s + QuotedStr(text);
+  if (const std::optional<TiaoJian::GuanXi> g = TiaoJian::GuanXiOf(relation, text))
+    return u' ' + g->Op + u' ' + g->Operand;
   ShowInfo(u"条件有问题！"_s);
   return {};
 }
@@ -402,7 +363,8 @@ std::optional<QString> TFrmDanJuGuanLiBase::FilterCondition() const {
   if (shown(ChkWldw)) parts << u"(wldw "_s + GetGuanXiTiaoJian(CbbWldwGx->currentText(), EdtWldw->text()) + u")"_s;
   if (shown(ChkJsr)) parts << u"(jsr "_s + GetGuanXiTiaoJian(CbbJsrGx->currentText(), EdtJsr->text()) + u")"_s;
   if (shown(ChkYwrq))
-    parts << u" (ywrq between "_s + DateLiteral(DtpQr->date()) + u" and "_s + DateLiteral(DtpZr->date()) + u")"_s;
+    parts << u" (ywrq between "_s + TiaoJian::SqlDate(DtpQr->date()) + u" and "_s + TiaoJian::SqlDate(DtpZr->date()) +
+                 u")"_s;
   if (parts.isEmpty()) {
     ShowInfo(u"至少有一个查找条件！"_s);
     return std::nullopt;
@@ -423,33 +385,7 @@ void TFrmDanJuGuanLiBase::DoFilter() {
 }
 
 std::pair<QDate, QDate> TFrmDanJuGuanLiBase::RiQiDuan(const QString& preset, const QDate& today) {
-  auto monthBack = [&](int n) {
-    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-n);
-    return std::pair{first, first.addMonths(1).addDays(-1)};
-  };
-  auto weekBack = [&](int n) {
-    const QDate s = SundayOf(today.addDays(-7 * n));
-    return std::pair{s, s.addDays(6)};
-  };
-  auto yearBack = [&](int n) {
-    const int y = today.addMonths(-12 * n).year();
-    return std::pair{QDate(y, 1, 1), QDate(y, 12, 31)};
-  };
-  if (preset == u"今天"_s) return {today, today};
-  if (preset == u"昨天"_s) return {today.addDays(-1), today.addDays(-1)};
-  if (preset == u"前天"_s) return {today.addDays(-2), today.addDays(-2)};
-  if (preset == u"本周"_s) return {SundayOf(today), today};
-  if (preset == u"前1周"_s) return weekBack(1);
-  if (preset == u"前2周"_s) return weekBack(2);
-  if (preset == u"前3周"_s) return weekBack(3);
-  if (preset == u"本月"_s) return {QDate(today.year(), today.month(), 1), today};
-  if (preset == u"前1月"_s) return monthBack(1);
-  if (preset == u"前2月"_s) return monthBack(2);
-  if (preset == u"前3月"_s) return monthBack(3);
-  if (preset == u"今年"_s) return {QDate(today.year(), 1, 1), today};
-  if (preset == u"前1年"_s) return yearBack(1);
-  if (preset == u"前2年"_s) return yearBack(2);
-  if (preset == u"前3年"_s) return yearBack(3);
+  if (const auto r = TiaoJian::DatePresetRange(preset, today)) return {r->Q, r->Z};
   return {today, today};
 }
 

@@ -4,6 +4,7 @@
 // modify, refresh, delete, audit, un-audit, print, export). Saves, audits and deletes made in any
 // window come back as change notices and update the rows in place.
 
+#include "data/danjuleixin.h"
 #include "data/quanxian.h"
 #include "documents/fenyecore.h"
 #include "foundation/ui/frmbase.h"
@@ -22,25 +23,12 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 
-// One row of the table of the twelve lists.
-struct TDanJuGuanLiInfo {
-  const char16_t* ClassName;
-  const char16_t* Caption;
-  const char16_t* sName;
-  const char16_t* ZTb;
-  const char16_t* ZSt;
-  const char16_t* CTb;  // empty for income and expense
-  const char16_t* CSt;
-  int Document;  // document index of the rights positions (QxPos::Document)
-  const char16_t* MuBanName;
-  const char16_t* XinXiClass;
-  const char16_t* XinXiSname;
-  const char16_t* DaYinClass;
-  TLbzdSetProcedure ZbzdSetPro;
-  TLbzdSetProcedure CbzdSetPro;
-  bool HasWldw;  // filter block "往来单位"
-  bool HasJkZt;  // filter block "结款状态"
+// A document's row of the document-type table, as its list sees it.
+struct TDanJuGuanLiInfo : TDanJuLeiXin {
+  const char16_t* ClassName;  // GuanLiClass
+  const char16_t* Caption;  // GuanLiCaption
 };
+// The twelve lists, in the document-type table's order.
 const std::vector<TDanJuGuanLiInfo>& DanJuGuanLiTable();
 const TDanJuGuanLiInfo* FindDanJuGuanLi(const QString& className);
 

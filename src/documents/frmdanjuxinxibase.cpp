@@ -10,6 +10,7 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
+#include "foundation/core/tiaojian.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/frashishitishi.h"
 #include "foundation/ui/modalrun.h"
@@ -51,8 +52,6 @@ QString RemoveBlanks(const QString& text) {
   s.remove(QChar(0x3000));
   return s;
 }
-
-QString DateSqlText(const QDate& date) { return QuotedStr(date.toString(u"yyyy-M-d"_s)); }
 
 namespace {
 
@@ -168,6 +167,26 @@ void TFrmDanJuXinXiBase::BuildUi() {
 }
 
 // ---- load ----
+
+void TFrmDanJuXinXiBase::SetLeiXin(const TDanJuLeiXin& r) {
+  setWindowTitle(r.S(r.XinXiCaption));
+  sName = r.S(r.XinXiSname);
+  zTbName = r.S(r.ZTb);
+  zStName = r.S(r.ZSt);
+  cTbName = r.S(r.CTb);
+  cStName = r.S(r.CSt);
+  const TDjQx qx = TDjQx::Of(r.Document);
+  DjTjQx = qx.DjTjQx;
+  DjXgQx = qx.DjXgQx;
+  DjShQx = qx.DjShQx;
+  DjDyQx = qx.DjDyQx;
+  DanJuDaYinClass = r.S(r.DaYinClass);
+  DanJuMuBanName = r.S(r.MuBanLeiXin);
+  WldwSsTsSName = r.S(r.WldwSsts);
+  SpSsTsSname = r.S(r.SpSsts);
+  ZbzdSetPro = r.ZbzdSetPro;
+  CbzdSetPro = r.CbzdSetPro;
+}
 
 bool TFrmDanJuXinXiBase::ChuShiUi() {
   WldwSsTs->sName = WldwSsTsSName;
@@ -501,7 +520,7 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* grid, TStrArr_zv& ids) {
     bool ok = false;
     const qlonglong maxId = mx.RowCount() && mx.FieldCount() ? mx.rows[0].value(0).toString().toLongLong(&ok) : 0;
     if (ok && maxId < std::numeric_limits<qlonglong>::max()) id = QString::number(maxId + 1);
-    else id = TimeId(u"yyyyMMddHHmmsszzz"_s);
+    else id = NewLsh();
     const QString select = u"select * from spzl where id = "_s + QuotedStr(id);
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;

@@ -3,11 +3,13 @@
 // navigation, the partner and goods live lookups, the handler/partner/goods checks, save, audit and
 // print. A derived window supplies its body (in pnl3) and the document's statements.
 
+#include "data/danjuleixin.h"
 #include "data/quanxian.h"
 #include "foundation/core/cols.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/core/records.h"
 #include "foundation/core/routines.h"
+#include "foundation/core/tiaojian.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/frmbase.h"
 #include "lib/dataset/datapacket.h"
@@ -16,8 +18,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-using namespace Qt::StringLiterals;
 
 class ClientDataSet;
 class QCheckBox;
@@ -161,11 +161,14 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   // The load after showing ran to its end (document and number in place).
   bool Loaded() const { return loaded_; }
   // The layout file of the detail column set.
-  QString CbzdFile() const { return fConfigPath + sName + u"db2.db"_s; }
+  QString CbzdFile() const { return fConfigPath + sName + QStringLiteral("db2.db"); }
   // The quantity column of the goods check: "损溢数量" in stocktaking, else "数量".
   QString SlCaption() const;
 
  protected:
+  // The constants of the document's row: title, section, tables and views, the add, modify, audit
+  // and print rights, print window, template type, lookup sections and column fillers.
+  void SetLeiXin(const TDanJuLeiXin& r);
   void FormShow() override;
   void FormClose() override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -201,8 +204,6 @@ class TFrmDanJuXinXiBase : public TFrmBase {
 bool HasQuanXianOrSay(int pos);
 // The text with every blank removed (document numbers).
 QString RemoveBlanks(const QString& text);
-// Date literal "yyyy-m-d", quoted.
-QString DateSqlText(const QDate& date);
 
 // Registers a document entry window: its opening arguments give the display mode, the calling
 // window, and the document by key or number.

@@ -259,27 +259,12 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
     });
 }
 
-void TFrmGouXiaoDanJuXinXiBase::SetDef(const TDef& d) {
-  setWindowTitle(QString::fromUtf16(d.caption));
-  lbl5->setText(QString::fromUtf16(d.note));
-  sName = QString::fromUtf16(d.sName);
-  zTbName = QString::fromUtf16(d.zTb);
-  zStName = QString::fromUtf16(d.zSt);
-  cTbName = QString::fromUtf16(d.cTb);
-  cStName = QString::fromUtf16(d.cSt);
-  DjTjQx = QxPos::Document(d.doc, QxPos::Add);
-  DjXgQx = QxPos::Document(d.doc, QxPos::Modify);
-  DjShQx = QxPos::Document(d.doc, QxPos::Audit);
-  DjDyQx = QxPos::Document(d.doc, QxPos::Print);
-  DanJuDaYinClass = QString::fromUtf16(d.daYin);
-  DanJuMuBanName = QString::fromUtf16(d.muBan);
-  WldwSsTsSName = QString::fromUtf16(d.wldwSsts);
-  SpSsTsSname = QString::fromUtf16(d.spSsts);
-  ZbzdSetPro = d.zb;
-  CbzdSetPro = d.cb;
-  Djlx = d.djlx;
-  LastDjlx = d.lastDjlx;
-  Sales = d.sales;
+void TFrmGouXiaoDanJuXinXiBase::SetDef(const TDanJuLeiXin& row, const QString& note, int lastDjlx, bool sales) {
+  SetLeiXin(row);
+  lbl5->setText(note);
+  Djlx = row.Djlx;
+  LastDjlx = lastDjlx;
+  Sales = sales;
   fDjBhEdt = EdtDjbh;
   CbbZiDonDanJia->clear();
   if (Sales) CbbZiDonDanJia->addItems({u"售价为0"_s, u"预设售价"_s, u"末次售价"_s, u"当前单位末次售价"_s});
@@ -691,25 +676,17 @@ bool TFrmGouXiaoDanJuXinXiBase::LoadGouXiao() {
 // ---- the four windows ----
 
 void TFrmXiaoSouDanXinXi::ChuShiZhi() {
-  SetDef({u"销售出库单信息", u"本单审核后，库存减少，应收增加。", u"XsdXxSname", u"Xsdzb", u"Xsdzbst", u"Xsdcb",
-          u"Xsdcbst", 2, u"TFrmXiaoSouDanDaYin", u"XsdMb", u"XsdWldwSsts", u"XsdSpSsts", DefColsXiaoSouDanZb,
-          DefColsXiaoSouDanCb, 4, 4, true});
+  SetDef(DanJuLeiXinOf(QxPos::XiaoSouDan), u"本单审核后，库存减少，应收增加。"_s, Djlx::XiaoSou, true);
 }
 
 void TFrmXiaoSouTuiHuoDanXinXi::ChuShiZhi() {
-  SetDef({u"销售退货单信息", u"本单审核后，库存增加，应收减少。", u"XsThdXxSname", u"xsdzb", u"xsthdzbst", u"xsdcb",
-          u"xsdcbst", 3, u"TFrmXiaoSouTuiHuoDanDaYin", u"XsThdMb", u"XsthdWldwSsts", u"XsthdSpSsts",
-          DefColsXiaoSouTuiHuoDanZb, DefColsXiaoSouTuiHuoDanCb, 5, 4, true});
+  SetDef(DanJuLeiXinOf(QxPos::XiaoSouTuiHuoDan), u"本单审核后，库存增加，应收减少。"_s, Djlx::XiaoSou, true);
 }
 
 void TFrmCaiGouRuKuDanXinXi::ChuShiZhi() {
-  SetDef({u"采购入库单信息", u"本单审核后，库存增加，应付增加。", u"CgdXxSname", u"cgdzb", u"cgdzbst", u"cgdcb",
-          u"cgdcbst", 5, u"TFrmCaiGouRuKuDanDaYin", u"CgdMb", u"CgdWldwSsts", u"CgdSpSsts", DefColsCaiGouRuKuDanZb,
-          DefColsCaiGouRuKuDanCb, 1, 1, false});
+  SetDef(DanJuLeiXinOf(QxPos::CaiGouRuKuDan), u"本单审核后，库存增加，应付增加。"_s, Djlx::CaiGouRuKu, false);
 }
 
 void TFrmCaiGouTuiHuoDanXinXi::ChuShiZhi() {
-  SetDef({u"采购退货单信息", u"本单审核后，库存减少，应付减少。", u"CgThdXxSname", u"cgdzb", u"cgthdzbst", u"cgdcb",
-          u"cgdcbst", 6, u"TFrmCaiGouTuiHuoDanDaYin", u"CgThdMb", u"CgThdWldwSsts", u"CgThdSpSsts",
-          DefColsCaiGouTuiHuoDanZb, DefColsCaiGouTuiHuoDanCb, 2, 1, false});
+  SetDef(DanJuLeiXinOf(QxPos::CaiGouTuiHuoDan), u"本单审核后，库存减少，应付减少。"_s, Djlx::CaiGouRuKu, false);
 }

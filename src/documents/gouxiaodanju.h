@@ -95,27 +95,9 @@ class TFrmGouXiaoDanJuXinXiBase : public TFrmDanJuXinXiBase {
   bool LoadGouXiao();
   bool BuildGouXiaoSql(QStringList& Sqls, QString& ErrStr);
   Decimal LastJiaGe(int Row, int djlx);
-  // Sets the names of a window from its row of the windows' table.
-  struct TDef {
-    const char16_t* caption;
-    const char16_t* note;
-    const char16_t* sName;
-    const char16_t* zTb;
-    const char16_t* zSt;
-    const char16_t* cTb;
-    const char16_t* cSt;
-    int doc;  // QxPos document number
-    const char16_t* daYin;
-    const char16_t* muBan;
-    const char16_t* wldwSsts;
-    const char16_t* spSsts;
-    TLbzdSetProcedure zb;
-    TLbzdSetProcedure cb;
-    int djlx;
-    int lastDjlx;  // the rows the last price is taken from
-    bool sales;
-  };
-  void SetDef(const TDef& def);
+  // The document's row, the note under the title, the rows the last price is taken from and
+  // whether prices are sales prices.
+  void SetDef(const TDanJuLeiXin& row, const QString& note, int lastDjlx, bool sales);
   int Djlx = 0;
   int LastDjlx = 0;
   bool Sales = true;

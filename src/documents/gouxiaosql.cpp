@@ -3,6 +3,7 @@
 #include "data/bianhao.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/routines.h"
+#include "foundation/core/tiaojian.h"
 
 #include <limits>
 
@@ -31,8 +32,6 @@ Decimal RowAmount(Decimal sl, Decimal dj, int places) {
     throw DecimalOverflow("decimal overflow");
   return Decimal::FromRaw(static_cast<int64_t>(raw));
 }
-
-QString SqlDate(const QDate& date) { return date.toString(u"yyyy-M-d"_s); }
 
 QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
   const QString dflxr = d.wldwxx ? d.dflxr : QString();
@@ -63,7 +62,7 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
                             Q(cydh),
                             Q(ydhm),
                             djje,
-                            Q(SqlDate(d.ywrq)),
+                            TiaoJian::SqlDate(d.ywrq),
                             NowSqlText(),
                             Q(d.lryid),
                             Q(d.bz),
@@ -77,10 +76,10 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
     sqls << u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", ddh = "_s + Q(d.ddh) + u", wldwid = "_s +
                 Q(d.wldwid) + u", dflxr = "_s + Q(dflxr) + u", dfdh = "_s + Q(dfdh) + u", dfdz = "_s + Q(dfdz) +
                 u", jsrid = "_s + Q(d.jsrid) + u", cydwid = "_s + cydwid + u", cyr = "_s + Q(cyr) + u", cydh = "_s +
-                Q(cydh) + u", ydhm = "_s + Q(ydhm) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) +
-                u", lrsj = "_s + NowSqlText() + u", lryid = "_s + Q(d.lryid) + u", djlx = "_s +
-                QString::number(d.djlx) + u", wldwxx = "_s + Flag(d.wldwxx) + u", wlxx = "_s + Flag(d.wlxx) +
-                u", bz = "_s + Q(d.bz) + u" where lsh = "_s + lsh;
+                Q(cydh) + u", ydhm = "_s + Q(ydhm) + u", djje = "_s + djje + u", ywrq = "_s +
+                TiaoJian::SqlDate(d.ywrq) + u", lrsj = "_s + NowSqlText() + u", lryid = "_s + Q(d.lryid) +
+                u", djlx = "_s + QString::number(d.djlx) + u", wldwxx = "_s + Flag(d.wldwxx) + u", wlxx = "_s +
+                Flag(d.wlxx) + u", bz = "_s + Q(d.bz) + u" where lsh = "_s + lsh;
     sqls << u"delete from "_s + d.cTbName + u" where lsh = "_s + lsh;
   }
   int xh = 0;
@@ -98,13 +97,13 @@ QStringList SouZhiSaveSql(const TSouZhiDoc& d) {
   const QString djje = Amount(d.djje, d.jinEXiaoSu);
   if (d.adding)
     return {u"insert into "_s + d.zTbName + u"(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values ("_s +
-            QStringList{Q(kLshPlaceholder), Q(kDjbhPlaceholder), Q(d.wldwid), Q(d.jsrid), djje, Q(SqlDate(d.ywrq)),
-                        NowSqlText(), Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
+            QStringList{Q(kLshPlaceholder), Q(kDjbhPlaceholder), Q(d.wldwid), Q(d.jsrid), djje,
+                        TiaoJian::SqlDate(d.ywrq), NowSqlText(), Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
                 .join(u',')};
   return {u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", wldwid = "_s + Q(d.wldwid) + u", jsrid = "_s +
-          Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + Q(SqlDate(d.ywrq)) + u", lrsj = "_s + NowSqlText() +
-          u", lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) + u", bz = "_s + Q(d.bz) +
-          u" where lsh = "_s + Q(d.lsh)};
+          Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + TiaoJian::SqlDate(d.ywrq) + u", lrsj = "_s +
+          NowSqlText() + u", lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) + u", bz = "_s +
+          Q(d.bz) + u" where lsh = "_s + Q(d.lsh)};
 }
 
 namespace {

@@ -59,9 +59,6 @@ Decimal RowAmount(Decimal sl, Decimal dj, int places);
 QStringList GouXiaoSaveSql(const TGouXiaoDoc& doc);
 QStringList SouZhiSaveSql(const TSouZhiDoc& doc);
 
-// Dates in statements: 'yyyy-m-d'.
-QString SqlDate(const QDate& date);
-
 // The newest price of a goods item (by name and model) among the saved rows of document type
 // `djlx`, audited or not (the document-row views), newest by business date, then serial key; with a
 // non-empty partner name only that partner's rows. One row with field "dj", or none.

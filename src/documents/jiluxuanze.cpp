@@ -236,7 +236,8 @@ void TFrmYinSouDanJuXuanZe::ViewDocument() {
     return;
   }
   SyncCursorToGrid();
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {4, 5, 6});
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(),
+                                           {Djlx::XiaoSou, Djlx::XiaoSouTuiHuo, Djlx::SouRu});
   if (d.Class.isEmpty()) {
     ShowInfo(u"未知单据类型！"_s);
     return;
@@ -259,7 +260,8 @@ void TFrmYinFuDanJuXuanZe::ViewDocument() {
     return;
   }
   SyncCursorToGrid();
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2, 3});
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(),
+                                           {Djlx::CaiGouRuKu, Djlx::CaiGouTuiHuo, Djlx::ZhiChu});
   if (d.Class.isEmpty()) return;
   DanJuXinXiClass = d.Class;
   DanJuXinXiSname = d.Section;

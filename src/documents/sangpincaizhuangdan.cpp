@@ -92,21 +92,8 @@ TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* parent) : TF
 }
 
 void TFrmSangPinCaiZhuangDanXinXi::ChuShiZhi() {
-  sName = u"SpCzdXxSname"_s;
+  SetLeiXin(DanJuLeiXinOf(QxPos::SangPinCaiZhuangDan));
   fDjBhEdt = EdtDjbh;
-  ZbzdSetPro = DefColsSangPinCaiZhuangDanZb;
-  CbzdSetPro = DefColsSangPinCaiZhuangDanCb;
-  zTbName = u"spczdzb"_s;
-  zStName = u"spczdzbst"_s;
-  cTbName = u"spczdcb"_s;
-  cStName = u"spczdcbst"_s;
-  DjTjQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Add);
-  DjXgQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Modify);
-  DjShQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Audit);
-  DjDyQx = QxPos::Document(QxPos::SangPinCaiZhuangDan, QxPos::Print);
-  DanJuDaYinClass = u"TFrmSangPinCaiZhuangDanDaYin"_s;
-  DanJuMuBanName = u"SpCzdMb"_s;
-  SpSsTsSname = u"SpCzdSpSsts"_s;
 }
 
 int TFrmSangPinCaiZhuangDanXinXi::Grp2HeightFor(int saved, int panelHeight) {
@@ -173,7 +160,7 @@ bool TFrmSangPinCaiZhuangDanXinXi::BeforeSaveCheck() {
 bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   Sqls.clear();
   const QString jsrid = QuotedStr(EdtJinSouRenID->text());
-  const QString date = DateSqlText(DtpYeWuRiQi->date());
+  const QString date = TiaoJian::SqlDate(DtpYeWuRiQi->date());
   const QString lry = QuotedStr(CurrentUser.ID);
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;

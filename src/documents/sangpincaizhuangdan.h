@@ -3,8 +3,6 @@
 
 #include "documents/frmdanjuxinxibase.h"
 
-using namespace Qt::StringLiterals;
-
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
@@ -46,7 +44,7 @@ class TFrmSangPinCaiZhuangDanXinXi : public TFrmDanJuXinXiBase {
   TSangPinGrid* ActiveSangPinGrid() const override { return CurrentStrGrd == 2 ? SpGrid2 : SpGrid1; }
 
   // The layout file of the second grid (one for the account set).
-  QString Cbzd2File() const { return fConfigPath + u"strgrd2zd.db"_s; }
+  QString Cbzd2File() const { return fConfigPath + QStringLiteral("strgrd2zd.db"); }
   // The height of grp2 for a saved one: kept from 50 to the panel's height - 50, else half the panel.
   static int Grp2HeightFor(int saved, int panelHeight);
   // Applies "Grp2Height" to the groups (once the window has its size).

@@ -14,8 +14,6 @@
 #include <functional>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 class ClientDataSet;
 class QAction;
 class QKeyEvent;
@@ -49,10 +47,10 @@ class TSangPinGrid : public QObject {
   QAction* N1;  // "删除当前行"
   QAction* N2;  // "追加一行"
 
-  QString SlCaption = u"数量"_s;  // the quantity column
+  QString SlCaption = QStringLiteral("数量");  // the quantity column
   // Columns with an ellipsis button, and the columns where Enter on an empty cell opens the pick.
-  QStringList EllipsisCaptions{u"商品名称"_s, u"型号规格"_s};
-  QStringList PickCaptions{u"商品名称"_s, u"型号规格"_s};
+  QStringList EllipsisCaptions{QStringLiteral("商品名称"), QStringLiteral("型号规格")};
+  QStringList PickCaptions{QStringLiteral("商品名称"), QStringLiteral("型号规格")};
   // "+", "-", ">" in view mode: true answers "在查看单据时，不支持该操作！", false does nothing.
   bool ViewModeMessage = true;
 

@@ -78,7 +78,7 @@ TFrmSouFuKuanDanXinXiBase::TFrmSouFuKuanDanXinXiBase(const TSouFuKuanDef& def, Q
 }
 
 void TFrmSouFuKuanDanXinXiBase::BuildBody() {
-  setWindowTitle(def_.caption);
+  setWindowTitle(TDanJuLeiXin::S(DanJuLeiXinOf(def_.doc).XinXiCaption));
   lblNote = new QLabel(def_.note, pnl1);
   lblNote->setObjectName(u"lblNote"_s);
   lblNote->setStyleSheet(u"color: blue"_s);
@@ -231,22 +231,8 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
 }
 
 void TFrmSouFuKuanDanXinXiBase::ChuShiZhi() {
-  sName = def_.sName;
+  SetLeiXin(DanJuLeiXinOf(def_.doc));
   fDjBhEdt = EdtDjbh;
-  ZbzdSetPro = def_.zbCols;
-  CbzdSetPro = def_.cbCols;
-  zTbName = def_.zTb;
-  zStName = def_.zSt;
-  cTbName = def_.cTb;
-  cStName = def_.cSt;
-  const TDjQx qx = TDjQx::Of(def_.doc);
-  DjTjQx = qx.DjTjQx;
-  DjXgQx = qx.DjXgQx;
-  DjShQx = qx.DjShQx;
-  DjDyQx = qx.DjDyQx;
-  DanJuDaYinClass = def_.daYin;
-  DanJuMuBanName = def_.muBan;
-  WldwSsTsSName = def_.wldwSsts;
 }
 
 bool TFrmSouFuKuanDanXinXiBase::ChuShiUi() {
@@ -427,8 +413,11 @@ void TFrmSouFuKuanDanXinXiBase::ViewDetail() {
   }
   const QString kind = StrGrd1->GetCellValue(kDjlx, row).trimmed();
   QString cls, section;
-  for (const auto& [text, c, s] : def_.kinds) {
-    if (text == kind) cls = c, section = s;
+  for (const auto& [text, djlx] : def_.kinds) {
+    if (text != kind) continue;
+    const TDanJuXinXiOf d = DanJuXinXiOfType(djlx);
+    cls = d.Class;
+    section = d.Section;
   }
   if (cls.isEmpty()) {
     ShowInfo(u"未知单据类型！"_s);
@@ -654,13 +643,13 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
                 u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(kLshPlaceholder) + u","_s +
                 QuotedStr(kDjbhPlaceholder) + u","_s + QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s +
                 QuotedStr(EdtJinSouRenID->text()) + u","_s + ss + u","_s + dz + u","_s +
-                DateSqlText(DtpYeWuRiQi->date()) + u',' + NowSqlText() + u',' + QuotedStr(CurrentUser.ID) + u","_s +
-                QuotedStr(EdtBeiZu->text()) + u",1)"_s;
+                TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u',' + NowSqlText() + u',' + QuotedStr(CurrentUser.ID) +
+                u","_s + QuotedStr(EdtBeiZu->text()) + u",1)"_s;
   } else {
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", wldwid = "_s +
                 QuotedStr(EdtWangLaiDanWeiID->text()) + u", jsrid = "_s + QuotedStr(EdtJinSouRenID->text()) + u", "_s +
                 def_.amountColumn.toLower() + u" = "_s + ss + u", dzje = "_s + dz + u", ywrq = "_s +
-                DateSqlText(DtpYeWuRiQi->date()) + u", lrsj = "_s + NowSqlText() + u", bz = "_s +
+                TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u", lrsj = "_s + NowSqlText() + u", bz = "_s +
                 QuotedStr(EdtBeiZu->text()) + u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   }
@@ -691,20 +680,9 @@ namespace {
 TSouFuKuanDef ReceiptDef() {
   TSouFuKuanDef d;
   d.receipt = true;
-  d.caption = u"收款结算单信息"_s;
   d.note = u"此单审核后，应收减少销账金额数。"_s;
-  d.sName = u"SkdXxSname"_s;
-  d.muBan = u"SkdMb"_s;
-  d.wldwSsts = u"SkdWldwSsts"_s;
-  d.daYin = u"TFrmSouKuanDanDaYin"_s;
-  d.zTb = u"Skdzb"_s;
-  d.zSt = u"Skdzbst"_s;
-  d.cTb = u"Skdcb"_s;
-  d.cSt = u"Skdcbst"_s;
   d.openView = u"YSDJZBST"_s;
   d.picker = u"TFrmYinSouDanJuXuanZe"_s;
-  d.zbCols = DefColsSouKuanDanZb;
-  d.cbCols = DefColsSouKuanDanCb;
   d.doc = QxPos::SouKuanDan;
   d.amountEdit = u"EdtShiSouJinE"_s;
   d.amountCaption = u"实收金额"_s;
@@ -721,29 +699,16 @@ TSouFuKuanDef ReceiptDef() {
   d.noRow = u"至少有一条收款记录！"_s;
   d.lookupFailed = u"在检查收款详情时失败！"_s;
   d.overAllocated = u"销账金额分配错误，应收单据本次收款总额已大于销账金额！"_s;
-  d.kinds = {{u"销售出库单"_s, u"TFrmXiaoSouDanXinXi"_s, u"XsdXxSname"_s},
-             {u"销售退货入库单"_s, u"TFrmXiaoSouTuiHuoDanXinXi"_s, u"XsThdXxSname"_s},
-             {u"收入单"_s, u"TFrmSouRuDanXinXi"_s, u"SrdXxSname"_s}};
+  d.kinds = {{u"销售出库单"_s, Djlx::XiaoSou}, {u"销售退货入库单"_s, Djlx::XiaoSouTuiHuo}, {u"收入单"_s, Djlx::SouRu}};
   return d;
 }
 
 TSouFuKuanDef PaymentDef() {
   TSouFuKuanDef d = ReceiptDef();
   d.receipt = false;
-  d.caption = u"付款结算单信息"_s;
   d.note = u"此单审核后，应付减少销账金额数。"_s;
-  d.sName = u"FkdXxSname"_s;
-  d.muBan = u"FkdMb"_s;
-  d.wldwSsts = u"FkdWldwSsts"_s;
-  d.daYin = u"TFrmFuKuanDanDaYin"_s;
-  d.zTb = u"Fkdzb"_s;
-  d.zSt = u"Fkdzbst"_s;
-  d.cTb = u"Fkdcb"_s;
-  d.cSt = u"Fkdcbst"_s;
   d.openView = u"YFDJZBST"_s;
   d.picker = u"TFrmYinFuDanJuXuanZe"_s;
-  d.zbCols = DefColsFuKuanDanZb;
-  d.cbCols = DefColsFuKuanDanCb;
   d.doc = QxPos::FuKuanDan;
   d.amountEdit = u"EdtShiFuJinE"_s;
   d.amountCaption = u"实付金额"_s;
@@ -760,9 +725,8 @@ TSouFuKuanDef PaymentDef() {
   d.noRow = u"至少有一条付款记录！"_s;
   d.lookupFailed = u"在检查付款详情时失败！"_s;
   d.overAllocated = u"销账金额分配错误，应付单据本次付款总额已大于销账金额！"_s;
-  d.kinds = {{u"采购入库单"_s, u"TFrmCaiGouRuKuDanXinXi"_s, u"CgdXxSname"_s},
-             {u"采购退货出库单"_s, u"TFrmCaiGouTuiHuoDanXinXi"_s, u"CgThdXxSname"_s},
-             {u"支出单"_s, u"TFrmZhiChuDanXinXi"_s, u"ZcdXxSname"_s}};
+  d.kinds = {
+      {u"采购入库单"_s, Djlx::CaiGouRuKu}, {u"采购退货出库单"_s, Djlx::CaiGouTuiHuo}, {u"支出单"_s, Djlx::ZhiChu}};
   return d;
 }
 

@@ -23,17 +23,15 @@ TSettlementPicker& SettlementPicker();
 
 struct TSouFuKuanDef {
   bool receipt = true;
-  QString caption, note, sName, muBan, wldwSsts, daYin;
-  QString zTb, zSt, cTb, cSt, openView, picker;
-  TLbzdSetProcedure zbCols = nullptr, cbCols = nullptr;
-  int doc = 0;  // rights document index
+  int doc = 0;  // the document's row of the document-type table (QxPos::DanJu)
+  QString note, openView, picker;
   QString amountEdit, amountCaption, amountColumn;
   QString capDjje, capYjje, capYjye, capBcje;
   QString detailInsert;  // "(lsh, xh, xsdlsh, skje, bz) values ("
   QString refreshCaption, detailCaption, allocCaption;
   QString rowMismatch, noRow, lookupFailed, overAllocated;
-  // Document type text -> entry window class and settings section.
-  std::vector<std::tuple<QString, QString, QString>> kinds;
+  // Document type text -> the djlx whose entry window opens it.
+  std::vector<std::pair<QString, int>> kinds;
 };
 
 class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {

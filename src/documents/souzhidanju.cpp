@@ -116,25 +116,10 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* parent) : TFrmDanJuXinXi
   });
 }
 
-void TFrmSouZhiDanXinXiBase::SetDef(const QString& caption, const QString& note, const QString& name,
-                                    const QString& table, const QString& view, int doc, int djlx,
-                                    TLbzdSetProcedure cols, const QString& daYin, const QString& muBan,
-                                    const QString& wldwSsts) {
-  setWindowTitle(caption);
+void TFrmSouZhiDanXinXiBase::SetDef(const TDanJuLeiXin& row, const QString& note) {
+  SetLeiXin(row);
   lblDanJuYinXiang->setText(note);
-  sName = name;
-  zTbName = table;
-  zStName = view;
-  DjTjQx = QxPos::Document(doc, QxPos::Add);
-  DjXgQx = QxPos::Document(doc, QxPos::Modify);
-  DjShQx = QxPos::Document(doc, QxPos::Audit);
-  DjDyQx = QxPos::Document(doc, QxPos::Print);
-  Djlx = djlx;
-  ZbzdSetPro = cols;
-  CbzdSetPro = cols;
-  DanJuDaYinClass = daYin;
-  DanJuMuBanName = muBan;
-  WldwSsTsSName = wldwSsts;
+  Djlx = row.Djlx;
   fDjBhEdt = EdtDjbh;
 }
 
@@ -231,12 +216,6 @@ bool TFrmSouZhiDanXinXiBase::FillCtrls() {
   return true;
 }
 
-void TFrmSouRuDanXinXi::ChuShiZhi() {
-  SetDef(u"其他收入单信息"_s, u"本单审核后，应收增加。"_s, u"SrdXxSname"_s, u"xsdzb"_s, u"srdzbst"_s, 1, 6,
-         DefColsSouRuDan, u"TFrmSouRuDanDaYin"_s, u"SrdMb"_s, u"SrdWldwSsts"_s);
-}
+void TFrmSouRuDanXinXi::ChuShiZhi() { SetDef(DanJuLeiXinOf(QxPos::QiTaSouRuDan), u"本单审核后，应收增加。"_s); }
 
-void TFrmZhiChuDanXinXi::ChuShiZhi() {
-  SetDef(u"其他支出单信息"_s, u"本单审核后，应付增加。"_s, u"ZcdXxSname"_s, u"cgdzb"_s, u"zcdzbst"_s, 4, 3,
-         DefColsZhiChuDan, u"TFrmZhiChuDanDaYin"_s, u"ZcdMb"_s, u"ZcdWldwSsts"_s);
-}
+void TFrmZhiChuDanXinXi::ChuShiZhi() { SetDef(DanJuLeiXinOf(QxPos::QiTaZhiChuDan), u"本单审核后，应付增加。"_s); }

@@ -39,9 +39,7 @@ class TFrmSouZhiDanXinXiBase : public TFrmDanJuXinXiBase {
   void WldwEnter();
 
  protected:
-  void SetDef(const QString& caption, const QString& note, const QString& name, const QString& table,
-              const QString& view, int doc, int djlx, TLbzdSetProcedure cols, const QString& daYin,
-              const QString& muBan, const QString& wldwSsts);
+  void SetDef(const TDanJuLeiXin& row, const QString& note);
   int Djlx = 0;
 };
 

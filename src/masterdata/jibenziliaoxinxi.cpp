@@ -7,6 +7,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/routines.h"
+#include "foundation/core/tiaojian.h"
 #include "foundation/ui/modalrun.h"
 #include "foundation/ui/windowtext.h"
 #include "lib/dataset/datapacket.h"
@@ -30,7 +31,7 @@ namespace {
 
 QString Q(const QLineEdit* e) { return QuotedStr(e->text()); }
 
-QString DateSql(const QDateEdit* e) { return QuotedStr(e->date().toString(u"yyyy-M-d"_s)); }
+QString DateSql(const QDateEdit* e) { return TiaoJian::SqlDate(e->date()); }
 
 QString Val(const DataPacket& p, const QString& field) {
   const int i = p.FieldIndex(field);

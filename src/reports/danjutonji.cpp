@@ -6,6 +6,7 @@
 #include "foundation/core/operatorui.h"
 #include "foundation/ui/windowtext.h"
 #include "lib/dataset/datapacket.h"
+#include "reports/footersums.h"
 #include "reports/tiaojianpanels.h"
 
 #include <QPushButton>
@@ -101,16 +102,12 @@ void TFrmXiaoSouMinXiBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmXiaoSouMinXiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"JE"_s, u"SL"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
 void TFrmXiaoSouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {4, 5});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"lsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::XiaoSou, Djlx::XiaoSouTuiHuo}, cls, section, lsh);
 }
 
 void TFrmCaiGouMinXiBaoBiao::ChuShiZhi() {
@@ -125,16 +122,12 @@ void TFrmCaiGouMinXiBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmCaiGouMinXiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"JE"_s, u"SL"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
 void TFrmCaiGouMinXiBaoBiao::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"lsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::CaiGouRuKu, Djlx::CaiGouTuiHuo}, cls, section, lsh);
 }
 
 void TFrmSouKuanDanJuBaoBiao::ChuShiZhi() {
@@ -152,7 +145,7 @@ void TFrmSouKuanDanJuBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmSouKuanDanJuBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"SSJE"_s, u"DZJE"_s, u"JMJE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
@@ -171,6 +164,6 @@ void TFrmFuKuanDanJuBaoBiao::ChuShiZhi() {
 }
 
 bool TFrmFuKuanDanJuBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"SFJE"_s, u"DZJE"_s, u"JMJE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }

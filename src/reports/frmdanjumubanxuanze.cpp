@@ -1,7 +1,7 @@
 #include "reports/frmdanjumubanxuanze.h"
 
 #include "data/dm1.h"
-#include "foundation/core/clock.h"
+#include "data/quanxian.h"
 #include "foundation/core/errorlog.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
@@ -217,11 +217,11 @@ QString TfrmDanJuMuBanXuanZe::UniqueName(const QString& baseName, const QStringL
 
 void TfrmDanJuMuBanXuanZe::JiaRuMuBan() {
   QString err;
-  if (!Dm1 || !Dm1->dmQxJc(kQxDaYinMuBan, err)) {
+  if (!Dm1 || !Dm1->dmQxJc(QxPos::DaYinMuBan, err)) {
     ShowInfo(err);
     return;
   }
-  QString bh = Clock().Now().toString(u"yyyyMMddHHmmsszzz"_s);
+  QString bh = NewLsh();
   const QString file = OperatorUi()->GetOpenFileName(u"加入模板"_s, QString(), u"打印模板文件|*.fr3"_s);
   if (file.isEmpty()) return;
   QFile f(file);
@@ -249,7 +249,7 @@ void TfrmDanJuMuBanXuanZe::JiaRuMuBan() {
   packet.AddField(u"mb"_s, FieldType::Blob);
   packet.rows.append(DataRow{bytes});
   QString xgsj;
-  if (!Dm1->dmMbJr(MuBanLeiXin, name, xgsj, bh, err, kQxDaYinMuBan, packet)) {
+  if (!Dm1->dmMbJr(MuBanLeiXin, name, xgsj, bh, err, QxPos::DaYinMuBan, packet)) {
     ShowInfo(u"保存模板失败！"_s + err);
     return;
   }
@@ -267,13 +267,13 @@ void TfrmDanJuMuBanXuanZe::XiuGaiMinCen() {
     return;
   }
   QString err;
-  if (!Dm1->dmQxJc(kQxDaYinMuBan, err)) {
+  if (!Dm1->dmQxJc(QxPos::DaYinMuBan, err)) {
     ShowInfo(err);
     return;
   }
   QString name = CurrentMbm();
   if (!InputText(u"请输入新的模板名："_s, name, QChar(), 10)) return;
-  if (!Dm1->dmMbGm(bh, name, err, kQxDaYinMuBan)) {
+  if (!Dm1->dmMbGm(bh, name, err, QxPos::DaYinMuBan)) {
     ShowErrorAndLog(u"模板修改操作出错！"_s, err, AppInfo.LogFile, 201104171008);
     return;
   }
@@ -289,12 +289,12 @@ void TfrmDanJuMuBanXuanZe::SanCuMuBan() {
     return;
   }
   QString err;
-  if (!Dm1->dmQxJc(kQxDaYinMuBan, err)) {
+  if (!Dm1->dmQxJc(QxPos::DaYinMuBan, err)) {
     ShowInfo(err);
     return;
   }
   if (AskYesNo(u"模板被删除后将无法恢复，确认删除吗？"_s) != kIdYes) return;
-  if (!Dm1->dmMbSc(bh, err, kQxDaYinMuBan)) {
+  if (!Dm1->dmMbSc(bh, err, QxPos::DaYinMuBan)) {
     ShowErrorAndLog(u"模板删除操作出错！"_s, err, AppInfo.LogFile, 201104171008);
     return;
   }

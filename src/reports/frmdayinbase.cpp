@@ -192,8 +192,8 @@ void TFrmDaYinBase::SetZoomText(const QString& text) {
 
 void TFrmDaYinBase::SheJiMuBan() {
   QString err;
-  if (!Dm1 || !Dm1->dmQxJc(kQxDaYinMuBan, err)) {
-    ShowInfo(QxRefusalDesign(kQxDaYinMuBan));
+  if (!Dm1 || !Dm1->dmQxJc(QxPos::DaYinMuBan, err)) {
+    ShowInfo(QxRefusalDesign(QxPos::DaYinMuBan));
     return;
   }
   const QString before = FileToMd5Hex(MuBanFile);
@@ -216,7 +216,7 @@ void TFrmDaYinBase::SheJiMuBan() {
     packet.AddField(u"mb"_s, FieldType::Blob);
     packet.rows.append(DataRow{f.readAll()});
     QString xgsj;
-    if (!Dm1->dmMbXg(MuBanMin, packet, xgsj, err, kQxDaYinMuBan)) {
+    if (!Dm1->dmMbXg(MuBanMin, packet, xgsj, err, QxPos::DaYinMuBan)) {
       ShowInfo(u"保存模板失败！"_s + err);
       return;
     }

@@ -14,17 +14,12 @@
 #include <QVariant>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 class QComboBox;
 class QPushButton;
 class QSpinBox;
 class QLabel;
 class QMenu;
 class TRptPreview;
-
-// Right "打印模板管理": designing, adding, renaming and deleting templates.
-constexpr int kQxDaYinMuBan = 8;
 
 class TFrmDaYinBase : public TFrmBase {
   Q_OBJECT
@@ -100,7 +95,7 @@ class TFrmDanJuDaYinBase : public TFrmDaYinBase {
   // Refills "空行": rows xh = n+1 .. m for n detail rows and the box value m.
   void buKonhang();
   // Ini key of the minimum row count: MuBanLeiXin + MuBanMin + "MinNum", section = the form name.
-  QString MinNumKey() const { return MuBanLeiXin + MuBanMin + u"MinNum"_s; }
+  QString MinNumKey() const { return MuBanLeiXin + MuBanMin + QStringLiteral("MinNum"); }
   void ReadMinNum();
 
  protected:

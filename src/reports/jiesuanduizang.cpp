@@ -7,6 +7,7 @@
 #include "foundation/ui/windowtext.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/dataset/datapacket.h"
+#include "reports/footersums.h"
 #include "reports/tiaojianpanels.h"
 
 #include <QCheckBox>
@@ -105,7 +106,7 @@ bool TFrmYinSouYinFuJieSuanDuiZangBase::OpenDb() {
 }
 
 bool TFrmYinSouYinFuJieSuanDuiZangBase::SetJieGuoCap() {
-  SetFooterSums({u"DJJE"_s, u"YJJE"_s, u"YJYE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
@@ -121,11 +122,7 @@ void TFrmYinSouJieSuanDuiZang::ChuShiZhi() {
 }
 
 void TFrmYinSouJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {4, 5, 6});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"lsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::XiaoSou, Djlx::XiaoSouTuiHuo, Djlx::SouRu}, cls, section, lsh);
 }
 
 void TFrmYinFuJieSuanDuiZang::ChuShiZhi() {
@@ -140,9 +137,5 @@ void TFrmYinFuJieSuanDuiZang::ChuShiZhi() {
 }
 
 void TFrmYinFuJieSuanDuiZang::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2, 3});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"lsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::CaiGouRuKu, Djlx::CaiGouTuiHuo, Djlx::ZhiChu}, cls, section, lsh);
 }

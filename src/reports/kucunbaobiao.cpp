@@ -12,6 +12,7 @@
 #include "lib/dataset/clientdataset.h"
 #include "lib/dataset/datapacket.h"
 #include "masterdata/jibenziliaoguanli.h"
+#include "reports/footersums.h"
 #include "reports/tiaojianpanels.h"
 
 #include <QCheckBox>
@@ -109,7 +110,7 @@ bool TFrmYinSouYinFuTonJiBaoBiao::OpenDb() {
 }
 
 bool TFrmYinSouYinFuTonJiBaoBiao::SetJieGuoCap() {
-  SetFooterSums({u"YSYE"_s, u"YFYE"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
@@ -216,16 +217,14 @@ bool TFrmSangPinCuRuKuTonJi::OpenDb() {
 }
 
 bool TFrmSangPinCuRuKuTonJi::SetJieGuoCap() {
-  SetFooterSums({u"BDS"_s});
+  SetFooterSums(ReportFooterSums(DanJuMuBanName));
   return true;
 }
 
 void TFrmSangPinCuRuKuTonJi::DanJuXinXi(QString& cls, QString& section, QString& lsh) const {
-  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), {1, 2, 4, 5, 7, 8, 9, 10});
-  cls = d.Class;
-  section = d.Section;
-  if (cls.isEmpty()) return;
-  lsh = CurrentValue(u"djlsh"_s).toString();
+  DanJuXinXiOfRow({Djlx::CaiGouRuKu, Djlx::CaiGouTuiHuo, Djlx::XiaoSou, Djlx::XiaoSouTuiHuo, Djlx::SangPinRuKu,
+                   Djlx::SangPinCuKu, Djlx::CangKuPanDian, Djlx::SangPinCaiZhuang},
+                  cls, section, lsh, u"djlsh"_s);
 }
 
 // ---- operating profit ----

@@ -22,8 +22,6 @@
 
 #include <QString>
 
-using namespace Qt::StringLiterals;
-
 class QWidget;
 
 // The template chooser of `muBanLeiXin`, shown modally (through RunModal). The answer

@@ -1,5 +1,7 @@
 #include "reports/printtable.h"
 
+#include "data/danjuleixin.h"
+
 namespace {
 
 using F = TTiaoJianField;
@@ -58,9 +60,9 @@ const std::vector<F> kTjSouZhi = {
     {u"ZonTiaoJian", u"查询条件", F::Text, 1024},
 };
 
-TPrintWindowDef Doc(const char16_t* cls, const char16_t* caption, const char16_t* type, const char16_t* title,
-                    TLbzdSetProcedure zb, TLbzdSetProcedure cb, bool hasCb, bool box, const char16_t* je) {
-  return {TPrintKind::DanJu, cls, caption, type, title, zb, cb, hasCb, box, je, nullptr};
+TPrintWindowDef Doc(const TDanJuLeiXin& r) {
+  return {TPrintKind::DanJu, r.DaYinClass,   r.DaYinCaption, r.MuBanLeiXin, r.Caption, r.ZbzdSetPro,
+          r.CbzdSetPro,      r.HasConBiao(), r.DaYinMinBox,  r.JeField,     nullptr};
 }
 TPrintWindowDef Rpt(const char16_t* cls, const char16_t* caption, const char16_t* type, const char16_t* title,
                     TLbzdSetProcedure zb, const std::vector<F>& tj) {
@@ -70,86 +72,66 @@ TPrintWindowDef Rpt(const char16_t* cls, const char16_t* caption, const char16_t
 }  // namespace
 
 const std::vector<TPrintWindowDef>& PrintWindowDefs() {
-  static const std::vector<TPrintWindowDef> defs = {
-      Doc(u"TFrmXiaoSouDanDaYin", u"销售出库单据打印", u"XsdMb", u"销售出库单", DefColsXiaoSouDanZb,
-          DefColsXiaoSouDanCb, true, true, u"DJJE"),
-      Doc(u"TFrmXiaoSouTuiHuoDanDaYin", u"销售退货入库单打印", u"XsThdMb", u"销售退货入库单", DefColsXiaoSouTuiHuoDanZb,
-          DefColsXiaoSouTuiHuoDanCb, true, true, u"DJJE"),
-      Doc(u"TFrmCaiGouRuKuDanDaYin", u"采购入库单据打印", u"CgdMb", u"采购入库单", DefColsCaiGouRuKuDanZb,
-          DefColsCaiGouRuKuDanCb, true, true, u"DJJE"),
-      Doc(u"TFrmCaiGouTuiHuoDanDaYin", u"采购退货出库单打印", u"CgThdMb", u"采购退货出库单", DefColsCaiGouTuiHuoDanZb,
-          DefColsCaiGouTuiHuoDanCb, true, true, u"DJJE"),
-      Doc(u"TFrmSouRuDanDaYin", u"其他收入单据打印", u"SrdMb", u"其他收入单", DefColsSouRuDan, DefColsSouRuDan, false,
-          false, u"DJJE"),
-      Doc(u"TFrmZhiChuDanDaYin", u"支出单据打印", u"ZcdMb", u"支出单", DefColsZhiChuDan, DefColsZhiChuDan, false, true,
-          u"DJJE"),
-      Doc(u"TFrmSouKuanDanDaYin", u"收款单打印", u"SkdMb", u"收款单", DefColsSouKuanDanZb, DefColsSouKuanDanCb, true,
-          true, u"SSJE"),
-      Doc(u"TFrmFuKuanDanDaYin", u"付款单据打印", u"FkdMb", u"付款单", DefColsFuKuanDanZb, DefColsFuKuanDanCb, true,
-          true, u"SFJE"),
-      Doc(u"TFrmSangPinCuKuDanDaYin", u"商品出库单据打印", u"SpCkdMb", u"商品出库单", DefColsSangPinCuKuDanZb,
-          DefColsSangPinCuKuDanCb, true, true, nullptr),
-      Doc(u"TFrmSangPinRuKuDanDaYin", u"商品入库单据打印", u"SpRkdMb", u"商品入库单", DefColsSangPinRuKuDanZb,
-          DefColsSangPinRuKuDanCb, true, true, nullptr),
-      Doc(u"TFrmCangKuPanDianDanDaYin", u"仓库盘点单据打印", u"CkPddMb", u"仓库盘点单", DefColsCangKuPanDianDanZb,
-          DefColsCangKuPanDianDanCb, true, true, nullptr),
-      Doc(u"TFrmSangPinCaiZhuangDanDaYin", u"商品拆装单据打印", u"SpCzdMb", u"商品拆装单", DefColsSangPinCaiZhuangDanZb,
-          DefColsSangPinCaiZhuangDanCb, true, false, nullptr),
+  static const std::vector<TPrintWindowDef> defs = [] {
+    std::vector<TPrintWindowDef> d;
+    for (const TDanJuLeiXin& r : DanJuLeiXinTable()) d.push_back(Doc(r));
+    d.insert(d.end(), {
+                          Rpt(u"TFrmYinSouJieSuanDuiZangDaYin", u"应收结算对账打印", u"YsJsdzMb", u"应收单据结算对账",
+                              DefColsYinSouJieSuanDuiZang, kTjDuiZang),
+                          Rpt(u"TFrmYinFuJieSuanDuiZangDaYin", u"应付单据结算对账", u"YfJsdzMb", u"应付单据结算对账",
+                              DefColsYinFuJieSuanDuiZang, kTjDuiZang),
+                          Rpt(u"TFrmXiaoSouMinXiBaoBiaoDaYin", u"销售(退货)明细报表打印", u"XsMxDzMb",
+                              u"销售(退货)明细报表", DefColsXiaoSouMinXi, kTjDanJuSp),
+                          Rpt(u"TFrmCaiGouMinXiBaoBiaoDaYin", u"采购(退货)明细报表打印", u"CgMxDzMb",
+                              u"采购(退货)明细报表", DefColsCaiGouMinXi, kTjDanJuSp),
+                          Rpt(u"TFrmSouKuanDanJuBaoBiaoDaYin", u"收款单据统计报表打印", u"SkDjDzMb",
+                              u"收款结算单明细报表", DefColsSouKuanDanJuBaoBiao, kTjDanJu),
+                          Rpt(u"TFrmFuKuanDanJuBaoBiaoDaYin", u"付款单据统计报表打印", u"FkDjDzMb",
+                              u"付款结算单明细报表", DefColsFuKuanDanJuBaoBiao, kTjDanJu),
+                          Rpt(u"TFrmYinSouYinFuTonJiBaoBiaoDaYin", u"应收应付统计报表打印", u"YsYfTjMb",
+                              u"应收应付余额报表", DefColsYinSouYinFuTonJi, kTjYuE),
+                          Rpt(u"TFrmSangPinCuRuKuTonJiDaYin", u"商品出入库统计报表打印", u"SpCrkTjMb",
+                              u"商品出入库明细报表", DefColsSangPinCuRuKuTonJi, kTjCrk),
+                          Rpt(u"TFrmSangPinJinCunBaoBiaoDaYin", u"商品结存报表打印", u"SpjcbbMb", u"商品库存结存报表",
+                              DefColsSangPinJinCunBaoBiao, kTjRiQi),
+                          Rpt(u"TFrmYinYeLiLunTonJiDaYin", u"营业利润统计打印", u"YyllTjMb", u"营业利润统计",
+                              DefColsYinYeLiLunTonJi, kTjRiQi),
 
-      Rpt(u"TFrmYinSouJieSuanDuiZangDaYin", u"应收结算对账打印", u"YsJsdzMb", u"应收单据结算对账",
-          DefColsYinSouJieSuanDuiZang, kTjDuiZang),
-      Rpt(u"TFrmYinFuJieSuanDuiZangDaYin", u"应付单据结算对账", u"YfJsdzMb", u"应付单据结算对账",
-          DefColsYinFuJieSuanDuiZang, kTjDuiZang),
-      Rpt(u"TFrmXiaoSouMinXiBaoBiaoDaYin", u"销售(退货)明细报表打印", u"XsMxDzMb", u"销售(退货)明细报表",
-          DefColsXiaoSouMinXi, kTjDanJuSp),
-      Rpt(u"TFrmCaiGouMinXiBaoBiaoDaYin", u"采购(退货)明细报表打印", u"CgMxDzMb", u"采购(退货)明细报表",
-          DefColsCaiGouMinXi, kTjDanJuSp),
-      Rpt(u"TFrmSouKuanDanJuBaoBiaoDaYin", u"收款单据统计报表打印", u"SkDjDzMb", u"收款结算单明细报表",
-          DefColsSouKuanDanJuBaoBiao, kTjDanJu),
-      Rpt(u"TFrmFuKuanDanJuBaoBiaoDaYin", u"付款单据统计报表打印", u"FkDjDzMb", u"付款结算单明细报表",
-          DefColsFuKuanDanJuBaoBiao, kTjDanJu),
-      Rpt(u"TFrmYinSouYinFuTonJiBaoBiaoDaYin", u"应收应付统计报表打印", u"YsYfTjMb", u"应收应付余额报表",
-          DefColsYinSouYinFuTonJi, kTjYuE),
-      Rpt(u"TFrmSangPinCuRuKuTonJiDaYin", u"商品出入库统计报表打印", u"SpCrkTjMb", u"商品出入库明细报表",
-          DefColsSangPinCuRuKuTonJi, kTjCrk),
-      Rpt(u"TFrmSangPinJinCunBaoBiaoDaYin", u"商品结存报表打印", u"SpjcbbMb", u"商品库存结存报表",
-          DefColsSangPinJinCunBaoBiao, kTjRiQi),
-      Rpt(u"TFrmYinYeLiLunTonJiDaYin", u"营业利润统计打印", u"YyllTjMb", u"营业利润统计", DefColsYinYeLiLunTonJi,
-          kTjRiQi),
-
-      Rpt(u"TFrmSouKuanQingKuangTonJiAnShiJianDaYin", u"按时间统计收款情况报表打印", u"SkQkTjAnSjMb",
-          u"按时间统计收款情况", DefColsSouKuanTonJiAnShiJian, kTjSouZhi),
-      Rpt(u"TFrmSouKuanQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计收款情况报表打印", u"SkQkTjAnDwMb",
-          u"按往来单位统计收款情况", DefColsSouKuanTonJiAnDanWei, kTjSouZhi),
-      Rpt(u"TFrmSouKuanQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计收款情况报表打印", u"SkQkTjAnJsrMb",
-          u"按经手人统计收款情况", DefColsSouKuanTonJiAnJinSouRen, kTjSouZhi),
-      Rpt(u"TFrmFuKuanQingKuangTonJiAnShiJianDaYin", u"按时间统计付款情况报表打印", u"FkQkTjAnSjMb",
-          u"按时间统计付款情况", DefColsFuKuanTonJiAnShiJian, kTjSouZhi),
-      Rpt(u"TFrmFuKuanQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计付款情况报表打印", u"FkQkTjAnDwMb",
-          u"按往来单位统计付款情况", DefColsFuKuanTonJiAnDanWei, kTjSouZhi),
-      Rpt(u"TFrmFuKuanQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计付款情况报表打印", u"FkQkTjAnJsrMb",
-          u"按经手人统计付款情况", DefColsFuKuanTonJiAnJinSouRen, kTjSouZhi),
-      Rpt(u"TFrmSouRuQingKuangTonJiAnShiJianDaYin", u"按时间统计应收情况报表打印", u"SrQkTjAnSjMb",
-          u"按时间统计应收情况", DefColsSouRuTonJiAnShiJian, kTjSouZhi),
-      Rpt(u"TFrmSouRuQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计应收情况报表打印", u"SrQkTjAnDwMb",
-          u"按往来单位统计应收情况", DefColsSouRuTonJiAnDanWei, kTjSouZhi),
-      Rpt(u"TFrmSouRuQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计应收情况报表打印", u"SrQkTjAnJsrMb",
-          u"按经手人统计应收情况", DefColsSouRuTonJiAnJinSouRen, kTjSouZhi),
-      Rpt(u"TFrmZhiChuQingKuangTonJiAnShiJianDaYin", u"按时间统计应付情况报表打印", u"ZcQkTjAnSjMb",
-          u"按时间统计应付情况", DefColsZhiChuTonJiAnShiJian, kTjSouZhi),
-      Rpt(u"TFrmZhiChuQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计应付情况报表打印", u"ZcQkTjAnDwMb",
-          u"按往来单位统计应付情况", DefColsZhiChuTonJiAnDanWei, kTjSouZhi),
-      Rpt(u"TFrmZhiChuQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计应付情况报表打印", u"ZcQkTjAnJsrMb",
-          u"按经手人统计应付情况", DefColsZhiChuTonJiAnJinSouRen, kTjSouZhi),
-      Rpt(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJianDaYin", u"按时间统计商品销售情况报表打印", u"SpXsQkTjAnSjMb",
-          u"按时间统计商品销售情况", DefColsXiaoSouTonJiAnShiJian, kTjSouZhi),
-      Rpt(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPinDaYin", u"按商品统计商品销售情况报表打印", u"SpXsQkTjAnSpMb",
-          u"按商品统计商品销售情况", DefColsXiaoSouTonJiAnSangPin, kTjSouZhi),
-      Rpt(u"TFrmSangPinCaiGouQingKuangTonJiAnShiJianDaYin", u"按时间统计商品采购情况报表打印", u"SpCgQkTjAnSjMb",
-          u"按时间统计商品采购情况", DefColsCaiGouTonJiAnShiJian, kTjSouZhi),
-      Rpt(u"TFrmSangPinCaiGouQingKuangTonJiAnSangPinDaYin", u"按商品统计商品采购情况报表打印", u"SpCgQkTjAnSpMb",
-          u"按商品统计商品采购情况", DefColsCaiGouTonJiAnSangPin, kTjSouZhi),
-  };
+                          Rpt(u"TFrmSouKuanQingKuangTonJiAnShiJianDaYin", u"按时间统计收款情况报表打印",
+                              u"SkQkTjAnSjMb", u"按时间统计收款情况", DefColsSouKuanTonJiAnShiJian, kTjSouZhi),
+                          Rpt(u"TFrmSouKuanQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计收款情况报表打印",
+                              u"SkQkTjAnDwMb", u"按往来单位统计收款情况", DefColsSouKuanTonJiAnDanWei, kTjSouZhi),
+                          Rpt(u"TFrmSouKuanQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计收款情况报表打印",
+                              u"SkQkTjAnJsrMb", u"按经手人统计收款情况", DefColsSouKuanTonJiAnJinSouRen, kTjSouZhi),
+                          Rpt(u"TFrmFuKuanQingKuangTonJiAnShiJianDaYin", u"按时间统计付款情况报表打印", u"FkQkTjAnSjMb",
+                              u"按时间统计付款情况", DefColsFuKuanTonJiAnShiJian, kTjSouZhi),
+                          Rpt(u"TFrmFuKuanQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计付款情况报表打印",
+                              u"FkQkTjAnDwMb", u"按往来单位统计付款情况", DefColsFuKuanTonJiAnDanWei, kTjSouZhi),
+                          Rpt(u"TFrmFuKuanQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计付款情况报表打印",
+                              u"FkQkTjAnJsrMb", u"按经手人统计付款情况", DefColsFuKuanTonJiAnJinSouRen, kTjSouZhi),
+                          Rpt(u"TFrmSouRuQingKuangTonJiAnShiJianDaYin", u"按时间统计应收情况报表打印", u"SrQkTjAnSjMb",
+                              u"按时间统计应收情况", DefColsSouRuTonJiAnShiJian, kTjSouZhi),
+                          Rpt(u"TFrmSouRuQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计应收情况报表打印",
+                              u"SrQkTjAnDwMb", u"按往来单位统计应收情况", DefColsSouRuTonJiAnDanWei, kTjSouZhi),
+                          Rpt(u"TFrmSouRuQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计应收情况报表打印",
+                              u"SrQkTjAnJsrMb", u"按经手人统计应收情况", DefColsSouRuTonJiAnJinSouRen, kTjSouZhi),
+                          Rpt(u"TFrmZhiChuQingKuangTonJiAnShiJianDaYin", u"按时间统计应付情况报表打印", u"ZcQkTjAnSjMb",
+                              u"按时间统计应付情况", DefColsZhiChuTonJiAnShiJian, kTjSouZhi),
+                          Rpt(u"TFrmZhiChuQingKuangTonJiAnDanWeiDaYin", u"按往来单位统计应付情况报表打印",
+                              u"ZcQkTjAnDwMb", u"按往来单位统计应付情况", DefColsZhiChuTonJiAnDanWei, kTjSouZhi),
+                          Rpt(u"TFrmZhiChuQingKuangTonJiAnJinSouRenDaYin", u"按经手人统计应付情况报表打印",
+                              u"ZcQkTjAnJsrMb", u"按经手人统计应付情况", DefColsZhiChuTonJiAnJinSouRen, kTjSouZhi),
+                          Rpt(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJianDaYin", u"按时间统计商品销售情况报表打印",
+                              u"SpXsQkTjAnSjMb", u"按时间统计商品销售情况", DefColsXiaoSouTonJiAnShiJian, kTjSouZhi),
+                          Rpt(u"TFrmSangPinXiaoSouQingKuangTonJiAnSangPinDaYin", u"按商品统计商品销售情况报表打印",
+                              u"SpXsQkTjAnSpMb", u"按商品统计商品销售情况", DefColsXiaoSouTonJiAnSangPin, kTjSouZhi),
+                          Rpt(u"TFrmSangPinCaiGouQingKuangTonJiAnShiJianDaYin", u"按时间统计商品采购情况报表打印",
+                              u"SpCgQkTjAnSjMb", u"按时间统计商品采购情况", DefColsCaiGouTonJiAnShiJian, kTjSouZhi),
+                          Rpt(u"TFrmSangPinCaiGouQingKuangTonJiAnSangPinDaYin", u"按商品统计商品采购情况报表打印",
+                              u"SpCgQkTjAnSpMb", u"按商品统计商品采购情况", DefColsCaiGouTonJiAnSangPin, kTjSouZhi),
+                      });
+    return d;
+  }();
   return defs;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/core/routines.h"
 #include "foundation/ui/formregistry.h"
 #include "lib/grid/datagrid.h"
+#include "reports/footersums.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -51,10 +52,11 @@ void Money(TSzLeafDef& d, const QString& caption, const QString& title, const QS
   d.Sums = sums;
   d.Label = label;
   d.Lines = std::move(lines);
-  for (const auto& s : sums) d.FooterSums << s.second, d.ZeroFields << s.second;
+  for (const auto& s : sums) d.ZeroFields << s.second;
   d.Qx = qx;
   d.SName = stem + u"SName"_s;
   d.MuBan = stem + u"Mb"_s;
+  d.FooterSums = ReportFooterSums(d.MuBan);
   d.Filler = filler;
   d.PrintClass = printClass;
   d.ValidOnly = true;
@@ -151,7 +153,6 @@ QMap<QString, TSzLeafDef> BuildDefs() {
       Money(d, QString::fromUtf16(r.caption), QString::fromUtf16(r.caption), view, kSpSums, QString::fromUtf16(r.label),
             lines, xs ? QxPos::SangPinXiaoSouTonJi : QxPos::SangPinCaiGouTonJi, QString::fromUtf16(r.stem), r.filler,
             cls + u"DaYin"_s);
-      d.FooterSums = {u"zsl"_s, u"zje"_s};
       d.Types = types;
       d.TypesExclusive = xs;
       d.ValidOnly = false;

@@ -195,8 +195,7 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   Cbb3 = new QComboBox(datePanel);
   Cbb3->setObjectName(u"Cbb3"_s);
   Cbb3->setMaxVisibleItems(12);
-  Cbb3->addItems({u"今天"_s, u"昨天"_s, u"前天"_s, u"本月"_s, u"前1月"_s, u"前2月"_s, u"前3月"_s, u"本周"_s, u"前1周"_s,
-                  u"前2周"_s, u"前3周"_s, u"今年"_s, u"前1年"_s, u"前2年"_s, u"前3年"_s});
+  Cbb3->addItems(TiaoJian::DatePresetNames());
   Cbb3->setCurrentText(u"前1月"_s);
   dg->addWidget(Cbb3, 0, 1);
   dg->addWidget(new QLabel(u"起日"_s, datePanel), 1, 0);

@@ -3,13 +3,13 @@
 // or handler by name or category, goods by name and model; and the SQL fragments they make.
 // A panel's controls are enabled only while its check box is ticked; the check box itself always.
 
+#include "foundation/core/tiaojian.h"
+
 #include <QDate>
 #include <QGroupBox>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-using namespace Qt::StringLiterals;
 
 class QCheckBox;
 class QComboBox;
@@ -21,26 +21,7 @@ class QRadioButton;
 namespace TiaoJian {
 
 // "不限": the condition row's text of a condition not chosen.
-inline const QString kBuXian = u"不限"_s;
-
-// The fifteen presets in the order of the preset box.
-QStringList DatePresetNames();
-// Range of a preset for the day `today`; weeks start on Sunday. nullopt for an unknown name.
-struct DateRange {
-  QDate Q;
-  QDate Z;
-};
-std::optional<DateRange> DatePresetRange(const QString& preset, const QDate& today);
-
-// A date as the quoted literal 'yyyy-m-d'.
-QString SqlDate(const QDate& date);
-
-// The relations of the relation boxes, "等于" first selected.
-QStringList GuanXiNames();
-// The comparison for a relation and a typed text (trimmed, quoted through QuotedStr):
-// 等于 "='x'", 包含 " like '%x%' escape '\'", 不等于 "<>'x'", 不包含 " not like '%x%' escape '\'" (the text matched
-// literally, LikeContains); nullopt for any other relation.
-std::optional<QString> GuanXiText(const QString& relation, const QString& text);
+inline const QString kBuXian = QStringLiteral("不限");
 
 }  // namespace TiaoJian
 

@@ -1,5 +1,7 @@
 #include "reports/tonjibase.h"
 
+#include "data/danjuleixin.h"
+
 #include "data/dm1.h"
 #include "data/quanxian.h"
 #include "foundation/core/globals.h"
@@ -323,6 +325,15 @@ void TFrmTonJiBase::DanJuXinXi(QString& cls, QString& section, QString& lsh) con
   cls.clear();
   section.clear();
   lsh.clear();
+}
+
+void TFrmTonJiBase::DanJuXinXiOfRow(std::initializer_list<int> among, QString& cls, QString& section, QString& lsh,
+                                    const QString& lshField) const {
+  const TDanJuXinXiOf d = DanJuXinXiOfType(CurrentValue(u"djlx"_s).toInt(), among);
+  cls = d.Class;
+  section = d.Section;
+  if (cls.isEmpty()) return;
+  lsh = CurrentValue(lshField).toString();
 }
 
 void TFrmTonJiBase::ChaKanDanJu() {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
 
 class ClientDataSet;
 class DataGrid;
@@ -80,6 +81,9 @@ class TFrmTonJiBase : public TFrmBase {
   // "查看单据": the entry window class, its settings section and the document key of the current
   // row; an empty class opens nothing.
   virtual void DanJuXinXi(QString& cls, QString& section, QString& lsh) const;
+  // DanJuXinXi of a window whose rows hold the document types `among` (djlx), the key in `lshField`.
+  void DanJuXinXiOfRow(std::initializer_list<int> among, QString& cls, QString& section, QString& lsh,
+                       const QString& lshField = QStringLiteral("lsh")) const;
 
   QVBoxLayout* TiaoJianLayout() const { return tiaoJianLayout_; }
   void SetNote(const QString& text);

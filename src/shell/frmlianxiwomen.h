@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-using namespace Qt::StringLiterals;
-
 class QLabel;
 class QLineEdit;
 
@@ -29,4 +27,4 @@ class TFrmLianXiWoMen : public QDialog {
 };
 
 // Section of the program's Set.Ini with the contact values (keys WangZhi, ShouJi, QQ, MSN, YouJian).
-inline const QString kContactSection = u"LianXiWoMen"_s;
+inline const QString kContactSection = QStringLiteral("LianXiWoMen");

@@ -7,8 +7,6 @@
 #include <QString>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 struct TMenuItemDef {
   QString Path;  // sub-menus from the menu bar down, joined by '/'
   QString Caption;  // empty for a separator
@@ -24,4 +22,4 @@ struct TMenuItemDef {
 const std::vector<TMenuItemDef>& MainMenuTable();
 
 // Section of the program's Set.Ini that holds the help and contact addresses.
-inline const QString kHelpSection = u"BangZhuYuLianXi"_s;
+inline const QString kHelpSection = QStringLiteral("BangZhuYuLianXi");

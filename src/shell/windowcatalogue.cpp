@@ -1,5 +1,7 @@
 #include "shell/windowcatalogue.h"
 
+#include "data/danjuleixin.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,20 +40,28 @@ TCatalogueRow Window(const QString& path, const QString& caption, const QString&
   r.StartKind = kind;
   return r;
 }
-TCatalogueRow Rule(const QString& caption, const QString& heading, const QString& ruleName, Slots start = {}) {
+// A document's numbering rule, named by its master view.
+TCatalogueRow Rule(const QString& caption, const QString& heading, int document, Slots start = {}) {
   TCatalogueRow r = Window(u"系统维护/单据编号规则设置"_s, caption, u"TFrmBianHaoBuiZe"_s, QxPos::BianHaoGuiZe,
                            std::move(start), A::BianHaoGuiZe, K::Rule);
-  r.Key = ruleName;
+  r.Key = TDanJuLeiXin::S(DanJuLeiXinOf(document).ZSt);
   r.Heading = heading;
   return r;
 }
 // A document entry window: only on the start page, opened for a new document.
-TCatalogueRow Entry(const QString& caption, const QString& cls, const QString& section, int document, TStartSlot slot,
-                    bool forceModal = false) {
-  TCatalogueRow r = Window({}, caption, cls, QxPos::Document(document, QxPos::Add), {slot}, A::Mdi, K::Entry);
-  r.Key = section;
+TCatalogueRow Entry(const QString& caption, int document, TStartSlot slot, bool forceModal = false) {
+  const TDanJuLeiXin& d = DanJuLeiXinOf(document);
+  TCatalogueRow r = Window({}, caption, TDanJuLeiXin::S(d.XinXiClass), TDjQx::Of(document).DjTjQx, {slot}, A::Mdi,
+                           K::Entry);
+  r.Key = TDanJuLeiXin::S(d.XinXiSname);
   r.ForceModal = forceModal;
   return r;
+}
+// A document list: under `path`, with the list's title unless the menu shows another.
+TCatalogueRow List(const QString& path, int document, Slots start, const QString& caption = {}) {
+  const TDanJuLeiXin& d = DanJuLeiXinOf(document);
+  return Window(path, caption.isEmpty() ? TDanJuLeiXin::S(d.GuanLiCaption) : caption, TDanJuLeiXin::S(d.GuanLiClass),
+                kQxWuXu, std::move(start));
 }
 // A master-data entry window: only on the start page, modal, for a new record.
 TCatalogueRow MasterEntry(const QString& caption, const QString& cls, int kind, TStartSlot slot) {
@@ -77,19 +87,19 @@ std::vector<TCatalogueRow> Build() {
   t.push_back(Window(xt, u"操作员管理"_s, u"TFrmCaoZuoYuanGuanLi"_s, QxPos::CaoZuoYuanGuanLi, {{0, 1}}, A::CaoZuoYuan,
                      K::Dialog));
   t.push_back(Command(xt, u"修改当前用户密码"_s, A::XiuGaiMiMa));
-  t.push_back(Rule(u"收入单"_s, u"收入编号设置"_s, u"srdzbst"_s));
-  t.push_back(Rule(u"销售出库单"_s, u"销售出库单编号设置"_s, u"xsdzbst"_s));
-  t.push_back(Rule(u"销售退货入库单"_s, u"销售退货入库单编号设置"_s, u"xsthdzbst"_s));
+  t.push_back(Rule(u"收入单"_s, u"收入编号设置"_s, QxPos::QiTaSouRuDan));
+  t.push_back(Rule(u"销售出库单"_s, u"销售出库单编号设置"_s, QxPos::XiaoSouDan));
+  t.push_back(Rule(u"销售退货入库单"_s, u"销售退货入库单编号设置"_s, QxPos::XiaoSouTuiHuoDan));
   // The start page's numbering button needs no right and is hidden.
-  t.push_back(Rule(u"收款单"_s, u"收款单编号设置"_s, u"skdzbst"_s, {{0, 3, u"收款单编号设置"_s, kQxWuXu, true}}));
-  t.push_back(Rule(u"支出单"_s, u"支出单编号设置"_s, u"zcdzbst"_s));
-  t.push_back(Rule(u"采购入库单"_s, u"采购入库单编号设置"_s, u"cgdzbst"_s));
-  t.push_back(Rule(u"采购退货出库单"_s, u"采购退货出库单编号设置"_s, u"cgthdzbst"_s));
-  t.push_back(Rule(u"付款单"_s, u"付款单编号设置"_s, u"fkdzbst"_s));
-  t.push_back(Rule(u"商品入库单"_s, u"商品入库单编号设置"_s, u"sprkdzbst"_s));
-  t.push_back(Rule(u"商品出库单"_s, u"商品出库单编号设置"_s, u"spckdzbst"_s));
-  t.push_back(Rule(u"仓库盘点单"_s, u"仓库盘点单编号设置"_s, u"ckpddzbst"_s));
-  t.push_back(Rule(u"商品拆装单"_s, u"商品拆装单编号设置"_s, u"spczdzbst"_s));
+  t.push_back(Rule(u"收款单"_s, u"收款单编号设置"_s, QxPos::SouKuanDan, {{0, 3, u"收款单编号设置"_s, kQxWuXu, true}}));
+  t.push_back(Rule(u"支出单"_s, u"支出单编号设置"_s, QxPos::QiTaZhiChuDan));
+  t.push_back(Rule(u"采购入库单"_s, u"采购入库单编号设置"_s, QxPos::CaiGouRuKuDan));
+  t.push_back(Rule(u"采购退货出库单"_s, u"采购退货出库单编号设置"_s, QxPos::CaiGouTuiHuoDan));
+  t.push_back(Rule(u"付款单"_s, u"付款单编号设置"_s, QxPos::FuKuanDan));
+  t.push_back(Rule(u"商品入库单"_s, u"商品入库单编号设置"_s, QxPos::QiTaRuKuDan));
+  t.push_back(Rule(u"商品出库单"_s, u"商品出库单编号设置"_s, QxPos::QiTaCuKuDan));
+  t.push_back(Rule(u"仓库盘点单"_s, u"仓库盘点单编号设置"_s, QxPos::CangKuPanDianDan));
+  t.push_back(Rule(u"商品拆装单"_s, u"商品拆装单编号设置"_s, QxPos::SangPinCaiZhuangDan));
   t.push_back(Sep(xt, u"N11"_s));
   t.push_back(Command(xt, u"账套数据备份"_s, A::Ztbf, QxPos::ShuJuBeiFen, u"N18"_s));
   t.push_back(Command(xt, u"账套数据恢复"_s, A::ZtHf, QxPos::ShuJuHuiFu, u"N19"_s));
@@ -98,40 +108,36 @@ std::vector<TCatalogueRow> Build() {
   t.push_back(Sep(xt));
   t.push_back(Command(xt, u"退出系统"_s, A::Exit));
 
-  t.push_back(Entry(u"销售出库单"_s, u"TFrmXiaoSouDanXinXi"_s, u"XsdXxSname"_s, QxPos::XiaoSouDan, {1, 0}));
-  t.push_back(
-      Entry(u"销售退货单"_s, u"TFrmXiaoSouTuiHuoDanXinXi"_s, u"XsThdXxSname"_s, QxPos::XiaoSouTuiHuoDan, {1, 1}));
-  t.push_back(Entry(u"采购入库单"_s, u"TFrmCaiGouRuKuDanXinXi"_s, u"CgdXxSname"_s, QxPos::CaiGouRuKuDan, {1, 2}));
-  t.push_back(Entry(u"采购退货单"_s, u"TFrmCaiGouTuiHuoDanXinXi"_s, u"CgThdXxSname"_s, QxPos::CaiGouTuiHuoDan, {1, 3}));
-  t.push_back(Window(gx, u"销售出库单据管理"_s, u"TFrmXiaoSouDanGuanLi"_s, kQxWuXu, {{1, 4}}));
-  t.push_back(Window(gx, u"销售退货入库单据管理"_s, u"TFrmXiaoSouTuiHuoDanGuanLi"_s, kQxWuXu, {{1, 5}}));
+  t.push_back(Entry(u"销售出库单"_s, QxPos::XiaoSouDan, {1, 0}));
+  t.push_back(Entry(u"销售退货单"_s, QxPos::XiaoSouTuiHuoDan, {1, 1}));
+  t.push_back(Entry(u"采购入库单"_s, QxPos::CaiGouRuKuDan, {1, 2}));
+  t.push_back(Entry(u"采购退货单"_s, QxPos::CaiGouTuiHuoDan, {1, 3}));
+  t.push_back(List(gx, QxPos::XiaoSouDan, {{1, 4}}));
+  t.push_back(List(gx, QxPos::XiaoSouTuiHuoDan, {{1, 5}}));
   t.push_back(Sep(gx));
-  t.push_back(Window(gx, u"采购入库单据管理"_s, u"TFrmCaiGouDanGuanLi"_s, kQxWuXu, {{1, 6}}));
-  t.push_back(Window(gx, u"采购退货出库单据管理"_s, u"TFrmCaiGouTuiHuoDanGuanLi"_s, kQxWuXu, {{1, 7}}));
+  t.push_back(List(gx, QxPos::CaiGouRuKuDan, {{1, 6}}));
+  t.push_back(List(gx, QxPos::CaiGouTuiHuoDan, {{1, 7}}));
 
-  t.push_back(Entry(u"收款结算单"_s, u"TFrmSouKuanDanXinXi"_s, u"SkdXxSname"_s, QxPos::SouKuanDan, {2, 0}));
-  t.push_back(Entry(u"付款结算单"_s, u"TFrmFuKuanDanXinXi"_s, u"FkdXxSname"_s, QxPos::FuKuanDan, {2, 1}));
-  t.push_back(Entry(u"其他收入单"_s, u"TFrmSouRuDanXinXi"_s, u"SrdXxSname"_s, QxPos::QiTaSouRuDan, {2, 2}, true));
-  t.push_back(Entry(u"其他支出单"_s, u"TFrmZhiChuDanXinXi"_s, u"ZcdXxSname"_s, QxPos::QiTaZhiChuDan, {2, 3}, true));
-  t.push_back(Window(ql, u"其他收入单据管理"_s, u"TFrmSouRuDanGuanLi"_s, kQxWuXu, {{2, 4}}));
-  t.push_back(Window(ql, u"其他支出单据管理"_s, u"TFrmZhiChuDanGuanLi"_s, kQxWuXu, {{2, 5}}));
+  t.push_back(Entry(u"收款结算单"_s, QxPos::SouKuanDan, {2, 0}));
+  t.push_back(Entry(u"付款结算单"_s, QxPos::FuKuanDan, {2, 1}));
+  t.push_back(Entry(u"其他收入单"_s, QxPos::QiTaSouRuDan, {2, 2}, true));
+  t.push_back(Entry(u"其他支出单"_s, QxPos::QiTaZhiChuDan, {2, 3}, true));
+  t.push_back(List(ql, QxPos::QiTaSouRuDan, {{2, 4}}));
+  t.push_back(List(ql, QxPos::QiTaZhiChuDan, {{2, 5}}));
   t.push_back(Sep(ql));
-  t.push_back(Window(ql, u"收款结算单据管理"_s, u"TFrmSouKuanDanGuanLi"_s, kQxWuXu, {{2, 6}}));
-  t.push_back(Window(ql, u"付款结算单据管理"_s, u"TFrmFuKuanDanGuanLi"_s, kQxWuXu, {{2, 7}}));
+  t.push_back(List(ql, QxPos::SouKuanDan, {{2, 6}}));
+  t.push_back(List(ql, QxPos::FuKuanDan, {{2, 7}}));
 
-  t.push_back(Entry(u"其他出库单"_s, u"TFrmSangPinCuKuDanXinXi"_s, u"SpCkdXxSname"_s, QxPos::QiTaCuKuDan, {3, 0}));
-  t.push_back(Entry(u"其他入库单"_s, u"TFrmSangPinRuKuDanXinXi"_s, u"SpRkdXxSname"_s, QxPos::QiTaRuKuDan, {3, 1}));
-  t.push_back(
-      Entry(u"仓库盘点单"_s, u"TFrmCangKuPanDianDanXinXi"_s, u"CkPddXxSname"_s, QxPos::CangKuPanDianDan, {3, 2}));
-  t.push_back(
-      Entry(u"商品拆装单"_s, u"TFrmSangPinCaiZhuangDanXinXi"_s, u"SpCzdXxSname"_s, QxPos::SangPinCaiZhuangDan, {3, 3}));
-  t.push_back(Window(ck, u"其他入库单据管理"_s, u"TFrmSangPinRuKuDanGuanLi"_s, kQxWuXu, {{3, 4}}));
-  t.push_back(Window(ck, u"其他出库单据管理"_s, u"TFrmSangPinCuKuDanGuanLi"_s, kQxWuXu, {{3, 5}}));
+  t.push_back(Entry(u"其他出库单"_s, QxPos::QiTaCuKuDan, {3, 0}));
+  t.push_back(Entry(u"其他入库单"_s, QxPos::QiTaRuKuDan, {3, 1}));
+  t.push_back(Entry(u"仓库盘点单"_s, QxPos::CangKuPanDianDan, {3, 2}));
+  t.push_back(Entry(u"商品拆装单"_s, QxPos::SangPinCaiZhuangDan, {3, 3}));
+  t.push_back(List(ck, QxPos::QiTaRuKuDan, {{3, 4}}));
+  t.push_back(List(ck, QxPos::QiTaCuKuDan, {{3, 5}}));
   t.push_back(Sep(ck));
-  t.push_back(Window(ck, u"仓库盘点单据管理"_s, u"TFrmCangKuPanDianDanGuanLi"_s, kQxWuXu, {{3, 6}}));
+  t.push_back(List(ck, QxPos::CangKuPanDianDan, {{3, 6}}));
   t.push_back(Sep(ck));
-  t.push_back(
-      Window(ck, u"商品拆/装单据管理"_s, u"TFrmSangPinCaiZhuangDanGuanLi"_s, kQxWuXu, {{3, 7, u"商品拆装单据管理"_s}}));
+  t.push_back(List(ck, QxPos::SangPinCaiZhuangDan, {{3, 7, u"商品拆装单据管理"_s}}, u"商品拆/装单据管理"_s));
 
   t.push_back(MasterEntry(u"往来单位信息"_s, u"TFrmWangLaiDanWeiXinXi"_s, QxPos::WangLaiDanWei, {4, 0}));
   t.push_back(MasterEntry(u"商品资料信息"_s, u"TFrmSangPinZiLiaoXinXi"_s, QxPos::SangPin, {4, 1}));

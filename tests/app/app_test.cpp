@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +67,58 @@ TEST(Executable, IncompleteRootIsNamedAndLeftAsItWas) {
     if (QFileInfo(c.root).isDir())
       EXPECT_TRUE(QDir(c.root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << c.root.toStdString();
     else EXPECT_FALSE(QFileInfo::exists(c.root));
+  }
+}
+
+// Whether process `pid` has `file` open.
+bool HasOpen(qint64 pid, const QString& file) {
+  const QString want = QFileInfo(file).canonicalFilePath();
+  for (const QFileInfo& fd : QDir(u"/proc/%1/fd"_s.arg(pid)).entryInfoList(QDir::System | QDir::Files))
+    if (QFileInfo(fd.symLinkTarget()).canonicalFilePath() == want) return true;
+  return false;
+}
+
+// Whether SIGTERM waits in the process's shared pending set (not yet taken by its signal thread).
+bool TermPending(qint64 pid) {
+  QFile status(u"/proc/%1/status"_s.arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("ShdPnd:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+  return false;
+}
+
+// A program stuck inside the engine (its account-set list is a file on which the engine's attach
+// waits forever) still ends on SIGTERM: at once on a second signal, after the grace period on one.
+TEST(Executable, EndsOnTerminationEvenWhenStuckInTheEngine) {
+  struct Case {
+    int sent;
+    int withinMs;
+  };
+  for (const Case c : {Case{2, 5000}, Case{1, 20000}}) {
+    TempRoot root;
+    const QString list = root.File(u"data/main.mdb"_s);
+    QProcess xz;
+    xz.setStandardOutputFile(list);
+    xz.start(u"xz"_s, {u"-dc"_s, QStringLiteral(ZT_FIXTURE_DIR "/hang-pointer-page.mdb.xz")});
+    ASSERT_TRUE(xz.waitForFinished(30000) && xz.exitCode() == 0);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(LEDGER_EXE), {u"--root"_s, root.Path()});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    // The chooser reads the list: once the file is open the program is inside the engine's attach.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasOpen(p.processId(), list); }, 30000));
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < c.sent; ++i) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !TermPending(p.processId()); }, 5000));  // two, not one merged
+      p.terminate();
+    }
+    ASSERT_TRUE(p.waitForFinished(c.withinMs + 10000)) << c.sent;
+    EXPECT_LT(t.elapsed(), c.withinMs) << c.sent;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.sent;
+    EXPECT_EQ(p.exitCode(), 1) << c.sent;
   }
 }
 

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-using namespace Qt::StringLiterals;
-
 // Splits an isql-style script into statements: comments between statements dropped, "SET TERM"
 // honoured (procedure bodies keep their inner ';'), terminators removed, quotes respected.
 QStringList SplitSqlScript(const QString& script);
@@ -30,7 +28,7 @@ namespace SchemaSql {
 // Version 0 to 1: the six document views, CREATE TABLE VERSION_NUMBER and its row, in order.
 QStringList Ver1Sqls();
 // The application identifier in VERSION_NUMBER.APP_NAME.
-inline QString AppName() { return u"zvkopul"_s; }
+inline QString AppName() { return QStringLiteral("zvkopul"); }
 // spzl.cgsl/cgje/cgpjj, SPCRKJL.aabb, the last-price indexes, then the list indexes and the counter
 // table DJJS, then its triggers and first counts, then the ledger index IDX_SPCRKJL_SPRQ with the
 // report procedures YYLLBB and SPJCBB, then the document-row views with the goods joined inner (for

@@ -3,14 +3,12 @@
 
 #include "foundation/ui/frmbase.h"
 
-using namespace Qt::StringLiterals;
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-inline const QString kDenLuSection = u"FrmDenLu"_s;
+inline const QString kDenLuSection = QStringLiteral("FrmDenLu");
 
 class TFrmDenLu : public TFrmBase {
   Q_OBJECT

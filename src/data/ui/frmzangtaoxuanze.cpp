@@ -151,6 +151,8 @@ void TFrmZangTaoXuanZe::btn1Click() {
     ShowInfo(u"连接到账套数据库失败！"_s);
     return;
   }
+  // A damaged file would hang or abort the engine at the attach: it is read in a child first.
+  if (!Dm1 || !Dm1->dmCheckZtFiles(name, AppInfo.DataPath + dir + u'/')) return;
   SetZtInfo(name, dir);
   IniFile ini(AppInfo.IniFile);
   ini.WriteString(kZtxzSection, kLastZangTaoKey, name);

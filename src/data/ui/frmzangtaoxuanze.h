@@ -5,8 +5,6 @@
 #include "foundation/core/cols.h"
 #include "foundation/ui/frmbase.h"
 
-using namespace Qt::StringLiterals;
-
 class ClientDataSet;
 class DataGrid;
 class DatasetModel;
@@ -14,8 +12,8 @@ class QLabel;
 class QPushButton;
 
 // Section and key of the program's Set.Ini holding the account set entered last.
-inline const QString kZtxzSection = u"FrmZangTaoXuanZe"_s;
-inline const QString kLastZangTaoKey = u"LastZangTao"_s;
+inline const QString kZtxzSection = QStringLiteral("FrmZangTaoXuanZe");
+inline const QString kLastZangTaoKey = QStringLiteral("LastZangTao");
 
 class TFrmZangTaoXuanZe : public TFrmBase {
   Q_OBJECT

@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QString>
 
-using namespace Qt::StringLiterals;
-
 class ClientDataSet;
 class DataGrid;
 class DatasetModel;
@@ -64,7 +62,7 @@ class TFraShiShiTiShiBase : public QFrame {
   // Some control of the frame has the focus.
   bool IsFocused() const;
   // The layout file: fConfigPath + sName + "_db1.db".
-  QString LayoutFile() const { return fConfigPath + sName + u"_db1.db"_s; }
+  QString LayoutFile() const { return fConfigPath + sName + QStringLiteral("_db1.db"); }
   // ">>": the column settings dialog on Lbzd; the grid is rebuilt when it saved.
   void ColumnSettings();
 

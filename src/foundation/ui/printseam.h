@@ -8,13 +8,11 @@
 
 #include <QString>
 
-using namespace Qt::StringLiterals;
-
 class QDialog;
 class QWidget;
 
 // Class name of the template chooser in the form registry.
-inline const QString kDanJuMuBanXuanZeClass = u"TfrmDanJuMuBanXuanZe"_s;
+inline const QString kDanJuMuBanXuanZeClass = QStringLiteral("TfrmDanJuMuBanXuanZe");
 
 // The template chooser: given the template type, shown modally, then read.
 class IDanJuMuBanXuanZe {

@@ -18,8 +18,6 @@
 #include <stdexcept>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace Firebird {
 class IAttachment;
 class ITransaction;
@@ -57,9 +55,9 @@ bool IsAttachedInThisProcess(const QString& path);
 QString EnsureLockFolder();
 
 struct ConnectParams {
-  QString user = u"SYSDBA"_s;
+  QString user = QStringLiteral("SYSDBA");
   QString password;  // embedded mode does not check it
-  QString charset = u"UTF8"_s;
+  QString charset = QStringLiteral("UTF8");
   QString role;
 };
 

@@ -1,5 +1,6 @@
 #include "lib/db/fbservicerun.h"
 
+#include "lib/db/fbdatabase.h"
 #include "lib/db/fbinternal.h"
 
 #include <fcntl.h>
@@ -266,6 +267,34 @@ ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
     }
   }
   result.ok = true;
+  return result;
+}
+
+ServiceResult Probe(const QString& dbPath, const ServiceParams& params,
+                    const std::function<void(const QString&)>& progress) {
+  ServiceResult result;
+  if (!CheckFiles(result, dbPath, u"数据库文件不存在："_s, QString(), QString())) return result;
+  try {
+    Connection con;
+    con.Attach(dbPath, ConnectParams{params.user, params.password, u"UTF8"_s, QString()});
+    Transaction tr(con, TransactionMode::ReadOnlySnapshot);
+    const DataPacket tables = tr.Query(
+        u"select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
+        "and rdb$view_blr is null order by 1"_s);
+    for (const auto& row : tables.rows) {
+      const QString name = row.value(0).toString();
+      // A count visits every data page and record of the table.
+      const DataPacket n = tr.Query(u"select count(*) from \""_s + QString(name).replace(u'"', u"\"\""_s) + u'"');
+      result.lines << name + u" "_s + n.rows.value(0).value(0).toString();
+      if (progress) progress(result.lines.last());
+    }
+    tr.Commit();
+    con.Detach();
+    result.ok = true;
+  } catch (const std::exception& e) {
+    result.errorText = QString::fromUtf8(e.what());
+    if (const auto* fe = dynamic_cast<const Error*>(&e)) result.errorText = fe->Text();
+  }
   return result;
 }
 

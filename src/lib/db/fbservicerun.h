@@ -5,6 +5,8 @@
 
 #include "lib/db/fbservices.h"
 
+#include <functional>
+
 namespace fb::local {
 
 // Backs dbPath up into outFile, which must not exist; a failed run removes what it wrote.
@@ -17,5 +19,11 @@ ServiceResult Restore(const QString& backupFile, const QString& outFile, int pag
 // Full read-only validation of dbPath (records, pages, indexes); the database must not be in use.
 // Any error the engine's validation reports makes the result fail, with the engine's summary.
 ServiceResult Validate(const QString& dbPath, const ServiceParams& params);
+
+// Opens dbPath as the program does (UTF8) and reads every record of every table of its own, one
+// verbose line per table, each also handed to `progress` as soon as it is read; fails with the
+// engine's text when the database cannot be read. The database must not be in use.
+ServiceResult Probe(const QString& dbPath, const ServiceParams& params,
+                    const std::function<void(const QString&)>& progress = {});
 
 }  // namespace fb::local

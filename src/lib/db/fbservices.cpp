@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -57,9 +58,9 @@ void TakeLine(const QByteArray& raw, ChildRun* run) {
 
 // Runs the service tool with its arguments; user and password go through standard input, so that
 // they never show in the process list.
-ChildRun RunChild(const QStringList& args, const ServiceParams& params) {
+ChildRun RunChild(const QStringList& args, const ServiceParams& params,
+                  const ServiceLimits& limits = CurrentServiceLimits()) {
   EnsureLockFolder();  // the child inherits FIREBIRD_LOCK and so shares this process's lock folder
-  const ServiceLimits limits = CurrentServiceLimits();
   ChildRun run;
   QProcess p;
   p.setProgram(ServiceToolPath());
@@ -252,6 +253,26 @@ ServiceResult Validate(const QString& dbPath, const ServiceParams& params) {
   const ChildRun run = RunChild({u"validate"_s, QFileInfo(dbPath).absoluteFilePath()}, params);
   const QString failed = u"数据库未通过数据库引擎的校验"_s;
   Describe(run, u"校验"_s, failed, failed, &result);
+  return result;
+}
+
+ServiceResult Probe(const QString& dbPath, int idleMs, const ServiceParams& params) {
+  ServiceResult result;
+  if (!QFileInfo(dbPath).isFile()) {
+    result.errorText = u"数据库文件不存在："_s + dbPath;
+    result.reason = u"数据库文件不存在"_s;
+    return result;
+  }
+  const QString db = QFileInfo(dbPath).absoluteFilePath();
+  if (IsAttachedInThisProcess(db)) {
+    result.errorText = u"数据库正在使用中，检查前须先断开："_s + db;
+    result.reason = u"数据库正在使用中"_s;
+    return result;
+  }
+  ServiceLimits limits = CurrentServiceLimits();
+  limits.idleMs = std::min(limits.idleMs, idleMs);
+  const ChildRun run = RunChild({u"probe"_s, db}, params, limits);
+  Describe(run, u"检查"_s, u"数据库无法读取（文件可能已损坏）"_s, QString(), &result);
   return result;
 }
 

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-using namespace Qt::StringLiterals;
-
 namespace fb {
 
 struct ServiceResult {
@@ -19,7 +17,7 @@ struct ServiceResult {
 };
 
 struct ServiceParams {
-  QString user = u"SYSDBA"_s;
+  QString user = QStringLiteral("SYSDBA");
   QString password;
 };
 
@@ -38,6 +36,12 @@ ServiceResult Restore(const QString& backupFile, const QString& dbPath, bool rep
 
 // The engine's full read-only validation of a database that nobody has open.
 ServiceResult Validate(const QString& dbPath, const ServiceParams& params = {});
+
+// Opens dbPath in the service tool as the program would and reads every record of every table of
+// its own, so that a damaged file that would hang or abort the engine fails here instead. A child
+// that writes nothing for idleMs (it writes a line per table) is killed. dbPath must not be
+// attached in this process.
+ServiceResult Probe(const QString& dbPath, int idleMs, const ServiceParams& params = {});
 
 // Where the service tool is: by default "ledger_dbsvc" in the program's folder. Tests and tools
 // outside the program root set it; an empty path restores the default.

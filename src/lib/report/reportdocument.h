@@ -19,8 +19,11 @@ struct TRptPrimitive {
   TRptPrimKind kind = TRptPrimKind::Text;
   QRectF rect;  // mm, from the page's top left corner (margins included)
 
-  // Text
+  // Text: the full text (the row-based exports write it); `printed` is what the pages show when it
+  // differs (a number too wide for its cell as "#" marks, a text cut at the end, wrapped lines).
   QString text;
+  std::optional<QString> printed;
+  const QString& PrintedText() const { return printed ? *printed : text; }
   // The value behind `text` when the text is one expression giving a number (exports write a number
   // cell with the printed format).
   std::optional<Decimal> number;

@@ -8,7 +8,10 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
+#include <cmath>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -392,10 +395,15 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
   const int inst = instance_++;
   const QString dsName = b.ds ? b.ds->Name() : QString();
   page.bands.push_back({inst, tb.Name(), tb.Type(), dsName, row, top, height});
+  // A band grown by a stretching text takes down the objects that reach its bottom: the cells of a
+  // row keep one height.
+  const bool grown = height > tb.Height() + 1e-6;
   for (const Placed& p : placed) {
     const TRptObject* o = p.o->obj;
     TRptPrimitive prim;
-    prim.rect = QRectF(left + o->Left(), top + o->Top(), o->Width(), p.height);
+    double h = p.height;
+    if (grown && o->Top() + o->Height() >= tb.Height() - 1e-6) h = std::max(h, height - o->Top());
+    prim.rect = QRectF(left + o->Left(), top + o->Top(), o->Width(), h);
     prim.frame = o->Frame();
     prim.fill = o->Fill();
     prim.objectName = o->Name();
@@ -414,6 +422,8 @@ bool Paginator::PrintBand(CBand& b, int row, bool fixedPlace) {
         prim.halign = t->HAlign();
         prim.valign = t->VAlign();
         prim.wordWrap = t->WordWrap();
+        // A text with the page count is fitted once the count is known.
+        if (!prim.text.contains(kTotalPagesToken)) RptFitText(prim);
         break;
       }
       case TRptObjectKind::Line: {
@@ -519,8 +529,10 @@ void Paginator::Run() {
   const QString total = QString::number(doc_.pages.size());
   for (TRptDocPage& p : doc_.pages) {
     for (TRptPrimitive& prim : p.primitives) {
-      if (prim.kind == TRptPrimKind::Text && prim.text.contains(kTotalPagesToken))
+      if (prim.kind == TRptPrimKind::Text && prim.text.contains(kTotalPagesToken)) {
         prim.text.replace(kTotalPagesToken, total);
+        RptFitText(prim);
+      }
     }
   }
 }
@@ -543,19 +555,134 @@ bool TRptEngine::Prepare(const TRptTemplate& tpl, QString* error) {
   return true;
 }
 
-double RptMeasureTextHeight(const QString& text, const TRptFont& font, double width, bool wordWrap) {
-  constexpr double kDpi = 1200;
+namespace {
+
+constexpr double kMeasureDpi = 1200;
+constexpr double kMeasurePxPerMm = kMeasureDpi / 25.4;
+// Share of a cell's inner width a text may fill: the screen's coarser glyph positions stay inside.
+constexpr double kFitShare = 0.97;
+// Line height allowed for beyond the font's: devices of lower resolution round their lines up.
+constexpr double kLineAllowance = 1.03;
+
+QPaintDevice* MeasureDevice() {
   static QImage device = [] {
     QImage img(1, 1, QImage::Format_ARGB32);
-    img.setDotsPerMeterX(static_cast<int>(kDpi / 0.0254));
-    img.setDotsPerMeterY(static_cast<int>(kDpi / 0.0254));
+    img.setDotsPerMeterX(static_cast<int>(kMeasureDpi / 0.0254));
+    img.setDotsPerMeterY(static_cast<int>(kMeasureDpi / 0.0254));
     return img;
   }();
-  const QFont f = RptQFont(font, font.size);
-  const QFontMetricsF fm(f, &device);
-  const double pxPerMm = kDpi / 25.4;
-  const int flags = wordWrap ? Qt::TextWordWrap : 0;
-  const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width) * pxPerMm, 1e7), flags,
-                                   text.isEmpty() ? u" "_s : text);
-  return r.height() / pxPerMm;
+  return &device;
+}
+
+// Fonts and their metrics on the measuring device, made once per face, size and style.
+struct Measure {
+  QFont font;
+  QFontMetricsF metrics;
+};
+const Measure& MeasureOf(const TRptFont& f) {
+  // Never destroyed: a font freed after the application object would reach a font cache already gone.
+  static auto* cache = new QHash<QString, std::shared_ptr<const Measure>>;
+  const QString key = f.family + u'|' + QString::number(f.size) + u'|' + QString::number(f.bold) +
+                      QString::number(f.italic) + QString::number(f.underline);
+  auto it = cache->find(key);
+  if (it == cache->end()) {
+    const QFont q = RptQFont(f, f.size);
+    it = cache->insert(key, std::make_shared<const Measure>(Measure{q, QFontMetricsF(q, MeasureDevice())}));
+  }
+  return *it.value();
+}
+
+QStringList WrapLines(const QString& text, const QFont& f, double widthPx, bool wordWrap) {
+  QStringList out;
+  for (const QString& para : text.split(u'\n')) {
+    if (!wordWrap || para.isEmpty()) {
+      out << para;
+      continue;
+    }
+    QTextLayout layout(para, f, MeasureDevice());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(widthPx);
+      QString piece = para.mid(line.textStart(), line.textLength());
+      while (!piece.isEmpty() && piece.back().isSpace()) piece.chop(1);
+      out << piece;
+    }
+    layout.endLayout();
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList RptWrapLines(const QString& text, const TRptFont& font, double width, bool wordWrap) {
+  return WrapLines(text, MeasureOf(font).font, std::max(0.1, width) * kMeasurePxPerMm, wordWrap);
+}
+
+double RptMeasureTextHeight(const QString& text, const TRptFont& font, double width, bool wordWrap) {
+  const Measure& m = MeasureOf(font);
+  const QFontMetricsF& fm = m.metrics;
+  const qsizetype lines = WrapLines(text, m.font, std::max(1.0, width) * kMeasurePxPerMm, wordWrap).size();
+  return static_cast<double>(std::max<qsizetype>(1, lines)) * fm.height() * kLineAllowance / kMeasurePxPerMm;
+}
+
+double RptMeasureTextWidth(const QString& text, const TRptFont& font) {
+  const QFontMetricsF& fm = MeasureOf(font).metrics;
+  double w = 0;
+  for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+  return w / kMeasurePxPerMm;
+}
+
+void RptFitText(TRptPrimitive& prim) {
+  if (prim.kind != TRptPrimKind::Text || prim.text.isEmpty()) return;
+  prim.printed.reset();
+  const double avail = std::max(0.0, prim.rect.width() - 2 * kRptTextPadding) * kFitShare;
+  // A figure given as text (a formatted number from a function, a literal) is fitted as a number.
+  static const QRegularExpression figure(u"^[-+]?[0-9,]*\\.?[0-9]+%?$"_s);
+  if ((prim.number || figure.match(prim.text).hasMatch()) && !prim.text.contains(u'\n')) {
+    if (RptMeasureTextWidth(prim.text, prim.font) <= avail) return;
+    // Shrink in half points; a figure that is still too wide at the smallest size is not printed.
+    TRptFont f = prim.font;
+    for (f.size = std::floor(prim.font.size * 2 - 1) / 2; f.size >= kRptMinFontSize - 1e-9; f.size -= 0.5) {
+      if (RptMeasureTextWidth(prim.text, f) <= avail) {
+        prim.font = f;
+        return;
+      }
+    }
+    const double mark = RptMeasureTextWidth(u"#"_s, prim.font);
+    prim.printed = QString(std::max(1, static_cast<int>(avail / mark)), u'#');
+    prim.wordWrap = false;
+    return;
+  }
+  const Measure& m = MeasureOf(prim.font);
+  const QFontMetricsF& fm = m.metrics;
+  const double availPx = avail * kMeasurePxPerMm;
+  const double lineH = fm.height() * kLineAllowance / kMeasurePxPerMm;
+  // One line that fits: nothing to lay out.
+  if (!prim.text.contains(u'\n') && fm.horizontalAdvance(prim.text) <= availPx) return;
+  QStringList lines = WrapLines(prim.text, m.font, availPx, prim.wordWrap);
+  const qsizetype room = std::max<qsizetype>(1, static_cast<qsizetype>((prim.rect.height() + 0.05) / lineH));
+  bool cut = false;
+  if (lines.size() > room) {
+    lines.resize(room);
+    cut = true;
+  }
+  for (QString& line : lines) {
+    if (fm.horizontalAdvance(line) > availPx) {
+      line = fm.elidedText(line, Qt::ElideRight, availPx);
+      cut = true;
+    }
+  }
+  if (cut && !lines.back().endsWith(u'…')) {
+    QString& last = lines.back();
+    while (!last.isEmpty() && fm.horizontalAdvance(last + u'…') > availPx) last.chop(1);
+    last += u'…';
+  }
+  // Wrapped or cut: the lines as laid out here, so that every output breaks them alike.
+  if (cut || lines.size() > 1) {
+    prim.printed = lines.join(u'\n');
+    prim.wordWrap = false;
+  }
 }

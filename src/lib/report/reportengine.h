@@ -38,5 +38,18 @@ class TRptEngine {
 
 // Text height in mm that `text` needs in a box `width` mm wide with the given font and wrapping.
 double RptMeasureTextHeight(const QString& text, const TRptFont& font, double width, bool wordWrap);
+// Width in mm of the widest line of `text`, unwrapped.
+double RptMeasureTextWidth(const QString& text, const TRptFont& font);
+// The lines `text` takes in a box `width` mm wide: its own line breaks, and where `wordWrap` further
+// breaks at word boundaries, or anywhere in a word longer than the box.
+QStringList RptWrapLines(const QString& text, const TRptFont& font, double width, bool wordWrap);
 // Horizontal padding inside text boxes, mm (preview and PDF draw with the same).
 constexpr double kRptTextPadding = 0.5;
+// Smallest font, in points, that a number too wide for its cell is shrunk to before it shows "#".
+constexpr double kRptMinFontSize = 6;
+// Fits a text primitive into its cell, once for every output: a number (a value, or a text that is
+// one figure) too wide shrinks its font
+// (down to kRptMinFontSize), and when it still does not fit the cell shows "#" marks instead of a
+// shortened figure; another text takes the lines its cell holds, wrapped where the object wraps and
+// the last cut at the end with "…". The full text stays in `text` for the row-based exports.
+void RptFitText(TRptPrimitive& prim);

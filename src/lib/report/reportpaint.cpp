@@ -232,13 +232,13 @@ void PaintRptPage(QPainter& p, const TRptDocPage& page, double pxPerMm, QPointF 
           frames.BeforeCovering(r);
           p.fillRect(r, prim.fill);
         }
-        if (!prim.text.isEmpty()) {
+        if (!prim.PrintedText().isEmpty()) {
           // Point size that gives the template's size in mm at this scale.
           const double px = prim.font.size / 72.0 * 25.4 * pxPerMm;
           p.setFont(RptQFont(prim.font, px * 72.0 / dpiY));
           p.setPen(prim.font.color.isValid() ? prim.font.color : QColor(Qt::black));
           const double pad = kRptTextPadding * pxPerMm;
-          p.drawText(r.adjusted(pad, 0, -pad, 0), TextFlags(prim), prim.text);
+          p.drawText(r.adjusted(pad, 0, -pad, 0), TextFlags(prim), prim.PrintedText());
         }
         frames.Add(r, prim.frame);
         break;

@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 enum class TRptBandType {
   ReportTitle,
   PageHeader,
@@ -214,7 +212,7 @@ struct TRptPageSetup {
   // Largest paper side a template may give, in mm (pages are rendered whole into images).
   static constexpr double kMaxPaperMm = 2000;
 
-  QString paper = u"A4"_s;  // A3 A4 A5 B5 Letter Custom
+  QString paper = QStringLiteral("A4");  // A3 A4 A5 B5 Letter Custom
   double paperWidth = 210;  // mm, as in portrait
   double paperHeight = 297;
   TRptOrientation orientation = TRptOrientation::Portrait;
@@ -222,7 +220,9 @@ struct TRptPageSetup {
 
   // Sets a named paper's size; false for an unknown name.
   bool SetPaper(const QString& name);
-  void SetCustomSize(double width, double height) { paper = u"Custom"_s, paperWidth = width, paperHeight = height; }
+  void SetCustomSize(double width, double height) {
+    paper = QStringLiteral("Custom"), paperWidth = width, paperHeight = height;
+  }
   // Page size after orientation.
   double PageWidth() const { return orientation == TRptOrientation::Portrait ? paperWidth : paperHeight; }
   double PageHeight() const { return orientation == TRptOrientation::Portrait ? paperHeight : paperWidth; }

@@ -294,3 +294,44 @@ TEST_F(BackupTest, CrashOfTheRestoreChildLeavesTheBooks) {
   EXPECT_EQ(Rows(), rows);
   EXPECT_EQ(FolderFiles(), filesBefore);
 }
+
+// A backup replaced over an older one, stopped after each change of its files (what a kill there
+// leaves): each state restores without a question, to the old rows or the new.
+TEST_F(BackupTest, AStopWhileReplacingABackupLeavesOneThatRestores) {
+  AddOperators(2);
+  const int oldRows = Rows();
+  ASSERT_TRUE(Backup(Bak(u"b.ZvBak"_s)));
+  for (int i = 0; i < 3; ++i) Exec(u"insert into ygzl(id, ygxm, kdl) values ('N%1', '新员工%1', 1)"_s.arg(i));
+  const int newRows = Rows();
+  ASSERT_NE(newRows, oldRows);
+
+  QStringList states;
+  dm->BackupStepHook = [&] {
+    const QString dir = root.File(u"state%1"_s.arg(states.size()));
+    QDir().mkpath(dir);
+    for (const QString& f : {u"b.ZvBak"_s, u"b.ZvBak.sha256"_s})
+      if (QFileInfo::exists(Bak(f))) QFile::copy(Bak(f), dir + u'/' + f);
+    states << dir;
+  };
+  ui.yesNoAnswers.push_back(kIdYes);
+  ASSERT_TRUE(Backup(Bak(u"b.ZvBak"_s)));
+  dm->BackupStepHook = nullptr;
+  states << root.File(QString());  // the finished state
+  ASSERT_GE(states.size(), 3);
+
+  for (qsizetype i = 0; i < states.size(); ++i) {
+    Exec(u"update ygzl set bz = 'changed' where id starting with 'T' or id starting with 'N'"_s);
+    closed = false;
+    Restore(states[i] + u"/b.ZvBak"_s);
+    EXPECT_EQ(ui.LastText(), u"账套数据恢复成功！软件将自动关闭，请重新启动本软件！"_s) << i;
+    EXPECT_EQ(ui.Texts(u"ask"_s).size(), 2) << i;  // no question about a missing digest
+    NeedCloseConfirm = true;
+    ASSERT_TRUE(dm->dmConToZtDb());
+    const int rows = Rows();
+    EXPECT_TRUE(rows == oldRows || rows == newRows) << i << " " << rows;
+    if (i == 0) EXPECT_EQ(rows, oldRows);  // only the temporary file is new
+    if (i == states.size() - 1) EXPECT_EQ(rows, newRows);
+  }
+  // The finished digest names the new backup alone, as sha256sum writes it.
+  EXPECT_EQ(ReadFileBytes(Bak(u"b.ZvBak.sha256"_s)).count('\n'), 1);
+}

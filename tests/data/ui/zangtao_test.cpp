@@ -9,6 +9,8 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "lib/dataset/clientdataset.h"
+#include "lib/db/fbdatabase.h"
+#include "lib/db/fbservices.h"
 #include "lib/grid/datagrid.h"
 #include "support/dm1access.h"
 #include "support/scriptedoperatorui.h"
@@ -17,9 +19,11 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -41,6 +45,7 @@ class ZtFixture : public ::testing::Test {
   int dialogShown = 0;
 
   void SetUp() override {
+    fb::SetServiceToolPath(QStringLiteral(LEDGER_DBSVC_EXE));
     uiGuard = std::make_unique<ScopedOperatorUi>(&ui);
     SetAppPaths(root.Path(), u"测试"_s, u"1"_s);
     QDir().mkpath(AppInfo.SetPath);
@@ -59,6 +64,7 @@ class ZtFixture : public ::testing::Test {
   void TearDown() override {
     dm.reset();
     uiGuard.reset();
+    fb::SetServiceToolPath(QString());
   }
 
   DataPacket List(const QString& sql) {
@@ -424,6 +430,129 @@ TEST(ZtDetail, DialogChecks) {
   EXPECT_TRUE(dlg.HadSave);
   EXPECT_EQ(dlg.Ztm(), u"甲"_s);
   EXPECT_EQ(dlg.Ztwjj(), u"abc9"_s);
+}
+
+// Damaged books that hang or abort the engine at the attach, entered through the chooser: the
+// operator reads why, nothing is attached, and the program enters a whole account set afterwards.
+TEST_F(ChooserTest, DamagedBooksAreRefusedWithoutHangingTheProgram) {
+  ASSERT_TRUE(Create(u"坏账"_s, u"bad"_s));
+  ASSERT_TRUE(Create(u"好账"_s, u"good"_s));
+  dm->CloseDm();
+  dm->ZtFileCheckIdleMs = 3000;
+  struct Case {
+    const char* fixture;
+    QString replaces;
+  };
+  const Case cases[] = {
+      {"hang-pointer-page.mdb.xz", u"data.mdb"_s},
+      {"abort-stack-smash.mdb.xz", u"data.mdb"_s},
+      {"hang-dymb.mdb.xz", u"dymb.mdb"_s},
+  };
+  const QString bad = AppInfo.DataPath + u"bad/"_s;
+  const QByteArray whole[] = {ReadFileBytes(bad + u"data.mdb"_s), ReadFileBytes(bad + u"dymb.mdb"_s)};
+  for (const Case& c : cases) {
+    WriteFileBytes(bad + u"data.mdb"_s, whole[0]);
+    WriteFileBytes(bad + u"dymb.mdb"_s, whole[1]);
+    QProcess xz;
+    xz.setStandardOutputFile(bad + c.replaces);
+    xz.start(u"xz"_s, {u"-dc"_s, QStringLiteral(ZT_FIXTURE_DIR "/") + QString::fromLatin1(c.fixture)});
+    ASSERT_TRUE(xz.waitForFinished(30000) && xz.exitCode() == 0) << c.fixture;
+
+    IniWriteString(kLastZangTaoKey, kZtxzSection, u"坏账"_s, AppInfo.IniFile);
+    ZtInfo = TZtInfo();
+    ui.Clear();
+    TFrmZangTaoXuanZe frm;
+    frm.ChuShiZhi();
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(frm.btn1, Qt::LeftButton);
+    EXPECT_LT(t.elapsed(), 20000) << c.fixture;
+    EXPECT_FALSE(frm.HadSelect) << c.fixture;
+    EXPECT_TRUE(ZtInfo.Path.isEmpty()) << c.fixture;
+    const QString said = ui.LastText();
+    EXPECT_TRUE(said.startsWith(u"账套“坏账”的"_s) && said.contains(u"（"_s + c.replaces + u"）已损坏，无法打开！"_s) &&
+                said.contains(u"可以用此账套以前的备份文件恢复数据。"_s))
+        << c.fixture << " " << said.toStdString();
+    EXPECT_FALSE(fb::IsAttachedInThisProcess(QFileInfo(bad + c.replaces).absoluteFilePath())) << c.fixture;
+
+    // The chooser stays open and a whole account set is entered.
+    ASSERT_TRUE(frm.Cds1->Locate(u"ztm"_s, u"好账"_s));
+    frm.DbGrd1->SetCurrentRow(frm.Cds1->RecNo() - 1);
+    ui.Clear();
+    QTest::mouseClick(frm.btn1, Qt::LeftButton);
+    EXPECT_TRUE(frm.HadSelect) << c.fixture << " " << ui.LastText().toStdString();
+    EXPECT_EQ(ZtInfo.DirName, u"good"_s);
+    EXPECT_TRUE(dm->dmDbCheck()) << c.fixture;
+    EXPECT_TRUE(dm->ConToDyMbDb()) << c.fixture;
+    dm->CloseDm();
+    TDm1TestAccess::SqlConXiangGuanSeZhi(*dm).Detach();
+  }
+}
+
+// A delete stopped between the list row and the folder (what a kill there leaves): the next listing
+// finishes it. A marker left by a delete whose row never went is dropped, and the books stay.
+TEST_F(ChooserTest, AStopWhileDeletingAnAccountSetIsFinishedByTheNextListing) {
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  ASSERT_TRUE(Create(u"乙"_s, u"def"_s));
+  const QString abc = AppInfo.DataPath + u"abc"_s;
+  const QString stopped = root.File(u"stopped"_s);
+  dm->ZangTaoDeleteStepHook = [&] {
+    QDir().mkpath(stopped);
+    for (const QFileInfo& f : QDir(abc).entryInfoList(QDir::Files | QDir::Hidden))
+      QFile::copy(f.filePath(), stopped + u'/' + f.fileName());
+  };
+  {
+    TFrmZangTaoXuanZe frm;
+    frm.ChuShiZhi();
+    ASSERT_TRUE(frm.Cds1->Locate(u"ztm"_s, u"甲"_s));
+    frm.DbGrd1->SetCurrentRow(frm.Cds1->RecNo() - 1);
+    ui.Clear();
+    Admin();
+    ui.yesNoAnswers.push_back(kIdYes);
+    QTest::mouseClick(frm.btn3, Qt::LeftButton);
+    EXPECT_TRUE(ui.Texts(u"info"_s).contains(u"删除账套成功！"_s)) << ui.LastText().toStdString();
+  }
+  dm->ZangTaoDeleteStepHook = nullptr;
+  ASSERT_TRUE(QFileInfo(stopped + u"/data.mdb"_s).isFile());
+  ASSERT_TRUE(QDir().rename(stopped, abc));  // the folder as the stop left it
+
+  const QString def = AppInfo.DataPath + u"def"_s;
+  WriteFileBytes(def + u"/.ledger-deleting"_s, QByteArray());  // a delete stopped before its row went
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  EXPECT_FALSE(QFileInfo::exists(abc));
+  EXPECT_EQ(frm.DbGrd1->RowCount(), 1);
+  EXPECT_EQ(List(u"select ztm from ztlb"_s).rows.value(0).value(0).toString(), u"乙"_s);
+  EXPECT_TRUE(QFileInfo(def + u"/data.mdb"_s).isFile());
+  EXPECT_FALSE(QFileInfo::exists(def + u"/.ledger-deleting"_s));
+  ASSERT_TRUE(frm.Cds1->Locate(u"ztm"_s, u"乙"_s));
+  frm.DbGrd1->SetCurrentRow(frm.Cds1->RecNo() - 1);
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_TRUE(frm.HadSelect) << ui.LastText().toStdString();
+}
+
+// Books open in another process are in use, not damaged.
+TEST_F(ChooserTest, BooksOpenElsewhereAreNotCalledDamaged) {
+  ASSERT_TRUE(Create(u"甲"_s, u"abc"_s));
+  dm->CloseDm();
+  fb::EnsureLockFolder();  // the holder shares this process's lock folder, as a second program would
+  QProcess holder;
+  holder.start(u"isql-fb"_s, {u"-user"_s, u"SYSDBA"_s, AppInfo.DataPath + u"abc/data.mdb"_s});
+  ASSERT_TRUE(holder.waitForStarted(10000));
+  holder.write("select count(*) from ygzl;\n");
+  ASSERT_TRUE(holder.waitForReadyRead(10000));  // attached
+  ui.Clear();
+  TFrmZangTaoXuanZe frm;
+  frm.ChuShiZhi();
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_FALSE(frm.HadSelect);
+  EXPECT_EQ(ui.LastText(), u"该账套正在被另一个程序使用，同一时刻只能运行本程序的一个实例！"_s);
+  holder.closeWriteChannel();
+  ASSERT_TRUE(holder.waitForFinished(10000));
+  ui.Clear();
+  QTest::mouseClick(frm.btn1, Qt::LeftButton);
+  EXPECT_TRUE(frm.HadSelect) << ui.LastText().toStdString();
 }
 
 }  // namespace

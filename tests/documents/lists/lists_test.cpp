@@ -5,6 +5,7 @@
 #include "documents/listforms.h"
 #include "foundation/core/inifile.h"
 #include "listfixture.h"
+#include "support/operatorinput.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -259,6 +260,34 @@ TEST_F(Lists, QuickFindTakesTheColumnByFieldAndChecksItsValue) {
   w->DoFind();
   EXPECT_EQ(w->fSqlTiaoJian, u" where  YWRQ = '2024-03-05'"_s);
   EXPECT_EQ(w->fRecordCount, 2);
+}
+
+// The typed partner is trimmed, as the reports' panels do: blanks around it find what it names.
+TEST_F(Lists, TypedPartnerIsTrimmedBeforeItIsCompared) {
+  AddXsd(u"P1"_s);
+  AddXsd(u"P2"_s);
+  AddXsd(u"P2"_s);
+  auto w = Open<TFrmXiaoSouDanGuanLi>();
+  // On the box itself: a check box takes clicks on its box and text only.
+  QTest::mouseClick(w->ChkWldw, Qt::LeftButton, {}, QPoint(6, w->ChkWldw->height() / 2));
+  ASSERT_TRUE(w->ChkWldw->isChecked());
+  const struct {
+    const char16_t* relation;
+    const char16_t* typed;
+    int rows;
+  } cases[] = {
+      {u"包含", u" 甲", 1},
+      {u"不包含", u"甲 ", 2},
+      {u"等于", u"  甲公司 ", 1},
+      {u"不等于", u" 甲公司", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.relation).toStdString());
+    w->CbbWldwGx->setCurrentText(QString::fromUtf16(c.relation));
+    op::Type(w->EdtWldw, QString::fromUtf16(c.typed));
+    op::Click(w->btnFilter);
+    EXPECT_EQ(w->fRecordCount, c.rows) << w->fSqlTiaoJian.toStdString();
+  }
 }
 
 TEST_F(Lists, AFailedLoadKeepsThePreviousCondition) {

@@ -650,3 +650,49 @@ TEST_F(SouZhi, PrintHandsRowsAndConditionsToThePrintWindow) {
   EXPECT_EQ(printed, (QStringList{u"2024年01月"_s, u"2024年02月"_s, u"2024年03月"_s})) << ui.LastText().toStdString();
   EXPECT_EQ(tiaoJian, u"“日期范围”在“2024/1/1至2024/3/31”“报表类型：月报表”"_s);
 }
+
+// Every window printed to preview on its default template: the summary row holds exactly the
+// figures of the window's footer, in its order.
+TEST_F(SouZhi, PrintedTotalsAreTheWindowsFooterSums) {
+  RegisterPrintForms();
+  ASSERT_TRUE(dm->ConToDyMbDb());
+  for (const QString& n : SouZhiFormNames()) {
+    SCOPED_TRACE(n.toStdString());
+    TFrmSouZhiTonJiBase* f = Open(n);
+    ASSERT_NE(f, nullptr);
+    Range("2024-01-01", "2024-03-31");
+    f->btn5->click();
+    DataGrid* g = f->DbGrdEh1;
+    ASSERT_GT(g->RowCount(), 0);
+    QStringList footer;
+    for (int c : g->DisplayOrder()) {
+      const QString t = g->FooterText(c);
+      if (g->ColumnVisible(c) && !t.isEmpty() && t != u"合计") footer << QString(t).remove(u',');
+    }
+    ASSERT_FALSE(footer.isEmpty());
+    QStringList printed;
+    bool previewed = false;
+    SetModalRunner([&](QDialog* d) {
+      if (auto* chooser = qobject_cast<TfrmDanJuMuBanXuanZe*>(d)) {
+        chooser->LoadOnce();
+        chooser->findChild<QPushButton*>(u"BtnYuLan"_s)->click();
+        return chooser->result();
+      }
+      if (auto* p = qobject_cast<TFrmBaoBiaoDaYinBase*>(d)) {
+        p->show();
+        previewed = true;
+        for (const TRptDocPage& page : p->Engine().Document().pages)
+          for (const TRptPrimitive& prim : page.primitives)
+            if (prim.bandType == TRptBandType::Summary && !prim.PrintedText().isEmpty() &&
+                prim.PrintedText() != u"合计")
+              printed << prim.PrintedText();
+      }
+      return 0;
+    });
+    f->btn3->click();
+    SetModalRunner({});
+    ASSERT_TRUE(previewed);
+    ASSERT_EQ(printed.size(), footer.size()) << printed.join(u" "_s).toStdString();
+    for (int i = 0; i < footer.size(); ++i) EXPECT_EQ(Decimal::Parse(printed[i]), Decimal::Parse(footer[i]));
+  }
+}

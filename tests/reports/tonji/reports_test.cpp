@@ -5,7 +5,9 @@
 #include "foundation/core/inifile.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/listhelpers.h"
+#include "foundation/ui/modalrun.h"
 #include "lib/dataset/clientdataset.h"
+#include "lib/report/reportprint.h"
 #include "masterdata/fenleixuanze.h"
 #include "masterdata/jibenziliaoguanli.h"
 #include "reports/danjutonji.h"
@@ -600,4 +602,62 @@ TEST_F(Reports, PrintRunsTheTemplateChooserOfTheReportsType) {
   });
   w->DaYinBaoBiao();
   EXPECT_EQ(chooserTypes, QStringList{u"YsJsdzMb"_s});
+}
+
+// "打印报表" on the default template: the printed summary row holds exactly the figures of the
+// window's footer, in its order; a report whose window has no footer sums prints no summary row.
+TEST_F(Reports, PrintedTotalsAreTheWindowsFooterSums) {
+  ASSERT_TRUE(dm->ConToDyMbDb());
+  RegisterPrintForms();
+  TRptRecordedPrinters printers;
+  printers.printers = {u"打印机甲"_s};
+  TScopedRptPrinterSystem guard(&printers);
+  auto check = [&](TFrmTonJiBase& w, bool hasFooter) {
+    SCOPED_TRACE(w.metaObject()->className());
+    Click(w.findChild<QPushButton*>(u"BtnShengCheng"_s));
+    ASSERT_GT(w.DbGrd1->RowCount(), 0);
+    QStringList footer;
+    for (int c : w.DbGrd1->DisplayOrder()) {
+      const QString t = w.DbGrd1->FooterText(c);
+      if (w.DbGrd1->ColumnVisible(c) && !t.isEmpty() && t != u"合计") footer << QString(t).remove(u',');
+    }
+    QStringList printed;
+    bool summary = false, previewed = false;
+    SetModalRunner([&](QDialog* d) {
+      if (auto* c = qobject_cast<TfrmDanJuMuBanXuanZe*>(d)) {
+        c->LoadOnce();
+        Click(c->findChild<QPushButton*>(u"BtnYuLan"_s));
+        return c->result();
+      }
+      if (auto* p = dynamic_cast<TFrmBaoBiaoDaYinBase*>(d)) {
+        p->show();
+        previewed = true;
+        for (const TRptDocPage& page : p->Engine().Document().pages)
+          for (const TRptPrimitive& prim : page.primitives) {
+            if (prim.bandType != TRptBandType::Summary) continue;
+            summary = true;
+            if (!prim.PrintedText().isEmpty() && prim.PrintedText() != u"合计") printed << prim.PrintedText();
+          }
+      }
+      d->reject();
+      return 0;
+    });
+    Click(w.findChild<QPushButton*>(u"BtnPrint"_s));
+    SetModalRunner({});
+    ASSERT_TRUE(previewed);
+    EXPECT_EQ(!footer.isEmpty(), hasFooter);
+    EXPECT_EQ(summary, hasFooter);
+    ASSERT_EQ(printed.size(), footer.size()) << printed.join(u" "_s).toStdString();
+    for (int i = 0; i < footer.size(); ++i) EXPECT_EQ(Decimal::Parse(printed[i]), Decimal::Parse(footer[i]));
+  };
+  check(*Open<TFrmYinSouJieSuanDuiZang>(), true);
+  check(*Open<TFrmYinFuJieSuanDuiZang>(), true);
+  check(*Open<TFrmXiaoSouMinXiBaoBiao>(), true);
+  check(*Open<TFrmCaiGouMinXiBaoBiao>(), true);
+  check(*Open<TFrmSouKuanDanJuBaoBiao>(), true);
+  check(*Open<TFrmFuKuanDanJuBaoBiao>(), true);
+  check(*Open<TFrmYinSouYinFuTonJiBaoBiao>(), true);
+  check(*Open<TFrmSangPinCuRuKuTonJi>(), true);
+  check(*Open<TFrmYinYeLiLunTonJi>(), false);
+  check(*Open<TFrmSangPinJinCunBaoBiao>(), false);
 }

@@ -60,6 +60,7 @@ TEST(DatePresets, RangesForAFixedToday) {
 TEST(GuanXi, RelationTextsQuoteTheTypedText) {
   EXPECT_EQ(*GuanXiText(u"等于"_s, u" 甲'公司 "_s), u"='甲''公司'"_s);
   EXPECT_EQ(*GuanXiText(u"包含"_s, u"a"_s), u" like '%a%' escape '\\'"_s);
+  EXPECT_EQ(*GuanXiText(u"包含"_s, u" 甲"_s), u" like '%甲%' escape '\\'"_s);
   EXPECT_EQ(*GuanXiText(u"不等于"_s, u"a"_s), u"<>'a'"_s);
   EXPECT_EQ(*GuanXiText(u"不包含"_s, u"x' or '1'='1"_s), u" not like '%x'' or ''1''=''1%' escape '\\'"_s);
   EXPECT_FALSE(GuanXiText(u"大于"_s, u"a"_s).has_value());

@@ -4,6 +4,7 @@
 //   restore BACKUP OUT PAGE  restore into the new database OUT (PAGE 0: the backup's page size),
 //                            then validate OUT; a failed run removes OUT
 //   validate DB              full read-only validation
+//   probe DB                 open DB as the program does and read every table of its own
 // Standard input carries the user name and the password, one line each. Standard output: "L text"
 // for each verbose line, "E text" for each line of an error, "K step" naming the failed step, and
 // last "OK" (exit 0) or "FAIL" (exit 2). Any other end is a crash to the caller.
@@ -54,7 +55,7 @@ void Put(char tag, const QString& text) {
 }
 
 int Usage() {
-  std::fputs("usage: ledger_dbsvc backup DB OUT | restore BACKUP OUT PAGESIZE | validate DB\n", stderr);
+  std::fputs("usage: ledger_dbsvc backup DB OUT | restore BACKUP OUT PAGESIZE | validate DB | probe DB\n", stderr);
   return 64;
 }
 
@@ -78,6 +79,12 @@ int main(int argc, char* argv[]) {
   const QString& action = args[0];
   if (action == u"backup"_s && args.size() == 3) Finish(fb::local::Backup(args[1], args[2], params), "backup");
   if (action == u"validate"_s && args.size() == 2) Finish(fb::local::Validate(args[1], params), "validate");
+  if (action == u"probe"_s && args.size() == 2) {
+    // Each table's line goes out as it is read: a caller's idle limit sees the work going on.
+    fb::ServiceResult r = fb::local::Probe(args[1], params, [](const QString& line) { Put('L', line); });
+    r.lines.clear();
+    Finish(r, "probe");
+  }
   if (action == u"restore"_s && args.size() == 4) {
     bool pageOk = false;
     const int pageSize = args[3].toInt(&pageOk);
