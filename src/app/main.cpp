@@ -92,6 +92,7 @@ QString ProgramRootProblem(const QString& root) {
 int main(int argc, char* argv[]) {
   sigset_t terminationSignals;
   BlockTerminationSignals(terminationSignals);
+  UseChineseSystemLocale();
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"ledger"_s);
   InstallChineseQtTranslation();

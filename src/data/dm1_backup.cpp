@@ -83,7 +83,7 @@ bool TDm1::BackupZt(const QString& dbPath, const QString& dirName) {
   if (file.isEmpty()) return false;
   file = WithBackupExtension(file);
   if (QFileInfo::exists(file)) {
-    if (AskYesNo(u"文件已存在，确认覆盖目标文件吗？"_s) != kIdYes) return false;
+    if (AskYesNo(u"文件已存在，确认覆盖目标文件吗？"_s, AskDefault::No) != kIdYes) return false;
     // The old backup stays until the new one is complete; here only whether it may be replaced.
     QFile existing(file);
     const QFileInfo dir(QFileInfo(file).absolutePath());
@@ -171,14 +171,14 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
     RestoreFailureReason = u"账套文件夹名无效"_s;
     return false;
   }
-  if (AskYesNo(u"此操作将会完全覆盖所选择的账套数据库，此操作不可挽回，请谨慎操作！"_s) != kIdYes) return false;
+  if (AskYesNo(u"此操作将会完全覆盖所选择的账套数据库，此操作不可挽回，请谨慎操作！"_s, AskDefault::No) != kIdYes) return false;
   const QString file = OperatorUi()->GetOpenFileName(u"请选择备份文件"_s, QString(), kBackupFilter);
   if (file.isEmpty()) return false;
   if (!QFileInfo(file).isFile()) {
     ShowInfo(u"备份文件不存在！"_s);
     return false;
   }
-  if (AskYesNo(u"请再次确认，您要将要恢复的账套名为："_s + ztName) != kIdYes) return false;
+  if (AskYesNo(u"请再次确认，您要将要恢复的账套名为："_s + ztName, AskDefault::No) != kIdYes) return false;
   // A backup made here has its digest beside it; one made by another tool cannot be checked.
   if (QFileInfo::exists(DigestFileOf(file))) {
     if (!DigestHashes(file).contains(FileSha256(file))) {
@@ -187,7 +187,7 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
       return false;
     }
   } else if (
-      AskYesNo(u"此备份文件没有校验文件（不是本软件备份的，或校验文件已丢失），无法检查它是否完整。是否仍要恢复？"_s) !=
+      AskYesNo(u"此备份文件没有校验文件（不是本软件备份的，或校验文件已丢失），无法检查它是否完整。是否仍要恢复？"_s, AskDefault::No) !=
       kIdYes) {
     return false;
   }

@@ -159,7 +159,7 @@ bool TDm1::dmXinJianZangTao() {
 
 bool TDm1::dmSanCuZangTao(const QString& ztm, const QString& ztdir) {
   if (!ZangTaoGuanLiMiMaYanZen()) return false;
-  if (AskYesNo(u"此操作将会彻底删除所选择账套的一切数据，且不可撤消，请谨慎操作！！"_s) != kIdYes) return false;
+  if (AskYesNo(u"此操作将会彻底删除所选择账套的一切数据，且不可撤消，请谨慎操作！！"_s, AskDefault::No) != kIdYes) return false;
   // Only a direct child of data/ named by the folder rule is ever deleted.
   const QString dir = ztdir.trimmed();
   const QString folder = AppInfo.DataPath + dir;

@@ -275,7 +275,7 @@ void TFrmDanJuGuanLiBase::FormShow() {
   if (loaded_) return;
   // DuRuIniZhi
   Zbzd = TCols_zv();
-  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  FillScreenDefaultLayout(Zbzd, ZbzdSetPro);
   Zbzd.SetFromFile(LayoutFile());
   FillDbgrdCol(Zbzd, DbGrdEhZb);
   ApplySortCaption();
@@ -463,7 +463,7 @@ void TFrmDanJuGuanLiBase::Refresh() { LoadPage(fCurrentPage); }
 void TFrmDanJuGuanLiBase::DeleteDanJu() {
   if (!RequireRows() || !RequireRight(DjScQx)) return;
   // Only an explicit Yes deletes.
-  if (AskYesNo(u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_s) != kIdYes) return;
+  if (AskYesNo(u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_s, AskDefault::No) != kIdYes) return;
   const QString lsh = CurrentValue(u"lsh"_s).toString();
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordDeleted;

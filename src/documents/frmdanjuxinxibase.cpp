@@ -11,6 +11,7 @@
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
 #include "foundation/core/tiaojian.h"
+#include "foundation/ui/colsui.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/frashishitishi.h"
 #include "foundation/ui/modalrun.h"
@@ -21,6 +22,7 @@
 #include "masterdata/jibenziliaoguanli.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -201,7 +204,7 @@ void TFrmDanJuXinXiBase::FormShow() {
   RBtnBqck->setChecked(fIsMdiChild);
   RBtnDhkck->setChecked(!fIsMdiChild);
   Cbzd = TCols_zv();
-  if (CbzdSetPro) CbzdSetPro(Cbzd);
+  FillScreenDefaultLayout(Cbzd, CbzdSetPro);
   Cbzd.SetFromFile(CbzdFile());
   Zbzd = TCols_zv();
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
@@ -348,8 +351,19 @@ void RunLookup(TFrmDanJuXinXiBase* w, TFraShiShiTiShiBase* frame, Ask ask) {
     frame->hide();
     return;
   }
+  // The frame stays whole inside the window: moved left when it would pass the right edge, and put
+  // above the control it belongs to when there is no room below it.
+  const int h = frame->height();
+  width = std::clamp(width, 100, std::max(100, w->width()));
+  if (left + width > w->width()) left = std::max(0, w->width() - width);
+  if (top + h > w->height()) {
+    const QWidget* owner = frame->ownered();
+    const bool edit = owner && !qobject_cast<const QAbstractItemView*>(owner);
+    top -= h + (edit ? owner->height() : 0);
+  }
+  top = std::clamp(top, 0, std::max(0, w->height() - h));
   frame->move(left, top);
-  frame->resize(qMax(width, 100), frame->height());
+  frame->resize(width, h);
   w->SetVisibleTrue(frame);
   frame->ShiShiTiShi(text);
 }

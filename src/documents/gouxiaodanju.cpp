@@ -70,7 +70,17 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   pnl1->layout()->addWidget(lbl5);
 
   auto* body = new QVBoxLayout(pnl3);
-  // Header: number, date, handler, logistics switch.
+  body->addWidget(BuildHeader());
+  body->addWidget(BuildPartnerBlock());
+  body->addWidget(BuildCarrierBlock());
+  body->addWidget(BuildRemarkBlock());
+  body->addWidget(BuildGoodsPanel(), 1);
+  BuildPriceChoice();
+  ConnectControls();
+}
+
+// Number, date, handler, logistics switch.
+QWidget* TFrmGouXiaoDanJuXinXiBase::BuildHeader() {
   pnl4 = new QWidget(pnl3);
   pnl4->setObjectName(u"pnl4"_s);
   auto* head = new QHBoxLayout(pnl4);
@@ -95,9 +105,11 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   head->addWidget(EdtJinSouRen, 1);
   head->addWidget(btn5);
   head->addWidget(ChkWuLiuXinXi);
-  body->addWidget(pnl4);
+  return pnl4;
+}
 
-  // Partner block.
+// Partner, order number and the contact details behind "更多信息".
+QWidget* TFrmGouXiaoDanJuXinXiBase::BuildPartnerBlock() {
   grp2 = new QGroupBox(pnl3);
   grp2->setObjectName(u"grp2"_s);
   auto* g2 = new QGridLayout(grp2);
@@ -129,9 +141,11 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   g2->addWidget(new QLabel(u"联系地址"_s, grp2), 1, 4);
   g2->addWidget(EdtDuiFangDiZhi, 1, 5, 1, 2);
   for (int c : {1, 3, 5}) g2->setColumnStretch(c, 1);
-  body->addWidget(grp2);
+  return grp2;
+}
 
-  // Carrier block.
+// Carrier: shown with "使用物流信息".
+QWidget* TFrmGouXiaoDanJuXinXiBase::BuildCarrierBlock() {
   grp3 = new QGroupBox(pnl3);
   grp3->setObjectName(u"grp3"_s);
   auto* g3 = new QHBoxLayout(grp3);
@@ -153,9 +167,11 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   g3->addWidget(EdtCenYunDianHua, 1);
   g3->addWidget(new QLabel(u"运单号"_s, grp3));
   g3->addWidget(EdtYunDanHao, 1);
-  body->addWidget(grp3);
+  return grp3;
+}
 
-  // Remark and amount.
+// Remark and document amount.
+QWidget* TFrmGouXiaoDanJuXinXiBase::BuildRemarkBlock() {
   grp4 = new QGroupBox(pnl3);
   grp4->setObjectName(u"grp4"_s);
   auto* g4 = new QHBoxLayout(grp4);
@@ -168,9 +184,11 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   g4->addWidget(EdtBeiZu, 3);
   g4->addWidget(new QLabel(u"单据金额"_s, grp4));
   g4->addWidget(EdtDanJuJinE, 1);
-  body->addWidget(grp4);
+  return grp4;
+}
 
-  // Goods.
+// The goods grid with its column, add-row and delete-row buttons.
+QWidget* TFrmGouXiaoDanJuXinXiBase::BuildGoodsPanel() {
   pnl5 = new QWidget(pnl3);
   pnl5->setObjectName(u"pnl5"_s);
   auto* g5 = new QHBoxLayout(pnl5);
@@ -186,9 +204,11 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   buttons->addWidget(SpGrid1->BtnJian);
   buttons->addStretch();
   g5->addLayout(buttons);
-  body->addWidget(pnl5, 1);
+  return pnl5;
+}
 
-  // Automatic price on the bottom bar.
+// Automatic price on the bottom bar.
+void TFrmGouXiaoDanJuXinXiBase::BuildPriceChoice() {
   lblZiDonDanJian = new QLabel(u"自动填入单价"_s, pnl2);
   lblZiDonDanJian->setObjectName(u"lblZiDonDanJian"_s);
   CbbZiDonDanJia = new QComboBox(pnl2);
@@ -198,7 +218,9 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   auto* l2 = static_cast<QHBoxLayout*>(pnl2->layout());
   l2->insertWidget(2, lblZiDonDanJian);
   l2->insertWidget(3, CbbZiDonDanJia);
+}
 
+void TFrmGouXiaoDanJuXinXiBase::ConnectControls() {
   // The grid: the price column gets the reference dialog, amounts follow every row left.
   SpGrid1->EllipsisCaptions = {kSpmc, kDj};
   SpGrid1->PickCaptions = {kSpmc};
@@ -217,9 +239,7 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* parent) : TFrmDanJ
   };
   SpGrid1->AfterFillRow = [this](int row) { AfterSangPinFilled(row); };
   SpGrid1->AfterColumnsChanged = [this] { JiSuanZongJinE(); };
-  connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int row, int, int prevRow, int) {
-    // The base runs the row rule when the row changes; a move within the row recomputes too.
-    if (prevRow >= 1 && prevRow == row) JiSuanJinE(prevRow);
+  connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
     if (!SpSsTs->IsFocused()) SpSsTs->hide();
   });
 

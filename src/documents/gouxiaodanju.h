@@ -103,6 +103,15 @@ class TFrmGouXiaoDanJuXinXiBase : public TFrmDanJuXinXiBase {
   bool Sales = true;
 
  private:
+  // Parts of the window, built in this order by the constructor.
+  QWidget* BuildHeader();
+  QWidget* BuildPartnerBlock();
+  QWidget* BuildCarrierBlock();
+  QWidget* BuildRemarkBlock();
+  QWidget* BuildGoodsPanel();
+  void BuildPriceChoice();
+  void ConnectControls();
+
   TWldwInfo PartnerInfo() const;
   TWldwInfo CarrierInfo() const;
   void SetContactEnabled();

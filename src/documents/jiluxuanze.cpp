@@ -90,7 +90,7 @@ void TFrmJiLuXuanZeBase::tmr1Timer() {
   if (loaded_) return;
   if (fIniFile.isEmpty()) fIniFile = AppInfo.IniFile;
   Zbzd = TCols_zv();
-  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  FillScreenDefaultLayout(Zbzd, ZbzdSetPro);
   Zbzd.SetFromFile(LayoutFile());
   FillDbgrdCol(Zbzd, DbGrdEhZb);
   ApplySortCaption();

@@ -9,6 +9,7 @@
 #include "foundation/core/globals.h"
 #include "foundation/core/inifile.h"
 #include "foundation/core/operatorui.h"
+#include "foundation/ui/colsui.h"
 #include "foundation/ui/frashishitishi.h"
 #include "foundation/ui/mystringgrid2.h"
 #include "foundation/ui/windowtext.h"
@@ -112,7 +113,7 @@ bool TFrmSangPinCaiZhuangDanXinXi::ChuShiUi() {
   SpGrid1->ReadRowCount(u"StrGrd1RowCount"_s);
   SpGrid2->ReadRowCount(u"StrGrd2RowCount"_s);
   Cbzd2 = TCols_zv();
-  DefColsSangPinCaiZhuangDanCb(Cbzd2);
+  FillScreenDefaultLayout(Cbzd2, DefColsSangPinCaiZhuangDanCb);
   Cbzd2.SetFromFile(Cbzd2File());
   SpGrid1->FillColumns();
   SpGrid2->FillColumns();

@@ -212,7 +212,7 @@ void TSangPinGrid::DelCurrentRow() {
 }
 
 void TSangPinGrid::ColumnSettings() {
-  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_s) != kIdYes) return;
+  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_s, AskDefault::No) != kIdYes) return;
   CommitEditor();
   ReadBackLayout();
   selectHandlerOn_ = false;
@@ -247,7 +247,7 @@ void TSangPinGrid::CellChanged(int row, int col, int prevRow, int prevCol) {
   // The signal comes after the cursor moved: the rules apply to the cell and row left.
   if (prevRow >= 1 && prevCol >= 1 && prevRow < Grid->RowCount() && prevCol < Grid->ColCount())
     Grid->SetCells(prevCol, prevRow, Grid->Cells(prevCol, prevRow).trimmed());
-  if (prevRow >= 1 && prevRow != row && RowRule) RowRule(prevRow);
+  if (prevRow >= 1 && prevRow < Grid->RowCount() && RowRule) RowRule(prevRow);
 }
 
 void TSangPinGrid::KeyPress(QKeyEvent* event, bool& handled) {

@@ -442,7 +442,7 @@ void TFrmSouFuKuanDanXinXiBase::ViewDetail() {
 
 void TFrmSouFuKuanDanXinXiBase::ColumnSettings() {
   if (RefuseInViewMode()) return;
-  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_s) != kIdYes) return;
+  if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_s, AskDefault::No) != kIdYes) return;
   SetColSortAndWidthFromStrGrd(Cbzd, StrGrd1);
   TCols_zv edited = Cbzd;
   TFrmColInfoSet dlg(this);

@@ -123,6 +123,20 @@ void TFrmSouZhiDanXinXiBase::SetDef(const TDanJuLeiXin& row, const QString& note
   fDjBhEdt = EdtDjbh;
 }
 
+void TFrmSouZhiDanXinXiBase::FormShow() {
+  if (!fIsMdiChild) FitToFields();
+  TFrmDanJuXinXiBase::FormShow();
+}
+
+void TFrmSouZhiDanXinXiBase::FitToFields() {
+  // Four fields and no grid: the window opens at their size, tall enough for the partner lookup
+  // under its edit (laid out once shown). A size the operator left in the ini file still wins.
+  resize(sizeHint().expandedTo(minimumSizeHint()));
+  const int lookupBottom = EdtWangLaiDanWei->mapTo(this, QPoint(0, EdtWangLaiDanWei->height())).y() +
+                           WldwSsTs->height() + 1;
+  if (lookupBottom > height()) resize(width(), lookupBottom);
+}
+
 bool TFrmSouZhiDanXinXiBase::ChuShiUi() {
   TFrmDanJuXinXiBase::ChuShiUi();
   DtpYeWuRiQi->setDate(Clock().Now().date());

@@ -40,6 +40,8 @@ class TFrmSouZhiDanXinXiBase : public TFrmDanJuXinXiBase {
 
  protected:
   void SetDef(const TDanJuLeiXin& row, const QString& note);
+  void FormShow() override;
+  void FitToFields();
   int Djlx = 0;
 };
 

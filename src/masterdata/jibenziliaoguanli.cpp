@@ -59,6 +59,21 @@ TFrmJiBenZiLiaoGuanLiBase::~TFrmJiBenZiLiaoGuanLiBase() = default;
 
 void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(BuildCommandRow());
+  layout->addLayout(BuildFindRow());
+  splitter_ = new QSplitter(this);
+  QWidget* tree = BuildTreePanel();
+  QWidget* grid = BuildGridPanel();
+  splitter_->addWidget(tree);
+  splitter_->addWidget(grid);
+  splitter_->setStretchFactor(1, 1);
+  layout->addWidget(splitter_, 1);
+  BuildMenus();
+  ConnectControls();
+}
+
+// The command buttons, the tree switch first.
+QHBoxLayout* TFrmJiBenZiLiaoGuanLiBase::BuildCommandRow() {
   auto* top = new QHBoxLayout;
   btnAdd = NamedButton(this, u"btnAdd"_s, u"添加"_s);
   btnView = NamedButton(this, u"btnView"_s, u"查看"_s);
@@ -74,8 +89,11 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
        {btnTree, btnAdd, btnView, btnModify, btnDelete, btnSelect, btnExport, btnImport, btnSet, btnSort})
     top->addWidget(b);
   top->addStretch();
-  layout->addLayout(top);
+  return top;
+}
 
+// Field, relation, text or date, "查找" and "关闭查找".
+QHBoxLayout* TFrmJiBenZiLiaoGuanLiBase::BuildFindRow() {
   auto* find = new QHBoxLayout;
   Cbb1 = new QComboBox(this);
   Cbb1->setObjectName(u"Cbb1"_s);
@@ -92,9 +110,11 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   btnCloseFind->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{Cbb1, Cbb2, Edt1, Dtp1, btnFind, btnCloseFind}) find->addWidget(w);
   find->addStretch();
-  layout->addLayout(find);
+  return find;
+}
 
-  splitter_ = new QSplitter(this);
+// The category tree and "包含子分类".
+QWidget* TFrmJiBenZiLiaoGuanLiBase::BuildTreePanel() {
   pnlLeft_ = new QWidget(splitter_);
   pnlLeft_->setObjectName(u"PnlLeft"_s);
   auto* left = new QVBoxLayout(pnlLeft_);
@@ -108,6 +128,11 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   ChkZiFenLei->setChecked(true);
   left->addWidget(TreeView1);
   left->addWidget(ChkZiFenLei);
+  return pnlLeft_;
+}
+
+// The record grid over Cds1, the page text and the page buttons.
+QWidget* TFrmJiBenZiLiaoGuanLiBase::BuildGridPanel() {
   auto* right = new QWidget(splitter_);
   auto* rl = new QVBoxLayout(right);
   rl->setContentsMargins(0, 0, 0, 0);
@@ -137,11 +162,11 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   for (QPushButton* b : {btnPrior, btnNext, btnFirst, btnLast, btnGoto, btnPageSize}) pages->addWidget(b);
   rl->addWidget(DbGrd1, 1);
   rl->addLayout(pages);
-  splitter_->addWidget(pnlLeft_);
-  splitter_->addWidget(right);
-  splitter_->setStretchFactor(1, 1);
-  layout->addWidget(splitter_, 1);
+  return right;
+}
 
+// The tree's category menu, enabled by the rights, and the grid's "空白添加".
+void TFrmJiBenZiLiaoGuanLiBase::BuildMenus() {
   PopupTree = new QMenu(this);
   PopupTree->setObjectName(u"PopupTree"_s);
   auto* aSibling = PopupTree->addAction(u"新建同级分类"_s, this, [this] { AddFenLei(false); });
@@ -162,7 +187,9 @@ void TFrmJiBenZiLiaoGuanLiBase::BuildUi() {
   DbGrd1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(DbGrd1, &QWidget::customContextMenuRequested, this,
           [this, gridMenu](const QPoint& p) { gridMenu->popup(DbGrd1->mapToGlobal(p)); });
+}
 
+void TFrmJiBenZiLiaoGuanLiBase::ConnectControls() {
   connect(btnAdd, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::AddRecord);
   connect(btnView, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ViewRecord);
   connect(btnModify, &QPushButton::clicked, this, &TFrmJiBenZiLiaoGuanLiBase::ModifyRecord);
@@ -214,7 +241,7 @@ void TFrmJiBenZiLiaoGuanLiBase::tmr1Timer() {
   if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
   btnSelect->setVisible(fIsShowModal);
   Lbzd = TCols_zv();
-  if (LbzdSetPro) LbzdSetPro(Lbzd);
+  FillScreenDefaultLayout(Lbzd, LbzdSetPro);
   Lbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_s);
   FillDbgrdCol(Lbzd, DbGrd1);
   SetSortArrows(DbGrd1, Lbzd);
@@ -493,7 +520,9 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteFenLei() {
     ShowInfo(u"此为系统分类，不可删除！"_s);
     return;
   }
-  if (AskYesNo(u"执行此操作将删除所选中的分类、其子分类及对应分类下的所有资料，请谨慎操作！！！"_s) != kIdYes) return;
+  if (AskYesNo(u"执行此操作将删除所选中的分类、其子分类及对应分类下的所有资料，请谨慎操作！！！"_s, AskDefault::No) !=
+      kIdYes)
+    return;
   const QString key = NodeKey(node);
   TCommandInfo cmd;
   cmd.MessageID = Cmd::CategoryDeleted;
@@ -588,7 +617,7 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteRecord() {
   QString question = u"此操作将彻底删除本记录！"_s;
   if (const int k = Lbzd.IndexOfDbZdm(ZlMcZd); k >= 0)
     question += u"\n"_s + Lbzd.ColInfos[k].CxXsm + u"："_s + CurrentValue(ZlMcZd).toString();
-  if (AskYesNo(question) != kIdYes) return;
+  if (AskYesNo(question, AskDefault::No) != kIdYes) return;
   const QString id = CurrentValue(u"id"_s).toString();
   TCommandInfo cmd;
   cmd.MessageID = Cmd::RecordDeleted;

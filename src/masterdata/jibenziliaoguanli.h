@@ -18,6 +18,7 @@ class DatasetModel;
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -131,7 +132,14 @@ class TFrmJiBenZiLiaoGuanLiBase : public TFrmBase {
   void OpenXinXi(int mode);
 
  private:
+  // BuildUi builds the parts in this order.
   void BuildUi();
+  QHBoxLayout* BuildCommandRow();
+  QHBoxLayout* BuildFindRow();
+  QWidget* BuildTreePanel();
+  QWidget* BuildGridPanel();
+  void BuildMenus();
+  void ConnectControls();
   void FillTree(const class DataPacket& fl);
   void UpdateStatus();
   void FindFieldChanged();

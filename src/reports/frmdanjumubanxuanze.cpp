@@ -293,7 +293,7 @@ void TfrmDanJuMuBanXuanZe::SanCuMuBan() {
     ShowInfo(err);
     return;
   }
-  if (AskYesNo(u"模板被删除后将无法恢复，确认删除吗？"_s) != kIdYes) return;
+  if (AskYesNo(u"模板被删除后将无法恢复，确认删除吗？"_s, AskDefault::No) != kIdYes) return;
   if (!Dm1->dmMbSc(bh, err, QxPos::DaYinMuBan)) {
     ShowErrorAndLog(u"模板删除操作出错！"_s, err, AppInfo.LogFile, 201104171008);
     return;

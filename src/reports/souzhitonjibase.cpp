@@ -96,36 +96,38 @@ struct NamePanelWidgets {
   QLineEdit* quan;
 };
 
+// Object names and texts of a partner or handler panel.
+struct NamePanelNames {
+  QString panel, boxText, box, nameText, nameRadio, nameGx, name, nameBtn, catText, catRadio, catGx, cat, catBtn, hanZi,
+      lbbh, quan;
+};
+
 // Partner or handler panel: the box, the name radio with relation, edit and picker, the category
 // radio with its path, picker, "含子分类" and the hidden key and key-list edits.
-NamePanelWidgets NamePanel(QWidget* parent, const QString& panelName, const QString& boxText, const QString& boxName,
-                           const QString& nameText, const QString& nameRadio, const QString& nameGx,
-                           const QString& nameEdit, const QString& nameBtn, const QString& catText,
-                           const QString& catRadio, const QString& catGx, const QString& catEdit, const QString& catBtn,
-                           const QString& hanZi, const QString& lbbh, const QString& quan) {
+NamePanelWidgets NamePanel(QWidget* parent, const NamePanelNames& n) {
   NamePanelWidgets w{};
   w.panel = new QWidget(parent);
-  w.panel->setObjectName(panelName);
+  w.panel->setObjectName(n.panel);
   auto* g = new QGridLayout(w.panel);
   g->setContentsMargins(4, 4, 4, 4);
-  w.box = new QCheckBox(boxText, w.panel);
-  w.box->setObjectName(boxName);
-  w.nameRadio = new QRadioButton(nameText, w.panel);
-  w.nameRadio->setObjectName(nameRadio);
+  w.box = new QCheckBox(n.boxText, w.panel);
+  w.box->setObjectName(n.box);
+  w.nameRadio = new QRadioButton(n.nameText, w.panel);
+  w.nameRadio->setObjectName(n.nameRadio);
   w.nameRadio->setChecked(true);
-  w.nameGx = RelationBox(w.panel, nameGx, false);
-  w.name = Edit(w.panel, nameEdit);
-  w.nameBtn = PickButton(w.panel, nameBtn);
-  w.catRadio = new QRadioButton(catText, w.panel);
-  w.catRadio->setObjectName(catRadio);
-  w.catGx = RelationBox(w.panel, catGx, true);
-  w.cat = Edit(w.panel, catEdit, true);
-  w.catBtn = PickButton(w.panel, catBtn);
+  w.nameGx = RelationBox(w.panel, n.nameGx, false);
+  w.name = Edit(w.panel, n.name);
+  w.nameBtn = PickButton(w.panel, n.nameBtn);
+  w.catRadio = new QRadioButton(n.catText, w.panel);
+  w.catRadio->setObjectName(n.catRadio);
+  w.catGx = RelationBox(w.panel, n.catGx, true);
+  w.cat = Edit(w.panel, n.cat, true);
+  w.catBtn = PickButton(w.panel, n.catBtn);
   w.hanZi = new QCheckBox(u"含子分类"_s, w.panel);
-  w.hanZi->setObjectName(hanZi);
-  w.lbbh = Edit(w.panel, lbbh, true);
+  w.hanZi->setObjectName(n.hanZi);
+  w.lbbh = Edit(w.panel, n.lbbh, true);
   w.lbbh->hide();
-  w.quan = Edit(w.panel, quan, true);
+  w.quan = Edit(w.panel, n.quan, true);
   w.quan->hide();
   auto* group = new QButtonGroup(w.panel);
   group->addButton(w.nameRadio);
@@ -153,7 +155,30 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   fIniFile = ZtInfo.IniFile;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(BuildToolBar());
 
+  auto* body = new QHBoxLayout;
+  body->setSpacing(0);
+  body->addWidget(BuildConditionPage());
+  body->addWidget(BuildSplitter());
+  body->addWidget(BuildResultPages(), 1);
+  layout->addLayout(body, 1);
+
+  ClientDataSetZb = new ClientDataSet(this);
+  ClientDataSetZb->setObjectName(u"ClientDataSetZb"_s);
+  CdsTonJiTiaoJian = new ClientDataSet(this);
+  CdsTonJiTiaoJian->setObjectName(u"CdsTonJiTiaoJian"_s);
+  Ds1 = new DatasetModel(ClientDataSetZb, false, this);
+  Ds1->setObjectName(u"Ds1"_s);
+  DbGrdEh1->SetDataModel(Ds1);
+
+  ConnectControls();
+  SetDanWeiState();
+  SetJinSouRenState();
+}
+
+// Print and Excel buttons, and the title (placed over the tool bar by PlaceTitle).
+QWidget* TFrmSouZhiTonJiBase::BuildToolBar() {
   toolBar_ = new QWidget(this);
   toolBar_->setObjectName(u"ToolBar1"_s);
   auto* tb = new QHBoxLayout(toolBar_);
@@ -170,10 +195,12 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 4);
   pnl4->setFont(bold);
-  layout->addWidget(toolBar_);
+  return toolBar_;
+}
 
-  auto* body = new QHBoxLayout;
-  body->setSpacing(0);
+// The "查询条件" page: date, settlement state, partner and handler panels, then "生成报表"; leaves
+// insert their own panels before the button.
+QWidget* TFrmSouZhiTonJiBase::BuildConditionPage() {
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(u"PageControl1"_s);
   PageControl1->setFixedWidth(250);
@@ -186,7 +213,21 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   ScrollBox1->setWidget(condPage_);
   PageControl1->addTab(ScrollBox1, u"查询条件"_s);
 
-  // Date panel.
+  condLayout_->addWidget(BuildDatePanel());
+  condLayout_->addWidget(BuildZangKuanPanel());
+  condLayout_->addWidget(BuildDanWeiPanel());
+  condLayout_->addWidget(BuildJinSouRenPanel());
+  btn5 = NamedButton(condPage_, u"btn5"_s, u"生成报表"_s);
+  condLayout_->addWidget(btn5);
+  lblZhu = new QLabel(u"注： \n1、未审核的单据不列入统计。"_s, condPage_);
+  lblZhu->setObjectName(u"lblZhu"_s);
+  lblZhu->setStyleSheet(u"color: red"_s);
+  condLayout_->addWidget(lblZhu);
+  condLayout_->addStretch();
+  return PageControl1;
+}
+
+QWidget* TFrmSouZhiTonJiBase::BuildDatePanel() {
   auto* datePanel = new QWidget(condPage_);
   datePanel->setObjectName(u"PnlRiQi"_s);
   auto* dg = new QGridLayout(datePanel);
@@ -204,9 +245,11 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   dg->addWidget(new QLabel(u"止日"_s, datePanel), 2, 0);
   dtpZ = DateEdit(datePanel, u"dtpZ"_s);
   dg->addWidget(dtpZ, 2, 1);
-  condLayout_->addWidget(datePanel);
+  return datePanel;
+}
 
-  // Settlement state: hidden in every statistics window.
+// Settlement state: hidden in every statistics window.
+QWidget* TFrmSouZhiTonJiBase::BuildZangKuanPanel() {
   PnlZangKuanZuangTai = new QWidget(condPage_);
   PnlZangKuanZuangTai->setObjectName(u"PnlZangKuanZuangTai"_s);
   auto* zk = new QHBoxLayout(PnlZangKuanZuangTai);
@@ -220,57 +263,77 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   zk->addWidget(CbbZangKuanZuangTai);
   PnlZangKuanZuangTai->hide();
   connect(ChkZangKuanZuangTai, &QCheckBox::toggled, CbbZangKuanZuangTai, &QWidget::setEnabled);
-  condLayout_->addWidget(PnlZangKuanZuangTai);
+  return PnlZangKuanZuangTai;
+}
 
-  const NamePanelWidgets dw = NamePanel(condPage_, u"PnlWangLaiDanWei"_s, u"往来单位信息"_s, u"ChkWangLaiDanWei"_s,
-                                        u"单位名称"_s, u"RBtnDanWeiMin"_s, u"CbbDanWeiMinGx"_s, u"EdtDanWeiMin"_s,
-                                        u"btnDanWeiMin"_s, u"单位分类"_s, u"RBtnDanWeiFenLei"_s, u"CbbDanWeiFenLeiGx"_s,
-                                        u"EdtDanWeiFenLei"_s, u"btnDanWeiFenLei"_s, u"ChkDanWeiHanZiLei"_s,
-                                        u"EdtDanWeiLbbh"_s, u"EdtDanWeiFenLeiQuan"_s);
-  PnlWangLaiDanWei = dw.panel;
-  ChkWangLaiDanWei = dw.box;
-  RBtnDanWeiMin = dw.nameRadio;
-  CbbDanWeiMinGx = dw.nameGx;
-  EdtDanWeiMin = dw.name;
-  btnDanWeiMin = dw.nameBtn;
-  RBtnDanWeiFenLei = dw.catRadio;
-  CbbDanWeiFenLeiGx = dw.catGx;
-  EdtDanWeiFenLei = dw.cat;
-  btnDanWeiFenLei = dw.catBtn;
-  ChkDanWeiHanZiLei = dw.hanZi;
-  EdtDanWeiLbbh = dw.lbbh;
-  EdtDanWeiFenLeiQuan = dw.quan;
-  condLayout_->addWidget(PnlWangLaiDanWei);
+QWidget* TFrmSouZhiTonJiBase::BuildDanWeiPanel() {
+  const NamePanelWidgets w = NamePanel(condPage_, {.panel = u"PnlWangLaiDanWei"_s,
+                                                   .boxText = u"往来单位信息"_s,
+                                                   .box = u"ChkWangLaiDanWei"_s,
+                                                   .nameText = u"单位名称"_s,
+                                                   .nameRadio = u"RBtnDanWeiMin"_s,
+                                                   .nameGx = u"CbbDanWeiMinGx"_s,
+                                                   .name = u"EdtDanWeiMin"_s,
+                                                   .nameBtn = u"btnDanWeiMin"_s,
+                                                   .catText = u"单位分类"_s,
+                                                   .catRadio = u"RBtnDanWeiFenLei"_s,
+                                                   .catGx = u"CbbDanWeiFenLeiGx"_s,
+                                                   .cat = u"EdtDanWeiFenLei"_s,
+                                                   .catBtn = u"btnDanWeiFenLei"_s,
+                                                   .hanZi = u"ChkDanWeiHanZiLei"_s,
+                                                   .lbbh = u"EdtDanWeiLbbh"_s,
+                                                   .quan = u"EdtDanWeiFenLeiQuan"_s});
+  PnlWangLaiDanWei = w.panel;
+  ChkWangLaiDanWei = w.box;
+  RBtnDanWeiMin = w.nameRadio;
+  CbbDanWeiMinGx = w.nameGx;
+  EdtDanWeiMin = w.name;
+  btnDanWeiMin = w.nameBtn;
+  RBtnDanWeiFenLei = w.catRadio;
+  CbbDanWeiFenLeiGx = w.catGx;
+  EdtDanWeiFenLei = w.cat;
+  btnDanWeiFenLei = w.catBtn;
+  ChkDanWeiHanZiLei = w.hanZi;
+  EdtDanWeiLbbh = w.lbbh;
+  EdtDanWeiFenLeiQuan = w.quan;
+  return PnlWangLaiDanWei;
+}
 
-  const NamePanelWidgets yg = NamePanel(condPage_, u"PnlJinSouRen"_s, u"经手人"_s, u"ChkJinSouRen"_s, u"员工姓名"_s,
-                                        u"RBtnYuanGonXinMin"_s, u"CbbYuanGonXinMinGx"_s, u"EdtYuanGonXinMin"_s,
-                                        u"btnYuanGonXinMin"_s, u"员工分类"_s, u"RBtnYuanGonFenLei"_s,
-                                        u"CbbYuanGonFenLeiGx"_s, u"EdtYuanGonFenLei"_s, u"btnYuanGonFenLei"_s,
-                                        u"ChkYuanGonHanZiLei"_s, u"EdtYuanGonLbbh"_s, u"EdtYuanGonFenLeiQuan"_s);
-  PnlJinSouRen = yg.panel;
-  ChkJinSouRen = yg.box;
-  RBtnYuanGonXinMin = yg.nameRadio;
-  CbbYuanGonXinMinGx = yg.nameGx;
-  EdtYuanGonXinMin = yg.name;
-  btnYuanGonXinMin = yg.nameBtn;
-  RBtnYuanGonFenLei = yg.catRadio;
-  CbbYuanGonFenLeiGx = yg.catGx;
-  EdtYuanGonFenLei = yg.cat;
-  btnYuanGonFenLei = yg.catBtn;
-  ChkYuanGonHanZiLei = yg.hanZi;
-  EdtYuanGonLbbh = yg.lbbh;
-  EdtYuanGonFenLeiQuan = yg.quan;
-  condLayout_->addWidget(PnlJinSouRen);
+QWidget* TFrmSouZhiTonJiBase::BuildJinSouRenPanel() {
+  const NamePanelWidgets w = NamePanel(condPage_, {.panel = u"PnlJinSouRen"_s,
+                                                   .boxText = u"经手人"_s,
+                                                   .box = u"ChkJinSouRen"_s,
+                                                   .nameText = u"员工姓名"_s,
+                                                   .nameRadio = u"RBtnYuanGonXinMin"_s,
+                                                   .nameGx = u"CbbYuanGonXinMinGx"_s,
+                                                   .name = u"EdtYuanGonXinMin"_s,
+                                                   .nameBtn = u"btnYuanGonXinMin"_s,
+                                                   .catText = u"员工分类"_s,
+                                                   .catRadio = u"RBtnYuanGonFenLei"_s,
+                                                   .catGx = u"CbbYuanGonFenLeiGx"_s,
+                                                   .cat = u"EdtYuanGonFenLei"_s,
+                                                   .catBtn = u"btnYuanGonFenLei"_s,
+                                                   .hanZi = u"ChkYuanGonHanZiLei"_s,
+                                                   .lbbh = u"EdtYuanGonLbbh"_s,
+                                                   .quan = u"EdtYuanGonFenLeiQuan"_s});
+  PnlJinSouRen = w.panel;
+  ChkJinSouRen = w.box;
+  RBtnYuanGonXinMin = w.nameRadio;
+  CbbYuanGonXinMinGx = w.nameGx;
+  EdtYuanGonXinMin = w.name;
+  btnYuanGonXinMin = w.nameBtn;
+  RBtnYuanGonFenLei = w.catRadio;
+  CbbYuanGonFenLeiGx = w.catGx;
+  EdtYuanGonFenLei = w.cat;
+  btnYuanGonFenLei = w.catBtn;
+  ChkYuanGonHanZiLei = w.hanZi;
+  EdtYuanGonLbbh = w.lbbh;
+  EdtYuanGonFenLeiQuan = w.quan;
+  return PnlJinSouRen;
+}
 
-  btn5 = NamedButton(condPage_, u"btn5"_s, u"生成报表"_s);
-  condLayout_->addWidget(btn5);
-  lblZhu = new QLabel(u"注： \n1、未审核的单据不列入统计。"_s, condPage_);
-  lblZhu->setObjectName(u"lblZhu"_s);
-  lblZhu->setStyleSheet(u"color: red"_s);
-  condLayout_->addWidget(lblZhu);
-  condLayout_->addStretch();
-  body->addWidget(PageControl1);
-
+// The narrow strip between the pages with the button that hides the conditions.
+QWidget* TFrmSouZhiTonJiBase::BuildSplitter() {
   auto* splitter = new QWidget(this);
   splitter->setObjectName(u"Splitter1"_s);
   splitter->setFixedWidth(14);
@@ -281,8 +344,11 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   sl->addStretch();
   sl->addWidget(btnHide);
   sl->addStretch();
-  body->addWidget(splitter);
+  return splitter;
+}
 
+// "折线图" with the 3D box and the chart, "报表" with the sort button and the grid.
+QWidget* TFrmSouZhiTonJiBase::BuildResultPages() {
   rightArea_ = new QWidget(this);
   auto* rl = new QVBoxLayout(rightArea_);
   rl->setContentsMargins(0, 0, 0, 0);
@@ -313,17 +379,10 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
   PageControl2->addTab(TabGrid, u"报表"_s);
   PageControl2->setCurrentWidget(TabGrid);
   rl->addWidget(PageControl2);
-  body->addWidget(rightArea_, 1);
-  layout->addLayout(body, 1);
+  return rightArea_;
+}
 
-  ClientDataSetZb = new ClientDataSet(this);
-  ClientDataSetZb->setObjectName(u"ClientDataSetZb"_s);
-  CdsTonJiTiaoJian = new ClientDataSet(this);
-  CdsTonJiTiaoJian->setObjectName(u"CdsTonJiTiaoJian"_s);
-  Ds1 = new DatasetModel(ClientDataSetZb, false, this);
-  Ds1->setObjectName(u"Ds1"_s);
-  DbGrdEh1->SetDataModel(Ds1);
-
+void TFrmSouZhiTonJiBase::ConnectControls() {
   connect(btn5, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn5Click);
   connect(btn3, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn3Click);
   connect(btn4, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn4Click);
@@ -351,8 +410,6 @@ TFrmSouZhiTonJiBase::TFrmSouZhiTonJiBase(QWidget* parent) : TFrmBase(parent) {
     ToggleSortField(field, Zbzd);
     Setsort();
   });
-  SetDanWeiState();
-  SetJinSouRenState();
 }
 
 TFrmSouZhiTonJiBase::~TFrmSouZhiTonJiBase() = default;
@@ -372,7 +429,7 @@ void TFrmSouZhiTonJiBase::FormShow() {
   SetDanWeiState();
   SetJinSouRenState();
   Zbzd = TCols_zv();
-  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  FillScreenDefaultLayout(Zbzd, ZbzdSetPro);
   Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_s);
   FillDbgrdCol(Zbzd, DbGrdEh1);
   SetSortArrows(DbGrdEh1, Zbzd);

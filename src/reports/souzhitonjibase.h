@@ -148,6 +148,17 @@ class TFrmSouZhiTonJiBase : public TFrmBase {
   QString labelField_;
 
  private:
+  // Parts of the window, built in this order by the constructor.
+  QWidget* BuildToolBar();
+  QWidget* BuildConditionPage();
+  QWidget* BuildDatePanel();
+  QWidget* BuildZangKuanPanel();
+  QWidget* BuildDanWeiPanel();
+  QWidget* BuildJinSouRenPanel();
+  QWidget* BuildSplitter();
+  QWidget* BuildResultPages();
+  void ConnectControls();
+
   QVBoxLayout* condLayout_ = nullptr;
   QWidget* condPage_ = nullptr;
   QWidget* rightArea_ = nullptr;

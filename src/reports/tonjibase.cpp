@@ -139,7 +139,7 @@ void TFrmTonJiBase::FormShow() {
   shown_ = true;
   if (fConfigPath.isEmpty()) fConfigPath = ZtInfo.Path;
   Zbzd = TCols_zv();
-  if (ZbzdSetPro) ZbzdSetPro(Zbzd);
+  FillScreenDefaultLayout(Zbzd, ZbzdSetPro);
   Zbzd.SetFromFile(fConfigPath + sName + u"_db1.db"_s);
   FillDbgrdCol(Zbzd, DbGrd1);
   PgcTiaoJian->setFocus();

@@ -186,6 +186,10 @@ void TFrmTuXinCanDan::SetCompanyName(const QString& name) {
   lbl5->move(lbl1->x() + lbl1->width(), lbl5->y());
 }
 
+void TFrmTuXinCanDan::ExecuteCmd(const TCommandInfo& cmd) {
+  if (cmd.MessageID == Cmd::SettingsChanged) SetCompanyName(Xtsz.GonSiMin);
+}
+
 void TFrmTuXinCanDan::done(int result) {
   if (!allowClose_) return;  // lives until the program ends
   TFrmBase::done(result);

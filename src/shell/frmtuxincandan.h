@@ -37,6 +37,8 @@ class TFrmTuXinCanDan : public TFrmBase {
   static const QColor kUnselectedColor;  // $E4E4E4
 
   void ChuShiZhi() override;
+  // Saved system settings (notice 1138, applied by the data module first): the new company name.
+  void ExecuteCmd(const TCommandInfo& cmd) override;
   // Makes page `index` active and colours the panels.
   void SelectPage(int index);
   int CurrentPage() const;

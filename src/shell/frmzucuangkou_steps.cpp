@@ -109,7 +109,7 @@ void TFrmZuCuangKou::XiuGaiMiMa() {
 }
 
 void TFrmZuCuangKou::QinChuSuJu() {
-  if (AskYesNo(u"此操作将清除所有单据记录和基本资料，不可挽回，请谨慎使用！！！"_s) != kIdYes) return;
+  if (AskYesNo(u"此操作将清除所有单据记录和基本资料，不可挽回，请谨慎使用！！！"_s, AskDefault::No) != kIdYes) return;
   TCommandInfo cmd;
   cmd.MessageID = -1;
   QString err;

@@ -1,5 +1,6 @@
 // Audit and postings: one account set with documents of every kind, audited and un-audited step by step.
 
+#include "data/quanxian.h"
 #include "support/dmfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -66,7 +67,7 @@ class Audit : public DmFixture {
   }
 
   bool Run(const QString& table, const QString& lsh, int shenHe, QString& err) {
-    return dm->dmDjsh(19, err, lsh, table, Notice(Cmd::RecordModified, table), shenHe,
+    return dm->dmDjsh(TDjQx::Of(QxPos::XiaoSouDan).DjShQx, err, lsh, table, Notice(Cmd::RecordModified, table), shenHe,
                       {u"select lsh, ysh from "_s + table + u" where lsh = "_s + QuotedStr(lsh)});
   }
 };
@@ -349,7 +350,8 @@ TEST_F(Audit, SettlementUnAuditRechecksTheSettledDocuments) {
 TEST_F(Audit, FailedRereadLeavesTheAuditInForce) {
   Trade(u"xsd"_s, u"XS0"_s, 4, u"P1"_s, "30", {{"G1", "3", "10"}});
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(19, err, u"XS0"_s, u"xsdzb"_s, Notice(Cmd::RecordModified, u"xsdzbst"_s), 1,
+  ASSERT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::XiaoSouDan).DjShQx, err, u"XS0"_s, u"xsdzb"_s,
+                         Notice(Cmd::RecordModified, u"xsdzbst"_s), 1,
                          {u"select nosuch from xsdzbst where lsh = 'XS0'"_s}));
   EXPECT_EQ(err, u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_s);
   EXPECT_EQ(First(u"select ysh from xsdzb where lsh = 'XS0'"_s).toInt(), 1);

@@ -4,15 +4,19 @@
 #include "foundation/core/inifile.h"
 #include "lib/dataset/datapacket.h"
 #include "shell/frmbianhaobuize.h"
+#include "shell/frmtuxincandan.h"
 #include "shell/frmxitonsezhi.h"
 #include "shell/frmzucuangkou.h"
+#include "shelltestutil.h"
 #include "support/dmfixture.h"
+#include "support/operatorinput.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +104,37 @@ TEST_F(ShellDataTest, SystemSettingsSavedTwiceLeaveOneRowAndTheNoticeReloads) {
   while (dm->fCmdList.CmdCount() > 0) dm->tmr1Timer();
   EXPECT_EQ(Xtsz.GonSiMin, u"O'Neil 商行"_s);
   EXPECT_EQ(Xtsz.JinEXiaoSu, 3);
+}
+
+// The start page shows the company name saved in the settings as soon as the notice arrives.
+TEST_F(ShellDataTest, StartPageCompanyNameFollowsTheSavedSettings) {
+  win->show();
+  win->ChuShiHuaApp();
+  TFrmTuXinCanDan* page = win->StartPage();
+  page->SetCompanyName(u"（请在“系统设置”中填写公司名称）"_s);
+  QToolButton* settings = nullptr;
+  for (size_t i = 0; i < StartPageTable().size(); ++i)
+    if (StartPageTable()[i].Caption == u"系统设置"_s) settings = page->Button(int(i));
+  ASSERT_NE(settings, nullptr);
+  page->SelectPage(0);
+  bool answered = false;
+  OnNextModal([&](QWidget* w) {
+    auto* dlg = qobject_cast<TFrmXiTonSeZhi*>(w);
+    if (!dlg) {
+      w->close();
+      return;
+    }
+    op::Type(dlg->edtGsmc, u"东城五金商行"_s);
+    op::Click(dlg->btnSave);
+    answered = true;
+  });
+  op::Click(settings);
+  ASSERT_TRUE(answered) << ui.LastText().toStdString();
+  EXPECT_EQ(First(u"select gsm from xtsz"_s).toString(), u"东城五金商行"_s);
+  while (dm->fCmdList.CmdCount() > 0) dm->tmr1Timer();
+  EXPECT_EQ(page->lbl1->text(), u"东城五金商行"_s);
+  // The version label stays right of the name.
+  EXPECT_EQ(page->lbl5->x(), page->lbl1->x() + page->lbl1->width());
 }
 
 TEST_F(ShellDataTest, SystemSettingsEditsHoldNoMoreThanTheirColumns) {

@@ -14,11 +14,11 @@ QString TakeFile(std::deque<QString>& answers) {
 
 void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_s, text}); }
 void ScriptedOperatorUi::ShowNotice(const QString& caption, const QString& text) {
-  shown.push_back({u"notice"_s, text, caption});
+  shown.push_back({u"notice"_s, text, false, caption});
 }
 
-int ScriptedOperatorUi::AskYesNo(const QString& text) {
-  shown.push_back({u"ask"_s, text});
+int ScriptedOperatorUi::AskYesNo(const QString& text, AskDefault def) {
+  shown.push_back({u"ask"_s, text, def == AskDefault::No});
   if (yesNoAnswers.empty()) return defaultYesNo;
   const int a = yesNoAnswers.front();
   yesNoAnswers.pop_front();
@@ -26,7 +26,9 @@ int ScriptedOperatorUi::AskYesNo(const QString& text) {
 }
 
 // Both questions take their answers from the one queue.
-int ScriptedOperatorUi::AskYesNoCancel(const QString& text) { return ScriptedOperatorUi::AskYesNo(text); }
+int ScriptedOperatorUi::AskYesNoCancel(const QString& text) {
+  return ScriptedOperatorUi::AskYesNo(text, AskDefault::Yes);
+}
 
 bool ScriptedOperatorUi::InputText(const QString& prompt, QString& value, QChar, int maxLength) {
   shown.push_back({u"input"_s, prompt});

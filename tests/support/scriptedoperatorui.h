@@ -15,6 +15,7 @@ class ScriptedOperatorUi : public IOperatorUi {
   struct Shown {
     QString kind;  // "info", "notice", "ask", "input", "error", "save", "open", "url"
     QString text;
+    bool defaultNo = false;  // a question whose default button is No
     QString caption = {};  // of a notice
   };
   std::vector<Shown> shown;
@@ -25,7 +26,7 @@ class ScriptedOperatorUi : public IOperatorUi {
 
   void ShowInfo(const QString& text) override;
   void ShowNotice(const QString& caption, const QString& text) override;
-  int AskYesNo(const QString& text) override;
+  int AskYesNo(const QString& text, AskDefault def) override;
   int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;
   void ShowError(const QString& text) override;

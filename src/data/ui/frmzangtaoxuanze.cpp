@@ -85,7 +85,7 @@ QString TFrmZangTaoXuanZe::LayoutFile() const { return fConfigPath + u"dg1.db"_s
 
 void TFrmZangTaoXuanZe::ChuShiZhi() {
   Lbzd = TCols_zv();
-  DefColsZangTaoLb(Lbzd);
+  FillScreenDefaultLayout(Lbzd, DefColsZangTaoLb);
   Lbzd.SetFromFile(LayoutFile());
   FillDbgrdCol(Lbzd, DbGrd1);
   uiReady_ = true;

@@ -4,10 +4,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 constexpr int kIdCancel = 2;
+
+// The button of a Yes/No box that Enter answers: No where Yes destroys data.
+enum class AskDefault : uint8_t { Yes, No };
 
 class IOperatorUi {
  public:
@@ -16,8 +20,8 @@ class IOperatorUi {
   virtual void ShowInfo(const QString& text) = 0;
   // Topmost information box (information icon) with its own caption, OK only.
   virtual void ShowNotice(const QString& caption, const QString& text) = 0;
-  // Topmost box "友情提示：", Yes/No; answers kIdYes or kIdNo.
-  virtual int AskYesNo(const QString& text) = 0;
+  // Topmost box "友情提示：", Yes/No with `def` as the default button; answers kIdYes or kIdNo.
+  virtual int AskYesNo(const QString& text, AskDefault def) = 0;
   // Topmost box "友情提示：", Yes/No/Cancel; answers kIdYes, kIdNo or kIdCancel (also when closed).
   virtual int AskYesNoCancel(const QString& text) = 0;
   // Small input dialog "友情提示"; True when confirmed, `value` then holds the text.
@@ -38,6 +42,6 @@ void SetOperatorUi(IOperatorUi* ui);
 
 void ShowInfo(const QString& text);
 void ShowNotice(const QString& caption, const QString& text);
-int AskYesNo(const QString& text);
+int AskYesNo(const QString& text, AskDefault def = AskDefault::Yes);
 int AskYesNoCancel(const QString& text);
 bool InputText(const QString& prompt, QString& value, QChar passwordChar = QChar(), int maxLength = 0);

@@ -2,9 +2,14 @@
 
 #include "lib/grid/datagrid.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +20,21 @@ Qt::Alignment ToQtAlignment(TAlignment alignment) {
     case taCenter: break;
   }
   return Qt::AlignHCenter;
+}
+
+double DefaultWidthScale() {
+  const QFontMetricsF fm(QApplication::font());
+  // An item view keeps PM_FocusFrameHMargin + 1 free on either side of the text, plus the grid line.
+  const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  const double needed = fm.horizontalAdvance(u"0000-00-00 00:00:00"_s) + 2 * margin + 1;
+  return std::max(1.0, needed / 80.0);
+}
+
+void FillScreenDefaultLayout(TCols_zv& cols, TLbzdSetProcedure fill) {
+  if (!fill) return;
+  fill(cols);
+  const double scale = DefaultWidthScale();
+  for (TColInfo_zv& c : cols.ColInfos) c.Lk = static_cast<int>(std::ceil(c.Lk * scale));
 }
 
 void FillDbgrdCol(TCols_zv& cols, DataGrid* grid) {

@@ -2,6 +2,7 @@
 // Building grids from a column set and reading widths and order back from them.
 
 #include "foundation/core/cols.h"
+#include "foundation/core/deflayouts.h"
 
 class DataGrid;
 class QTableWidget;
@@ -15,6 +16,15 @@ class IColAlignGrid {
 };
 
 Qt::Alignment ToQtAlignment(TAlignment alignment);
+
+// The default layouts' widths were set for the original's smaller font. A grid on screen draws a
+// default column wider by this factor of the program font: a width of 80 then holds a date and time
+// ("2027-01-04 14:06:43") with the cell's margins, and so a document number or an ordinary name.
+// Never below 1. Printing keeps the layouts' own widths.
+double DefaultWidthScale();
+// Fills `cols` from the default layout `fill` (nothing when null) with its widths scaled for the
+// screen; a layout file read over it afterwards keeps the widths the operator set.
+void FillScreenDefaultLayout(TCols_zv& cols, TLbzdSetProcedure fill);
 
 // One grid column per entry in ColInfos order: title, field, width (cut to kMaxColWidth in the set
 // too), shown for the shown and always-shown states, alignment; Boolean columns as check boxes;

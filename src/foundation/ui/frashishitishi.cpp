@@ -88,7 +88,7 @@ TFraShiShiTiShiBase::~TFraShiShiTiShiBase() {
 
 bool TFraShiShiTiShiBase::SetUi() {
   Lbzd = TCols_zv();
-  if (LbzdPro) LbzdPro(Lbzd);
+  FillScreenDefaultLayout(Lbzd, LbzdPro);
   Lbzd.SetFromFile(LayoutFile());
   FillDbgrdCol(Lbzd, DbGrd1);
   uiReady_ = true;

@@ -20,14 +20,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
-  std::unique_ptr<QMessageBox> box(CreateMessageBox(icon, caption, text, int(buttons)));
+int ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+  std::unique_ptr<QMessageBox> box(CreateMessageBox(icon, caption, text, int(buttons), int(defaultButton)));
   return box->exec();
 }
 
 }  // namespace
 
-QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons) {
+QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons, int defaultButton) {
   auto* box = new QMessageBox(QMessageBox::Icon(icon), caption, text, QMessageBox::StandardButtons(buttons),
                               QApplication::activeWindow());
   box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -41,6 +42,8 @@ QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& t
   } else if (buttons & QMessageBox::Ok) {
     box->button(QMessageBox::Ok)->setText(u"确定"_s);
   }
+  if (auto* b = qobject_cast<QPushButton*>(box->button(QMessageBox::StandardButton(defaultButton))))
+    box->setDefaultButton(b);
   // A short text makes a box narrower than its title, which the window frame then cuts: keep room
   // for the title and the frame's buttons.
   const int titleWidth = box->fontMetrics().horizontalAdvance(caption) + 160;
@@ -48,6 +51,17 @@ QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& t
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
   return box;
+}
+
+void UseChineseSystemLocale() {
+  // LC_ALL would win over every category: what it said stays for the character type and collation.
+  if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+    for (const char* keep : {"LC_CTYPE", "LC_COLLATE"})
+      if (qEnvironmentVariableIsEmpty(keep)) qputenv(keep, all);
+    qunsetenv("LC_ALL");
+  }
+  for (const char* category : {"LC_NUMERIC", "LC_TIME", "LC_MONETARY", "LC_MESSAGES", "LC_MEASUREMENT"})
+    qputenv(category, "zh_CN.UTF-8");
 }
 
 QTranslator* InstallChineseQtTranslation() {
@@ -70,8 +84,9 @@ void QtOperatorUi::ShowNotice(const QString& caption, const QString& text) {
   ShowBox(QMessageBox::Information, caption, text, QMessageBox::Ok);
 }
 
-int QtOperatorUi::AskYesNo(const QString& text) {
-  return ShowBox(QMessageBox::NoIcon, u"友情提示："_s, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+int QtOperatorUi::AskYesNo(const QString& text, AskDefault def) {
+  return ShowBox(QMessageBox::NoIcon, u"友情提示："_s, text, QMessageBox::Yes | QMessageBox::No,
+                 def == AskDefault::No ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes
              ? kIdYes
              : kIdNo;
 }

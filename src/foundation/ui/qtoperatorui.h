@@ -7,7 +7,7 @@ class QtOperatorUi : public IOperatorUi {
  public:
   void ShowInfo(const QString& text) override;
   void ShowNotice(const QString& caption, const QString& text) override;
-  int AskYesNo(const QString& text) override;
+  int AskYesNo(const QString& text, AskDefault def) override;
   int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;
   void ShowError(const QString& text) override;
@@ -30,7 +30,13 @@ QDialog* CreateInputTextDialog(const QString& prompt, const QString& value, QCha
 // translation is missing.
 class QTranslator;
 QTranslator* InstallChineseQtTranslation();
+// Qt's dialogs read dates and numbers through the system locale, which Qt takes from the environment
+// once: made Chinese here whatever the machine's, the character type and collation left as they are.
+// Call before the QApplication is made.
+void UseChineseSystemLocale();
 
 class QMessageBox;
 // The message box of ShowInfo / AskYesNo / ShowError, not shown; wide enough for its whole title.
-QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons);
+// `defaultButton` (a QMessageBox::StandardButton) is the one Enter presses; 0 leaves Qt's choice.
+QMessageBox* CreateMessageBox(int icon, const QString& caption, const QString& text, int buttons,
+                              int defaultButton = 0);

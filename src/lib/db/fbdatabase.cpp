@@ -363,8 +363,179 @@ struct MetaGuard {
   }
 };
 
-// Input message built from the values: each parameter gets the type of its value, the engine
-// converts to the column's type (exactly for Decimal, which goes as a scaled BIGINT).
+// How one parameter goes into the input message: the type it is sent as, with kNullMark for NULL, and
+// its value as text (blob bytes, decimal digits, day and time numbers).
+struct ParamPlan {
+  unsigned type;
+  QByteArray bytes;
+};
+constexpr unsigned kNullMark = 0x10000u;
+
+// Each parameter gets the type of its value (the engine converts to the column's type): Decimal goes as
+// a scaled BIGINT, so exactly; a null text is an empty text, not NULL.
+ParamPlan PlanParam(Status& s, IMetadataBuilder* b, unsigned i, unsigned declaredType, const QVariant& v) {
+  ParamPlan p;
+  p.type = declaredType;
+  if (!v.isValid() || v.isNull()) {
+    if (v.isValid() && (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray)) {
+      // An empty text, not NULL.
+    } else {
+      if (declaredType == SQL_NULL) {
+        b->setType(s.get(), i, SQL_VARYING);
+        b->setLength(s.get(), i, 1);
+        p.type = SQL_VARYING;
+      }
+      p.bytes = QByteArray();
+      p.type = p.type | kNullMark;
+      return p;
+    }
+  }
+  if (declaredType == SQL_BLOB) {
+    p.bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+    if (v.metaType() == QMetaType::fromType<Decimal>()) p.bytes = v.value<Decimal>().ToString().toUtf8();
+    return p;
+  }
+  if (v.metaType() == QMetaType::fromType<Decimal>()) {
+    b->setType(s.get(), i, SQL_INT64);
+    b->setLength(s.get(), i, 8);
+    b->setScale(s.get(), i, -Decimal::kScale);
+    p.type = SQL_INT64;
+    p.bytes = QByteArray::number(static_cast<qlonglong>(v.value<Decimal>().raw()));
+    return p;
+  }
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+      b->setType(s.get(), i, SQL_INT64);
+      b->setLength(s.get(), i, 8);
+      b->setScale(s.get(), i, 0);
+      p.type = SQL_INT64;
+      p.bytes = QByteArray::number(v.toLongLong());
+      break;
+    case QMetaType::Bool:
+      if (declaredType == SQL_BOOLEAN) {
+        p.type = SQL_BOOLEAN;
+      } else {
+        b->setType(s.get(), i, SQL_INT64);
+        b->setLength(s.get(), i, 8);
+        b->setScale(s.get(), i, 0);
+        p.type = SQL_INT64;
+      }
+      p.bytes = v.toBool() ? "1" : "0";
+      break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      b->setType(s.get(), i, SQL_DOUBLE);
+      b->setLength(s.get(), i, 8);
+      b->setScale(s.get(), i, 0);
+      p.type = SQL_DOUBLE;
+      p.bytes = QByteArray::number(v.toDouble(), 'g', 17);
+      break;
+    case QMetaType::QDate:
+      b->setType(s.get(), i, SQL_TYPE_DATE);
+      b->setLength(s.get(), i, 4);
+      p.type = SQL_TYPE_DATE;
+      p.bytes = QByteArray::number(EncodeDate(v.toDate()));
+      break;
+    case QMetaType::QTime:
+      b->setType(s.get(), i, SQL_TYPE_TIME);
+      b->setLength(s.get(), i, 4);
+      p.type = SQL_TYPE_TIME;
+      p.bytes = QByteArray::number(static_cast<qulonglong>(EncodeTime(v.toTime())));
+      break;
+    case QMetaType::QDateTime: {
+      const QDateTime dt = v.toDateTime();
+      b->setType(s.get(), i, SQL_TIMESTAMP);
+      b->setLength(s.get(), i, 8);
+      p.type = SQL_TIMESTAMP;
+      p.bytes = QByteArray::number(EncodeDate(dt.date())) + ' ' +
+                QByteArray::number(static_cast<qulonglong>(EncodeTime(dt.time())));
+      break;
+    }
+    case QMetaType::QByteArray:
+      p.bytes = v.toByteArray();
+      b->setType(s.get(), i, SQL_VARYING);
+      b->setLength(s.get(), i, static_cast<unsigned>(std::max<qsizetype>(p.bytes.size(), 1)));
+      b->setCharSet(s.get(), i, kCharsetOctets);
+      p.type = SQL_VARYING;
+      break;
+    default:
+      p.bytes = v.toString().toUtf8();
+      b->setType(s.get(), i, SQL_VARYING);
+      b->setLength(s.get(), i, static_cast<unsigned>(std::max<qsizetype>(p.bytes.size(), 1)));
+      b->setCharSet(s.get(), i, kCharsetUtf8);
+      p.type = SQL_VARYING;
+      break;
+  }
+  s.Check();
+  return p;
+}
+
+// Writes a planned value into its place in the message buffer; a blob is created and filled first.
+void WriteParam(Status& s, IAttachment* att, ITransaction* tra, const ParamPlan& p, unsigned char* data) {
+  switch (p.type) {
+    case SQL_BLOB: {
+      ISC_QUAD id{};
+      IBlob* blob = att->createBlob(s.get(), tra, &id, 0, nullptr);
+      s.Check();
+      for (qsizetype off = 0; off < p.bytes.size(); off += 32768) {
+        const unsigned len = static_cast<unsigned>(std::min<qsizetype>(32768, p.bytes.size() - off));
+        blob->putSegment(s.get(), len, p.bytes.constData() + off);
+        if (s.Failed()) {
+          Status s2;
+          blob->cancel(s2.get());
+          s.Check();
+        }
+      }
+      blob->close(s.get());
+      s.Check();
+      std::memcpy(data, &id, sizeof id);
+      break;
+    }
+    case SQL_INT64: {
+      const int64_t x = p.bytes.toLongLong();
+      std::memcpy(data, &x, sizeof x);
+      break;
+    }
+    case SQL_BOOLEAN: *data = p.bytes == "1" ? 1 : 0; break;
+    case SQL_DOUBLE: {
+      const double x = p.bytes.toDouble();
+      std::memcpy(data, &x, sizeof x);
+      break;
+    }
+    case SQL_TYPE_DATE: {
+      const ISC_DATE x = p.bytes.toInt();
+      std::memcpy(data, &x, sizeof x);
+      break;
+    }
+    case SQL_TYPE_TIME: {
+      const ISC_TIME x = p.bytes.toUInt();
+      std::memcpy(data, &x, sizeof x);
+      break;
+    }
+    case SQL_TIMESTAMP: {
+      const QList<QByteArray> parts = p.bytes.split(' ');
+      ISC_TIMESTAMP ts{parts[0].toInt(), parts[1].toUInt()};
+      std::memcpy(data, &ts, sizeof ts);
+      break;
+    }
+    case SQL_VARYING: {
+      const uint16_t len = static_cast<uint16_t>(p.bytes.size());
+      std::memcpy(data, &len, sizeof len);
+      std::memcpy(data + 2, p.bytes.constData(), len);
+      break;
+    }
+    default: break;
+  }
+}
+
+// Input message built from the values.
 class InputMessage {
  public:
   InputMessage(IAttachment* att, ITransaction* tra, IStatement* st, const QVariantList& values) {
@@ -378,115 +549,10 @@ class InputMessage {
     if (n == 0) return;
     IMetadataBuilder* b = declared.m->getBuilder(s.get());
     s.Check();
-    struct Plan {
-      unsigned type;
-      QByteArray bytes;
-    };
-    std::vector<Plan> plans(n);
-    for (unsigned i = 0; i < n; ++i) {
-      const QVariant& v = values[static_cast<int>(i)];
-      const unsigned declaredType = declared.m->getType(s.get(), i) & ~1u;
-      Plan& p = plans[i];
-      p.type = declaredType;
-      if (!v.isValid() || v.isNull()) {
-        if (v.isValid() && (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray)) {
-          // An empty text, not NULL.
-        } else {
-          if (declaredType == SQL_NULL) {
-            b->setType(s.get(), i, SQL_VARYING);
-            b->setLength(s.get(), i, 1);
-            p.type = SQL_VARYING;
-          }
-          p.bytes = QByteArray();
-          p.type = p.type | 0x10000u;  // marker: NULL
-          continue;
-        }
-      }
-      if (declaredType == SQL_BLOB) {
-        p.bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-        if (v.metaType() == QMetaType::fromType<Decimal>()) p.bytes = v.value<Decimal>().ToString().toUtf8();
-        continue;
-      }
-      if (v.metaType() == QMetaType::fromType<Decimal>()) {
-        b->setType(s.get(), i, SQL_INT64);
-        b->setLength(s.get(), i, 8);
-        b->setScale(s.get(), i, -Decimal::kScale);
-        p.type = SQL_INT64;
-        p.bytes = QByteArray::number(static_cast<qlonglong>(v.value<Decimal>().raw()));
-        continue;
-      }
-      switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-          b->setType(s.get(), i, SQL_INT64);
-          b->setLength(s.get(), i, 8);
-          b->setScale(s.get(), i, 0);
-          p.type = SQL_INT64;
-          p.bytes = QByteArray::number(v.toLongLong());
-          break;
-        case QMetaType::Bool:
-          if (declaredType == SQL_BOOLEAN) {
-            p.type = SQL_BOOLEAN;
-          } else {
-            b->setType(s.get(), i, SQL_INT64);
-            b->setLength(s.get(), i, 8);
-            b->setScale(s.get(), i, 0);
-            p.type = SQL_INT64;
-          }
-          p.bytes = v.toBool() ? "1" : "0";
-          break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-          b->setType(s.get(), i, SQL_DOUBLE);
-          b->setLength(s.get(), i, 8);
-          b->setScale(s.get(), i, 0);
-          p.type = SQL_DOUBLE;
-          p.bytes = QByteArray::number(v.toDouble(), 'g', 17);
-          break;
-        case QMetaType::QDate:
-          b->setType(s.get(), i, SQL_TYPE_DATE);
-          b->setLength(s.get(), i, 4);
-          p.type = SQL_TYPE_DATE;
-          p.bytes = QByteArray::number(EncodeDate(v.toDate()));
-          break;
-        case QMetaType::QTime:
-          b->setType(s.get(), i, SQL_TYPE_TIME);
-          b->setLength(s.get(), i, 4);
-          p.type = SQL_TYPE_TIME;
-          p.bytes = QByteArray::number(static_cast<qulonglong>(EncodeTime(v.toTime())));
-          break;
-        case QMetaType::QDateTime: {
-          const QDateTime dt = v.toDateTime();
-          b->setType(s.get(), i, SQL_TIMESTAMP);
-          b->setLength(s.get(), i, 8);
-          p.type = SQL_TIMESTAMP;
-          p.bytes = QByteArray::number(EncodeDate(dt.date())) + ' ' +
-                    QByteArray::number(static_cast<qulonglong>(EncodeTime(dt.time())));
-          break;
-        }
-        case QMetaType::QByteArray:
-          p.bytes = v.toByteArray();
-          b->setType(s.get(), i, SQL_VARYING);
-          b->setLength(s.get(), i, static_cast<unsigned>(std::max<qsizetype>(p.bytes.size(), 1)));
-          b->setCharSet(s.get(), i, kCharsetOctets);
-          p.type = SQL_VARYING;
-          break;
-        default:
-          p.bytes = v.toString().toUtf8();
-          b->setType(s.get(), i, SQL_VARYING);
-          b->setLength(s.get(), i, static_cast<unsigned>(std::max<qsizetype>(p.bytes.size(), 1)));
-          b->setCharSet(s.get(), i, kCharsetUtf8);
-          p.type = SQL_VARYING;
-          break;
-      }
-      s.Check();
-    }
+    std::vector<ParamPlan> plans;
+    plans.reserve(n);
+    for (unsigned i = 0; i < n; ++i)
+      plans.push_back(PlanParam(s, b, i, declared.m->getType(s.get(), i) & ~1u, values[static_cast<int>(i)]));
     s.Check();
     meta_.m = b->getMetadata(s.get());
     b->release();
@@ -495,69 +561,16 @@ class InputMessage {
     s.Check();
     std::memset(buffer_.data(), 0, buffer_.size());
     for (unsigned i = 0; i < n; ++i) {
-      const Plan& p = plans[i];
+      const ParamPlan& p = plans[i];
       unsigned char* data = buffer_.data() + meta_.m->getOffset(s.get(), i);
       short* nullFlag = reinterpret_cast<short*>(buffer_.data() + meta_.m->getNullOffset(s.get(), i));
       s.Check();
-      if (p.type & 0x10000u) {
+      if (p.type & kNullMark) {
         *nullFlag = -1;
         continue;
       }
       *nullFlag = 0;
-      switch (p.type) {
-        case SQL_BLOB: {
-          ISC_QUAD id{};
-          IBlob* blob = att->createBlob(s.get(), tra, &id, 0, nullptr);
-          s.Check();
-          for (qsizetype off = 0; off < p.bytes.size(); off += 32768) {
-            const unsigned len = static_cast<unsigned>(std::min<qsizetype>(32768, p.bytes.size() - off));
-            blob->putSegment(s.get(), len, p.bytes.constData() + off);
-            if (s.Failed()) {
-              Status s2;
-              blob->cancel(s2.get());
-              s.Check();
-            }
-          }
-          blob->close(s.get());
-          s.Check();
-          std::memcpy(data, &id, sizeof id);
-          break;
-        }
-        case SQL_INT64: {
-          const int64_t x = p.bytes.toLongLong();
-          std::memcpy(data, &x, sizeof x);
-          break;
-        }
-        case SQL_BOOLEAN: *data = p.bytes == "1" ? 1 : 0; break;
-        case SQL_DOUBLE: {
-          const double x = p.bytes.toDouble();
-          std::memcpy(data, &x, sizeof x);
-          break;
-        }
-        case SQL_TYPE_DATE: {
-          const ISC_DATE x = p.bytes.toInt();
-          std::memcpy(data, &x, sizeof x);
-          break;
-        }
-        case SQL_TYPE_TIME: {
-          const ISC_TIME x = p.bytes.toUInt();
-          std::memcpy(data, &x, sizeof x);
-          break;
-        }
-        case SQL_TIMESTAMP: {
-          const QList<QByteArray> parts = p.bytes.split(' ');
-          ISC_TIMESTAMP ts{parts[0].toInt(), parts[1].toUInt()};
-          std::memcpy(data, &ts, sizeof ts);
-          break;
-        }
-        case SQL_VARYING: {
-          const uint16_t len = static_cast<uint16_t>(p.bytes.size());
-          std::memcpy(data, &len, sizeof len);
-          std::memcpy(data + 2, p.bytes.constData(), len);
-          break;
-        }
-        default: break;
-      }
+      WriteParam(s, att, tra, p, data);
     }
   }
 

@@ -215,6 +215,17 @@ TRptDesigner::~TRptDesigner() {
 void TRptDesigner::BuildUi() {
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(2, 2, 2, 2);
+  BuildToolBar(top);
+  BuildTextRow(top);
+  BuildWorkArea(top);
+  lblStatus_ = new QLabel;
+  lblStatus_->setObjectName(u"LblStatus"_s);
+  top->addWidget(lblStatus_);
+  ConnectListsAndScene();
+}
+
+// Save, undo and redo, the objects, the font and alignment, the bands, the page and close.
+void TRptDesigner::BuildToolBar(QVBoxLayout* top) {
   auto* bar = new QToolBar;
   bar->setObjectName(u"tbDesigner"_s);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -279,7 +290,10 @@ void TRptDesigner::BuildUi() {
   action("actPageSetup", u"页面设置"_s, [this] { EditPage(); });
   bar->addSeparator();
   action("actClose", u"关闭"_s, [this] { reject(); });
+}
 
+// The content of the selected text object.
+void TRptDesigner::BuildTextRow(QVBoxLayout* top) {
   auto* textRow = new QHBoxLayout;
   textRow->addWidget(new QLabel(u"内容"_s));
   edtText_ = new QLineEdit;
@@ -289,7 +303,10 @@ void TRptDesigner::BuildUi() {
   textRow->addWidget(edtText_, 1);
   top->addLayout(textRow);
   connect(edtText_, &QLineEdit::editingFinished, this, [this] { ApplyTextEdit(); });
+}
 
+// The drawing beside the data-set and function lists with the hint under them.
+void TRptDesigner::BuildWorkArea(QVBoxLayout* top) {
   auto* split = new QSplitter(Qt::Horizontal);
   split->setObjectName(u"SplDesigner"_s);
   top->addWidget(split, 1);
@@ -320,10 +337,10 @@ void TRptDesigner::BuildUi() {
   split->setStretchFactor(0, 4);
   split->setStretchFactor(1, 1);
   split->setSizes({820, 280});
-  lblStatus_ = new QLabel;
-  lblStatus_->setObjectName(u"LblStatus"_s);
-  top->addWidget(lblStatus_);
+}
 
+// The lists insert their expression and show its hint; the scene reports moves, clicks and selection.
+void TRptDesigner::ConnectListsAndScene() {
   for (QTreeWidget* tree : {treeDataSets_, treeFunctions_}) {
     connect(tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
       const QString expr = item->data(0, kExprRole).toString();

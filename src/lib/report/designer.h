@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class TRptDesigner;
 
 // The drawing's view: forwards the editing keys to the designer. objectName "DesignView".
@@ -96,7 +97,12 @@ class TRptDesigner : public QDialog {
 
  private:
   friend class TRptDesignCommand;
+  // BuildUi builds the parts in this order.
   void BuildUi();
+  void BuildToolBar(QVBoxLayout* top);
+  void BuildTextRow(QVBoxLayout* top);
+  void BuildWorkArea(QVBoxLayout* top);
+  void ConnectListsAndScene();
   void FillLists();
   // Pushes an undoable change from the current template to `next` (nothing when they save alike).
   void Apply(TRptTemplate next, const Selection& after, const QString& text);

@@ -139,7 +139,23 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
   setObjectName(u"DlgRptObject"_s);
   setWindowTitle(u"对象属性"_s);
   auto* top = new QVBoxLayout(this);
+  top->addLayout(BuildGeneral(object));
+  if (object.Kind() == TRptObjectKind::Text) top->addWidget(BuildTextBox(static_cast<const TRptText&>(object)));
+  else if (object.Kind() == TRptObjectKind::Line) top->addWidget(BuildLineBox(static_cast<const TRptLine&>(object)));
+  else if (object.Kind() == TRptObjectKind::Picture)
+    top->addWidget(BuildPictureBox(static_cast<const TRptPicture&>(object)));
+  if (object.Kind() != TRptObjectKind::Line) {
+    top->addWidget(BuildFrameBox(object));
+  } else {
+    chkFrameLeft_ = chkFrameTop_ = chkFrameRight_ = chkFrameBottom_ = nullptr;
+    spnFrameWidth_ = nullptr;
+    edtFrameColor_ = edtFill_ = nullptr;
+  }
+  top->addWidget(OkCancel(this));
+}
 
+// Name, place and size, print condition.
+QFormLayout* TRptObjectDialog::BuildGeneral(const TRptObject& object) {
   auto* general = new QFormLayout;
   edtName_ = Edit("edtName", object.Name());
   general->addRow(u"名称"_s, edtName_);
@@ -152,108 +168,105 @@ TRptObjectDialog::TRptObjectDialog(const TRptObject& object, QWidget* parent)
   general->addRow(u"左/上/宽/高(毫米)"_s, geo);
   edtVisible_ = Edit("edtVisible", object.VisibleExpr());
   general->addRow(u"打印条件"_s, edtVisible_);
-  top->addLayout(general);
+  return general;
+}
 
-  if (object.Kind() == TRptObjectKind::Text) {
-    const auto& t = static_cast<const TRptText&>(object);
-    auto* box = new QGroupBox(u"文本"_s);
-    auto* form = new QFormLayout(box);
-    memText_ = new QPlainTextEdit(t.Text());
-    memText_->setObjectName(u"memText"_s);
-    form->addRow(u"内容"_s, memText_);
-    cbbFont_ = new QComboBox;
-    cbbFont_->setObjectName(u"cbbFont"_s);
-    cbbFont_->setEditable(true);
-    cbbFont_->addItems({RptDefaultFontFamily(), u"宋体"_s, u"黑体"_s, u"楷体"_s, u"Arial"_s, u"Tahoma"_s,
-                        u"Times New Roman"_s, u"Courier New"_s});
-    cbbFont_->setCurrentText(t.Font().family);
-    form->addRow(u"字体"_s, cbbFont_);
-    auto* style = new QHBoxLayout;
-    spnFontSize_ = MmSpin("spnFontSize", t.Font().size, 1, 200, 1);
-    chkBold_ = Check("chkBold", u"粗体"_s, t.Font().bold);
-    chkItalic_ = Check("chkItalic", u"斜体"_s, t.Font().italic);
-    chkUnderline_ = Check("chkUnderline", u"下划线"_s, t.Font().underline);
-    edtFontColor_ = Edit("edtFontColor", ColorText(t.Font().color));
-    style->addWidget(spnFontSize_);
-    style->addWidget(chkBold_);
-    style->addWidget(chkItalic_);
-    style->addWidget(chkUnderline_);
-    style->addWidget(ColorField(edtFontColor_));
-    form->addRow(u"字号/字形/颜色"_s, style);
-    auto* align = new QHBoxLayout;
-    cbbHAlign_ = Combo("cbbHAlign", {u"左对齐"_s, u"居中"_s, u"右对齐"_s}, static_cast<int>(t.HAlign()));
-    cbbVAlign_ = Combo("cbbVAlign", {u"顶端"_s, u"居中"_s, u"底端"_s}, static_cast<int>(t.VAlign()));
-    chkWordWrap_ = Check("chkWordWrap", u"自动换行"_s, t.WordWrap());
-    chkStretch_ = Check("chkStretch", u"自动伸展"_s, t.Stretch());
-    align->addWidget(cbbHAlign_);
-    align->addWidget(cbbVAlign_);
-    align->addWidget(chkWordWrap_);
-    align->addWidget(chkStretch_);
-    form->addRow(u"对齐"_s, align);
-    auto* fmt = new QHBoxLayout;
-    cbbFormatKind_ = Combo("cbbFormatKind", {u"无"_s, u"数字"_s, u"日期时间"_s}, static_cast<int>(t.FormatKind()));
-    cbbFormat_ = new QComboBox;
-    cbbFormat_->setObjectName(u"cbbFormat"_s);
-    cbbFormat_->setEditable(true);
-    cbbFormat_->addItems(
-        {u"#,##0.00"_s, u"0.00"_s, u"0.####"_s, u"%2.2f"_s, u"yyyy-mm-dd"_s, u"yyyy-mm-dd hh:nn:ss"_s});
-    cbbFormat_->setCurrentText(t.Format());
-    fmt->addWidget(cbbFormatKind_);
-    fmt->addWidget(cbbFormat_, 1);
-    form->addRow(u"显示格式"_s, fmt);
-    top->addWidget(box);
-  } else if (object.Kind() == TRptObjectKind::Line) {
-    const auto& l = static_cast<const TRptLine&>(object);
-    auto* box = new QGroupBox(u"线条"_s);
-    auto* form = new QFormLayout(box);
-    spnLineWidth_ = MmSpin("spnLineWidth", l.LineWidth(), 0, 20, 2);
-    spnLineWidth_->setSingleStep(0.1);
-    edtLineColor_ = Edit("edtLineColor", ColorText(l.Color()));
-    form->addRow(u"线宽(毫米)"_s, spnLineWidth_);
-    form->addRow(u"颜色"_s, ColorField(edtLineColor_));
-    top->addWidget(box);
-  } else if (object.Kind() == TRptObjectKind::Picture) {
-    const auto& p = static_cast<const TRptPicture&>(object);
-    imageData_ = p.ImageData();
-    auto* box = new QGroupBox(u"图片"_s);
-    auto* row = new QHBoxLayout(box);
-    chkKeepAspect_ = Check("chkKeepAspect", u"保持比例"_s, p.KeepAspect());
-    auto* load = new QPushButton(u"载入图片..."_s);
-    load->setObjectName(u"btnLoadPicture"_s);
-    connect(load, &QPushButton::clicked, this, &TRptObjectDialog::LoadPicture);
-    row->addWidget(chkKeepAspect_);
-    row->addWidget(load);
-    top->addWidget(box);
-  }
+// Content, font, alignment and display format of a text.
+QGroupBox* TRptObjectDialog::BuildTextBox(const TRptText& t) {
+  auto* box = new QGroupBox(u"文本"_s);
+  auto* form = new QFormLayout(box);
+  memText_ = new QPlainTextEdit(t.Text());
+  memText_->setObjectName(u"memText"_s);
+  form->addRow(u"内容"_s, memText_);
+  cbbFont_ = new QComboBox;
+  cbbFont_->setObjectName(u"cbbFont"_s);
+  cbbFont_->setEditable(true);
+  cbbFont_->addItems({RptDefaultFontFamily(), u"宋体"_s, u"黑体"_s, u"楷体"_s, u"Arial"_s, u"Tahoma"_s,
+                      u"Times New Roman"_s, u"Courier New"_s});
+  cbbFont_->setCurrentText(t.Font().family);
+  form->addRow(u"字体"_s, cbbFont_);
+  auto* style = new QHBoxLayout;
+  spnFontSize_ = MmSpin("spnFontSize", t.Font().size, 1, 200, 1);
+  chkBold_ = Check("chkBold", u"粗体"_s, t.Font().bold);
+  chkItalic_ = Check("chkItalic", u"斜体"_s, t.Font().italic);
+  chkUnderline_ = Check("chkUnderline", u"下划线"_s, t.Font().underline);
+  edtFontColor_ = Edit("edtFontColor", ColorText(t.Font().color));
+  style->addWidget(spnFontSize_);
+  style->addWidget(chkBold_);
+  style->addWidget(chkItalic_);
+  style->addWidget(chkUnderline_);
+  style->addWidget(ColorField(edtFontColor_));
+  form->addRow(u"字号/字形/颜色"_s, style);
+  auto* align = new QHBoxLayout;
+  cbbHAlign_ = Combo("cbbHAlign", {u"左对齐"_s, u"居中"_s, u"右对齐"_s}, static_cast<int>(t.HAlign()));
+  cbbVAlign_ = Combo("cbbVAlign", {u"顶端"_s, u"居中"_s, u"底端"_s}, static_cast<int>(t.VAlign()));
+  chkWordWrap_ = Check("chkWordWrap", u"自动换行"_s, t.WordWrap());
+  chkStretch_ = Check("chkStretch", u"自动伸展"_s, t.Stretch());
+  align->addWidget(cbbHAlign_);
+  align->addWidget(cbbVAlign_);
+  align->addWidget(chkWordWrap_);
+  align->addWidget(chkStretch_);
+  form->addRow(u"对齐"_s, align);
+  auto* fmt = new QHBoxLayout;
+  cbbFormatKind_ = Combo("cbbFormatKind", {u"无"_s, u"数字"_s, u"日期时间"_s}, static_cast<int>(t.FormatKind()));
+  cbbFormat_ = new QComboBox;
+  cbbFormat_->setObjectName(u"cbbFormat"_s);
+  cbbFormat_->setEditable(true);
+  cbbFormat_->addItems({u"#,##0.00"_s, u"0.00"_s, u"0.####"_s, u"%2.2f"_s, u"yyyy-mm-dd"_s, u"yyyy-mm-dd hh:nn:ss"_s});
+  cbbFormat_->setCurrentText(t.Format());
+  fmt->addWidget(cbbFormatKind_);
+  fmt->addWidget(cbbFormat_, 1);
+  form->addRow(u"显示格式"_s, fmt);
+  return box;
+}
 
-  if (object.Kind() != TRptObjectKind::Line) {
-    auto* box = new QGroupBox(u"边框与填充"_s);
-    auto* form = new QFormLayout(box);
-    const TRptFrame& f = object.Frame();
-    auto* sides = new QHBoxLayout;
-    chkFrameLeft_ = Check("chkFrameLeft", u"左"_s, f.left);
-    chkFrameTop_ = Check("chkFrameTop", u"上"_s, f.top);
-    chkFrameRight_ = Check("chkFrameRight", u"右"_s, f.right);
-    chkFrameBottom_ = Check("chkFrameBottom", u"下"_s, f.bottom);
-    for (auto* c : {chkFrameLeft_, chkFrameTop_, chkFrameRight_, chkFrameBottom_}) sides->addWidget(c);
-    form->addRow(u"边框"_s, sides);
-    spnFrameWidth_ = MmSpin("spnFrameWidth", f.width, 0, 20, 2);
-    spnFrameWidth_->setSingleStep(0.1);
-    edtFrameColor_ = Edit("edtFrameColor", ColorText(f.color));
-    auto* fw = new QHBoxLayout;
-    fw->addWidget(spnFrameWidth_);
-    fw->addWidget(ColorField(edtFrameColor_));
-    form->addRow(u"线宽/颜色"_s, fw);
-    edtFill_ = Edit("edtFill", ColorText(object.Fill()));
-    edtFill_->setPlaceholderText(u"不填充"_s);
-    form->addRow(u"填充色"_s, ColorField(edtFill_));
-    top->addWidget(box);
-  } else {
-    chkFrameLeft_ = chkFrameTop_ = chkFrameRight_ = chkFrameBottom_ = nullptr;
-    spnFrameWidth_ = nullptr;
-    edtFrameColor_ = edtFill_ = nullptr;
-  }
-  top->addWidget(OkCancel(this));
+QGroupBox* TRptObjectDialog::BuildLineBox(const TRptLine& l) {
+  auto* box = new QGroupBox(u"线条"_s);
+  auto* form = new QFormLayout(box);
+  spnLineWidth_ = MmSpin("spnLineWidth", l.LineWidth(), 0, 20, 2);
+  spnLineWidth_->setSingleStep(0.1);
+  edtLineColor_ = Edit("edtLineColor", ColorText(l.Color()));
+  form->addRow(u"线宽(毫米)"_s, spnLineWidth_);
+  form->addRow(u"颜色"_s, ColorField(edtLineColor_));
+  return box;
+}
+
+QGroupBox* TRptObjectDialog::BuildPictureBox(const TRptPicture& p) {
+  imageData_ = p.ImageData();
+  auto* box = new QGroupBox(u"图片"_s);
+  auto* row = new QHBoxLayout(box);
+  chkKeepAspect_ = Check("chkKeepAspect", u"保持比例"_s, p.KeepAspect());
+  auto* load = new QPushButton(u"载入图片..."_s);
+  load->setObjectName(u"btnLoadPicture"_s);
+  connect(load, &QPushButton::clicked, this, &TRptObjectDialog::LoadPicture);
+  row->addWidget(chkKeepAspect_);
+  row->addWidget(load);
+  return box;
+}
+
+// Frame sides, width and colour, and the fill; every kind but the line.
+QGroupBox* TRptObjectDialog::BuildFrameBox(const TRptObject& object) {
+  auto* box = new QGroupBox(u"边框与填充"_s);
+  auto* form = new QFormLayout(box);
+  const TRptFrame& f = object.Frame();
+  auto* sides = new QHBoxLayout;
+  chkFrameLeft_ = Check("chkFrameLeft", u"左"_s, f.left);
+  chkFrameTop_ = Check("chkFrameTop", u"上"_s, f.top);
+  chkFrameRight_ = Check("chkFrameRight", u"右"_s, f.right);
+  chkFrameBottom_ = Check("chkFrameBottom", u"下"_s, f.bottom);
+  for (auto* c : {chkFrameLeft_, chkFrameTop_, chkFrameRight_, chkFrameBottom_}) sides->addWidget(c);
+  form->addRow(u"边框"_s, sides);
+  spnFrameWidth_ = MmSpin("spnFrameWidth", f.width, 0, 20, 2);
+  spnFrameWidth_->setSingleStep(0.1);
+  edtFrameColor_ = Edit("edtFrameColor", ColorText(f.color));
+  auto* fw = new QHBoxLayout;
+  fw->addWidget(spnFrameWidth_);
+  fw->addWidget(ColorField(edtFrameColor_));
+  form->addRow(u"线宽/颜色"_s, fw);
+  edtFill_ = Edit("edtFill", ColorText(object.Fill()));
+  edtFill_->setPlaceholderText(u"不填充"_s);
+  form->addRow(u"填充色"_s, ColorField(edtFill_));
+  return box;
 }
 
 void TRptObjectDialog::LoadPicture() {

@@ -10,6 +10,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -26,6 +28,12 @@ class TRptObjectDialog : public QDialog {
   void accept() override;
 
  private:
+  // The constructor's parts, in the order it builds them.
+  QFormLayout* BuildGeneral(const TRptObject& object);
+  QGroupBox* BuildTextBox(const TRptText& t);
+  QGroupBox* BuildLineBox(const TRptLine& l);
+  QGroupBox* BuildPictureBox(const TRptPicture& p);
+  QGroupBox* BuildFrameBox(const TRptObject& object);
   bool Collect(QString* error);
   void LoadPicture();
 

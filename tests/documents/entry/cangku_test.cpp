@@ -27,6 +27,33 @@ const Kind kKinds[] = {
     {u"TFrmCangKuPanDianDanXinXi", u"ckpddzb", u"ckpddcb", u"sysl", u"损溢数量", 9, 1},
 };
 
+// A quantity takes the settings' decimals as soon as its cell is left, also for a cell of the same
+// row, as in the trading documents.
+TEST_F(CangKuTest, QuantityTakesTheSettingsDecimalsWhenItsCellIsLeft) {
+  const int saved = Xtsz.SuLiangXiaoSu;
+  struct Case {
+    int places;
+    const char16_t* typed;
+    const char16_t* shown;
+  };
+  for (const Case c : {Case{2, u"12", u"12.00"}, Case{3, u"2.5", u"2.500"}, Case{0, u"7", u"7"}}) {
+    Xtsz.SuLiangXiaoSu = c.places;
+    for (const Kind& k : kKinds) {
+      SCOPED_TRACE(QString::fromUtf16(k.cls).toStdString() + " " + std::to_string(c.places));
+      const QString cap = QString::fromUtf16(k.caption);
+      auto w = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::Add);
+      ASSERT_TRUE(w);
+      TypeRow(w->StrGrd1, 1, u"扳手"_s, u"8寸"_s, u"把"_s, QString::fromUtf16(c.typed), cap);
+      QTest::keyClick(w->StrGrd1, Qt::Key_Return);  // on to 备注 in the same row
+      EXPECT_EQ(w->StrGrd1->Row(), 1);
+      EXPECT_EQ(w->StrGrd1->Cells(w->StrGrd1->Col(), 0), u"备注"_s);
+      EXPECT_EQ(w->StrGrd1->GetCellValue(cap, 1), QString::fromUtf16(c.shown));
+      w->close();
+    }
+  }
+  Xtsz.SuLiangXiaoSu = saved;
+}
+
 TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
   for (const Kind& k : kKinds) {
     SCOPED_TRACE(QString::fromUtf16(k.cls).toStdString());
@@ -77,7 +104,7 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
 
     // Un-audit brings stock and ledger back.
     QString err;
-    ASSERT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo(), 0, {})) << err.toStdString();
+    ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, zb, TCommandInfo(), 0, {})) << err.toStdString();
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), Decimal());
     EXPECT_EQ(Count(u"select count(*) from spcrkjl where djlsh = '"_s + lsh + u"'"_s), 0);
 

@@ -3,6 +3,7 @@
 
 #include "documents/listcount.h"
 #include "documents/listforms.h"
+#include "foundation/core/deflayouts.h"
 #include "foundation/core/inifile.h"
 #include "listfixture.h"
 #include "support/operatorinput.h"
@@ -11,7 +12,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -358,6 +361,9 @@ TEST_F(Lists, CommandsActOnTheHighlightedRow) {
     w->DeleteDanJu();
     EXPECT_EQ(Count(u"select count(*) from xsdzb"_s), 3) << answer;
   }
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text, u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_s);
+  EXPECT_TRUE(ui.shown.back().defaultNo);  // Enter answers No
   ui.yesNoAnswers = {kIdYes};
   w->DeleteDanJu();
   EXPECT_EQ(ui.LastText(), u"单据删除成功！"_s);
@@ -483,6 +489,51 @@ TEST_F(Lists, SettingsNoticeKeepsWidthsOrderAndHiddenColumns) {
   EXPECT_EQ(saved.ColInfos.front().DbZdm, u"DJJE"_s);
   EXPECT_EQ(saved.ColInfos.front().Lk, 177);
   EXPECT_EQ(saved.ColInfos[static_cast<size_t>(saved.IndexOfDbZdm(u"BZ"_s))].XSFS, lxsYinCang);
+}
+
+// At first opening a default column holds a whole document number, date and time and an ordinary
+// name in the program font; the widths the operator leaves in the layout file stay as they are.
+TEST_F(Lists, DefaultColumnsHoldNumbersTimesAndNamesWhole) {
+  Exec(u"update wldwzl set dwmc = '东城五金交电有限公司' where id = 'P1'"_s);
+  AddXsd();
+  const QString file = ZtInfo.Path + u"XsdGlSname_db1.db"_s;
+  QFile::remove(file);
+  const QFontMetrics fm(QApplication::font());
+  const int margins = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  auto w = Open<TFrmXiaoSouDanGuanLi>();
+  DataGrid* g = w->DbGrdEhZb;
+  struct Case {
+    const char16_t* field;
+    QString text;
+  };
+  const Case cases[] = {
+      {u"DJBH", u"XSD-2027010001"_s},
+      {u"DJBH", w->CdsZb->FieldByName(u"DJBH"_s).DisplayText()},
+      {u"LRSJ", u"2027-01-04 14:06:43"_s},
+      {u"LRSJ", w->CdsZb->FieldByName(u"LRSJ"_s).DisplayText()},
+      {u"SHSJ", u"2027-12-28 23:59:58"_s},
+      {u"WLDW", w->CdsZb->FieldByName(u"WLDW"_s).DisplayText()},
+      {u"JSR", u"欧阳明远"_s},
+  };
+  for (const Case& c : cases) {
+    const QString field = QString::fromUtf16(c.field);
+    EXPECT_GE(g->ColumnWidth(g->IndexOfField(field)), fm.horizontalAdvance(c.text) + margins)
+        << field.toStdString() << " " << c.text.toStdString();
+  }
+  EXPECT_EQ(w->CdsZb->FieldByName(u"WLDW"_s).DisplayText(), u"东城五金交电有限公司"_s);
+  const int djbh = g->ColumnWidth(g->IndexOfField(u"DJBH"_s));
+  w->close();
+  // Reopened over the file the first closing wrote: the same widths, not scaled again.
+  w = Open<TFrmXiaoSouDanGuanLi>();
+  EXPECT_EQ(w->DbGrdEhZb->ColumnWidth(w->DbGrdEhZb->IndexOfField(u"DJBH"_s)), djbh);
+  w->DbGrdEhZb->SetColumnWidth(w->DbGrdEhZb->IndexOfField(u"DJBH"_s), 70);
+  w->close();
+  w = Open<TFrmXiaoSouDanGuanLi>();
+  EXPECT_EQ(w->DbGrdEhZb->ColumnWidth(w->DbGrdEhZb->IndexOfField(u"DJBH"_s)), 70);
+  // The default layout itself, which printing reads, keeps its width of 80.
+  TCols_zv defaults;
+  DefColsXiaoSouDanZb(defaults);
+  EXPECT_EQ(defaults.ColInfos[static_cast<size_t>(defaults.IndexOfDbZdm(u"DJBH"_s))].Lk, 80);
 }
 
 TEST_F(Lists, PrintGoesThroughTheChooserAndThePrintWindow) {

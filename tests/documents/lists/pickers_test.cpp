@@ -22,7 +22,8 @@ class Pickers : public ListFixture {
                                {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, "_s +
                                 djje + u", "_s + djje + u")"_s});
     QString err;
-    EXPECT_TRUE(dm->dmDjsh(19, err, lsh, u"xsdzb"_s, Notice(Cmd::RecordModified, u"xsdzbst"_s), 1, {}))
+    EXPECT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::XiaoSouDan).DjShQx, err, lsh, u"xsdzb"_s,
+                           Notice(Cmd::RecordModified, u"xsdzbst"_s), 1, {}))
         << err.toStdString();
     return lsh;
   }
@@ -155,7 +156,8 @@ TEST_F(Pickers, PayablePickerOffersPurchasesOfThePartner) {
       TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s, u"12"_s),
       {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 12, 12)"_s}, u"cgdzbst"_s);
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(37, err, cg, u"cgdzb"_s, Notice(Cmd::RecordModified, u"cgdzbst"_s), 1, {}));
+  ASSERT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::CaiGouRuKuDan).DjShQx, err, cg, u"cgdzb"_s,
+                         Notice(Cmd::RecordModified, u"cgdzbst"_s), 1, {}));
   TFrmYinFuDanJuXuanZe w;
   w.XianZhiTiaoJian = TFrmJiLuXuanZeBase::PartnerRestriction(u"甲公司"_s);
   w.ChuShiZhi();

@@ -24,11 +24,13 @@ class Scenario : public ListFixture {
     // Audited documents for the receipt and the payment to settle.
     QString err;
     settledXs = AddXsd();
-    ASSERT_TRUE(dm->dmDjsh(19, err, settledXs, u"xsdzb"_s, Notice(Cmd::RecordModified), 1, {}));
+    ASSERT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::XiaoSouDan).DjShQx, err, settledXs, u"xsdzb"_s, Notice(Cmd::RecordModified),
+                           1, {}));
     settledCg = AddDoc(TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s),
                        {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 10, 10)"_s},
                        u"cgdzbst"_s);
-    ASSERT_TRUE(dm->dmDjsh(37, err, settledCg, u"cgdzb"_s, Notice(Cmd::RecordModified), 1, {}));
+    ASSERT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::CaiGouRuKuDan).DjShQx, err, settledCg, u"cgdzb"_s,
+                           Notice(Cmd::RecordModified), 1, {}));
   }
 
   QStringList Snapshot() {

@@ -148,7 +148,7 @@ TEST_F(SettleTest, ReceiptAgainstTwoSalesAndAReturnWithADiscount) {
 
   // Un-auditing the receipt puts every settled amount and the balance back.
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(2, err, lsh, u"skdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"skdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
   EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_s.arg(s1)), u"0"_s);
   EXPECT_EQ(Scalar(u"select yjje from xsdzb where lsh = '%1'"_s.arg(ret)), u"0"_s);
   EXPECT_EQ(Scalar(u"select ysye from wldwzl where id = 'P1'"_s), u"110"_s);
@@ -210,7 +210,7 @@ TEST_F(SettleTest, ADocumentAuditedAwayAfterTheRefreshIsRefused) {
   Type(w->EdtShiSouJinE, u"80"_s);
   QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(2, err, s1, u"xsdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, s1, u"xsdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
   ui.Clear();
   QTest::mouseClick(w->btn1, Qt::LeftButton);
   QApplication::processEvents();

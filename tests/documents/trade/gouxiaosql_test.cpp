@@ -2,6 +2,7 @@
 // row amounts, the save of a new and a modified document, and the last-price lookups.
 
 #include "documents/gouxiaosql.h"
+#include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "support/dmfixture.h"
 
@@ -59,7 +60,7 @@ class TradeSqlTest : public DmFixture {
     clock.AdvanceMs(7);
     EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, u"Xsdzbst"_s, err, lsh)) << err.toStdString();
     if (audit) {
-      EXPECT_TRUE(dm->dmDjsh(2, err, lsh, u"xsdzb"_s, TCommandInfo{}, 1, {})) << err.toStdString();
+      EXPECT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"xsdzb"_s, TCommandInfo{}, 1, {})) << err.toStdString();
     }
     return lsh;
   }
@@ -158,7 +159,7 @@ TEST_F(TradeSqlTest, IncomeAndExpenseKeepTheirSign) {
   ASSERT_TRUE(dm->dmDjbcA(SouZhiSaveSql(d), {}, 2, TCommandInfo{}, u"zcdzbst"_s, err, lsh)) << err.toStdString();
   EXPECT_EQ(Dec(u"select djje from cgdzb"_s), D("-50.12"));
   EXPECT_EQ(First(u"select bz from cgdzb"_s).toString(), u"a'b"_s);
-  ASSERT_TRUE(dm->dmDjsh(2, err, lsh, u"cgdzb"_s, TCommandInfo{}, 1, {})) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"cgdzb"_s, TCommandInfo{}, 1, {})) << err.toStdString();
   EXPECT_EQ(Dec(u"select yfye from wldwzl where id = 'P1'"_s), D("-50.12"));
   d.adding = false;
   d.lsh = lsh;

@@ -1,5 +1,6 @@
 // The trading and income/expense windows driven as an operator, checked by SQL.
 
+#include "lib/dataset/clientdataset.h"
 #include "tradefixture.h"
 
 #include <QAbstractItemView>
@@ -81,7 +82,7 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
 
   // Un-audit puts everything back.
   QString err;
-  ASSERT_TRUE(dm->dmDjsh(2, err, lsh, u"xsdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"xsdzb"_s, TCommandInfo{}, 0, {})) << err.toStdString();
   EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), D("0"));
   EXPECT_EQ(Dec(u"select ysye from wldwzl where id = 'P1'"_s), D("0"));
   EXPECT_EQ(Count(u"select count(*) from spcrkjl"_s), 0);
@@ -173,7 +174,7 @@ TEST_F(TradeTest, EachWindowPostsWithItsSignsAndUnauditRestores) {
       EXPECT_EQ(led.rows[0].value(4).toInt(), k.djlx);
     }
     QString err;
-    ASSERT_TRUE(dm->dmDjsh(2, err, lsh, table, TCommandInfo{}, 0, {})) << err.toStdString();
+    ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, table, TCommandInfo{}, 0, {})) << err.toStdString();
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), D("0"));
     EXPECT_EQ(Dec(u"select ysye + yfye from wldwzl where id = 'P1'"_s), D("0"));
     EXPECT_EQ(Count(u"select count(*) from spcrkjl"_s), 0);
@@ -398,6 +399,109 @@ TEST_F(TradeTest, ViewByNumberLoadsRowsReadOnly) {
   EXPECT_TRUE(v->EdtWangLaiDanWei->isReadOnly());
   EXPECT_FALSE(v->btn1->isVisible());
   EXPECT_EQ(v->btn4->text(), u"打印"_s);
+}
+
+// The date box and the automatic price choice of a trading window keep their values under Up and
+// Down, and the focus stays where it is: the keys belong to the lookup frames.
+TEST_F(TradeTest, UpAndDownLeaveTheDateAndThePriceChoiceOfATradingWindow) {
+  auto w = Open<TFrmGouXiaoDanJuXinXiBase>(u"TFrmXiaoSouDanXinXi"_s, XsMode::Add);
+  ASSERT_TRUE(w);
+  const QDate d = w->DtpYeWuRiQi->date();
+  const int price = w->CbbZiDonDanJia->currentIndex();
+  for (QWidget* control : {static_cast<QWidget*>(w->DtpYeWuRiQi), static_cast<QWidget*>(w->CbbZiDonDanJia)}) {
+    control->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(control, key);
+    EXPECT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(w->DtpYeWuRiQi->date(), d);
+  EXPECT_EQ(w->CbbZiDonDanJia->currentIndex(), price);
+}
+
+// The partner lookup stays whole inside its window: under the edit when there is room, moved left
+// at the right edge, above the edit when there is no room below.
+TEST_F(TradeTest, PartnerLookupStaysInsideTheWindow) {
+  Exec(u"insert into wldwzl(id, dwmc, iskh) values ('P3', 'Dongcheng Hardware', 1)"_s);
+  Xtsz.QiYonShiShiTiShi = true;
+  Xtsz.ShiShiTiShiHs = 10;
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{1000, 600}, Case{560, 600}, Case{1000, 260}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    auto w = Open<TFrmGouXiaoDanJuXinXiBase>(u"TFrmXiaoSouDanXinXi"_s, XsMode::Add);
+    ASSERT_TRUE(w);
+    w->setMinimumSize(0, 0);
+    w->resize(c.width, c.height);
+    QApplication::processEvents();
+    QLineEdit* edt = w->EdtWangLaiDanWei;
+    edt->setFocus();
+    QTest::keyClicks(edt, "Dong");
+    TFraShiShiTiShiBase* frame = w->WldwSsTs;
+    QTRY_VERIFY(frame->isVisible());
+    const QRect edit(edt->mapTo(w.get(), QPoint(0, 0)), edt->size());
+    const QRect f = frame->geometry();
+    const int W = w->width(), H = w->height();
+    EXPECT_TRUE(w->rect().contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+    if (edit.bottom() + 1 + f.height() <= H) EXPECT_EQ(f.top(), edit.bottom() + 1);
+    else if (edit.top() >= f.height()) EXPECT_EQ(f.bottom(), edit.top() - 1);
+    if (edit.left() + f.width() <= W) EXPECT_EQ(f.left(), edit.left());
+    else EXPECT_EQ(f.right(), W - 1);
+    EXPECT_EQ(frame->Cds1->RecordCount(), 1);
+    w->close();
+  }
+}
+
+// The income and expense windows open at the size of their four fields, with room for the partner
+// lookup under its edit; a size the operator left in the ini file still wins.
+TEST_F(TradeTest, IncomeAndExpenseOpenAtTheSizeOfTheirFields) {
+  Exec(u"insert into wldwzl(id, dwmc, iskh) values ('P3', 'Dongcheng Hardware', 1)"_s);
+  Xtsz.QiYonShiShiTiShi = true;
+  Xtsz.ShiShiTiShiHs = 10;
+  for (const char16_t* cls : {u"TFrmSouRuDanXinXi", u"TFrmZhiChuDanXinXi"}) {
+    SCOPED_TRACE(QString::fromUtf16(cls).toStdString());
+    for (const bool stored : {false, true}) {
+      TFormArgs a;
+      a.DanJuXianShiFangShi = XsMode::Add;
+      a.fIsShowModal = true;
+      std::unique_ptr<TFrmSouZhiDanXinXiBase> w(
+          qobject_cast<TFrmSouZhiDanXinXiBase*>(FormRegistry::Create(QString::fromUtf16(cls), a)));
+      ASSERT_TRUE(w);
+      w->ChuShiZhi();
+      if (stored) {
+        IniWriteInteger(u"FormWidth"_s, w->sName, 900, ZtInfo.IniFile);
+        IniWriteInteger(u"FormHeight"_s, w->sName, 500, ZtInfo.IniFile);
+      }
+      ShowAndLoad(*w);
+      if (stored) {
+        EXPECT_EQ(w->size(), QSize(900, 500));
+        w->close();
+        continue;
+      }
+      EXPECT_LT(w->width(), 960);
+      EXPECT_LT(w->height(), 600);
+      EXPECT_EQ(w->width(), std::max(w->sizeHint().width(), w->minimumSizeHint().width()));
+      for (QWidget* field : {static_cast<QWidget*>(w->EdtDjbh), static_cast<QWidget*>(w->DtpYeWuRiQi),
+                             static_cast<QWidget*>(w->EdtWangLaiDanWei), static_cast<QWidget*>(w->EdtJinSouRen),
+                             static_cast<QWidget*>(w->EdtDanJuJinE), static_cast<QWidget*>(w->EdtBeiZu),
+                             static_cast<QWidget*>(w->btn1), static_cast<QWidget*>(w->btn2)}) {
+        EXPECT_TRUE(w->rect().contains(QRect(field->mapTo(w.get(), QPoint(0, 0)), field->size())))
+            << field->objectName().toStdString();
+        EXPECT_GE(field->height(), field->minimumSizeHint().height()) << field->objectName().toStdString();
+      }
+      // The partner lookup opens whole under its edit.
+      QLineEdit* edt = w->EdtWangLaiDanWei;
+      edt->setFocus();
+      QTest::keyClicks(edt, "Dong");
+      QTRY_VERIFY(w->WldwSsTs->isVisible());
+      const QRect f = w->WldwSsTs->geometry();
+      EXPECT_TRUE(w->rect().contains(f));
+      EXPECT_EQ(f.top(), edt->mapTo(w.get(), QPoint(0, edt->height())).y());
+      w->close();
+      IniFile ini(ZtInfo.IniFile);
+      ini.EraseSection(w->sName);
+      ini.Save();
+    }
+  }
 }
 
 }  // namespace

@@ -67,6 +67,30 @@ TEST(QtMessageBox, TitleFitsTheBox) {
   }
 }
 
+// Enter on the real box presses its default button: No where Yes would destroy data.
+TEST(QtMessageBox, EnterAnswersTheDefaultButton) {
+  struct Case {
+    AskDefault def;
+    int answer;
+    QString defaultText;
+  };
+  for (const Case& c : {Case{AskDefault::No, kIdNo, u"否(&N)"_s}, Case{AskDefault::Yes, kIdYes, u"是(&Y)"_s}}) {
+    QString shownDefault;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !shownDefault.isEmpty()) return;
+      shownDefault = box->defaultButton() ? box->defaultButton()->text() : u"-"_s;
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(20);
+    QtOperatorUi ui;
+    EXPECT_EQ(ui.AskYesNo(u"此操作将彻底从数据库中删除本单据，不可恢复！！！"_s, c.def), c.answer) << int(c.def);
+    poll.stop();
+    EXPECT_EQ(shownDefault, c.defaultText);
+  }
+}
+
 // The save dialog speaks Chinese and never asks about overwriting: the callers ask once, in Chinese.
 TEST(QtFileDialogs, ChineseAndNoOverwriteQuestionOfTheirOwn) {
   QTranslator* tr = InstallChineseQtTranslation();
