@@ -156,9 +156,9 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   auto* buttons = new QVBoxLayout;
   gridRow->addLayout(buttons);
   SpGrid1 = new TSangPinGrid(this, StrGrd1, &Cbzd, pnl3);
-  buttons->addWidget(SpGrid1->BtnSet);
-  buttons->addWidget(SpGrid1->BtnJia);
-  buttons->addWidget(SpGrid1->BtnJian);
+  buttons->addWidget(SpGrid1->btn10);
+  buttons->addWidget(SpGrid1->btn9);
+  buttons->addWidget(SpGrid1->btn8);
   buttons->addStretch();
 }
 

@@ -40,9 +40,9 @@ TMyStringGrid2* GoodsGroup(QGroupBox* grp, const QString& gridName, TFrmDanJuXin
   row->addLayout(buttons);
   helper = new TSangPinGrid(form, g, cols, grp);
   helper->ViewModeMessage = false;
-  buttons->addWidget(helper->BtnSet);
-  buttons->addWidget(helper->BtnJia);
-  buttons->addWidget(helper->BtnJian);
+  buttons->addWidget(helper->btn10);
+  buttons->addWidget(helper->btn9);
+  buttons->addWidget(helper->btn8);
   buttons->addStretch();
   return g;
 }

@@ -524,8 +524,8 @@ bool TFrmSouFuKuanDanXinXiBase::FillCtrls() {
   return true;
 }
 
-bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
-  DocLsh.clear();
+bool TFrmSouFuKuanDanXinXiBase::SetXsdLshArr() {
+  XsdLsh.clear();
   QStringList numbers;
   QStringList seen;
   Decimal total;
@@ -594,7 +594,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
       ShowInfo(head + u" 的单据不属于当前往来单位！"_s);
       return false;
     }
-    DocLsh << Value(p, 0, u"lsh"_s).toString();
+    XsdLsh << Value(p, 0, u"lsh"_s).toString();
   }
   return true;
 }
@@ -614,7 +614,7 @@ bool TFrmSouFuKuanDanXinXiBase::BeforeSaveCheck() {
   customer.iskh = true;
   if (!CheckJinSouRenAndWangLaiDanWei(EdtJinSouRen, EdtJinSouRenID, EdtWangLaiDanWei, EdtWangLaiDanWeiID, customer))
     return false;
-  return SetDocLshArr();
+  return SetXsdLshArr();
 }
 
 bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
@@ -660,14 +660,14 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
     const QString text = StrGrd1->GetCellValue(def_.capBcje, r).trimmed();
     const std::optional<Decimal> a = Decimal::Parse(text);
     if (a && a->IsZero()) continue;
-    if (!a || k >= DocLsh.size()) {
+    if (!a || k >= XsdLsh.size()) {
       // A row that cannot be written refuses the whole settlement: nothing is saved.
       ErrStr = u"设置sql语句失败！第%1行的本次金额不正确。"_s.arg(r);
       Sqls.clear();
       return false;
     }
     Sqls << u"insert into "_s + cTbName + def_.detailInsert + QuotedStr(key) + u","_s + QString::number(++i) + u","_s +
-                QuotedStr(DocLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
+                QuotedStr(XsdLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
                 QuotedStr(StrGrd1->GetCellValue(kBz, r)) + u")"_s;
   }
   return true;

@@ -69,7 +69,7 @@ TEST_F(CaiZhuangTest, MovesGoodsOutAndInAndReopensBothGrids) {
   EXPECT_EQ(v->StrGrd2->GetCellValue(u"数量"_s, 1), u"5.00"_s);
   EXPECT_TRUE(v->StrGrd2->GetCellValue(u"商品名称"_s, 3).isEmpty());
   ui.Clear();
-  QTest::mouseClick(v->SpGrid2->BtnJia, Qt::LeftButton);  // silent in view mode
+  QTest::mouseClick(v->SpGrid2->btn9, Qt::LeftButton);  // silent in view mode
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_FALSE(v->StrGrd2->Editing());
 }

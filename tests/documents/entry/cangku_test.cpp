@@ -121,7 +121,7 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
     EXPECT_EQ(v->btn4->text(), u"打印"_s);
     EXPECT_FALSE(v->StrGrd1->Editing());
     ui.Clear();
-    QTest::mouseClick(v->SpGrid1->BtnJia, Qt::LeftButton);
+    QTest::mouseClick(v->SpGrid1->btn9, Qt::LeftButton);
     EXPECT_EQ(ui.LastText(), u"在查看单据时，不支持该操作！"_s);
     v->close();
 
