@@ -1,18 +1,20 @@
 // Trading documents: save and audit of a 10-line sales-out built by the windows' statement builder
-// through the data module, beside the same statements on the connection in one transaction each,
-// interleaved; then the last-price lookups: by goods name and model over the document rows, filled
-// to --rows document rows per document table (half of them not audited), and by goods id over a
-// stock ledger of --ledger rows; each through the data module beside the same statement on the
-// connection, the order of the two rotating from lookup to lookup.
+// through the data module, beside the same statements on a bare transaction (the audit's with their
+// parameters, prepared once), in rotating order; then the last-price lookups: by goods name and model
+// over the document rows, filled to --rows document rows per document table (half of them not
+// audited), and by goods id over a stock ledger of --ledger rows; each through the data module beside
+// the same statement on the connection, the order of the two rotating from lookup to lookup.
 // Usage: bench_trade [--docs N] [--ledger M] [--rows R] [--goods G] [--partners P] [--lookups K]
 // (defaults 1000, 200000, 200000, 2000, 500, 200). Prints medians and 95th percentiles in
 // milliseconds and the load average.
 
 #include "benchtiming.h"
+#include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
 #include "documents/gouxiaosql.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
 #include "lib/dataset/datapacket.h"
@@ -122,15 +124,22 @@ int main(int argc, char** argv) {
               partners, docs, ledger, docRows, lookups);
   std::printf("load average at start: %s\n", LoadAverage().toUtf8().constData());
 
-  // Save and audit, interleaved with the same work on the connection.
+  // Save and audit through the data module beside the same statements on a bare transaction, in
+  // rotating order (the data module first in rounds 0, 1, 4, 5, ..., the bare side first in the
+  // others). The bare save runs what the service runs: the operator re-read, the numbering rule, the
+  // number (the same routine on its transaction), the inserts, commit and the re-read; the bare audit
+  // runs the postings' statements with their parameters, so that each text is prepared once on the
+  // connection and reused, as the postings' are.
+  fb::Connection& con = TDm1TestAccess::SqlCon1(dm);
+  const QString userSql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s +
+                          QuotedStr(CurrentUser.Name);
+  const QString reread = u"select lsh, djbh, wldw, jsr, djje, ywrq, ysh from Xsdzbst where lsh = '||L|S|H||'"_s;
   std::vector<double> save, audit, rawSave, rawAudit;
-  for (int n = 0; n < docs; ++n) {
-    const TGouXiaoDoc doc = Sale(n, goods, partners);
+  auto dmSaveAudit = [&](const TGouXiaoDoc& doc) {
     QString lsh;
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
     cmd.Par1 = u"Xsdzbst"_s;
-    const QString reread = u"select lsh, djbh, wldw, jsr, djje, ywrq, ysh from Xsdzbst where lsh = '||L|S|H||'"_s;
     save.push_back(TimeMs([&] {
       if (!dm.dmDjbcA(GouXiaoSaveSql(doc), {reread}, 16, cmd, u"Xsdzbst"_s, err, lsh))
         std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
@@ -142,36 +151,62 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
     }));
     dm.fCmdList.DelFirstCommand();
-
-    // Firebird alone: the same inserts with the placeholders filled, one transaction; then the
-    // audit's updates and ledger rows, one transaction.
-    const QString rawLsh = u"R"_s + QString::number(n);
-    QStringList sqls;
-    for (const QString& s : GouXiaoSaveSql(doc))
-      sqls << QString(s).replace(u"||L|S|H||"_s, rawLsh).replace(u"||D|J|B|H||"_s, u"RAW-"_s + QString::number(n));
+  };
+  auto rawSaveAudit = [&](const TGouXiaoDoc& doc, int n) {
+    const QString lsh = u"R"_s + QString::number(n);
+    const QStringList sqls = GouXiaoSaveSql(doc);
+    const QString rereadRaw = QString(reread).replace(u"'||L|S|H||'"_s, QuotedStr(lsh));
     rawSave.push_back(TimeMs([&] {
-      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
-      for (const QString& s : sqls) tr.Execute(s);
+      fb::Transaction tr(con);
+      tr.Query(userSql);
+      const DataPacket rule = tr.Query(BianHaoGuiZeSql(u"Xsdzbst"_s));
+      const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_s)].toString(),
+                                                      rule.rows[0][rule.FieldIndex(u"qz"_s)].toString(),
+                                                      rule.rows[0][rule.FieldIndex(u"bhw"_s)].toString());
+      const QString djbh = MakeNewBianHao(tr, r, u"Xsdzbst"_s, Clock().Now().date());
+      for (const QString& s : sqls) tr.Execute(FillDocumentPlaceholders(s, djbh, lsh));
       tr.Commit();
+      con.QueryInOwnTransaction(rereadRaw);
     }));
     rawAudit.push_back(TimeMs([&] {
-      fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
-      tr.Execute(u"update xsdzb set shrid = "_s + QuotedStr(CurrentUser.ID) +
-                 u", shsj = current_timestamp, ysh = 1 where lsh = "_s + QuotedStr(rawLsh));
-      tr.Execute(u"update wldwzl set ysye = ysye + "_s + SqlNumber(doc.djje) + u", yfye = yfye + 0 where id = "_s +
-                 QuotedStr(doc.wldwid));
-      for (const TGouXiaoRow& r : doc.rows) {
-        tr.Execute(u"update spzl set kcs = kcs + "_s + SqlNumber(-r.sl) + u" where id = "_s + QuotedStr(r.spid));
-        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_s +
-                   QStringList{QuotedStr(r.spid), QuotedStr(rawLsh), u"'RAW'"_s, u"'2024-3-5'"_s, u"4"_s,
-                               SqlNumber(-r.sl), SqlNumber(r.dj), SqlNumber(-r.je), QuotedStr(CurrentUser.ID),
-                               QuotedStr(doc.wldwid)}
-                       .join(u',') +
-                   u')');
+      fb::Transaction tr(con);
+      tr.Query(userSql);
+      tr.Query(u"select yx, ysh from Xsdzb where lsh = "_s + QuotedStr(lsh));
+      tr.Execute(u"update xsdzb set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_s,
+                 {CurrentUser.ID, lsh});
+      const DataPacket m = tr.Query(u"select * from xsdzb where lsh = ?"_s, {lsh});
+      auto mv = [&](const char16_t* f) { return m.rows[0][m.FieldIndex(QString::fromUtf16(f))]; };
+      const QString wldwid = mv(u"wldwid").toString();
+      tr.Execute(u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_s,
+                 {mv(u"djje"), QVariant::fromValue(Decimal()), wldwid});
+      const DataPacket rows = tr.Query(u"select * from xsdcb where lsh = ? order by xh"_s, {lsh});
+      const int fs = rows.FieldIndex(u"spid"_s), fq = rows.FieldIndex(u"sl"_s), fd = rows.FieldIndex(u"dj"_s);
+      for (const DataRow& row : rows.rows) {
+        const Decimal q = -row[fq].value<Decimal>();
+        const Decimal dj = row[fd].value<Decimal>();
+        tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_s, {QVariant::fromValue(q), row[fs]});
+        tr.Execute(
+            u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
+            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_s), qint64(4), QVariant::fromValue(q),
+             QVariant::fromValue(dj), QVariant::fromValue(q.Mul(dj, RoundMode::HalfEven)), mv(u"jsrid"), wldwid});
       }
       tr.Commit();
+      con.QueryInOwnTransaction(rereadRaw);
     }));
+  };
+  const QString loadBefore = LoadAverage();
+  for (int n = 0; n < docs; ++n) {
+    const TGouXiaoDoc doc = Sale(n, goods, partners);
+    if ((n / 2) % 2 == 0) {
+      dmSaveAudit(doc);
+      rawSaveAudit(doc, n);
+    } else {
+      rawSaveAudit(doc, n);
+      dmSaveAudit(doc);
+    }
   }
+  std::printf("load average %s before the saves, %s after\n", qPrintable(loadBefore), qPrintable(LoadAverage()));
 
   // The ledger filled to `ledger` rows: sales-out and purchase-in rows over two years.
   const int have = docs * 20;
@@ -190,11 +225,13 @@ int main(int argc, char** argv) {
   }
 
   // The document tables filled to `docRows` rows each: masters of ten rows over two years, every
-  // second one not audited (the lookups by name read them too).
-  const int haveRows = docs * 10;
-  if (docRows > haveRows) {
+  // second one not audited (the lookups by name read them too). The sales table holds the saved
+  // documents' rows already (both sides, ten lines each).
+  {
     fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
     for (const auto& [zb, cb, djlx] : {std::tuple{"xsdzb", "xsdcb", 4}, std::tuple{"cgdzb", "cgdcb", 1}}) {
+      const int haveRows = djlx == 4 ? docs * 20 : 0;
+      if (docRows <= haveRows) continue;
       const QString z = QString::fromLatin1(zb), c = QString::fromLatin1(cb), t = QString::number(djlx);
       tr.Execute(u"execute block as declare i integer = "_s + QString::number(haveRows) + u"; begin while (i < "_s +
                  QString::number(docRows) + u") do begin if (mod(:i, 10) = 0) then insert into "_s + z +
@@ -245,11 +282,11 @@ int main(int argc, char** argv) {
 
   const Stats s = Summarise(save), rs = Summarise(rawSave), a = Summarise(audit), ra = Summarise(rawAudit);
   Print("save: builder + dmDjbcA (master + 10 lines)", s);
-  Print("  same inserts, one transaction", rs);
-  Ratio("  save / Firebird alone", s, rs);
+  Print("  same statements, bare transaction", rs);
+  Ratio("  save / same statements", s, rs);
   Print("audit: dmDjsh (10 lines)", a);
-  Print("  same updates and ledger rows, one transaction", ra);
-  Ratio("  audit / Firebird alone", a, ra);
+  Print("  same statements, bare transaction", ra);
+  Ratio("  audit / same statements", a, ra);
   const Stats n = Summarise(byName), rn = Summarise(rawByName), p = Summarise(byPartner), rp = Summarise(rawByPartner),
               c = Summarise(byPurchase), rc = Summarise(rawByPurchase), i = Summarise(byId), ri = Summarise(rawById);
   Print("last sales price by name (dmGetSj2, ysdjmxst)", n);

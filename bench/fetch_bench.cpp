@@ -6,6 +6,7 @@
 //
 //   fetch_bench [--rows N] [--runs R]
 
+#include "benchtiming.h"
 #include "lib/dataset/clientdataset.h"
 #include "lib/db/fbdatabase.h"
 
@@ -154,21 +155,22 @@ int main(int argc, char** argv) {
     BareLoop(con, true);  // warm the page cache
     qint64 check = 0;
     DataPacket packet = con.QueryInOwnTransaction(QString::fromLatin1(kSelect));
-    // Alternating runs, so that drift of the machine hits all alike.
+    // The three arms in rotating order, so that none always runs on what the one before left.
     std::vector<double> rawTimes, bareTimes, fetchTimes;
     for (int i = 0; i < runs; ++i) {
-      rawTimes.push_back(MedianMs(1, [&] { check += BareLoop(con, false); }));
-      bareTimes.push_back(MedianMs(1, [&] { check += BareLoop(con, true); }));
-      // The assignment frees the previous packet's rows: part of what a reload costs.
-      fetchTimes.push_back(MedianMs(1, [&] { packet = con.QueryInOwnTransaction(QString::fromLatin1(kSelect)); }));
+      const std::function<void()> arms[] = {
+          [&] { rawTimes.push_back(TimeMs([&] { check += BareLoop(con, false); })); },
+          [&] { bareTimes.push_back(TimeMs([&] { check += BareLoop(con, true); })); },
+          // The assignment frees the previous packet's rows: part of what a reload costs.
+          [&] {
+            fetchTimes.push_back(TimeMs([&] { packet = con.QueryInOwnTransaction(QString::fromLatin1(kSelect)); }));
+          },
+      };
+      for (int k = 0; k < 3; ++k) arms[(i + k) % 3]();
     }
-    auto median = [](std::vector<double> v) {
-      std::sort(v.begin(), v.end());
-      return v[v.size() / 2];
-    };
-    const double raw = median(rawTimes);
-    const double bare = median(bareTimes);
-    const double fetch = median(fetchTimes);
+    const double raw = Median(rawTimes);
+    const double bare = Median(bareTimes);
+    const double fetch = Median(fetchTimes);
     if (packet.RowCount() != rows) {
       std::fprintf(stderr, "fetched %d rows, expected %d\n", packet.RowCount(), rows);
       return 1;
@@ -188,10 +190,11 @@ int main(int argc, char** argv) {
       ds.SetIndexName(QString());
       ds.SetIndexName(u"sortedna"_s);
     });
-    std::printf("rows %d, columns 10, median of %d runs (checksum %lld)\n", rows, runs, static_cast<long long>(check));
+    std::printf("rows %d, columns 10, median of %d runs in rotating order, load %s (checksum %lld)\n", rows, runs,
+                qPrintable(LoadAverage()), static_cast<long long>(check));
     std::printf("bare fetch, no decode %8.1f ms\n", raw);
     std::printf("bare fetch + decode  %9.1f ms   ratio to no decode %.2f\n", bare, bare / raw);
-    std::printf("fetch into packet    %9.1f ms   ratio to no decode %.2f (goal <= 1.30), to decode %.2f\n", fetch,
+    std::printf("fetch into packet    %9.1f ms   ratio to no decode %.2f (goal <= 1.20), to decode %.2f\n", fetch,
                 fetch / raw, fetch / bare);
     std::printf("packet to XML        %9.1f ms   (%lld characters)\n", toXml, static_cast<long long>(xml.size()));
     std::printf("XML to packet        %9.1f ms\n", fromXml);

@@ -1,11 +1,14 @@
 // Report engine benchmark: a document template with a detail band of N rows (1,000 by default,
-// about 25 A4 pages), paginated and then written to PDF, beside a baseline that draws the same pages
-// straight to QPdfWriter: every text at its place in its font, every frame one rectangle, no
-// engine. Runs alternate; medians of K runs; times in milliseconds, sizes in bytes.
+// about 25 A4 pages), paginated and written to PDF (pdf_ms: both together), beside a baseline that
+// paginates the same data and draws the same pages straight to QPdfWriter: every text at its place
+// in its font, every border stroked once, no paint engine of ours; both write their file through
+// the same safe write. Runs alternate; medians of K runs (9 by default); times in milliseconds,
+// sizes in bytes.
 //   report_bench [--rows N] [--out file.pdf] [--repeat K]
 
 #include "benchtiming.h"
 #include "foundation/core/decimal.h"
+#include "lib/fileio/safefile.h"
 #include "lib/report/reportengine.h"
 #include "lib/report/reportpaint.h"
 
@@ -17,7 +20,9 @@
 #include <QPdfWriter>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -101,43 +106,87 @@ void FillData(TRptEngine& engine, int rows) {
   RegisterStandardRptFunctions(engine.Functions());
 }
 
-// The same pages drawn by hand: texts with their fonts and alignment, frames as rectangles.
+// One side of a frame: a horizontal or vertical stretch at a coordinate, with its pen.
+struct Side {
+  bool horizontal;
+  double at, from, to, width;
+  QRgb color;
+};
+
+// Every border once: sides on one line with the same pen that touch or overlap become one stroke,
+// so a grid of framed cells is its row lines and its column lines.
+std::vector<Side> MergedSides(std::vector<Side> sides) {
+  std::sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) {
+    return std::tie(a.horizontal, a.at, a.width, a.color, a.from) <
+           std::tie(b.horizontal, b.at, b.width, b.color, b.from);
+  });
+  std::vector<Side> out;
+  constexpr double kTouch = 1e-6;
+  for (const Side& s : sides) {
+    if (!out.empty()) {
+      Side& last = out.back();
+      if (last.horizontal == s.horizontal && std::abs(last.at - s.at) < kTouch && last.width == s.width &&
+          last.color == s.color && s.from <= last.to + kTouch) {
+        last.to = std::max(last.to, s.to);
+        continue;
+      }
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+// The same pages drawn by hand into a file written as safely as the program writes it: texts with
+// their fonts and alignment, each border stroked once with square caps.
 bool DirectPdf(const TRptDocument& doc, const QString& path) {
   constexpr int kResolution = 600;
   const double px = kResolution / 25.4;
-  QPdfWriter writer(path);
-  writer.setResolution(kResolution);
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  QPainter painter;
-  for (int i = 0; i < doc.PageCount(); ++i) {
-    const TRptDocPage& page = doc.pages[static_cast<size_t>(i)];
-    writer.setPageSize(QPageSize(QSizeF(page.width, page.height), QPageSize::Millimeter));
-    if (i == 0 ? !painter.begin(&writer) : !writer.newPage()) return false;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const double dpiY = writer.logicalDpiY();
-    for (const TRptPrimitive& prim : page.primitives) {
-      if (prim.kind != TRptPrimKind::Text) continue;
-      const QRectF r(prim.rect.x() * px, prim.rect.y() * px, prim.rect.width() * px, prim.rect.height() * px);
-      if (!prim.text.isEmpty()) {
-        painter.setFont(RptQFont(prim.font, prim.font.size / 72.0 * 25.4 * px * 72.0 / dpiY));
-        painter.setPen(Qt::black);
-        const int h = prim.halign == TRptHAlign::Right    ? Qt::AlignRight
-                      : prim.halign == TRptHAlign::Center ? Qt::AlignHCenter
-                                                          : Qt::AlignLeft;
-        painter.drawText(r.adjusted(kRptTextPadding * px, 0, -kRptTextPadding * px, 0),
-                         h | Qt::AlignVCenter | Qt::TextWordWrap, prim.text);
+  SafeFileWriter file(path);
+  if (!file.Open()) return false;
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kResolution);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    for (int i = 0; i < doc.PageCount(); ++i) {
+      const TRptDocPage& page = doc.pages[static_cast<size_t>(i)];
+      writer.setPageSize(QPageSize(QSizeF(page.width, page.height), QPageSize::Millimeter));
+      if (i == 0 ? !painter.begin(&writer) : !writer.newPage()) return false;
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      const double dpiY = writer.logicalDpiY();
+      std::vector<Side> sides;
+      for (const TRptPrimitive& prim : page.primitives) {
+        if (prim.kind != TRptPrimKind::Text) continue;
+        const QRectF r(prim.rect.x() * px, prim.rect.y() * px, prim.rect.width() * px, prim.rect.height() * px);
+        if (!prim.text.isEmpty()) {
+          painter.setFont(RptQFont(prim.font, prim.font.size / 72.0 * 25.4 * px * 72.0 / dpiY));
+          painter.setPen(Qt::black);
+          const int h = prim.halign == TRptHAlign::Right    ? Qt::AlignRight
+                        : prim.halign == TRptHAlign::Center ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft;
+          painter.drawText(r.adjusted(kRptTextPadding * px, 0, -kRptTextPadding * px, 0),
+                           h | Qt::AlignVCenter | Qt::TextWordWrap, prim.text);
+        }
+        const TRptFrame& f = prim.frame;
+        const double w = f.width * px;
+        const QRgb c = f.color.rgba();
+        if (f.top) sides.push_back({true, r.top(), r.left(), r.right(), w, c});
+        if (f.bottom) sides.push_back({true, r.bottom(), r.left(), r.right(), w, c});
+        if (f.left) sides.push_back({false, r.left(), r.top(), r.bottom(), w, c});
+        if (f.right) sides.push_back({false, r.right(), r.top(), r.bottom(), w, c});
       }
-      if (prim.frame.Any()) {
-        QPen pen(prim.frame.color);
-        pen.setWidthF(prim.frame.width * px);
-        pen.setJoinStyle(Qt::MiterJoin);
+      for (const Side& s : MergedSides(std::move(sides))) {
+        QPen pen{QColor::fromRgba(s.color)};
+        pen.setWidthF(s.width);
+        pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r);
+        if (s.horizontal) painter.drawLine(QPointF(s.from, s.at), QPointF(s.to, s.at));
+        else painter.drawLine(QPointF(s.at, s.from), QPointF(s.at, s.to));
       }
     }
+    if (!painter.end()) return false;
   }
-  return painter.end();
+  return file.Commit();
 }
 
 }  // namespace
@@ -145,7 +194,7 @@ bool DirectPdf(const TRptDocument& doc, const QString& path) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  int rows = 1000, repeat = 1;
+  int rows = 1000, repeat = 9;
   QString out = QDir::temp().filePath(u"report_bench.pdf"_s);
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -159,38 +208,52 @@ int main(int argc, char** argv) {
   std::vector<double> paginate, pdf, base;
   qint64 pdfBytes = 0, baseBytes = 0;
   int pages = 0;
-  for (int k = 0; k < repeat; ++k) {
+  // Both arms paginate the same data and write a PDF of the same pages; they alternate, the
+  // program first in even runs.
+  auto program = [&]() -> bool {
     TRptEngine engine;
     FillData(engine, rows);
+    QString error;
     QElapsedTimer timer;
     timer.start();
-    QString error;
     if (!engine.Prepare(tpl, &error)) {
       cout << "prepare failed: " << error << Qt::endl;
-      return 1;
+      return false;
     }
     paginate.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    timer.restart();
     if (!ExportRptPdf(engine.Document(), out, &error)) {
       cout << "pdf failed: " << error << Qt::endl;
-      return 1;
+      return false;
     }
     pdf.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    timer.restart();
-    if (!DirectPdf(engine.Document(), direct)) {
+    pdfBytes = QFileInfo(out).size();
+    pages = engine.Document().PageCount();
+    return true;
+  };
+  auto baseline = [&]() -> bool {
+    TRptEngine engine;
+    FillData(engine, rows);
+    QString error;
+    QElapsedTimer timer;
+    timer.start();
+    if (!engine.Prepare(tpl, &error) || !DirectPdf(engine.Document(), direct)) {
       cout << "direct pdf failed" << Qt::endl;
-      return 1;
+      return false;
     }
     base.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    pdfBytes = QFileInfo(out).size();
     baseBytes = QFileInfo(direct).size();
-    pages = engine.Document().PageCount();
+    return true;
+  };
+  const QString loadBefore = LoadAverage();
+  for (int k = 0; k < repeat; ++k) {
+    const bool ok = k % 2 == 0 ? program() && baseline() : baseline() && program();
+    if (!ok) return 1;
   }
   const double p = Median(pdf), b = Median(base);
-  cout << "rows=" << rows << " pages=" << pages << " runs=" << repeat << " paginate_ms=" << Median(paginate)
-       << " pdf_ms=" << p << " direct_ms=" << b << " time_ratio=" << (b > 0 ? p / b : 0) << " pdf_bytes=" << pdfBytes
-       << " direct_bytes=" << baseBytes << " size_ratio=" << (baseBytes > 0 ? double(pdfBytes) / double(baseBytes) : 0)
-       << Qt::endl;
+  cout << "rows=" << rows << " pages=" << pages << " runs=" << repeat << " load=" << loadBefore << " / "
+       << LoadAverage() << " paginate_ms=" << Median(paginate) << " pdf_ms=" << p << " direct_ms=" << b
+       << " time_ratio=" << (b > 0 ? p / b : 0) << " pdf_bytes=" << pdfBytes << " direct_bytes=" << baseBytes
+       << " size_ratio=" << (baseBytes > 0 ? double(pdfBytes) / double(baseBytes) : 0) << Qt::endl;
   QFile::remove(direct);
   return 0;
 }

@@ -1,7 +1,7 @@
 // The statistics reports on a large account set: each report's generate, from the click to the grid
 // filled, beside the same statements fetched by a bare loop over Firebird's own API that only decodes
 // the values. Runs alternate; medians. Usage: tonji_bench [--docs N] [--ledger M] [--runs R]
-// (defaults 100000 documents, 1000000 stock-ledger rows, 5 runs).
+// (defaults 100000 documents, 1000000 stock-ledger rows, 9 runs).
 
 #include "benchtiming.h"
 #include "data/dm1.h"
@@ -191,7 +191,7 @@ void Range(TDatePanel* p) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  int docs = 100000, ledger = 1000000, runs = 5;
+  int docs = 100000, ledger = 1000000, runs = 9;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == u"--docs") docs = args[i + 1].toInt();
@@ -210,8 +210,8 @@ int main(int argc, char** argv) {
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
     if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) return 1;
   const double fillMs = TimeMs([&] { Fill(TDm1TestAccess::SqlCon1(dm), docs, ledger); });
-  std::printf("documents %d, stock-ledger rows %d, filled in %.0f ms; median of %d alternating runs\n", docs, ledger,
-              fillMs, runs);
+  std::printf("documents %d, stock-ledger rows %d, filled in %.0f ms; median of %d runs in rotating order; load %s\n",
+              docs, ledger, fillMs, runs, qPrintable(LoadAverage()));
 
   const std::vector<Case> cases = {
       {"应收单据结算对账 (quarter, opening row)",
@@ -263,6 +263,6 @@ int main(int argc, char** argv) {
     const double a = Median(win), d = Median(read), b = Median(bare);
     std::printf("%-44s %10.1f %10.1f %10.1f %7.2f %8d\n", c.name, a, d, b, a / b, w->DbGrd1->RowCount());
   }
-  std::printf("(checksum %lld)\n", static_cast<long long>(check));
+  std::printf("(checksum %lld) load %s\n", static_cast<long long>(check), qPrintable(LoadAverage()));
   return 0;
 }

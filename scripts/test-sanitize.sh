@@ -13,4 +13,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" --timeout 900 --repeat until-pass:2 "$@"
+ctest --output-on-failure -j "$(nproc)" --timeout 900 "$@"

@@ -6,6 +6,4 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-build}"
-# GUI cases are driven by timers and events; one rerun of a case that fails keeps a busy machine
-# from failing the run (a real fault fails every time).
-ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2
+ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -339,9 +339,11 @@ TEST_F(Core, NumberingPerTypeAndFirstGapPastTheDigits) {
     if (indexed) {
       QString err;
       // The start-up upgrade's descending djbh indexes (with the lists' counter table).
-      for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-        if (step.Field == u"DJLB1"_s)
+      for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps()) {
+        if (step.Field == u"DJLB1"_s) {
           ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+        }
+      }
       ASSERT_EQ(Count(u"select count(*) from rdb$indices where rdb$index_name = 'IDX_XSDZB_DJBH_D'"_s), 1);
     }
     EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_s), u"X_1234"_s);

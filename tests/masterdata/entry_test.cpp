@@ -185,8 +185,7 @@ TEST_F(EntryTest, CategoryPickerChoosesAndAddsCategories) {
 TEST_F(EntryTest, RecordMissingAndBadMode) {
   auto w = Open<TFrmWangLaiDanWeiXinXi>(XsMode::Modify, u"none"_s);
   EXPECT_EQ(ui.LastText(), u"此记录在数据库中不存在！"_s);
-  QTest::qWait(10);
-  EXPECT_FALSE(w->isVisible());
+  EXPECT_SOON(!w->isVisible());
   auto bad = Open<TFrmWangLaiDanWeiXinXi>(7);
   EXPECT_EQ(ui.LastText(), u"载入参数选项错误！"_s);
 }

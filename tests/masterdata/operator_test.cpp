@@ -351,9 +351,8 @@ TEST_F(EntryOperatorTest, EmployeeEntryLayoutAndDateKeys) {
   };
   for (const Key& k : keys) {
     k.from->setFocus(Qt::TabFocusReason);
-    QTest::qWait(5);
+    ASSERT_SOON(QApplication::focusWidget() == k.from || k.from->isAncestorOf(QApplication::focusWidget()));
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, k.key, k.mods);
     QWidget* now = QApplication::focusWidget();
     EXPECT_TRUE(now == k.to || k.to->isAncestorOf(now))

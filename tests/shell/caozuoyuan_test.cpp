@@ -8,6 +8,7 @@
 #include "masterdata/masterdataforms.h"
 #include "shell/frmcaozuoyuan.h"
 #include "support/dmfixture.h"
+#include "support/waits.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -127,15 +128,16 @@ TEST_F(CzyTest, EveryRightsColumnIsInView) {
   TFrmCaoZuoYuanQuanXianGuanLi r;
   r.CtrlMemberName = u"默认员工"_s;
   r.show();
-  QTest::qWait(20);
+  ASSERT_TRUE(waits::Settle());  // the rights load
   ASSERT_TRUE(r.isVisible());
   for (int tab = 0; tab < 2; ++tab) {
+    SCOPED_TRACE(tab);
     r.pgc1->setCurrentIndex(tab);
-    QTest::qWait(100);
     QTableWidget* g = tab == 0 ? r.DbGrd1 : r.DbGrd2;
     QHeaderView* h = g->horizontalHeader();
     const int last = g->columnCount() - 1;
-    EXPECT_LE(h->sectionViewportPosition(last) + h->sectionSize(last), g->viewport()->width()) << tab;
+    // The columns are fitted once the page is laid out.
+    EXPECT_SOON(g->isVisible() && h->sectionViewportPosition(last) + h->sectionSize(last) <= g->viewport()->width());
     for (int c = 0; c <= last; ++c) {
       const QString title = g->horizontalHeaderItem(c)->text();
       EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(title)) << title.toStdString();

@@ -74,29 +74,28 @@ TEST_F(MainWindowTest, TwoWindowsOfOneClassGetTwoTabsAndTabsFollowWindows) {
   EXPECT_EQ(win->RPgc1()->tabText(0), u"测试列表"_s);
 
   // Choosing a tab brings its window to the front.
+  auto active = [this] {
+    QMdiSubWindow* sub = win->MdiArea()->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+  };
   win->RPgc1()->setCurrentIndex(0);
-  Pump();
-  EXPECT_EQ(win->MdiArea()->activeSubWindow()->widget(), a.data());
+  EXPECT_SOON(active() == a.data());
   win->RPgc1()->setCurrentIndex(1);
-  Pump();
-  EXPECT_EQ(win->MdiArea()->activeSubWindow()->widget(), b.data());
+  EXPECT_SOON(active() == b.data());
 
   // Activating a window makes its tab current.
   win->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
-  Pump();
-  EXPECT_EQ(win->RPgc1()->currentIndex(), 0);
+  EXPECT_SOON(win->RPgc1()->currentIndex() == 0);
 
   // Closing a tab closes its window and removes the tab.
   emit win->RPgc1()->tabCloseRequested(0);
-  Pump();
-  EXPECT_TRUE(a.isNull());
+  EXPECT_SOON(a.isNull());
   EXPECT_FALSE(b.isNull());
   EXPECT_EQ(TabNames(), QStringList{fb->TabSheetName});
 
   // A window that closes itself takes its tab and frame with it.
   b->close();
-  Pump();
-  EXPECT_TRUE(b.isNull());
+  EXPECT_SOON(b.isNull());
   EXPECT_EQ(win->RPgc1()->count(), 0);
   EXPECT_TRUE(win->MdiArea()->subWindowList().isEmpty());
 }
@@ -124,8 +123,7 @@ TEST_F(MainWindowTest, NoToTheCloseQuestionKeepsEveryWindow) {
   ui.Clear();
   ui.yesNoAnswers = {kIdYes};
   EXPECT_TRUE(win->close());
-  Pump();
-  EXPECT_TRUE(a.isNull() && b.isNull());
+  EXPECT_SOON(a.isNull() && b.isNull());
 }
 
 TEST_F(MainWindowTest, ClearedConfirmFlagClosesWithoutAsking) {
@@ -206,8 +204,7 @@ TEST_F(MainWindowTest, FailedStepEndsTheProgramWithoutTheCloseQuestion) {
     EXPECT_EQ(run.order.last(), failAt);
     EXPECT_FALSE(win->StartedUp());
     EXPECT_FALSE(NeedCloseConfirm);
-    Pump();
-    EXPECT_FALSE(win->isVisible());
+    EXPECT_SOON(!win->isVisible());
     EXPECT_TRUE(ui.Texts(u"ask"_s).isEmpty());
   }
 }
@@ -218,8 +215,7 @@ TEST_F(MainWindowTest, AnErrorEscapingAStepEndsTheProgramQuietly) {
   win->Steps.UpdateDbStruct = []() -> bool { throw std::runtime_error("boom"); };
   win->tmr1Timer();
   EXPECT_FALSE(NeedCloseConfirm);
-  Pump();
-  EXPECT_FALSE(win->isVisible());
+  EXPECT_SOON(!win->isVisible());
 }
 
 TEST_F(MainWindowTest, ChainStartsOnceFromTheFirstShow) {
@@ -229,7 +225,7 @@ TEST_F(MainWindowTest, ChainStartsOnceFromTheFirstShow) {
   win->Steps = run.Steps(u"DenLu"_s);
   win->show();
   EXPECT_TRUE(run.order.isEmpty());  // the timer fires after the window is on the screen
-  Pump(50);
+  EXPECT_SOON(run.order.size() == 3);
   EXPECT_EQ(run.order, (QStringList{u"XuanZeZangTao"_s, u"dmDbCheck"_s, u"DenLu"_s}));
 }
 

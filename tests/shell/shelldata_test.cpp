@@ -10,6 +10,7 @@
 #include "shelltestutil.h"
 #include "support/dmfixture.h"
 #include "support/operatorinput.h"
+#include "support/waits.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -326,8 +327,7 @@ TEST_F(ShellDataTest, StartUpChainEndsQuietlyWhenLoginFails) {
   ShellHooks() = saved;
   EXPECT_FALSE(win->StartedUp());
   EXPECT_FALSE(NeedCloseConfirm);
-  QTest::qWait(20);
-  EXPECT_FALSE(win->isVisible());
+  EXPECT_SOON(!win->isVisible());
   EXPECT_TRUE(ui.Texts(u"ask"_s).isEmpty());
   ASSERT_TRUE(dm->dmConToZtDb());
   EXPECT_FALSE(HasField(u"spzl"_s, u"cgsl"_s));  // stopped before the upgrade

@@ -7,6 +7,7 @@
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/frmbase.h"
 #include "shell/frmzucuangkou.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,13 +42,15 @@ inline QString RightsWith(std::initializer_list<int> positions) {
   return q;
 }
 
-inline void Pump(int ms = 20) { QTest::qWait(ms); }
+// Handles what is queued so far, for checks that something did not happen.
+inline void Pump() { EXPECT_SETTLED(); }
 
 // Answers the next modal dialog by calling `f` on it once it is shown.
 template <typename F>
 void OnNextModal(F f) {
   QTimer::singleShot(0, [f] {
-    for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i) QTest::qWait(5);
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, waits::kTimeoutMs))
+      ADD_FAILURE() << "no modal dialog was shown within 10 s";
     if (QWidget* w = QApplication::activeModalWidget()) f(w);
   });
 }

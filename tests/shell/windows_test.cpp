@@ -21,8 +21,11 @@ TEST(WindowCatalogue, EveryWindowClassIsRegisteredByTheLibraries) {
   RegisterMasterDataForms();
   RegisterDocumentForms();
   RegisterReportForms();
-  for (const TCatalogueRow& r : WindowCatalogue())
-    if (!r.ClassName.isEmpty()) EXPECT_TRUE(FormRegistry::IsRegistered(r.ClassName)) << r.ClassName.toStdString();
+  for (const TCatalogueRow& r : WindowCatalogue()) {
+    if (!r.ClassName.isEmpty()) {
+      EXPECT_TRUE(FormRegistry::IsRegistered(r.ClassName)) << r.ClassName.toStdString();
+    }
+  }
 }
 
 // Every document's row against the places that open its windows: the registry, the catalogue's

@@ -4,6 +4,7 @@
 
 #include "foundation/ui/modalrun.h"
 #include "support/dmfixture.h"
+#include "support/waits.h"
 
 #include <QDialog>
 #include <QTest>
@@ -23,23 +24,23 @@ class MdFixture : public DmFixture {
   void Broadcast() {
     while (dm->fCmdList.CmdCount() > 0) dm->tmr1Timer();
   }
-  // Shows a window and lets its start-up timers run: until a window that tells it has loaded (or
-  // closed itself), so that a loaded machine does not cut the load short.
+  // Shows a window and waits for its first load: until a window that tells it has loaded (or closed
+  // itself), else until its start-up timers have run. A wait that runs out fails the test.
   template <typename W>
   static void ShowAndLoad(W& w) {
     w.show();
-    QTest::qWait(30);
     if constexpr (requires { w.Loaded(); }) {
-      QTest::qWaitFor([&w] { return w.Loaded() || !w.isVisible(); }, 10000);
-    } else {
-      QTest::qWait(70);
+      if (!QTest::qWaitFor([&w] { return w.Loaded() || !w.isVisible(); }, 10000))
+        ADD_FAILURE() << w.metaObject()->className() << " neither loaded nor closed itself within 10 s";
+    } else if (!waits::Settle()) {
+      ADD_FAILURE() << w.metaObject()->className() << ": its start-up timers did not run within 10 s";
     }
   }
   // Modal children are shown, handed to `answer`, then closed.
   void AnswerModals(std::function<void(QDialog*)> answer) {
     SetModalRunner([answer](QDialog* d) {
       d->show();
-      QTest::qWait(100);
+      if (!waits::Settle()) ADD_FAILURE() << d->metaObject()->className() << " did not start within 10 s";
       if (d->isVisible()) answer(d);
       const int rc = d->result();
       if (d->isVisible()) d->reject();

@@ -19,6 +19,9 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -699,24 +702,51 @@ class RowDecoder {
     const unsigned n = meta->getCount(s.get());
     s.Check();
     cols_.resize(n);
+    texts_.resize(n);
     for (unsigned i = 0; i < n; ++i) packet->fields.append(DescribeColumn(meta, i, &cols_[i]));
     MakeNamesUnique(packet->fields);
   }
 
-  DataRow Decode(const unsigned char* buf) const {
-    DataRow row;
-    row.reserve(static_cast<qsizetype>(cols_.size()));
-    for (const Column& c : cols_) {
-      if (*reinterpret_cast<const short*>(buf + c.nullOffset)) {
-        row.append(QVariant());
+  DataRow Decode(const unsigned char* buf) {
+    DataRow row(static_cast<qsizetype>(cols_.size()));
+    QVariant* out = row.data();
+    for (size_t i = 0; i < cols_.size(); ++i) {
+      const Column& c = cols_[i];
+      if (*reinterpret_cast<const short*>(buf + c.nullOffset)) continue;
+      if (c.type == SQL_VARYING && c.charset != kCharsetOctets) {
+        uint16_t len;
+        std::memcpy(&len, buf + c.offset, sizeof len);
+        out[i] = Text(i, reinterpret_cast<const char*>(buf + c.offset + 2), len);
         continue;
       }
-      row.append(DecodeValue(c, buf + c.offset));
+      out[i] = DecodeValue(c, buf + c.offset);
     }
     return row;
   }
 
  private:
+  // Texts repeat down a result (units, names, models, handlers): each column keeps the strings it
+  // has decoded, and an equal text shares the string instead of converting and allocating it again
+  // (and freeing it with the packet). A column whose texts hardly repeat stops looking after a while.
+  QVariant Text(size_t column, const char* s, uint16_t len) {
+    Texts& t = texts_[column];
+    if (!t.on || len > kMaxSharedText) return QVariant(QString::fromUtf8(s, len));
+    const std::string_view key(s, len);
+    ++t.looked;
+    if (auto it = t.seen.find(key); it != t.seen.end()) {
+      ++t.hits;
+      return it->second;
+    }
+    QVariant v(QString::fromUtf8(s, len));
+    if (t.seen.size() < kMaxSharedPerColumn) {
+      t.seen.emplace(std::string(key), v);
+    } else if (t.hits * 4 < t.looked) {
+      t.on = false;  // mostly distinct (document numbers, serial keys): sharing costs more than it saves
+      t.seen.clear();
+    }
+    return v;
+  }
+
   QVariant DecodeValue(const Column& c, const unsigned char* p) const {
     switch (c.type) {
       case SQL_SHORT:
@@ -738,7 +768,7 @@ class RowDecoder {
         // restored backup may carry any), and 10 to their power does not fit.
         if (c.scale > 18 || c.scale < -18) throw Error(u"数值列的小数位数无效（数据库结构已损坏）"_s);
         if (c.scale >= 0) {
-          if (c.scale == 0) return QVariant::fromValue<qint64>(v);
+          if (c.scale == 0) return QVariant(static_cast<qlonglong>(v));
           const __int128 scaled = static_cast<__int128>(v) * Pow10(c.scale);
           if (scaled > INT64_MAX || scaled < INT64_MIN) throw Error(u"数值超出整数的范围"_s);
           return QVariant::fromValue<qint64>(static_cast<int64_t>(scaled));
@@ -804,9 +834,23 @@ class RowDecoder {
     }
   }
 
+  static constexpr uint16_t kMaxSharedText = 256;
+  static constexpr size_t kMaxSharedPerColumn = 4096;
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+  };
+  struct Texts {
+    std::unordered_map<std::string, QVariant, TextHash, std::equal_to<>> seen;
+    int64_t looked = 0;
+    int64_t hits = 0;
+    bool on = true;
+  };
+
   IAttachment* att_;
   ITransaction* tra_;
   std::vector<Column> cols_;
+  std::vector<Texts> texts_;
 };
 
 IStatement* Prepare(IAttachment* att, ITransaction* tra, const QString& sql) {

@@ -66,15 +66,29 @@ class FrameBatch {
   void Flush() {
     if (sides_.empty()) return;
     // Runs of sides on one line with one pen, touching or overlapping, merged.
-    std::vector<size_t> order(sides_.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     auto key = [](double v) { return std::llround(v * 64); };
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      const Side& x = sides_[a];
-      const Side& y = sides_[b];
-      return std::make_tuple(x.vertical, key(x.pos), x.color, key(x.width), x.from, a) <
-             std::make_tuple(y.vertical, key(y.pos), y.color, key(y.width), y.from, b);
+    // The keys are worked out once per side, not in every comparison.
+    struct SortKey {
+      bool vertical;
+      long long pos;
+      QRgb color;
+      long long width;
+      double from;
+      size_t index;
+    };
+    std::vector<SortKey> keys;
+    keys.reserve(sides_.size());
+    for (size_t i = 0; i < sides_.size(); ++i) {
+      const Side& x = sides_[i];
+      keys.push_back({x.vertical, key(x.pos), x.color, key(x.width), x.from, i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const SortKey& x, const SortKey& y) {
+      return std::tie(x.vertical, x.pos, x.color, x.width, x.from, x.index) <
+             std::tie(y.vertical, y.pos, y.color, y.width, y.from, y.index);
     });
+    std::vector<size_t> order;
+    order.reserve(keys.size());
+    for (const SortKey& k : keys) order.push_back(k.index);
     struct Run {
       Side line;
       int contributors = 0;

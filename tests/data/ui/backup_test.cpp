@@ -332,8 +332,12 @@ TEST_F(BackupTest, AStopWhileReplacingABackupLeavesOneThatRestores) {
     ASSERT_TRUE(dm->dmConToZtDb());
     const int rows = Rows();
     EXPECT_TRUE(rows == oldRows || rows == newRows) << i << " " << rows;
-    if (i == 0) EXPECT_EQ(rows, oldRows);  // only the temporary file is new
-    if (i == states.size() - 1) EXPECT_EQ(rows, newRows);
+    if (i == 0) {
+      EXPECT_EQ(rows, oldRows);  // only the temporary file is new
+    }
+    if (i == states.size() - 1) {
+      EXPECT_EQ(rows, newRows);
+    }
   }
   // The finished digest names the new backup alone, as sha256sum writes it.
   EXPECT_EQ(ReadFileBytes(Bak(u"b.ZvBak.sha256"_s)).count('\n'), 1);

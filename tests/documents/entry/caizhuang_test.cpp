@@ -110,8 +110,7 @@ TEST_F(CaiZhuangTest, GroupHeightRuleAndSecondLayoutFile) {
 
   IniWriteInteger(u"Grp2Height"_s, u"SpCzdXxSname"_s, 120, ZtInfo.IniFile);
   auto w = Open<TFrmSangPinCaiZhuangDanXinXi>(kCz, XsMode::Add);
-  QTest::qWait(20);
-  EXPECT_EQ(w->grp2->height(), 120);
+  EXPECT_SOON(w->grp2->height() == 120) << w->grp2->height();
   w->close();
   EXPECT_EQ(IniReadInteger(u"Grp2Height"_s, u"SpCzdXxSname"_s, ZtInfo.IniFile, 0), 120);
   EXPECT_TRUE(QFile::exists(ZtInfo.Path + u"strgrd2zd.db"_s));
@@ -119,8 +118,8 @@ TEST_F(CaiZhuangTest, GroupHeightRuleAndSecondLayoutFile) {
 
   IniWriteInteger(u"Grp2Height"_s, u"SpCzdXxSname"_s, 20, ZtInfo.IniFile);
   auto w2 = Open<TFrmSangPinCaiZhuangDanXinXi>(kCz, XsMode::Add);
-  QTest::qWait(20);
-  EXPECT_NEAR(w2->grp2->height(), w2->spl1->height() / 2, 4);
+  EXPECT_SOON(std::abs(w2->grp2->height() - w2->spl1->height() / 2) <= 4)
+      << w2->grp2->height() << " of " << w2->spl1->height();
 }
 
 }  // namespace

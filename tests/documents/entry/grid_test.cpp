@@ -66,8 +66,7 @@ TEST_F(GridTest, LiveLookupOpensUnderTheCellAndEnterTakesTheGoods) {
   auto w = Open<TFrmCangKuDanJuXinXiBase>(kRk, XsMode::Add);
   TMyStringGrid2* g = w->StrGrd1;
   ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_s), 2, u"螺"_s);
-  QTest::qWait(10);
-  ASSERT_TRUE(w->SpSsTs->isVisible());
+  ASSERT_SOON(w->SpSsTs->isVisible());
   EXPECT_EQ(w->SpSsTs->Cds1->RecordCount(), 1);
   const QPoint gridInWindow = g->mapTo(w.get(), QPoint(0, 0));
   EXPECT_EQ(w->SpSsTs->x(), gridInWindow.x() + g->ColWidths(0));
@@ -81,8 +80,7 @@ TEST_F(GridTest, LiveLookupOpensUnderTheCellAndEnterTakesTheGoods) {
   // Two matches: Down in the grid moves the frame's list, Enter takes that record.
   Exec(u"insert into spzl (id, spmc, xhgg, dw) values ('SP3', '螺母', 'M8', '只')"_s);
   ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_s), 3, u"螺"_s);
-  QTest::qWait(10);
-  ASSERT_TRUE(w->SpSsTs->isVisible());
+  ASSERT_SOON(w->SpSsTs->isVisible());
   ASSERT_EQ(w->SpSsTs->Cds1->RecordCount(), 2);
   w->SpSsTs->Cds1->First();
   QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Down);
@@ -98,7 +96,7 @@ TEST_F(GridTest, LiveLookupOpensUnderTheCellAndEnterTakesTheGoods) {
   // Switched off in the settings: no frame.
   Xtsz.QiYonShiShiTiShi = false;
   ImeIntoOpenEditor(g, g->ColOfCaption(u"商品名称"_s), 4, u"扳"_s);
-  QTest::qWait(10);
+  EXPECT_SETTLED();
   EXPECT_FALSE(w->SpSsTs->isVisible());
 }
 

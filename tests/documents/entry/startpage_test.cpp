@@ -6,6 +6,7 @@
 #include "shell/frmtuxincandan.h"
 #include "shell/frmzucuangkou.h"
 
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -54,10 +55,11 @@ TEST_F(StartPageEntryTest, EachWindowOpensAsDialogOrTabAsItsSectionSays) {
     // Default: a modal dialog in add mode with a new number.
     QString seenClass, seenNumber;
     QTimer::singleShot(0, [&] {
-      for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i) QTest::qWait(5);
-      QTest::qWait(30);
+      if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, waits::kTimeoutMs))
+        ADD_FAILURE() << "no modal entry window within 10 s";
       auto* d = qobject_cast<TFrmDanJuXinXiBase*>(QApplication::activeModalWidget());
       if (!d) return;
+      EXPECT_SOON(d->Loaded());
       seenClass = QString::fromLatin1(d->metaObject()->className());
       seenNumber = d->fDjBhEdt ? d->fDjBhEdt->text() : QString();
       EXPECT_EQ(d->DanJuXianShiFangShi, XsMode::Add);
@@ -71,16 +73,16 @@ TEST_F(StartPageEntryTest, EachWindowOpensAsDialogOrTabAsItsSectionSays) {
     // "IsShowModal" off: a tab of the main window.
     IniWriteBool(u"IsShowModal"_s, section, false, ZtInfo.IniFile);
     QTest::mouseClick(b, Qt::LeftButton);
-    QTest::qWait(30);
-    const QList<QWidget*> children = win->ChildForms();
-    TFrmDanJuXinXiBase* tab = nullptr;
-    for (QWidget* w : children)
-      if (QString::fromLatin1(w->metaObject()->className()) == cls) tab = qobject_cast<TFrmDanJuXinXiBase*>(w);
-    ASSERT_NE(tab, nullptr);
+    auto tabOf = [&]() -> TFrmDanJuXinXiBase* {
+      for (QWidget* w : win->ChildForms())
+        if (QString::fromLatin1(w->metaObject()->className()) == cls) return qobject_cast<TFrmDanJuXinXiBase*>(w);
+      return nullptr;
+    };
+    ASSERT_SOON(tabOf() && tabOf()->Loaded());
+    QPointer<TFrmDanJuXinXiBase> tab = tabOf();
     EXPECT_TRUE(tab->RBtnBqck->isChecked());
-    EXPECT_TRUE(tab->Loaded());
     tab->close();
-    QTest::qWait(10);
+    EXPECT_SOON(tabOf() == nullptr);
   }
 }
 

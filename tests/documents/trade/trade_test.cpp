@@ -33,8 +33,7 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
   g->FocusCell(Col(g, kSpmc), 1);
   g->SetEditorMode(true);
   QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_End);
-  QTest::qWait(20);
-  ASSERT_TRUE(w->SpSsTs->isVisible());
+  ASSERT_SOON(w->SpSsTs->isVisible());
   QTest::keyClick(g->InplaceEditor() ? static_cast<QWidget*>(g->InplaceEditor()->Edit()) : g, Qt::Key_Return);
   EXPECT_FALSE(w->SpSsTs->isVisible());
   EXPECT_EQ(g->GetCellValue(kXhgg, 1), u"8寸"_s);
@@ -288,7 +287,7 @@ TEST_F(TradeTest, AutomaticPricesAndTheReferenceDialog) {
     dlg.Wldw = partner;
     dlg.Spzl = {u"扳手"_s, u"8寸"_s, u"个"_s};
     dlg.show();
-    QTest::qWait(30);
+    EXPECT_SOON(!dlg.tmr1->isActive() && dlg.isEnabled()) << "the prices were not read";
     act(dlg);
   };
   run(u"甲公司"_s, [&](TFrmCanKaoDanJia& d) {

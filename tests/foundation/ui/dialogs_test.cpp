@@ -3,6 +3,7 @@
 
 #include "foundation/core/operatorui.h"
 #include "support/scriptedoperatorui.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -209,10 +210,9 @@ TEST(PaiXuSeZhi, DirectionColumnIsWhole) {
   dlg.RBtn2->click();
   dlg.lst1->setCurrentRow(3);
   Click(&dlg, "btnAdd");
-  QTest::qWait(20);
   QTableWidget* g = dlg.ValLstEdt1;
   QHeaderView* h = g->horizontalHeader();
-  EXPECT_LE(h->sectionViewportPosition(1) + h->sectionSize(1), g->viewport()->width());
+  EXPECT_SOON(h->sectionViewportPosition(1) + h->sectionSize(1) <= g->viewport()->width());
   EXPECT_GE(h->sectionSize(1), h->fontMetrics().horizontalAdvance(u"排序方式"_s));
   for (int r = 0; r < g->rowCount(); ++r) {
     QWidget* combo = g->cellWidget(r, 1);
@@ -266,6 +266,5 @@ TEST(PaiXuSeZhi, UnknownSortFieldAndSortType) {
   dlg.Lbzd = &s;
   dlg.show();
   EXPECT_EQ(ui.LastText(), u"传入类型错误！"_s);
-  QTest::qWait(10);
-  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_SOON(!dlg.isVisible());
 }

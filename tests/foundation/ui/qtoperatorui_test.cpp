@@ -1,4 +1,5 @@
 #include "foundation/ui/qtoperatorui.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -61,8 +62,7 @@ TEST(QtMessageBox, TitleFitsTheBox) {
   for (const QString& title : {u"友情提示："_s, u"软件出错："_s}) {
     std::unique_ptr<QMessageBox> box(CreateMessageBox(QMessageBox::NoIcon, title, u"好"_s, QMessageBox::Ok));
     box->show();
-    QTest::qWait(10);
-    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(title) + 150) << title.toStdString();
+    EXPECT_SOON(box->width() >= box->fontMetrics().horizontalAdvance(title) + 150) << title.toStdString();
     EXPECT_EQ(box->button(QMessageBox::Ok)->text(), u"确定"_s);
   }
 }

@@ -134,6 +134,43 @@ TEST_F(FbDatabaseTest, NumericScalesAndCharPadding) {
   EXPECT_EQ(p.fields[5].name, u"E_1"_s);  // duplicate names made unique
 }
 
+// Equal texts of a column share one string in the packet; every value must still be the one in
+// its row: texts that differ only in length or in their last byte, empty against NULL, two columns
+// with the same texts, and a column of more distinct texts than are kept for sharing, whose
+// repeats come after the sharing stopped.
+TEST_F(FbDatabaseTest, RepeatedTextsKeepTheirRowsValues) {
+  {
+    fb::Transaction tr(con_);
+    tr.Execute(u"create table r (id integer not null primary key, a varchar(300), b varchar(20))"_s);
+    tr.Commit();
+  }
+  const QString longText = QString(u'长').repeated(100);  // 300 bytes: above what is shared
+  const QList<QVariant> a = {u"个"_s,  u"个个"_s, u"个"_s,  u""_s,           QVariant(), u""_s,  u"箱A"_s,
+                             u"箱B"_s, u"箱A"_s,  longText, longText + u'x', longText,   u"个"_s};
+  QList<QVariant> b;
+  for (qsizetype i = 0; i < a.size(); ++i) b << a[a.size() - 1 - i];
+  std::vector<QVariant> expectA(a.begin(), a.end()), expectB(b.begin(), b.end());
+  fb::Transaction tr(con_);
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    QVariant bi = b[i].isValid() && b[i].toString().size() > 20 ? QVariant(u"长"_s) : b[i];
+    expectB[static_cast<size_t>(i)] = bi;
+    tr.Execute(u"insert into r values (?, ?, ?)"_s, {I(i), a[i], bi});
+  }
+  // Then 5,000 distinct texts and the same 5,000 again, each once per pass.
+  tr.Execute(
+      u"execute block as declare i integer = 0; begin while (i < 10000) do begin "
+      "insert into r values (100 + :i, 'T' || mod(:i, 5000), null); i = i + 1; end end"_s);
+  const DataPacket p = tr.Query(u"select id, a, b from r order by id"_s);
+  ASSERT_EQ(p.RowCount(), a.size() + 10000);
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(SameValue(p.rows[i][1], expectA[static_cast<size_t>(i)]));
+    EXPECT_TRUE(SameValue(p.rows[i][2], expectB[static_cast<size_t>(i)]));
+  }
+  for (int i = 0; i < 10000; ++i)
+    ASSERT_EQ(p.rows[a.size() + i][1].toString(), u"T"_s + QString::number(i % 5000)) << i;
+}
+
 TEST_F(FbDatabaseTest, RollbackLeavesNothing) {
   CreateTypesTable();
   {

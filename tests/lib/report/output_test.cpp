@@ -685,7 +685,9 @@ TEST(RptEngineNumbers, OneExpressionGivingANumberCarriesItsValue) {
     for (const auto& p : page.primitives) {
       if (p.kind != TRptPrimKind::Text) continue;
       (p.number ? numbers : texts) += 1;
-      if (p.text.contains(u"单号"_s)) EXPECT_FALSE(p.number) << "literal text around the expression";
+      if (p.text.contains(u"单号"_s)) {
+        EXPECT_FALSE(p.number) << "literal text around the expression";
+      }
     }
   }
   EXPECT_GT(numbers, 0);

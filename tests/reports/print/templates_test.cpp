@@ -213,12 +213,16 @@ TEST_F(DefaultTemplates, EdgeValuesPrintWholeWithTheirSignsInsideTheirCells) {
       for (int f = 0; f < zb.FieldCount(); ++f) {
         const TColInfo_zv& c = zbCols.ColInfos[static_cast<size_t>(f)];
         if (c.XSFS == lxsBiYin) continue;
-        if (c.Sjlx == sjlxXs)
+        if (c.Sjlx == sjlxXs) {
           EXPECT_TRUE(title.contains(c.CxXsm + u"："_s + Figure(zb.rows[0][f], c.XSWS) + u'\n'))
               << c.CxXsm.toStdString() << " in " << title.toStdString();
-        if (EdgeKindOf(c) == EdgeKind::Name)
+        }
+        if (EdgeKindOf(c) == EdgeKind::Name) {
           EXPECT_TRUE(title.contains(c.CxXsm + u"："_s + kLongName + u'\n')) << c.CxXsm.toStdString();
-        if (c.Sjlx == sjlxLj) EXPECT_TRUE(title.contains(c.CxXsm + u"：√\n"_s)) << c.CxXsm.toStdString();
+        }
+        if (c.Sjlx == sjlxLj) {
+          EXPECT_TRUE(title.contains(c.CxXsm + u"：√\n"_s)) << c.CxXsm.toStdString();
+        }
       }
     }
     if (!rowFill) continue;
@@ -250,7 +254,9 @@ TEST_F(DefaultTemplates, EdgeValuesPrintWholeWithTheirSignsInsideTheirCells) {
       }
       EXPECT_EQ(printed.count(u"√"_s), ticks) << "row " << r;
       // Row 1 has no zero figure: a "0" there is an unticked box printed as its stored value.
-      if (r == 1) EXPECT_FALSE(printed.contains(u"0"_s) || printed.contains(u"1"_s)) << "a yes/no box as 0/1";
+      if (r == 1) {
+        EXPECT_FALSE(printed.contains(u"0"_s) || printed.contains(u"1"_s)) << "a yes/no box as 0/1";
+      }
     }
     // A report's summary: exactly its window's footer sums, each the sum of the printed rows.
     if (danJu) continue;

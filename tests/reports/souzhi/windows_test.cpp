@@ -111,8 +111,9 @@ class SouZhi : public DmFixture {
   void Save(const QString& view, const QStringList& sqls, const QString& table, bool audit, QString& lsh) {
     QString err;
     ASSERT_TRUE(dm->dmDjbcA(sqls, {}, kQxWuXu, Notice(Cmd::RecordAdded), view, err, lsh)) << err.toStdString();
-    if (audit)
+    if (audit) {
       ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, table, Notice(Cmd::RecordModified), 1, {})) << err.toStdString();
+    }
     clock.AdvanceMs(10);
   }
 
