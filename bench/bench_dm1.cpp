@@ -57,12 +57,12 @@ QStringList SaleSqls(int n, int goods, int partners) {
     const Decimal dj = Decimal::FromRaw(100000 + 2500 * l);
     const Decimal je = sl * dj;
     total += je;
-    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_s + QString::number(l + 1) +
+    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (||L|S|H||, "_s + QString::number(l + 1) +
                  u", "_s + QuotedStr(Goods((n * 10 + l) % goods)) + u", "_s + SqlNumber(dj) + u", "_s + SqlNumber(sl) +
                  u", "_s + SqlNumber(je) + u")"_s;
   }
   sqls << u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
-          "('||L|S|H||', '||D|J|B|H||', "_s +
+          "(||L|S|H||, ||D|J|B|H||, "_s +
               QuotedStr(Partner(n % partners)) + u", '1', '1', "_s + SqlNumber(total) +
               u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_s;
   sqls += lines;

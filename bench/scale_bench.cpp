@@ -97,13 +97,13 @@ QStringList SaleSqls(int n) {
     const Decimal dj = Decimal::FromRaw(100000 + 2500 * l);
     const Decimal je = sl * dj;
     total += je;
-    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values ('||L|S|H||', "_s + QString::number(l + 1) +
-                 u", "_s + QuotedStr(Goods((n * 10 + l) % kGoods)) + u", "_s + SqlNumber(dj) + u", "_s + SqlNumber(sl) +
-                 u", "_s + SqlNumber(je) + u")"_s;
+    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (||L|S|H||, "_s + QString::number(l + 1) + u", "_s +
+                 QuotedStr(Goods((n * 10 + l) % kGoods)) + u", "_s + SqlNumber(dj) + u", "_s + SqlNumber(sl) + u", "_s +
+                 SqlNumber(je) + u")"_s;
   }
   QStringList sqls{
       u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
-      "('||L|S|H||', '||D|J|B|H||', "_s +
+      "(||L|S|H||, ||D|J|B|H||, "_s +
       QuotedStr(Partner(n % kPartners)) + u", '1', '1', "_s + SqlNumber(total) +
       u", 0, '2024-3-5', current_timestamp, 4, 1, 0)"_s};
   return sqls + lines;
@@ -261,7 +261,9 @@ bool RunSize(int n, int runs, const QString& templateDir) {
     const QString rawLsh = u"RAW"_s + QString::number(r);
     QStringList raw;
     for (const QString& s : SaleSqls(r))
-      raw << QString(s).replace(u"||L|S|H||"_s, rawLsh).replace(u"||D|J|B|H||"_s, u"RAW-"_s + QString::number(r));
+      raw << QString(s)
+                 .replace(u"||L|S|H||"_s, QuotedStr(rawLsh))
+                 .replace(u"||D|J|B|H||"_s, QuotedStr(u"RAW-"_s + QString::number(r)));
     save.base.push_back(TimeMs([&] {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
       for (const QString& s : raw) tr.Execute(s);

@@ -143,10 +143,27 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
 }
 
 QString FillDocumentPlaceholders(const QString& sql, const QString& djbh, const QString& lsh) {
-  QString s = sql.trimmed();
-  QString quotedInner = djbh;
-  quotedInner.replace(u'\'', u"''"_s);
-  s.replace(kDjbhPlaceholder, quotedInner);
-  s.replace(kLshPlaceholder, lsh);
-  return s;
+  const QString s = sql.trimmed();
+  const QString number = QuotedStr(djbh), key = QuotedStr(lsh);
+  QString out;
+  out.reserve(s.size() + 32);
+  bool inLiteral = false;  // a doubled quote inside a literal toggles twice
+  for (qsizetype i = 0; i < s.size();) {
+    if (s[i] == u'\'') {
+      inLiteral = !inLiteral;
+    } else if (!inLiteral && s[i] == u'|') {
+      if (QStringView(s).sliced(i).startsWith(kDjbhPlaceholder)) {
+        out += number;
+        i += kDjbhPlaceholder.size();
+        continue;
+      }
+      if (QStringView(s).sliced(i).startsWith(kLshPlaceholder)) {
+        out += key;
+        i += kLshPlaceholder.size();
+        continue;
+      }
+    }
+    out += s[i++];
+  }
+  return out;
 }

@@ -3,13 +3,18 @@
 // Pure functions; the data module supplies the queries.
 
 #include "foundation/core/records.h"
+#include "foundation/core/routines.h"
 
 #include <QDate>
 #include <functional>
 
-// Placeholders in the statements of a new document.
+// Placeholders in the statements of a new document. The builders write them bare, outside any quoted
+// literal (`values (||L|S|H||, ||D|J|B|H||, ...`), where text quoted by QuotedStr can never stand; the
+// re-read selects of a new document hold the serial key's inside a literal ('||L|S|H||').
 inline const QString kDjbhPlaceholder = QStringLiteral("||D|J|B|H||");
 inline const QString kLshPlaceholder = QStringLiteral("||L|S|H||");
+// The serial key in a write statement: the bare placeholder when adding, else the quoted key.
+inline QString LshSql(bool adding, const QString& lsh) { return adding ? kLshPlaceholder : QuotedStr(lsh); }
 
 // A rule row: bhw shorter than four characters means "4223"; year 0/2/4 (else 4), month and day 0/2
 // (else 2), sequence 0..6 (else 4).
@@ -53,6 +58,6 @@ using ColumnQuery = std::function<bool(const QString& sql, QStringList& values, 
 QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date,
                        const ColumnQuery& query);
 
-// Statement of a new document with its placeholders filled: the number with single quotes doubled
-// (the statements hold it inside a quoted literal), the serial key as it is.
+// Statement of a new document with its placeholders filled: every bare placeholder outside a quoted
+// literal becomes the quoted number or serial key; text inside literals (the operator's) stays as it is.
 QString FillDocumentPlaceholders(const QString& sql, const QString& djbh, const QString& lsh);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,9 @@ fb::ConnectParams DbParams() {
   p.user = u"SYSDBA"_s;
   p.password = QStringLiteral(LEDGER_DB_PASSWORD);
   p.charset = u"UTF8"_s;
+  // A sweep after a killed write can make the killed transaction's master row count as committed
+  // over rows it had replaced (tools/ledger_kill_campaign --sweep-every); the books are never swept.
+  p.noAutoSweep = true;
   return p;
 }
 
@@ -332,7 +336,7 @@ bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos
                     bool QueueCmd) {
   try {
     fb::Transaction tr(SqlCon1);
-    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos) || !TextsFit(Sqls, ErrText)) return false;
     for (const QString& sql : Sqls) {
       try {
         tr.Execute(sql);
@@ -348,15 +352,23 @@ bool TDm1::dmExcSql(const QStringList& Sqls, const QStringList& CmdSqls, int Pos
     DmLog(ErrorText(e), 201101261431);
     return false;
   }
+  if (std::any_of(Sqls.begin(), Sqls.end(), IsStructureStatement)) fColLen.Clear();
   if (!RunSyncQueries(Cmd, CmdSqls)) ErrText = u"命令执行成功，但数据同步发生错误，不影响正常使用。"_s;
   if (QueueCmd) fCmdList.AddCommand(Cmd);
   return true;
 }
 
-TDmRowBatch::TDmRowBatch(fb::Connection& con) : tr_(con) {}
+TDmRowBatch::TDmRowBatch(fb::Connection& con, const TColumnLengths* lengths) : tr_(con), lengths_(lengths) {}
 TDmRowBatch::~TDmRowBatch() = default;
 
 bool TDmRowBatch::Row(const QStringList& Sqls, QString& ErrText) {
+  if (lengths_) {
+    ErrText = CheckTextLengths(Sqls, *lengths_);
+    if (!ErrText.isEmpty()) {
+      DmLog(ErrText + u" ML:"_s + Sqls.join(u"; "_s), 201101261431);
+      return false;
+    }
+  }
   QString sql = u"SAVEPOINT ROW_BATCH"_s;
   try {
     tr_.Execute(sql);
@@ -394,7 +406,8 @@ bool TDmRowBatch::Commit(QString& ErrText) {
 std::unique_ptr<TDmRowBatch> TDm1::dmBeginRowBatch(int Pos, QString& ErrText) {
   if (!CheckQuanXian(ErrText, CurrentUser.ToOle(), Pos)) return nullptr;
   try {
-    return std::make_unique<TDmRowBatch>(SqlCon1);
+    const TColumnLengths& lengths = ColumnLengths();
+    return std::make_unique<TDmRowBatch>(SqlCon1, &lengths);
   } catch (const std::exception& e) {
     ErrText = u"201101261431"_s + ErrorText(e);
     DmLog(ErrorText(e), 201101261431);

@@ -4,6 +4,7 @@
 // audits documents, and broadcasts change notices to the open windows (NoticeSinks).
 // It asks the operator only through IOperatorUi and includes no widgets.
 
+#include "data/textlength.h"
 #include "foundation/core/commandlist.h"
 #include "foundation/core/decimal.h"
 #include "foundation/core/queryservice.h"
@@ -19,13 +20,15 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Rows written in one transaction on the account set, each under its own savepoint: a row the
 // database refuses is rolled back to its savepoint (and logged) while the others stay. Nothing is
 // written before Commit(); destroying the batch uncommitted rolls everything back.
 class TDmRowBatch {
  public:
-  explicit TDmRowBatch(fb::Connection& con);
+  // `lengths`: the text columns' lengths, checked before a row's statements run.
+  TDmRowBatch(fb::Connection& con, const TColumnLengths* lengths = nullptr);
   ~TDmRowBatch();
   TDmRowBatch(const TDmRowBatch&) = delete;
   TDmRowBatch& operator=(const TDmRowBatch&) = delete;
@@ -37,6 +40,7 @@ class TDmRowBatch {
 
  private:
   fb::Transaction tr_;
+  const TColumnLengths* lengths_;
 };
 
 class TDm1 : public QObject, public IQueryService {
@@ -118,13 +122,14 @@ class TDm1 : public QObject, public IQueryService {
   // The rights check of the services on its own: re-reads the operator; false with the refusal text.
   bool dmQxJc(int Pos, QString& ErrText);
 
-  // Documents. Sqls of dmDjbcA may hold "||D|J|B|H||" (the new number, inside a quoted literal) and
-  // "||L|S|H||" (the new serial key); CmdSqls "||L|S|H||". True once committed; a failed re-read
-  // leaves a warning in ErrText.
+  // Documents. Sqls of dmDjbcA may hold the bare placeholders ||D|J|B|H|| (the new number) and
+  // ||L|S|H|| (the new serial key) outside quoted literals; CmdSqls '||L|S|H||'. True once committed; a
+  // failed re-read leaves a warning in ErrText. ReadLrsj of dmDjBcU: the entry time (lrsj) the window
+  // read with the document (null when empty); the modify is refused when the stored one differs.
   bool dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,
                QString& ErrText, QString& Lsh);
   bool dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,
-               const QString& Lsh, QString& ErrText);
+               const QString& Lsh, QString& ErrText, const std::optional<QVariant>& ReadLrsj = std::nullopt);
   bool dmDjSc(int Pos, QString& ErrText, const QString& Lsh, const QString& TbName, TCommandInfo Cmd);
   // The number the next document of the view would get (a preview); empty when it cannot be made.
   QString dmGetNewBianHao(const QString& StName);
@@ -173,6 +178,12 @@ class TDm1 : public QObject, public IQueryService {
   // The account set's data.mdb, the account-set list main.mdb, the account set's dymb.mdb. Only
   // the services reach them; tests and benchmarks go through TDm1TestAccess (tests/support).
   fb::Connection SqlCon1;
+  // The text columns' lengths of the database SqlCon1 is attached to, read at the first write.
+  TColumnLengths fColLen;
+  const void* fColLenFor = nullptr;
+  const TColumnLengths& ColumnLengths();
+  // CheckTextLengths of the statements against SqlCon1's columns; false with the refusal in ErrText.
+  bool TextsFit(const QStringList& Sqls, QString& ErrText);
   fb::Connection SqlConZangTaoLieBiao;
   fb::Connection SqlConXiangGuanSeZhi;
   friend struct TDm1TestAccess;

@@ -14,13 +14,20 @@ using namespace dmutil;
 namespace {
 const QString kSyncFailed = u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_s;
 
-// Reads yx and ysh of one document: 0 no row, 1 one row, 2 more rows, -1 query error (logged).
-int ReadDocState(fb::Transaction& tr, const QString& table, const QString& lsh, int64_t& ysh, int64_t logNo) {
-  const QString sql = u"select yx, ysh from "_s + table + u" where lsh = "_s + QuotedStr(lsh);
+const QString kChangedMeanwhile =
+    u"此单据在本窗口打开后已被其他窗口或操作员修改，本次修改不能保存！请关闭本窗口，重新打开此单据后再修改。"_s;
+
+// Reads yx and ysh (and lrsj when asked) of one document: 0 no row, 1 one row, 2 more rows, -1 query
+// error (logged).
+int ReadDocState(fb::Transaction& tr, const QString& table, const QString& lsh, int64_t& ysh, int64_t logNo,
+                 QVariant* lrsj = nullptr) {
+  const QString sql = u"select yx, ysh"_s + (lrsj ? u", lrsj"_s : QString()) + u" from "_s + table +
+                      u" where lsh = "_s + QuotedStr(lsh);
   try {
     const DataPacket p = tr.Query(sql);
     if (p.RowCount() != 1) return p.RowCount() == 0 ? 0 : 2;
     ysh = Int(p, 0, u"ysh"_s);
+    if (lrsj) *lrsj = p.rows[0].value(p.FieldIndex(u"lrsj"_s));
     return 1;
   } catch (const std::exception& e) {
     DmLog(ErrorText(e) + u" sql:"_s + sql, logNo);
@@ -43,6 +50,32 @@ bool ExecAll(fb::Transaction& tr, const QStringList& sqls, QString& ErrText) {
   return true;
 }
 }  // namespace
+
+const TColumnLengths& TDm1::ColumnLengths() {
+  const void* key = SqlCon1.Handle();
+  if (fColLen.IsLoaded() && fColLenFor == key) return fColLen;
+  fColLen.Clear();
+  fColLenFor = nullptr;
+  if (!key) return fColLen;
+  try {
+    fb::Transaction tr(SqlCon1, fb::TransactionMode::ReadOnlySnapshot);
+    fColLen.Load(tr);
+    tr.Commit();
+    fColLenFor = key;
+  } catch (const std::exception& e) {
+    // Unread lengths check nothing; the engine still refuses what does not fit.
+    fColLen.Clear();
+    DmLog(ErrorText(e), 201102131138);
+  }
+  return fColLen;
+}
+
+bool TDm1::TextsFit(const QStringList& Sqls, QString& ErrText) {
+  const QString refusal = CheckTextLengths(Sqls, ColumnLengths());
+  if (refusal.isEmpty()) return true;
+  ErrText = refusal;
+  return false;
+}
 
 bool ReadBianHaoGuiZe(fb::Transaction& tr, const QString& StName, TBianHaoGuiZeInfo& rule) {
   const QString sql = BianHaoGuiZeSql(StName);
@@ -93,7 +126,7 @@ bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TComma
     QStringList filled;
     filled.reserve(Sqls.size());
     for (const QString& s : Sqls) filled << FillDocumentPlaceholders(s, djbh, lsh);
-    if (!ExecAll(tr, filled, ErrText)) return false;
+    if (!TextsFit(filled, ErrText) || !ExecAll(tr, filled, ErrText)) return false;
     tr.Commit();
     Lsh = lsh;
   } catch (const std::exception& e) {
@@ -108,18 +141,26 @@ bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TComma
 }
 
 bool TDm1::dmDjBcU(const QStringList& Sqls, const QStringList& CmdSqls, int Pos, TCommandInfo Cmd,
-                   const QString& StName, const QString& Lsh, QString& ErrText) {
+                   const QString& StName, const QString& Lsh, QString& ErrText,
+                   const std::optional<QVariant>& ReadLrsj) {
   try {
     fb::Transaction tr(SqlCon1);
-    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos)) return false;
+    if (!CheckQuanXian(tr, ErrText, CurrentUser.ToOle(), Pos) || !TextsFit(Sqls, ErrText)) return false;
     int64_t ysh = 0;
-    switch (ReadDocState(tr, StName, Lsh, ysh, 201102131527)) {
+    QVariant lrsj;
+    switch (ReadDocState(tr, StName, Lsh, ysh, 201102131527, ReadLrsj ? &lrsj : nullptr)) {
       case -1: ErrText = u"在查询这张单据时失败！"_s; return false;
       case 1: break;
       default: ErrText = u"此单据不存在！"_s; return false;
     }
     if (ysh == 1) {
       ErrText = u"此单据已审核，如需修改请先反审本单！"_s;
+      return false;
+    }
+    // Every modify writes lrsj: another entry time means a save since the window read the document.
+    if (ReadLrsj &&
+        (lrsj.isNull() != ReadLrsj->isNull() || (!lrsj.isNull() && lrsj.toDateTime() != ReadLrsj->toDateTime()))) {
+      ErrText = kChangedMeanwhile;
       return false;
     }
     if (!ExecAll(tr, Sqls, ErrText)) return false;

@@ -112,8 +112,8 @@ bool GridRowSqls(TMyStringGrid2* grid, const QString& slCaption, const TStrArr_z
       ErrStr = u"设置sql语句失败！"_s + u"第"_s + QString::number(row) + u"行"_s + slCaption + u"不是有效的数字"_s;
       return false;
     }
-    sqls << head + QuotedStr(key) + u',' + QString::number(xh) + u',' + QuotedStr(ids[xh - 1]) + extra + u',' +
-                SqlNumber(*sl) + u',' + QuotedStr(grid->GetCellValue(u"备注"_s, row)) + u')';
+    sqls << head + key + u',' + QString::number(xh) + u',' + QuotedStr(ids[xh - 1]) + extra + u',' + SqlNumber(*sl) +
+                u',' + QuotedStr(grid->GetCellValue(u"备注"_s, row)) + u')';
   }
   return true;
 }
@@ -218,14 +218,14 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;
   if (IsAddMode()) {
-    key = kLshPlaceholder;
+    key = LshSql(true, {});
     const QString cols = ShuoMinFirst ? u"(LSH,DJBH,"_s + ShuoMinZd + u",JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s
                                       : u"(LSH,DJBH,JSRID,"_s + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_s;
     const QString pair = ShuoMinFirst ? sm + u',' + jsrid : jsrid + u',' + sm;
-    Sqls << u"insert into "_s + zTbName + cols + QuotedStr(key) + u',' + QuotedStr(kDjbhPlaceholder) + u',' + pair +
-                u',' + date + u',' + NowSqlText() + u',' + lry + u',' + bz + u",1)"_s;
+    Sqls << u"insert into "_s + zTbName + cols + key + u',' + kDjbhPlaceholder + u',' + pair + u',' + date + u',' +
+                NowSqlText() + u',' + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
-    key = fLSH;
+    key = LshSql(false, fLSH);
     const QString smSet = u", "_s + ShuoMinZd + u" = "_s + sm;
     QString set = u"  djbh = "_s + QuotedStr(EdtDjbh->text());
     set += ShuoMinFirst ? smSet + u", jsrid = "_s + jsrid : u", jsrid = "_s + jsrid + smSet;

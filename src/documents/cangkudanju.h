@@ -90,6 +90,7 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, class
 // Loads a detail packet's rows into a goods grid (growing it), by the captions of `cols`.
 void FillGridRows(TMyStringGrid2* grid, const TCols_zv& cols, const DataPacket& cb, const QString& lxFilter = {});
 // The detail row inserts of a goods grid: one per row with goods, xh from 1. `extra` is inserted
-// after the goods id (", 2" for the assembly kind). False with the reason when a quantity is no number.
+// after the goods id (", 2" for the assembly kind); `key` is the serial key as LshSql gives it. False
+// with the reason when a quantity is no number.
 bool GridRowSqls(TMyStringGrid2* grid, const QString& slCaption, const TStrArr_zv& ids, const QString& head,
                  const QString& key, const QString& extra, QStringList& sqls, QString& ErrStr);

@@ -201,6 +201,9 @@ void TFrmDanJuXinXiBase::FormShow() {
   fIniFile = ZtInfo.IniFile;
   fConfigPath = ZtInfo.Path;
   TFrmBase::FormShow();
+  // A tab shown again (another tab was active) keeps what the operator typed: the load runs once.
+  if (showRan_) return;
+  showRan_ = true;
   RBtnBqck->setChecked(fIsMdiChild);
   RBtnDhkck->setChecked(!fIsMdiChild);
   Cbzd = TCols_zv();
@@ -286,6 +289,7 @@ bool TFrmDanJuXinXiBase::ReadDanJu(DataPacket& zb, DataPacket* cb) {
                                        QuotedStr(fDjbh) + u')';
     sqls << Cbzd.GetSql() + u" from "_s + cStName + cWhere + u" order by xh"_s;
   }
+  sqls << u"select lrsj from "_s + zStName + zWhere;
   QList<DataPacket> results;
   if (!Dm1 || !Dm1->dmGetSj1(sqls, results, kQxWuXu) || results.size() != sqls.size()) return false;
   zb = std::move(results[0]);
@@ -293,7 +297,9 @@ bool TFrmDanJuXinXiBase::ReadDanJu(DataPacket& zb, DataPacket* cb) {
     ShowInfo(u"此记录在数据库中不存在！"_s);
     return false;
   }
-  if (sqls.size() > 1) *cb = std::move(results[1]);
+  if (sqls.size() > 2) *cb = std::move(results[1]);
+  const DataPacket& version = results.back();
+  fReadLrsj = version.RowCount() == 1 ? version.rows[0].value(0) : QVariant();
   // Opened by number: audit and print need the serial key of the row read.
   const QString lsh = dmutil::Text(zb, 0, u"lsh"_s);
   if (!lsh.isEmpty()) fLSH = lsh;
@@ -583,7 +589,7 @@ bool TFrmDanJuXinXiBase::SaveToDb() {
     ok = Dm1 && Dm1->dmDjbcA(sqls, cmdSqls, pos, cmd, zStName, err, lsh);
     if (ok) fLSH = lsh;
   } else {
-    ok = Dm1 && Dm1->dmDjBcU(sqls, cmdSqls, pos, cmd, zStName, fLSH, err);
+    ok = Dm1 && Dm1->dmDjBcU(sqls, cmdSqls, pos, cmd, zStName, fLSH, err, fReadLrsj);
   }
   if (ok) {
     // Committed: a failed re-read is only a warning, the document is saved.

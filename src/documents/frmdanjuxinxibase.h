@@ -17,7 +17,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
 
 class ClientDataSet;
 class QCheckBox;
@@ -196,8 +198,12 @@ class TFrmDanJuXinXiBase : public TFrmBase {
   void BuildUi();
   void InstallKeyPreview();
 
+  // The entry time (lrsj) read with the document; a modify is refused when it changed since.
+  std::optional<QVariant> fReadLrsj;
+
   bool closing_ = false;
   bool loaded_ = false;
+  bool showRan_ = false;
 };
 
 // "当前用户没有“X”权限！" when the operator lacks `pos`; true when granted.

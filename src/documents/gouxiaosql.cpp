@@ -45,12 +45,12 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
   QStringList sqls;
   QString lsh;
   if (d.adding) {
-    lsh = Q(kLshPlaceholder);
+    lsh = kLshPlaceholder;
     sqls << u"insert into "_s + d.zTbName +
                 u"(LSH,DJBH,DDH,WLDWID,dflxr,dfdh,dfdz,JSRID,CYDWID,CYR,CYDH,YDHM,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,wldwxx,"
                 "wlxx,YX) values ("_s +
                 QStringList{lsh,
-                            Q(kDjbhPlaceholder),
+                            kDjbhPlaceholder,
                             Q(d.ddh),
                             Q(d.wldwid),
                             Q(dflxr),
@@ -97,8 +97,8 @@ QStringList SouZhiSaveSql(const TSouZhiDoc& d) {
   const QString djje = Amount(d.djje, d.jinEXiaoSu);
   if (d.adding)
     return {u"insert into "_s + d.zTbName + u"(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values ("_s +
-            QStringList{Q(kLshPlaceholder), Q(kDjbhPlaceholder), Q(d.wldwid), Q(d.jsrid), djje,
-                        TiaoJian::SqlDate(d.ywrq), NowSqlText(), Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
+            QStringList{kLshPlaceholder, kDjbhPlaceholder, Q(d.wldwid), Q(d.jsrid), djje, TiaoJian::SqlDate(d.ywrq),
+                        NowSqlText(), Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
                 .join(u',')};
   return {u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", wldwid = "_s + Q(d.wldwid) + u", jsrid = "_s +
           Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + TiaoJian::SqlDate(d.ywrq) + u", lrsj = "_s +

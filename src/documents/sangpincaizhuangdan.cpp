@@ -166,12 +166,11 @@ bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr
   const QString bz = QuotedStr(EdtBeiZu->text());
   QString key;
   if (IsAddMode()) {
-    key = kLshPlaceholder;
-    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(key) + u',' +
-                QuotedStr(kDjbhPlaceholder) + u',' + jsrid + u',' + date + u',' + NowSqlText() + u',' + lry + u',' +
-                bz + u",1)"_s;
+    key = LshSql(true, {});
+    Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + key + u',' +
+                kDjbhPlaceholder + u',' + jsrid + u',' + date + u',' + NowSqlText() + u',' + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
-    key = fLSH;
+    key = LshSql(false, fLSH);
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", jsrid = "_s + jsrid +
                 u", ywrq = "_s + date + u", lrsj = "_s + NowSqlText() + u", lryid = "_s + lry + u", bz = "_s + bz +
                 u" where lsh = "_s + QuotedStr(fLSH);

@@ -231,7 +231,7 @@ void TSangPinGrid::btn10Click() {
   if (AfterColumnsChanged) AfterColumnsChanged();
 }
 
-void TSangPinGrid::CellChanged(int row, int col, int prevRow, int prevCol) {
+void TSangPinGrid::CellChanged(int /*row*/, int col, int prevRow, int prevCol) {
   if (!selectHandlerOn_) return;
   if (viewMode_) {
     Grid->SetEditing(false);

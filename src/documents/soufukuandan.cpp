@@ -636,15 +636,14 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
     ErrStr = u"设置sql语句失败！金额不是正确的数字。"_s;
     return false;
   }
-  const QString key = IsAddMode() ? kLshPlaceholder : fLSH;
+  const QString key = LshSql(IsAddMode(), fLSH);
   const QString col = def_.amountColumn.toUpper();
   if (IsAddMode()) {
     Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,WLDWID,JSRID,"_s + col +
-                u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + QuotedStr(kLshPlaceholder) + u","_s +
-                QuotedStr(kDjbhPlaceholder) + u","_s + QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s +
-                QuotedStr(EdtJinSouRenID->text()) + u","_s + ss + u","_s + dz + u","_s +
-                TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u',' + NowSqlText() + u',' + QuotedStr(CurrentUser.ID) +
-                u","_s + QuotedStr(EdtBeiZu->text()) + u",1)"_s;
+                u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + kLshPlaceholder + u","_s + kDjbhPlaceholder + u","_s +
+                QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s + QuotedStr(EdtJinSouRenID->text()) + u","_s + ss +
+                u","_s + dz + u","_s + TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u',' + NowSqlText() + u',' +
+                QuotedStr(CurrentUser.ID) + u","_s + QuotedStr(EdtBeiZu->text()) + u",1)"_s;
   } else {
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", wldwid = "_s +
                 QuotedStr(EdtWangLaiDanWeiID->text()) + u", jsrid = "_s + QuotedStr(EdtJinSouRenID->text()) + u", "_s +
@@ -666,7 +665,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
       Sqls.clear();
       return false;
     }
-    Sqls << u"insert into "_s + cTbName + def_.detailInsert + QuotedStr(key) + u","_s + QString::number(++i) + u","_s +
+    Sqls << u"insert into "_s + cTbName + def_.detailInsert + key + u","_s + QString::number(++i) + u","_s +
                 QuotedStr(XsdLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
                 QuotedStr(StrGrd1->GetCellValue(kBz, r)) + u")"_s;
   }

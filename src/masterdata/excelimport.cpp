@@ -259,6 +259,7 @@ void TFrmExcelImport::btn2Click() {
   LastRowCount = rows;
   LastFailCount = 0;
   QStringList failedRows;
+  QString reason;  // the first row the data module refused with a reason of its own (a text too long)
   pnl1->setText(u"正在导入记录，共需要导入："_s + QString::number(rows) + u"条记录。"_s);
   pnl1->show();
   pb1->setRange(0, qMax(rows, 1));
@@ -287,6 +288,9 @@ void TFrmExcelImport::btn2Click() {
     if (!ok || !batch->Row({sqlHead + values.join(u',') + u')'}, err)) {
       ++LastFailCount;
       failedRows << QString::number(r + 2);
+      // The engine's refusals carry the site number and stay in the log; the module's own are shown.
+      if (ok && reason.isEmpty() && !err.startsWith(u"201101261431"_s))
+        reason = u"第"_s + QString::number(r + 2) + u"行："_s + err;
     } else {
       ++imported;
     }
@@ -314,5 +318,6 @@ void TFrmExcelImport::btn2Click() {
                     QString::number(LastFailCount) + u" 条。"_s;
   if (!failedRows.isEmpty())
     summary += u"失败的行："_s + failedRows.mid(0, 20).join(u',') + (failedRows.size() > 20 ? u"…"_s : QString());
+  if (!reason.isEmpty()) summary += u"\r\n"_s + reason;
   ShowInfo(summary);
 }

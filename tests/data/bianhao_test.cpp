@@ -54,9 +54,29 @@ TEST(BianHao, StatementsQuoteAndMatchLiterally) {
             "order by djbh desc rows 1 to 1"_s);
   EXPECT_EQ(BianHaoExistsSql(u"t"_s, u"O'K1"_s), u"select djbh from t where djbh = 'O''K1'"_s);
   EXPECT_EQ(BianHaoGuiZeSql(u"Xsdzbst"_s), u"select * from bhgz where lower(stm) = lower('Xsdzbst')"_s);
-  EXPECT_EQ(FillDocumentPlaceholders(u"  insert into t values ('||L|S|H||', '||D|J|B|H||')  "_s, u"O'K001"_s,
-                                     u"20240305101010123"_s),
-            u"insert into t values ('20240305101010123', 'O''K001')"_s);
+}
+
+// Only the builder's bare placeholders are filled; the same texts inside a quoted literal are the
+// operator's and stay as typed, however the literal's quotes fall.
+TEST(BianHao, PlaceholdersFilledOnlyOutsideQuotedLiterals) {
+  const struct {
+    const char16_t* sql;
+    const char16_t* filled;
+  } kCases[] = {
+      {u"  insert into t values (||L|S|H||, ||D|J|B|H||)  ", u"insert into t values ('K1', 'O''K001')"},
+      {u"insert into t values (||L|S|H||, '||L|S|H||', '||D|J|B|H||')",
+       u"insert into t values ('K1', '||L|S|H||', '||D|J|B|H||')"},
+      {u"update t set bz = 'it''s ||D|J|B|H|| and ||L|S|H||' where lsh = ||L|S|H||",
+       u"update t set bz = 'it''s ||D|J|B|H|| and ||L|S|H||' where lsh = 'K1'"},
+      {u"insert into t values ('a''', ||D|J|B|H||, '''', ||L|S|H||, '')",
+       u"insert into t values ('a''', 'O''K001', '''', 'K1', '')"},
+      {u"insert into t values ('x||L|S|H||y', '|||L|S|H|||')", u"insert into t values ('x||L|S|H||y', '|||L|S|H|||')"},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(FillDocumentPlaceholders(QString::fromUtf16(c.sql), u"O'K001"_s, u"K1"_s), QString::fromUtf16(c.filled))
+        << QString::fromUtf16(c.sql).toStdString();
+  EXPECT_EQ(LshSql(true, u"X'1"_s), u"||L|S|H||"_s);
+  EXPECT_EQ(LshSql(false, u"X'1"_s), u"'X''1'"_s);
 }
 
 namespace {

@@ -267,7 +267,7 @@ TEST_F(Core, ListHeldElsewhereOrMissingIsSaidInChinese) {
 
 namespace {
 QString SaleSql() {
-  return u"insert into xsdzb(lsh, djbh, djje, ywrq, djlx, jsrid, lryid) values ('||L|S|H||', '||D|J|B|H||', 0, "
+  return u"insert into xsdzb(lsh, djbh, djje, ywrq, djlx, jsrid, lryid) values (||L|S|H||, ||D|J|B|H||, 0, "
          "'2024-3-5', 4, '1', '1')"_s;
 }
 }  // namespace
@@ -355,7 +355,7 @@ TEST_F(Core, NumberingPerTypeAndFirstGapPastTheDigits) {
 
 TEST_F(Core, AddReturnsSerialKeyAndRereads) {
   QString err, lsh;
-  ASSERT_TRUE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, xh, sl, dj, je) values ('||L|S|H||', 1, 1, 1, 1)"_s},
+  ASSERT_TRUE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, xh, sl, dj, je) values (||L|S|H||, 1, 1, 1, 1)"_s},
                           {u"select djbh from xsdzbst where lsh = '||L|S|H||'"_s}, 16,
                           Notice(Cmd::RecordAdded, u"xsdzbst"_s), u"xsdzbst"_s, err, lsh));
   EXPECT_EQ(lsh, u"20240305101112345"_s);
@@ -367,7 +367,7 @@ TEST_F(Core, AddReturnsSerialKeyAndRereads) {
 
   // A failing statement rolls back the whole document.
   clock.AdvanceMs(5);
-  EXPECT_FALSE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, nosuch) values ('||L|S|H||', 1)"_s}, {}, 16,
+  EXPECT_FALSE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, nosuch) values (||L|S|H||, 1)"_s}, {}, 16,
                            TCommandInfo{}, u"xsdzbst"_s, err, lsh));
   EXPECT_TRUE(err.contains(u"NOSUCH"_s, Qt::CaseInsensitive));
   EXPECT_EQ(Count(u"select count(*) from xsdzb"_s), 1);
@@ -491,4 +491,14 @@ TEST_F(Core, FirstDataModuleIsTheQueryServiceUntilDestroyed) {
   EXPECT_TRUE(xml[0].contains(u"through the service"_s));
   dm.reset();
   EXPECT_EQ(QueryService(), nullptr);
+}
+
+// The books are never swept by the engine on its own (a sweep after a killed write can let the
+// killed master row count as committed): the data module's attach sets the interval to 0, where the
+// template still carries the engine's default.
+TEST_F(Core, BooksAreNeverSweptByTheEngineOnItsOwn) {
+  EXPECT_EQ(First(u"select mon$sweep_interval from mon$database"_s).toInt(), 0);
+  fb::Connection templ;
+  templ.Attach(root.File(u"defzt/data.mdb"_s), fb::ConnectParams{});
+  EXPECT_GT(templ.QueryInOwnTransaction(u"select mon$sweep_interval from mon$database"_s).rows[0].value(0).toInt(), 0);
 }

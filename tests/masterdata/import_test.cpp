@@ -4,10 +4,13 @@
 #include "foundation/core/deflayouts.h"
 #include "foundation/ui/mystringgrid2.h"
 #include "lib/xls/xlsvalue.h"
+#include "lib/xls/xlswriter.h"
 #include "masterdata/excelimport.h"
 #include "support/mdfixture.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -188,3 +191,35 @@ TEST_F(ImportTest, FailedCommitCountsEveryRowFailed) {
 }
 
 }  // namespace
+
+// A cell longer than its column fails its row with the reason shown, before any statement of the
+// row runs; the other rows go in, a text of exactly the column's length whole.
+TEST_F(ImportTest, CellLongerThanItsColumnFailsItsRowWithTheReason) {
+  const QString file = root.File(u"long.xls"_s);
+  {
+    XlsWorkbook book;
+    XlsSheet& s = book.AddSheet(u"商品"_s);
+    const QStringList head{u"商品名称"_s, u"型号规格"_s, u"单位"_s, u"进价"_s, u"售价"_s, u"备注"_s, u"助记码"_s};
+    for (int c = 0; c < head.size(); ++c) s.SetText(0, c, head[c]);
+    const QStringList rows[] = {
+        {u"锤子"_s, u"1kg"_s, u"把"_s, u"20"_s, u"30"_s, QString(200, QChar(0x5907)), u"cz"_s},
+        {u"钳子"_s, u"6寸"_s, u"把"_s, u"8"_s, u"12"_s, QString(201, QChar(0x957F)), u"qz"_s},
+        {QString(101, QChar(0x540D)), u"5m"_s, u"个"_s, u"2"_s, u"4"_s, QString(), u"jc"_s},
+    };
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < rows[r].size(); ++c) s.SetText(r + 1, c, rows[r][c]);
+    QString err;
+    ASSERT_TRUE(book.Save(file, &err)) << err.toStdString();
+  }
+  auto w = Dialog();
+  w->show();
+  ASSERT_TRUE(w->OpenWorkbook(file));
+  QTest::mouseClick(w->btn2, Qt::LeftButton);
+  EXPECT_EQ(w->LastFailCount, 2);
+  EXPECT_EQ(ui.LastText(),
+            u"Excel文件共有：3 条数据，其中导入失败：2 条。失败的行：3,4\r\n第3行：输入的文字太长，不能保存："
+            "“长长长长长长长长长长长长…”共有 201 个字，这一项最多只能保存 200 个字，请删减后再保存！"_s);
+  EXPECT_EQ(First(u"select char_length(bz) from spzl where spmc = '锤子'"_s).toInt(), 200);
+  EXPECT_EQ(Count(u"select count(*) from spzl"_s), 1);
+  EXPECT_FALSE(Log().contains(u"truncation"_s, Qt::CaseInsensitive));
+}

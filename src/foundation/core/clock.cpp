@@ -15,4 +15,4 @@ const IClock& Clock() {
 
 void SetClock(const IClock* clock) { g_clock = clock; }
 
-QString NowSqlText() { return QuotedStr(Clock().Now().toString(u"yyyy-M-d HH:mm:ss"_s)); }
+QString NowSqlText() { return QuotedStr(Clock().Now().toString(u"yyyy-M-d HH:mm:ss.zzz"_s)); }

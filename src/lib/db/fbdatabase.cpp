@@ -157,6 +157,7 @@ IXpbBuilder* MakeDpb(Status& s, const ConnectParams& params, int pageSize) {
   if (!params.role.isEmpty()) dpb->insertString(s.get(), isc_dpb_sql_role_name, params.role.toUtf8().constData());
   // The engine in this process only; never a server that happens to run on this machine.
   dpb->insertString(s.get(), isc_dpb_config, "Providers=Engine12");
+  if (params.noAutoSweep) dpb->insertInt(s.get(), isc_dpb_sweep_interval, 0);
   if (pageSize > 0) {
     dpb->insertInt(s.get(), isc_dpb_page_size, pageSize);
     dpb->insertInt(s.get(), isc_dpb_sql_dialect, 3);

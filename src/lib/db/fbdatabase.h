@@ -59,6 +59,8 @@ struct ConnectParams {
   QString password;  // embedded mode does not check it
   QString charset = QStringLiteral("UTF8");
   QString role;
+  // Sets the database's sweep interval to 0 at the attach: the engine never sweeps it on its own.
+  bool noAutoSweep = false;
 };
 
 class Connection {

@@ -263,8 +263,11 @@ TEST_F(BackupTest, ADigestBesideTheBackupStopsADamagedRestore) {
   EXPECT_EQ(ui.Texts(u"ask"_s).size(), 3);
   EXPECT_TRUE(ui.Texts(u"ask"_s).last().startsWith(u"此备份文件没有校验文件"_s));
   // Every question of a restore has No as its default: Enter never restores over the books.
-  for (const auto& q : ui.shown)
-    if (q.kind == u"ask"_s) EXPECT_TRUE(q.defaultNo) << q.text.toStdString();
+  for (const auto& q : ui.shown) {
+    if (q.kind == u"ask"_s) {
+      EXPECT_TRUE(q.defaultNo) << q.text.toStdString();
+    }
+  }
   EXPECT_FALSE(closed);
   EXPECT_EQ(Rows(), rows - 1);
 }

@@ -82,7 +82,7 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
     const QString lsh = w->fLSH;
     ASSERT_FALSE(lsh.isEmpty());
     const QString where = u" where lsh = '"_s + lsh + u"'"_s;
-    EXPECT_EQ(First(u"select lrsj from "_s + zb + where).toDateTime(), entered.addMSecs(-entered.time().msec()));
+    EXPECT_EQ(First(u"select lrsj from "_s + zb + where).toDateTime(), entered);
     EXPECT_EQ(First(u"select bz from "_s + zb + where).toString(), u"备注'甲"_s);
     EXPECT_EQ(First(u"select ysh from "_s + zb + where).toInt(), 1);
     EXPECT_EQ(First(u"select jsrid from "_s + zb + where).toString(), CurrentUser.ID);

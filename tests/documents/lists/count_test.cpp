@@ -28,11 +28,11 @@ TEST_F(Counts, EveryStrategyMatchesThePlainCount) {
   AddDoc(TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s), {}, u"cgdzbst"_s);
   AddDoc(TradeSql(u"cgdzb"_s, 3, u"P2"_s, u"2024-3-5"_s), {}, u"zcdzbst"_s);
   AddDoc(
-      u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ssje, ywrq) values ('||L|S|H||', "
-      u"'||D|J|B|H||', 'P2', '1', '1', 5, 4, '2024-3-5')"_s,
+      u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ssje, ywrq) values (||L|S|H||, "
+      u"||D|J|B|H||, 'P2', '1', '1', 5, 4, '2024-3-5')"_s,
       {}, u"skdzbst"_s);
   AddDoc(
-      u"insert into spckdzb(lsh, djbh, jsrid, lryid, ywrq) values ('||L|S|H||', '||D|J|B|H||', '1', '1', "
+      u"insert into spckdzb(lsh, djbh, jsrid, lryid, ywrq) values (||L|S|H||, ||D|J|B|H||, '1', '1', "
       u"'2024-3-5')"_s,
       {}, u"spckdzbst"_s);
   Exec(u"update xsdzb set yjje = djje where wldwid = 'P1'"_s);

@@ -65,7 +65,7 @@ class ListFixture : public MdFixture {
   static QString TradeSql(const QString& table, int djlx, const QString& wldwid, const QString& ywrq,
                           const QString& djje = u"10"_s) {
     return u"insert into "_s + table +
-           u"(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values ('||L|S|H||', '||D|J|B|H||', "_s +
+           u"(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values (||L|S|H||, ||D|J|B|H||, "_s +
            QuotedStr(wldwid) + u", '1', '1', "_s + djje + u", 0, "_s + QuotedStr(ywrq) + u", "_s +
            QString::number(djlx) + u")"_s;
   }
@@ -134,7 +134,7 @@ class ListFixture : public MdFixture {
   }
   QString AddXsd(const QString& wldwid = u"P1"_s, const QString& ywrq = u"2024-3-5"_s) {
     return AddDoc(TradeSql(u"xsdzb"_s, 4, wldwid, ywrq),
-                  {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 10, 10)"_s});
+                  {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 1, 10, 10)"_s});
   }
 
   template <typename T>

@@ -381,7 +381,7 @@ TEST_F(Lists, AuditFailureShowsTheReasonAndRightsAreChecked) {
   const QString xs = AddXsd();
   // A receipt without rows cannot be audited.
   AddDoc(
-      u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ywrq) values ('||L|S|H||', '||D|J|B|H||', "
+      u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, dzje, ywrq) values (||L|S|H||, ||D|J|B|H||, "
       u"'P1', '1', '1', 0, '2024-3-5')"_s,
       {}, u"skdzbst"_s);
   auto sk = Open<TFrmSouKuanDanGuanLi>();

@@ -19,7 +19,7 @@ class Pickers : public ListFixture {
   // An audited sales document of the partner with its amount.
   QString Audited(const QString& wldwid, const QString& djje, int djlx = 4) {
     const QString lsh = AddDoc(TradeSql(u"xsdzb"_s, djlx, wldwid, u"2024-3-5"_s, djje),
-                               {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, "_s +
+                               {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 1, "_s +
                                 djje + u", "_s + djje + u")"_s});
     QString err;
     EXPECT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::XiaoSouDan).DjShQx, err, lsh, u"xsdzb"_s,
@@ -154,7 +154,7 @@ TEST_F(Pickers, SettingsFromTheProgramAndViewKeepsTheStartMode) {
 TEST_F(Pickers, PayablePickerOffersPurchasesOfThePartner) {
   const QString cg = AddDoc(
       TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s, u"12"_s),
-      {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 12, 12)"_s}, u"cgdzbst"_s);
+      {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 1, 12, 12)"_s}, u"cgdzbst"_s);
   QString err;
   ASSERT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::CaiGouRuKuDan).DjShQx, err, cg, u"cgdzb"_s,
                          Notice(Cmd::RecordModified, u"cgdzbst"_s), 1, {}));

@@ -27,7 +27,7 @@ class Scenario : public ListFixture {
     ASSERT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::XiaoSouDan).DjShQx, err, settledXs, u"xsdzb"_s, Notice(Cmd::RecordModified),
                            1, {}));
     settledCg = AddDoc(TradeSql(u"cgdzb"_s, 1, u"P1"_s, u"2024-3-5"_s),
-                       {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, 10, 10)"_s},
+                       {u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 1, 10, 10)"_s},
                        u"cgdzbst"_s);
     ASSERT_TRUE(dm->dmDjsh(TDjQx::Of(QxPos::CaiGouRuKuDan).DjShQx, err, settledCg, u"cgdzb"_s,
                            Notice(Cmd::RecordModified), 1, {}));
@@ -52,14 +52,14 @@ QString Trade(const char* table, int djlx) {
 }
 
 TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
-  const QString detailXs = u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 2, 5, 10)"_s;
-  const QString detailCg = u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 2, 5, 10)"_s;
+  const QString detailXs = u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 2, 5, 10)"_s;
+  const QString detailCg = u"insert into cgdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 2, 5, 10)"_s;
   auto stock = [](const char* master, const char* detail, const char* qty, const QString& extra = QString()) {
     return QStringList{
         u"insert into "_s + QString::fromLatin1(master) +
-            u"(lsh, djbh, jsrid, lryid, ywrq) values ('||L|S|H||', '||D|J|B|H||', '1', '1', '2024-3-5')"_s,
+            u"(lsh, djbh, jsrid, lryid, ywrq) values (||L|S|H||, ||D|J|B|H||, '1', '1', '2024-3-5')"_s,
         u"insert into "_s + QString::fromLatin1(detail) + u"(lsh, xh, spid, "_s + QString::fromLatin1(qty) +
-            (extra.isEmpty() ? QString() : u", lx"_s) + u") values ('||L|S|H||', 1, 'G1', 3"_s +
+            (extra.isEmpty() ? QString() : u", lx"_s) + u") values (||L|S|H||, 1, 'G1', 3"_s +
             (extra.isEmpty() ? QString() : u", "_s + extra) + u")"_s};
   };
   const Kind kinds[] = {
@@ -71,14 +71,14 @@ TEST_F(Scenario, TwelveDocumentsThroughTheirLists) {
       {u"TFrmZhiChuDanGuanLi", u"TFrmZhiChuDanXinXi", {Trade("cgdzb", 3)}},
       {u"TFrmSouKuanDanGuanLi",
        u"TFrmSouKuanDanXinXi",
-       {u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, ssje, dzje, ywrq) values ('||L|S|H||', '||D|J|B|H||', "
+       {u"insert into skdzb(lsh, djbh, wldwid, jsrid, lryid, ssje, dzje, ywrq) values (||L|S|H||, ||D|J|B|H||, "
         u"'P1', '1', '1', 4, 4, '2024-3-5')"_s,
-        u"insert into skdcb(lsh, xh, xsdlsh, skje) values ('||L|S|H||', 1, '"_s + settledXs + u"', 4)"_s}},
+        u"insert into skdcb(lsh, xh, xsdlsh, skje) values (||L|S|H||, 1, '"_s + settledXs + u"', 4)"_s}},
       {u"TFrmFuKuanDanGuanLi",
        u"TFrmFuKuanDanXinXi",
-       {u"insert into fkdzb(lsh, djbh, wldwid, jsrid, lryid, sfje, dzje, ywrq) values ('||L|S|H||', '||D|J|B|H||', "
+       {u"insert into fkdzb(lsh, djbh, wldwid, jsrid, lryid, sfje, dzje, ywrq) values (||L|S|H||, ||D|J|B|H||, "
         u"'P1', '1', '1', 4, 4, '2024-3-5')"_s,
-        u"insert into fkdcb(lsh, xh, cgdlsh, fkje) values ('||L|S|H||', 1, '"_s + settledCg + u"', 4)"_s}},
+        u"insert into fkdcb(lsh, xh, cgdlsh, fkje) values (||L|S|H||, 1, '"_s + settledCg + u"', 4)"_s}},
       {u"TFrmSangPinCuKuDanGuanLi", u"TFrmSangPinCuKuDanXinXi", stock("spckdzb", "spckdcb", "sl")},
       {u"TFrmSangPinRuKuDanGuanLi", u"TFrmSangPinRuKuDanXinXi", stock("sprkdzb", "sprkdcb", "sl")},
       {u"TFrmCangKuPanDianDanGuanLi", u"TFrmCangKuPanDianDanXinXi", stock("ckpddzb", "ckpddcb", "sysl")},

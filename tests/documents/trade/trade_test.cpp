@@ -441,10 +441,16 @@ TEST_F(TradeTest, PartnerLookupStaysInsideTheWindow) {
     const QRect f = frame->geometry();
     const int W = w->width(), H = w->height();
     EXPECT_TRUE(w->rect().contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
-    if (edit.bottom() + 1 + f.height() <= H) EXPECT_EQ(f.top(), edit.bottom() + 1);
-    else if (edit.top() >= f.height()) EXPECT_EQ(f.bottom(), edit.top() - 1);
-    if (edit.left() + f.width() <= W) EXPECT_EQ(f.left(), edit.left());
-    else EXPECT_EQ(f.right(), W - 1);
+    if (edit.bottom() + 1 + f.height() <= H) {
+      EXPECT_EQ(f.top(), edit.bottom() + 1);
+    } else if (edit.top() >= f.height()) {
+      EXPECT_EQ(f.bottom(), edit.top() - 1);
+    }
+    if (edit.left() + f.width() <= W) {
+      EXPECT_EQ(f.left(), edit.left());
+    } else {
+      EXPECT_EQ(f.right(), W - 1);
+    }
     EXPECT_EQ(frame->Cds1->RecordCount(), 1);
     w->close();
   }

@@ -121,13 +121,13 @@ class SouZhi : public DmFixture {
                 std::initializer_list<Line> lines, bool audit = true) {
     QStringList sqls{u"insert into "_s + t +
                      u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values "
-                     "('||L|S|H||', "_s +
+                     "(||L|S|H||, "_s +
                      NextNo() + u", '"_s + QString::fromLatin1(wldw) + u"', '"_s + QString::fromLatin1(jsr) +
                      u"', '1', "_s + QString::fromLatin1(djje) + u", 0, '"_s + QString::fromLatin1(ywrq) + u"', "_s +
                      QString::number(djlx) + u")"_s};
     int xh = 0;
     for (const Line& l : lines)
-      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_s + QString::number(++xh) +
+      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, "_s + QString::number(++xh) +
                   u", '"_s + QString::fromLatin1(l.spid) + u"', "_s + QString::fromLatin1(l.qty) + u", "_s +
                   QString::fromLatin1(l.price) + u", "_s + (D(l.qty) * D(l.price)).ToString() + u")"_s;
     QString lsh;
@@ -140,11 +140,11 @@ class SouZhi : public DmFixture {
     const bool sk = kind == u"sk";
     const QStringList sqls{
         u"insert into "_s + kind + u"dzb(lsh, djbh, wldwid, jsrid, lryid, "_s + (sk ? u"ssje"_s : u"sfje"_s) +
-            u", dzje, ywrq) values ('||L|S|H||', "_s + NextNo() + u", '"_s + QString::fromLatin1(wldw) + u"', '"_s +
+            u", dzje, ywrq) values (||L|S|H||, "_s + NextNo() + u", '"_s + QString::fromLatin1(wldw) + u"', '"_s +
             QString::fromLatin1(jsr) + u"', '1', "_s + QString::fromLatin1(paid) + u", "_s +
             QString::fromLatin1(settled) + u", '"_s + QString::fromLatin1(ywrq) + u"')"_s,
         u"insert into "_s + kind + u"dcb(lsh, xh, "_s + (sk ? u"xsdlsh, skje"_s : u"cgdlsh, fkje"_s) +
-            u") values ('||L|S|H||', 1, "_s + QuotedStr(doc) + u", "_s + QString::fromLatin1(settled) + u")"_s};
+            u") values (||L|S|H||, 1, "_s + QuotedStr(doc) + u", "_s + QString::fromLatin1(settled) + u")"_s};
     QString lsh;
     Save(kind + u"dzbst"_s, sqls, kind + u"dzb"_s, audit, lsh);
   }

@@ -113,14 +113,14 @@ class TonJiFixture : public MdFixture {
                                             u"xsdzbst", u"xsthdzbst", u"srdzbst"};
     QStringList sqls{u"insert into "_s + t +
                      u"zb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx, lrsj) values "
-                     "('||L|S|H||', '||D|J|B|H||', "_s +
+                     "(||L|S|H||, ||D|J|B|H||, "_s +
                      QuotedStr(wldw) + u", "_s + QuotedStr(jsr) + u", '1', "_s + QString::fromLatin1(djje) +
                      u", 0, '"_s + QString::fromLatin1(ywrq) + u"', "_s + QString::number(djlx) +
                      u", current_timestamp)"_s};
     int xh = 0;
     for (const DocLine& l : lines) {
       const Decimal je = D(l.qty).Mul(D(l.price), RoundMode::HalfEven);
-      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', "_s + QString::number(++xh) +
+      sqls << u"insert into "_s + t + u"cb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, "_s + QString::number(++xh) +
                   u", '"_s + QString::fromLatin1(l.spid) + u"', "_s + QString::fromLatin1(l.qty) + u", "_s +
                   QString::fromLatin1(l.price) + u", "_s + je.ToString() + u")"_s;
     }
@@ -132,13 +132,13 @@ class TonJiFixture : public MdFixture {
               bool audit = true) {
     const QString k = receipt ? u"sk"_s : u"fk"_s;
     QStringList sqls{u"insert into "_s + k + u"dzb(lsh, djbh, wldwid, jsrid, lryid, "_s +
-                     (receipt ? u"ssje"_s : u"sfje"_s) + u", dzje, ywrq, lrsj) values ('||L|S|H||', '||D|J|B|H||', "_s +
+                     (receipt ? u"ssje"_s : u"sfje"_s) + u", dzje, ywrq, lrsj) values (||L|S|H||, ||D|J|B|H||, "_s +
                      QuotedStr(wldw) + u", "_s + QuotedStr(jsr) + u", '1', "_s + QString::fromLatin1(paid) + u", "_s +
                      QString::fromLatin1(dzje) + u", '"_s + QString::fromLatin1(ywrq) + u"', current_timestamp)"_s};
     int xh = 0;
     for (const auto& [doc, amount] : rows)
       sqls << u"insert into "_s + k + u"dcb(lsh, xh, "_s + (receipt ? u"xsdlsh, skje"_s : u"cgdlsh, fkje"_s) +
-                  u") values ('||L|S|H||', "_s + QString::number(++xh) + u", "_s + QuotedStr(lsh.value(doc)) + u", "_s +
+                  u") values (||L|S|H||, "_s + QString::number(++xh) + u", "_s + QuotedStr(lsh.value(doc)) + u", "_s +
                   QString::fromLatin1(amount) + u")"_s;
     Save(name, k + u"dzbst"_s, k + u"dzb"_s, sqls, audit);
   }
@@ -146,15 +146,15 @@ class TonJiFixture : public MdFixture {
   void Stock(const QString& name, const QString& kind, const char* ywrq, std::initializer_list<DocLine> lines,
              bool audit = true) {
     QStringList sqls{u"insert into "_s + kind +
-                     u"zb(lsh, djbh, jsrid, lryid, ywrq, lrsj) values ('||L|S|H||', "
-                     "'||D|J|B|H||', '1', '1', '"_s +
+                     u"zb(lsh, djbh, jsrid, lryid, ywrq, lrsj) values (||L|S|H||, "
+                     "||D|J|B|H||, '1', '1', '"_s +
                      QString::fromLatin1(ywrq) + u"', current_timestamp)"_s};
     const bool assembly = kind == u"spczd";
     const QString qty = kind == u"ckpdd" ? u"sysl"_s : u"sl"_s;
     int xh = 0;
     for (const DocLine& l : lines)
       sqls << u"insert into "_s + kind + u"cb(lsh, xh, spid, "_s + qty + (assembly ? u", lx"_s : QString()) +
-                  u") values ('||L|S|H||', "_s + QString::number(++xh) + u", '"_s + QString::fromLatin1(l.spid) +
+                  u") values (||L|S|H||, "_s + QString::number(++xh) + u", '"_s + QString::fromLatin1(l.spid) +
                   u"', "_s + QString::fromLatin1(l.qty) +
                   (assembly ? u", "_s + QString::fromLatin1(l.price) : QString()) + u")"_s;
     Save(name, kind + u"zbst"_s, kind + u"zb"_s, sqls, audit);
