@@ -25,7 +25,7 @@ class PickerButtons : public ListFixture {
     for (const char* je : {"10", "20", "30"}) {
       const QString amount = QString::fromLatin1(je);
       const QString lsh = AddDoc(TradeSql(u"xsdzb"_s, 4, u"P1"_s, u"2024-3-5"_s, amount),
-                                 {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, "_s +
+                                 {u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 1, "_s +
                                   amount + u", "_s + amount + u")"_s});
       QString err;
       ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"xsdzb"_s, Notice(Cmd::RecordModified, u"xsdzbst"_s), 1, {}))

@@ -92,7 +92,7 @@ class SaveGuard : public TradeFixture {
     op::Click(list.btnModify);
     if (!QTest::qWaitFor([&] { return host.shown.size() > before; }, 5000)) return nullptr;
     auto* w = qobject_cast<TFrmGouXiaoDanJuXinXiBase*>(host.shown.back().data());
-    if (w) QTest::qWaitFor([w] { return w->Loaded(); }, 10000);
+    if (w && !QTest::qWaitFor([w] { return w->Loaded(); }, 10000)) return nullptr;
     return w;
   }
 };

@@ -55,11 +55,11 @@ class SzButtons : public DmFixture {
   void Sale(const char* ywrq, const char* djje) {
     const QString amount = QString::fromLatin1(djje);
     const QStringList sqls{
-        u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values ('||L|S|H||', "
-        "'||D|J|B|H||', 'P1', '1', '1', "_s +
+        u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, djlx) values (||L|S|H||, "
+        "||D|J|B|H||, 'P1', '1', '1', "_s +
             amount + u", 0, '"_s + QString::fromLatin1(ywrq) + u"', 4)"_s,
-        u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values ('||L|S|H||', 1, 'G1', 1, "_s + amount + u", "_s +
-            amount + u")"_s};
+        u"insert into xsdcb(lsh, xh, spid, sl, dj, je) values (||L|S|H||, 1, 'G1', 1, "_s + amount + u", "_s + amount +
+            u")"_s};
     QString err, lsh;
     ASSERT_TRUE(dm->dmDjbcA(sqls, {}, kQxWuXu, TCommandInfo{}, u"xsdzbst"_s, err, lsh)) << err.toStdString();
     ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"xsdzb"_s, TCommandInfo{}, 1, {})) << err.toStdString();
