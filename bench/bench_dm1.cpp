@@ -12,6 +12,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "rawstatements.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "support/fixedclock.h"
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
       return 1;
     }
-  std::printf("goods %d, partners %d, documents %d, list %d\n", goods, partners, docs, list);
+  std::printf("goods %d, partners %d, documents %d, list %d; load %s\n", goods, partners, docs, list,
+              LoadAverage().toUtf8().constData());
 
   // The numbering rule of the runs below: prefix, year, month, four digits; June 2024 already holds
   // `monthDocs` numbered documents (past 9,999 by default, so its numbers need the walk).
@@ -136,8 +138,6 @@ int main(int argc, char** argv) {
   // its transaction), the inserts, commit, and the re-read after the commit; what is left between
   // the two is the data module's own cost (rights logic, placeholders, the re-read's XML, the notice).
   fb::Connection& con = TDm1TestAccess::SqlCon1(dm);
-  const QString userSql = u"select ID, ygxm, mm, Qx from ygzl where kdl = 1 and ygxm = "_s +
-                          QuotedStr(CurrentUser.Name);
   std::vector<double> save, rawSave, saveFull, rawSaveFull, audit, rawAudit;
   QStringList saved, rawSaved;
   FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(9, 0)));
@@ -160,16 +160,7 @@ int main(int argc, char** argv) {
     const QString lsh = u"R"_s + QString::number(n);
     const QStringList sqls = SaleSqls(n, goods, partners);
     const double ms = TimeMs([&] {
-      fb::Transaction tr(con);
-      tr.Query(userSql);
-      const DataPacket rule = tr.Query(BianHaoGuiZeSql(u"xsdzbst"_s));
-      const TBianHaoGuiZeInfo r = BianHaoGuiZeFromRow(rule.rows[0][rule.FieldIndex(u"stm"_s)].toString(),
-                                                      rule.rows[0][rule.FieldIndex(u"qz"_s)].toString(),
-                                                      rule.rows[0][rule.FieldIndex(u"bhw"_s)].toString());
-      const QString djbh = MakeNewBianHao(tr, r, u"xsdzbst"_s, Clock().Now().date());
-      for (const QString& s : sqls) tr.Execute(FillDocumentPlaceholders(s, djbh, lsh));
-      tr.Commit();
-      con.QueryInOwnTransaction(u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh));
+      RawSave(con, sqls, u"xsdzbst"_s, lsh, u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s);
     });
     rawSaved << lsh;
     return ms;
@@ -206,32 +197,8 @@ int main(int argc, char** argv) {
   };
   // The audit's statements as the postings run them (parameters for the per-row ones).
   auto rawAuditOne = [&](const QString& lsh) {
-    return TimeMs([&] {
-      fb::Transaction tr(con);
-      tr.Query(userSql);
-      tr.Query(u"select yx, ysh from xsdzb where lsh = "_s + QuotedStr(lsh));
-      tr.Execute(u"update xsdzb set shrid = ?, shsj = current_timestamp, ysh = 1 where lsh = ?"_s,
-                 {CurrentUser.ID, lsh});
-      const DataPacket m = tr.Query(u"select * from xsdzb where lsh = ?"_s, {lsh});
-      auto mv = [&](const char16_t* f) { return m.rows[0][m.FieldIndex(QString::fromUtf16(f))]; };
-      const QString wldwid = mv(u"wldwid").toString();
-      tr.Execute(u"update wldwzl set ysye = ysye + ?, yfye = yfye + ? where id = ?"_s,
-                 {mv(u"djje"), QVariant::fromValue(Decimal()), wldwid});
-      const DataPacket rows = tr.Query(u"select * from xsdcb where lsh = ? order by xh"_s, {lsh});
-      const int fs = rows.FieldIndex(u"spid"_s), fq = rows.FieldIndex(u"sl"_s), fd = rows.FieldIndex(u"dj"_s);
-      for (const DataRow& row : rows.rows) {
-        const Decimal q = -row[fq].value<Decimal>();
-        const Decimal dj = row[fd].value<Decimal>();
-        tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_s, {QVariant::fromValue(q), row[fs]});
-        tr.Execute(
-            u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) "
-            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {row[fs], lsh, mv(u"djbh"), mv(u"ywrq").toDate().toString(u"yyyy-M-d"_s), qint64(4), QVariant::fromValue(q),
-             QVariant::fromValue(dj), QVariant::fromValue(q.Mul(dj, RoundMode::HalfEven)), mv(u"jsrid"), wldwid});
-      }
-      tr.Commit();
-      con.QueryInOwnTransaction(u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh));
-    });
+    return TimeMs(
+        [&] { RawAuditSale(con, lsh, u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh)); });
   };
   for (qsizetype n = 0; n < saved.size() && n < rawSaved.size(); ++n) {
     if ((n / 2) % 2 == 0) {
@@ -293,14 +260,16 @@ int main(int argc, char** argv) {
       fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
       viewProbe.push_back(TimeMs([&] { tr.Query(byView); }));
       tableProbe.push_back(TimeMs([&] { tr.Query(byTable); }));
-      // The former search past 9,999: the view probe, then one exists query per taken number.
-      oldLoop.push_back(TimeMs([&] {
-        tr.Query(byView);
-        for (int n = 10000;; ++n)
-          if (tr.Query(u"select djbh from xsdzbst where djbh = 'NB-202406"_s + QString::number(n) + u"'"_s)
-                  .RowCount() == 0)
-            break;
-      }));
+      // The former search past 9,999: the view probe, then one exists query per taken number (a
+      // few rounds only on a month far past its digits: it grows with every number taken).
+      if (monthDocs <= 20000 || r < 3)
+        oldLoop.push_back(TimeMs([&] {
+          tr.Query(byView);
+          for (int n = 10000;; ++n)
+            if (tr.Query(u"select djbh from xsdzbst where djbh = 'NB-202406"_s + QString::number(n) + u"'"_s)
+                    .RowCount() == 0)
+              break;
+        }));
       tr.Commit();
     }
   }
@@ -442,6 +411,7 @@ int main(int argc, char** argv) {
   Print("  probe through the view (before)", Summarise(viewProbe));
   Print("  probe on the master table (now)", Summarise(tableProbe));
   Print("  former: view probe + exists per number", Summarise(oldLoop));
+  std::printf("load after %s\n", LoadAverage().toUtf8().constData());
   Print("dmDjbcA, statement cache on", Summarise(cachedSave));
   Print("dmDjbcA, statement cache off", Summarise(uncachedSave));
   const Stats eachS = Summarise(importEach), batchS = Summarise(importBatch);

@@ -2,25 +2,32 @@
 // documents (sales and purchase types 1 to 6, two goods rows for the goods-moving ones, nine in ten
 // audited, over three years) and N stock-ledger rows, generated inside the engine; then, each beside
 // a baseline doing the same work in the same run, interleaved, medians:
-//   save    dmDjbcA of a sales document (master + 10 rows, numbered, re-read) / the same inserts
-//   audit   dmDjsh of it / the same updates and ledger rows on the connection
-//   list    the sales list's first page of 50 through dmGetSj2 / the same statement on the connection
-//   count   the list's count through dmGetSj2 / plain count(*) over the list's view
+//   save    dmDjbcA of a sales document (master + 10 rows, numbered, re-read) / the same statements
+//           on a bare transaction (operator read, rule, numbering, inserts, commit, re-read)
+//   audit   dmDjsh of it / the postings' statements on a bare transaction, the same re-read
+//   list    the sales list window loading its first page of 50 with the count (its path: counter,
+//           snapshot, grid) / the same two statements on the connection
+//   count   the list's count (the counter) through dmGetSj2 / the same statement on the connection
 //   SPJCBB  a quarter's stock balance / the best plain SQL giving the same figures
 //   YYLLBB  a quarter's operating profit / the same figures and goods updates by plain statements
-// The load average of the machine is printed before and after each size.
+// Each pair runs in turn, the order swapped every round. The load average of the machine is
+// printed before and after each size.
 // Usage: scale_bench [--sizes 10000,100000,1000000] [--runs R]   (default runs 5)
 
 #include "benchtiming.h"
 #include "data/dm1.h"
 #include "data/sql/schemasql.h"
+#include "documents/danjuguanli.h"
 #include "documents/listcount.h"
 #include "foundation/core/deflayouts.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/grid/datagrid.h"
+#include "rawstatements.h"
 #include "support/dm1access.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -240,71 +247,94 @@ bool RunSize(int n, int runs, const QString& templateDir) {
   Row save{"save", {}, {}}, audit{"audit", {}, {}}, list{"list", {}, {}}, count{"count", {}, {}},
       spjcbb{"SPJCBB", {}, {}}, yyllbb{"YYLLBB", {}, {}};
   std::vector<double> spjcbbJoin, spjcbbGrouped, spjcbbCorrelated;
-  TCols_zv cols;
-  DefColsXiaoSouDanZb(cols);
-  const QString page = cols.GetSql() + u" from xsdzbst order by DJBH DESC rows 1 to 50"_s;
-  const QString fastCount = ListCountSql(u"xsdzbst"_s, QString(), true);
-  const QString plainCount = u"select count(*) as jls from xsdzbst"_s;
+  TFrmXiaoSouDanGuanLi w;
+  w.ChuShiZhi();
+  w.show();
+  w.tmr1Timer();
+  if (!w.Loaded()) {
+    std::fprintf(stderr, "the list window did not load\n");
+    return false;
+  }
+  const QString page = w.PageSql(1), fastCount = w.CountSql();
+  fb::Connection& con = TDm1TestAccess::SqlCon1(*dm);
   QString err;
   // Warm the cache for the reads.
-  TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select count(*) from SPJCBB('"_s + kQr + u"', '"_s + kZr +
-                                                     u"')"_s);
+  con.QueryInOwnTransaction(u"select count(*) from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s);
+  // Ours and the baseline of a pair, the order swapped every round.
+  auto pair = [](int r, const std::function<void()>& a, const std::function<void()>& b) {
+    if (r % 2 == 0) {
+      a();
+      b();
+    } else {
+      b();
+      a();
+    }
+  };
   for (int r = 0; r < runs; ++r) {
     QString lsh;
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
-    save.ours.push_back(TimeMs([&] {
-      if (!dm->dmDjbcA(SaleSqls(r), {kReRead + u"'||L|S|H||'"_s}, 16, cmd, u"xsdzbst"_s, err, lsh))
-        std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
-    }));
-    dm->fCmdList.DelFirstCommand();
     const QString rawLsh = u"RAW"_s + QString::number(r);
-    QStringList raw;
-    for (const QString& s : SaleSqls(r))
-      raw << QString(s)
-                 .replace(u"||L|S|H||"_s, QuotedStr(rawLsh))
-                 .replace(u"||D|J|B|H||"_s, QuotedStr(u"RAW-"_s + QString::number(r)));
-    save.base.push_back(TimeMs([&] {
-      fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
-      for (const QString& s : raw) tr.Execute(s);
-      tr.Commit();
-    }));
+    pair(
+        r,
+        [&] {
+          save.ours.push_back(TimeMs([&] {
+            if (!dm->dmDjbcA(SaleSqls(r), {kReRead + u"'||L|S|H||'"_s}, 16, cmd, u"xsdzbst"_s, err, lsh))
+              std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
+          }));
+          dm->fCmdList.DelFirstCommand();
+        },
+        [&] {
+          save.base.push_back(
+              TimeMs([&] { RawSave(con, SaleSqls(r), u"xsdzbst"_s, rawLsh, kReRead + u"'||L|S|H||'"_s); }));
+        });
     cmd.MessageID = Cmd::RecordModified;
-    audit.ours.push_back(TimeMs([&] {
-      if (!dm->dmDjsh(19, err, lsh, u"xsdzb"_s, cmd, 1, {kReRead + QuotedStr(lsh)}))
-        std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
-    }));
-    dm->fCmdList.DelFirstCommand();
-    audit.base.push_back(TimeMs([&] {
-      fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
-      tr.Execute(u"update xsdzb set shrid = '1', shsj = current_timestamp, ysh = 1 where lsh = "_s + QuotedStr(rawLsh));
-      tr.Execute(u"update wldwzl set ysye = ysye + 100 where id = "_s + QuotedStr(Partner(r % kPartners)));
-      for (int l = 0; l < 10; ++l) {
-        const QString g = QuotedStr(Goods((r * 10 + l) % kGoods));
-        tr.Execute(u"update spzl set kcs = kcs - 1 where id = "_s + g);
-        tr.Execute(u"insert into SPCRKJL(spid, djlsh, djbh, ywrq, djlx, bds, dj, je, jsrid, wldwid) values ("_s + g +
-                   u", "_s + QuotedStr(rawLsh) + u", 'RAW', '2024-3-5', 4, -1, 10, -10, '1', "_s +
-                   QuotedStr(Partner(r % kPartners)) + u")"_s);
-      }
-      tr.Commit();
-    }));
+    pair(
+        r,
+        [&] {
+          audit.ours.push_back(TimeMs([&] {
+            if (!dm->dmDjsh(19, err, lsh, u"xsdzb"_s, cmd, 1, {kReRead + QuotedStr(lsh)}))
+              std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
+          }));
+          dm->fCmdList.DelFirstCommand();
+        },
+        [&] { audit.base.push_back(TimeMs([&] { RawAuditSale(con, rawLsh, kReRead + QuotedStr(rawLsh)); })); });
     QStringList results;
-    list.ours.push_back(TimeMs([&] { dm->dmGetSj2({page}, results, 2); }));
-    list.base.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(page); }));
-    count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, 2); }));
-    count.base.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(plainCount); }));
-    spjcbb.ours.push_back(TimeMs([&] {
-      TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s);
-    }));
-    spjcbbJoin.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbJoin()); }));
-    spjcbbGrouped.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbGrouped()); }));
-    spjcbbCorrelated.push_back(
-        TimeMs([&] { TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(PlainSpjcbbCorrelated()); }));
-    yyllbb.ours.push_back(TimeMs([&] {
-      TDm1TestAccess::SqlCon1(*dm).QueryInOwnTransaction(u"select * from YYLLBB('"_s + kQr + u"', '"_s + kZr +
-                                                         u"', 'non2e', 'non2e')"_s);
-    }));
-    yyllbb.base.push_back(TimeMs([&] { PlainYyllbb(TDm1TestAccess::SqlCon1(*dm)); }));
+    pair(
+        r,
+        [&] {
+          list.ours.push_back(TimeMs([&] {
+            if (!w.LoadPage(1)) std::fprintf(stderr, "list load failed\n");
+          }));
+        },
+        [&] {
+          list.base.push_back(TimeMs([&] {
+            fb::Transaction tr(con, fb::TransactionMode::ReadOnlySnapshot);
+            tr.Query(fastCount);
+            tr.Query(page);
+            tr.Commit();
+          }));
+        });
+    pair(
+        r, [&] { count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, 2); })); },
+        [&] { count.base.push_back(TimeMs([&] { con.QueryInOwnTransaction(fastCount); })); });
+    const std::function<void()> stock[] = {
+        [&] {
+          spjcbb.ours.push_back(TimeMs(
+              [&] { con.QueryInOwnTransaction(u"select * from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s); }));
+        },
+        [&] { spjcbbJoin.push_back(TimeMs([&] { con.QueryInOwnTransaction(PlainSpjcbbJoin()); })); },
+        [&] { spjcbbGrouped.push_back(TimeMs([&] { con.QueryInOwnTransaction(PlainSpjcbbGrouped()); })); },
+        [&] { spjcbbCorrelated.push_back(TimeMs([&] { con.QueryInOwnTransaction(PlainSpjcbbCorrelated()); })); }};
+    for (int k = 0; k < 4; ++k) stock[(r + k) % 4]();
+    pair(
+        r,
+        [&] {
+          yyllbb.ours.push_back(TimeMs([&] {
+            con.QueryInOwnTransaction(u"select * from YYLLBB('"_s + kQr + u"', '"_s + kZr + u"', 'non2e', 'non2e')"_s);
+          }));
+        },
+        [&] { yyllbb.base.push_back(TimeMs([&] { PlainYyllbb(con); })); });
   }
   const struct {
     const char* name;
@@ -329,6 +359,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
   std::printf("   SPJCBB plain forms:");
   for (const auto& f : forms) std::printf(" %s %.2f ms;", f.name, Median(*f.times));
   std::printf(" load after %s\n", LoadAverage().toUtf8().constData());
+  w.close();
   dm.reset();
   return true;
 }
@@ -336,7 +367,8 @@ bool RunSize(int n, int runs, const QString& templateDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   QList<int> sizes{10000, 100000, 1000000};
   int runs = 5;
   const QStringList args = app.arguments();

@@ -63,7 +63,7 @@ TBianHaoSource BianHaoSourceOf(const QString& viewName) {
   };
   for (const auto& v : kViews)
     if (viewName.compare(QLatin1String(v.view), Qt::CaseInsensitive) == 0)
-      return {QString::fromLatin1(v.table), QString::fromLatin1(v.filter)};
+      return {QString::fromLatin1(v.table), QString::fromLatin1(v.filter), true};
   return {viewName, {}};
 }
 
@@ -87,6 +87,19 @@ QString BianHaoWalkSql(const QString& table, const QString& head, const QString&
          u" and "_s + QuotedStr(to) + u" order by djbh"_s;
 }
 
+QString BianHaoRunSql(const QString& table, const QString& head, int length, qint64 sequence) {
+  const QString seq = QString::number(sequence);
+  return u"select qs || ':' || zs as djbh from BHJL where tb = "_s + QuotedStr(table) + u" and head = "_s +
+         QuotedStr(head) + u" and len = "_s + QString::number(length) + u" and qs <= "_s + seq + u" and zs >= "_s +
+         seq + u" - 1"_s;
+}
+
+QString BianHaoRunWriteSql(const QString& table, const QString& head, int length, qint64 from, qint64 to) {
+  return u"update or insert into BHJL (tb, head, len, qs, zs) values ("_s + QuotedStr(table) + u", "_s +
+         QuotedStr(head) + u", "_s + QString::number(length) + u", "_s + QString::number(from) + u", "_s +
+         QString::number(to) + u") matching (tb, head, len)"_s;
+}
+
 qint64 NextBianHaoSequence(const QString& found, const QString& head) {
   if (found.isEmpty()) return 1;
   bool ok = false;
@@ -94,9 +107,12 @@ qint64 NextBianHaoSequence(const QString& found, const QString& head) {
   return (ok && n >= 0 ? n : 0) + 1;
 }
 
-QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date,
-                       const ColumnQuery& query) {
+QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date, const ColumnQuery& query,
+                       const StatementExec& exec) {
   constexpr qint64 kWalkNumbers = 1000;
+  // A run is written once the walk past it has read this many taken numbers: a save then usually
+  // reads a few more rows instead of writing a page.
+  constexpr qint64 kRecordAfter = 100;
   const TBianHaoSource src = BianHaoSourceOf(table);
   const QString head = BianHaoHead(rule, date);
   const QString probe = BianHaoProbeSql(src.Table, head, rule.Sun, src.Filter);
@@ -106,39 +122,74 @@ QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, cons
     WriteErrorLog(error + u" sql:"_s + probe, AppInfo.LogFile, 20100316);
     return {};
   }
+  // A number is taken when any document of the master table holds it: the unique key covers the
+  // table, whatever the type. So the exists check and the walk have no type filter.
+  bool runs = src.Master && exec;  // BHJL in use; off once it answered with an error
   qint64 sequence = NextBianHaoSequence(rows.value(0), head);
+  QString candidate = BianHaoCandidate(head, sequence, rule.Sun);
+  const QString exists = BianHaoExistsSql(src.Table, candidate);
+  if (!query(exists, rows, error)) {
+    WriteErrorLog(error + u" sql:"_s + exists, AppInfo.LogFile, 201312071423);
+    return {};
+  }
+  if (rows.isEmpty()) return candidate;
+  // Taken: the numbers of one length sort like their sequences, so the first free one is the first
+  // gap in the ascending run of taken numbers from here on. Shorter numbers sort in between
+  // ("A1001" lies between "A10009" and "A10010"), so each walk covers a bounded range.
   for (;;) {
-    QString candidate = BianHaoCandidate(head, sequence, rule.Sun);
-    const QString exists = BianHaoExistsSql(src.Table, candidate, src.Filter);
-    if (!query(exists, rows, error)) {
-      WriteErrorLog(error + u" sql:"_s + exists, AppInfo.LogFile, 201312071423);
-      return {};
-    }
-    if (rows.isEmpty()) return candidate;
-    // Taken: the numbers of one length sort like their sequences, so the first free one is the
-    // first gap in the ascending run of taken numbers from here on. Shorter numbers sort in between
-    // ("A1001" lies between "A10009" and "A10010"), so each walk covers a bounded range.
     const qsizetype length = candidate.size();
     const int digits = static_cast<int>(qMin<qsizetype>(length - head.size(), 18));
     qint64 lastOfLength = 1;
     for (int d = 0; d < digits; ++d) lastOfLength *= 10;
     --lastOfLength;
+    qint64 runFrom = sequence;
+    qint64 recordedTo = sequence - 1;  // the end of the run as recorded
+    if (runs) {
+      // A recorded run that reaches this number: every number of it is still taken (a number that
+      // leaves the table drops the table's runs), so the walk goes on after it.
+      const QString runSql = BianHaoRunSql(src.Table, head, static_cast<int>(length), sequence);
+      if (!query(runSql, rows, error)) {
+        runs = false;
+      } else if (!rows.isEmpty()) {
+        bool okFrom = false, okTo = false;
+        const qint64 from = rows[0].section(u':', 0, 0).toLongLong(&okFrom);
+        const qint64 to = rows[0].section(u':', 1, 1).toLongLong(&okTo);
+        if (okFrom && okTo && from <= sequence && to <= lastOfLength) {
+          runFrom = from;
+          recordedTo = to;
+          sequence = qMax(sequence, to + 1);
+          candidate = BianHaoCandidate(head, sequence, rule.Sun);
+        }
+      }
+    }
+    auto record = [&](qint64 lastTaken) {
+      if (!runs || lastTaken < runFrom || lastTaken - recordedTo < kRecordAfter) return;
+      if (!exec(BianHaoRunWriteSql(src.Table, head, static_cast<int>(length), runFrom, lastTaken), error)) runs = false;
+    };
     while (candidate.size() == length) {
       const QString to = BianHaoCandidate(head, qMin(sequence + kWalkNumbers - 1, lastOfLength), rule.Sun);
-      const QString walk = BianHaoWalkSql(src.Table, head, candidate, to, src.Filter);
+      const QString walk = BianHaoWalkSql(src.Table, head, candidate, to);
       if (!query(walk, rows, error)) {
         WriteErrorLog(error + u" sql:"_s + walk, AppInfo.LogFile, 201312071423);
         return {};
       }
-      for (const QString& taken : rows) {
-        if (taken < candidate) continue;  // not a sequence (other characters than digits)
-        if (taken > candidate) return candidate;
+      bool gap = false;
+      for (const QString& t : rows) {
+        if (t < candidate) continue;  // not a sequence (other characters than digits)
+        if (t > candidate) {
+          gap = true;
+          break;
+        }
         candidate = BianHaoCandidate(head, ++sequence, rule.Sun);
       }
       // Not among the taken ones up to `to`: free.
-      if (candidate.size() == length && candidate <= to) return candidate;
+      if (gap || (candidate.size() == length && candidate <= to)) {
+        record(sequence - 1);
+        return candidate;
+      }
     }
-    // The sequence grew a digit: go on with the numbers of the next length.
+    // Every number of this length is taken: go on with the numbers of the next length.
+    record(lastOfLength);
   }
 }
 

@@ -34,6 +34,7 @@ QString BianHaoCandidate(const QString& head, qint64 sequence, int sun);
 struct TBianHaoSource {
   QString Table;
   QString Filter;
+  bool Master = false;  // a document master table: its numbers are unique over the whole table
 };
 TBianHaoSource BianHaoSourceOf(const QString& viewName);
 
@@ -47,16 +48,27 @@ QString BianHaoWalkSql(const QString& table, const QString& head, const QString&
 // Sequence after the highest number found (empty: none): the digits behind the head plus one.
 qint64 NextBianHaoSequence(const QString& found, const QString& head);
 
+// The run of taken numbers that BHJL records for a master table, head and length and that reaches
+// `sequence` (starts at or before it, ends at or after the one before it): one row "qs:zs".
+QString BianHaoRunSql(const QString& table, const QString& head, int length, qint64 sequence);
+// Records that every number of the length from `from` to `to` is taken.
+QString BianHaoRunWriteSql(const QString& table, const QString& head, int length, qint64 from, qint64 to);
+
 // Runs a SELECT of one column and gives the texts of its rows in order; false on a query error
 // with `error` set.
 using ColumnQuery = std::function<bool(const QString& sql, QStringList& values, QString& error)>;
+// Runs a statement without a result; false on an error with `error` set.
+using StatementExec = std::function<bool(const QString& sql, QString& error)>;
 
 // The next free number of document view (or table) `table` under `rule` on `date`: one past the
-// highest number of the head's length, then the first one not taken from there on; empty when a
+// highest number of the head's length among the view's documents, then the first one not taken in
+// the master table from there on (another document type of the table may hold it); empty when a
 // query failed (logged). Taken numbers past the first are found by walking the unique index over
-// ranges of a thousand numbers, not one query per number.
-QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date,
-                       const ColumnQuery& query);
+// ranges of a thousand numbers, not one query per number. With `exec` (a document master table in
+// an account set that has BHJL) the walk starts after the run of taken numbers recorded there and
+// records the run it walked, so that a month far past its sequence digits is not walked again.
+QString MakeNewBianHao(const TBianHaoGuiZeInfo& rule, const QString& table, const QDate& date, const ColumnQuery& query,
+                       const StatementExec& exec = {});
 
 // Statement of a new document with its placeholders filled: every bare placeholder outside a quoted
 // literal becomes the quoted number or serial key; text inside literals (the operator's) stays as it is.

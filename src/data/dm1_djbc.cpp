@@ -92,18 +92,29 @@ bool ReadBianHaoGuiZe(fb::Transaction& tr, const QString& StName, TBianHaoGuiZeI
 }
 
 QString MakeNewBianHao(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const QString& T, const QDate& today) {
-  return MakeNewBianHao(rule, T, today, [&tr](const QString& sql, QStringList& values, QString& error) {
-    try {
-      const DataPacket p = tr.Query(sql);
-      values.clear();
-      values.reserve(p.RowCount());
-      for (int r = 0; r < p.RowCount(); ++r) values << Text(p, r, u"djbh"_s);
-      return true;
-    } catch (const std::exception& e) {
-      error = ErrorText(e);
-      return false;
-    }
-  });
+  return MakeNewBianHao(
+      rule, T, today,
+      [&tr](const QString& sql, QStringList& values, QString& error) {
+        try {
+          const DataPacket p = tr.Query(sql);
+          values.clear();
+          values.reserve(p.RowCount());
+          for (int r = 0; r < p.RowCount(); ++r) values << Text(p, r, u"djbh"_s);
+          return true;
+        } catch (const std::exception& e) {
+          error = ErrorText(e);
+          return false;
+        }
+      },
+      [&tr](const QString& sql, QString& error) {
+        try {
+          tr.Execute(sql);
+          return true;
+        } catch (const std::exception& e) {
+          error = ErrorText(e);
+          return false;
+        }
+      });
 }
 
 bool TDm1::dmDjbcA(const QStringList& Sqls, QStringList CmdSqls, int Pos, TCommandInfo Cmd, const QString& StName,

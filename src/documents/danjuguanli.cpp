@@ -100,6 +100,24 @@ void TFrmDanJuGuanLiBase::ApplyInfo(const TDanJuGuanLiInfo& info) {
   ChkWldw->parentWidget()->setVisible(r.HasWldw);
   ChkJkZt->parentWidget()->setVisible(r.HasJkZt);
   CountSqlBuilder = [this](const QString& view, const QString& cond) { return ListCountSql(view, cond, CounterReady); };
+  ConditionPlanner = [](const QString& view, const QString& cond) -> std::optional<QString> {
+    // Partner and handler names are read as their records' keys first, so that the page and the
+    // count read only the documents of those records.
+    const QList<TListKeyPart> parts = ListKeyParts(view, cond);
+    if (parts.isEmpty()) return cond;
+    QStringList sqls;
+    for (const TListKeyPart& p : parts) sqls << p.KeySql;
+    QList<DataPacket> packets;
+    if (!Dm1 || !Dm1->dmGetSjSnapshot(sqls, packets, kQxWuXu) || packets.size() < parts.size()) return std::nullopt;
+    QList<QStringList> keys;
+    for (const DataPacket& p : packets) {
+      QStringList ids;
+      ids.reserve(p.RowCount());
+      for (const auto& row : p.rows) ids << row.value(0).toString();
+      keys << ids;
+    }
+    return ListKeyCondition(cond, parts, keys);
+  };
 }
 
 void TFrmDanJuGuanLiBase::BuildUi() {

@@ -37,8 +37,8 @@ QString TFenYeCore::SortText() const {
   return Zbzd.SortField + u' ' + Zbzd.SortValue;
 }
 
-QString TFenYeCore::PageSql(int page) const {
-  const QString base = Zbzd.GetSql() + u" from "_s + ZSt + u' ' + fSqlTiaoJian + u" order by "_s + SortText();
+QString TFenYeCore::PageSql(int page, const QString& condition) const {
+  const QString base = Zbzd.GetSql() + u" from "_s + ZSt + u' ' + condition + u" order by "_s + SortText();
   if (FirstPageBySkip && page < 2) {
     // "select ..." becomes "select first n skip 0 ...".
     return u"select first "_s + QString::number(fRecordInAPage) + u" skip 0"_s + base.mid(6);
@@ -50,12 +50,12 @@ QString TFenYeCore::PageSql(int page) const {
 
 QString TFenYeCore::CountSqlPlain() const { return u"select count(*) as jls from "_s + ZSt + u' ' + fSqlTiaoJian; }
 
-QString TFenYeCore::CountSql() const {
+QString TFenYeCore::CountSql(const QString& condition) const {
   if (CountSqlBuilder) {
-    const QString s = CountSqlBuilder(ZSt, fSqlTiaoJian);
+    const QString s = CountSqlBuilder(ZSt, condition);
     if (!s.isEmpty()) return s;
   }
-  return CountSqlPlain();
+  return u"select count(*) as jls from "_s + ZSt + u' ' + condition;
 }
 
 int TFenYeCore::PagesFor(int count, int pageSize) {
@@ -150,9 +150,12 @@ std::optional<QString> TFenYeCore::FindCondition() const {
 bool TFenYeCore::LoadPage(int page) {
   if (page < 1) page = 1;
   if (!Dm1) return false;
+  const std::optional<QString> cond = ConditionPlanner ? ConditionPlanner(ZSt, fSqlTiaoJian) : fSqlTiaoJian;
+  if (!cond) return false;
   QList<DataPacket> results;
   // Page and count in one snapshot: they cannot disagree.
-  if (!Dm1->dmGetSjSnapshot({CountSql(), PageSql(page)}, results, kQxWuXu) || results.size() < 2) return false;
+  if (!Dm1->dmGetSjSnapshot({CountSql(*cond), PageSql(page, *cond)}, results, kQxWuXu) || results.size() < 2)
+    return false;
   const DataPacket& c = results[0];
   const int count = c.RowCount() ? static_cast<int>(c.rows[0].value(0).toLongLong()) : 0;
   DbGrdEhZb->SetDataModel(nullptr);

@@ -26,6 +26,9 @@ class QWidget;
 // How the count of the current condition is read; the result is always that of
 // "select count(*) as jls from <view> <condition>". Set by the windows that know their view.
 using TCountSqlBuilder = std::function<QString(const QString& view, const QString& condition)>;
+// The condition the page and count statements carry in place of the one in force, selecting the same
+// rows (names resolved to keys, say); nullopt when it could not be read (the data module told the user).
+using TConditionPlanner = std::function<std::optional<QString>(const QString& view, const QString& condition)>;
 
 class TFenYeCore {
  public:
@@ -42,6 +45,7 @@ class TFenYeCore {
   // Pick dialogs ask for page 1 with "select first n skip 0"; lists use " rows a to b" throughout.
   bool FirstPageBySkip = false;
   TCountSqlBuilder CountSqlBuilder;
+  TConditionPlanner ConditionPlanner;
   // Advice of the page-size prompt in the stand-alone edition; the lists' when empty.
   QString PageSizeAdviceText;
 
@@ -61,11 +65,13 @@ class TFenYeCore {
   // ---- statements ----
   // "djbh desc", or "a asc,b desc" for a multi-column sort.
   QString SortText() const;
-  QString PageSql(int page) const;
-  // The Part's count statement: "select count(*) as jls from <ZSt> <condition>".
+  QString PageSql(int page) const { return PageSql(page, fSqlTiaoJian); }
+  QString PageSql(int page, const QString& condition) const;
+  // The plain count statement: "select count(*) as jls from <ZSt> <condition>".
   QString CountSqlPlain() const;
   // The statement actually sent (CountSqlBuilder's when set), same result as CountSqlPlain.
-  QString CountSql() const;
+  QString CountSql() const { return CountSql(fSqlTiaoJian); }
+  QString CountSql(const QString& condition) const;
   static int PagesFor(int count, int pageSize);
   // "共N条. n条/页.共P页第p页.当前页：r条"
   QString StatusText(int rowsOnPage) const;

@@ -39,13 +39,6 @@ const TViewSource* FindView(const QString& view) {
   return nullptr;
 }
 
-const QSet<QString>& SqlWords() {
-  static const QSet<QString> words{u"where"_s,      u"and"_s,      u"or"_s,   u"not"_s,  u"like"_s,
-                                   u"between"_s,    u"is"_s,       u"null"_s, u"in"_s,   u"escape"_s,
-                                   u"containing"_s, u"starting"_s, u"with"_s, u"true"_s, u"false"_s};
-  return words;
-}
-
 // Columns a view takes from a joined table or computes: the expression and the join it needs.
 struct TJoined {
   QString Expr;
@@ -74,45 +67,6 @@ std::optional<TJoined> JoinedColumn(const TViewSource& v, const QString& name) {
 }
 
 }  // namespace
-
-QStringList ConditionNames(const QString& condition) {
-  QStringList names;
-  const qsizetype n = condition.size();
-  qsizetype i = 0;
-  while (i < n) {
-    const QChar c = condition[i];
-    if (c == u'\'') {
-      // A quoted literal; a doubled quote stays inside.
-      ++i;
-      while (i < n) {
-        if (condition[i] == u'\'') {
-          if (i + 1 < n && condition[i + 1] == u'\'') {
-            i += 2;
-            continue;
-          }
-          break;
-        }
-        ++i;
-      }
-      ++i;
-      continue;
-    }
-    if (c == u'"') return {u"\""_s};  // quoted identifiers are not ours
-    if (c.isLetter() || c == u'_') {
-      const qsizetype start = i;
-      while (i < n && (condition[i].isLetterOrNumber() || condition[i] == u'_' || condition[i] == u'$')) ++i;
-      const QString word = condition.mid(start, i - start).toLower();
-      if (!SqlWords().contains(word) && !names.contains(word)) names << word;
-      continue;
-    }
-    if (c.isDigit()) {
-      while (i < n && (condition[i].isLetterOrNumber() || condition[i] == u'.')) ++i;
-      continue;
-    }
-    ++i;
-  }
-  return names;
-}
 
 QString ListCounterProbeSql() { return u"select count(*) as n from rdb$relations where rdb$relation_name = 'DJJS'"_s; }
 
@@ -151,4 +105,95 @@ QString ListCountSql(const QString& view, const QString& condition, bool counter
   return u"select count(*) as jls from (select "_s + derived.join(u", "_s) + u" from "_s + table + u" a"_s +
          joins.join(QString()) + (typeFilter.isEmpty() ? QString() : u" where "_s + typeFilter) + u") t where "_s +
          cond;
+}
+
+namespace {
+
+// The name columns answered by keys: the view's joined name, the joined table and its key.
+struct TKeyedName {
+  const char16_t* Name;
+  const char16_t* KeyColumn;
+  const char16_t* Table;
+  const char16_t* TableName;
+};
+const TKeyedName kKeyedNames[] = {
+    {u"wldw", u"wldwid", u"wldwzl", u"dwmc"},
+    {u"jsr", u"jsrid", u"ygzl", u"ygxm"},
+};
+
+// More keys than this leave the part as it was: it matches most records, and the statement stays short.
+constexpr qsizetype kMaxKeys = 500;
+
+}  // namespace
+
+QList<TListKeyPart> ListKeyParts(const QString& view, const QString& condition) {
+  const TViewSource* v = FindView(view);
+  if (!v) return {};
+  const TConditionTokens tokens = ConditionTokens(condition);
+  if (tokens.QuotedIdentifier || tokens.OpenLiteral) return {};
+  const QList<TConditionToken>& t = tokens.Tokens;
+  auto word = [&](qsizetype i, const char16_t* w) {
+    return i >= 0 && i < t.size() && t[i].kind == TConditionToken::Word && t[i].text == QStringView(w);
+  };
+  auto symbol = [&](qsizetype i, const char16_t* s) {
+    return i >= 0 && i < t.size() && t[i].kind == TConditionToken::Symbol && t[i].text == QStringView(s);
+  };
+  auto literal = [&](qsizetype i) { return i >= 0 && i < t.size() && t[i].kind == TConditionToken::Literal; };
+  QList<TListKeyPart> parts;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    // Only a conjunction of parts: a row matches each part on its own.
+    if (word(i, u"or") || word(i, u"select")) return {};
+    if (word(i, u"not") && !(i > 0 && t[i - 1].kind == TConditionToken::Word && word(i + 1, u"like"))) return {};
+    if (t[i].kind != TConditionToken::Word) continue;
+    const TKeyedName* keyed = nullptr;
+    for (const TKeyedName& k : kKeyedNames)
+      if (t[i].text == QStringView(k.Name)) keyed = &k;
+    if (!keyed) continue;
+    // The view must join this name by the key (JoinedColumn knows which views do).
+    const auto joined = JoinedColumn(*v, t[i].text);
+    if (!joined || joined->Join.isEmpty() || joined->Join.contains(u"wldwzl1"_s) || joined->Join.contains(u"ygzl1"_s))
+      continue;
+    if (!(i == 0 || symbol(i - 1, u"(") || word(i - 1, u"where") || word(i - 1, u"and"))) continue;
+    qsizetype j = i + 1;
+    if (word(j, u"like") || symbol(j, u"=") || symbol(j, u"<>")) {
+      ++j;
+    } else if (word(j, u"not") && word(j + 1, u"like")) {
+      j += 2;
+    } else {
+      continue;
+    }
+    if (!literal(j)) continue;
+    if (word(j + 1, u"escape") && literal(j + 2)) j += 2;
+    if (!(j + 1 == t.size() || symbol(j + 1, u")") || word(j + 1, u"and"))) continue;
+    TListKeyPart p;
+    p.From = t[i].from;
+    p.To = t[j].to;
+    p.KeyColumn = QString::fromUtf16(keyed->KeyColumn);
+    p.KeySql = u"select id from "_s + QString::fromUtf16(keyed->Table) + u" where "_s +
+               QString::fromUtf16(keyed->TableName) + u' ' + condition.mid(t[i + 1].from, p.To - t[i + 1].from);
+    parts << p;
+    i = j;
+  }
+  return parts;
+}
+
+QString ListKeyCondition(const QString& condition, const QList<TListKeyPart>& parts, const QList<QStringList>& keys) {
+  QString out = condition;
+  for (qsizetype k = parts.size() - 1; k >= 0; --k) {
+    const QStringList ids = keys.value(k);
+    if (ids.size() > kMaxKeys) continue;
+    QString part;
+    if (ids.isEmpty()) {
+      // No record matches: an empty key list, which the index answers at once ("1 = 0" would be
+      // tested on every document the page walks).
+      part = parts[k].KeyColumn + u" in (null)"_s;
+    } else {
+      QStringList quoted;
+      quoted.reserve(ids.size());
+      for (const QString& id : ids) quoted << QuotedStr(id);
+      part = parts[k].KeyColumn + u" in ("_s + quoted.join(u", "_s) + u')';
+    }
+    out.replace(parts[k].From, parts[k].To - parts[k].From, part);
+  }
+  return out;
 }

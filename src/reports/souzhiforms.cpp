@@ -401,7 +401,10 @@ bool TFrmSzSangPinAnShiJian::SetSqlTiaoJian() {
   return true;
 }
 
-bool TFrmSzSangPinAnShiJian::OpenDb() { return OpenPeriod(def_.SumList(), def_.View, def_.ZeroFields); }
+bool TFrmSzSangPinAnShiJian::OpenDb() {
+  return OpenPeriod(def_.SumList(), SzGoodsLineSource(def_.View, fSqlTiaoJian, {u"ywrq"_s, u"bds"_s, u"je"_s}),
+                    def_.ZeroFields);
+}
 
 bool TFrmSzSangPinAnShiJian::SetJieGuoCap() {
   SetFooterAndChart(def_.FooterSums, def_.Label);
@@ -433,8 +436,9 @@ bool TFrmSzSangPinAnSangPin::SetSqlTiaoJian() {
 }
 
 bool TFrmSzSangPinAnSangPin::OpenDb() {
-  const QString grouped = u"select spid, "_s + def_.SumList() + u" from  "_s + def_.View + u" "_s + fSqlTiaoJian +
-                          u" group by spid"_s;
+  const QString grouped = u"select spid, "_s + def_.SumList() + u" from  "_s +
+                          SzGoodsLineSource(def_.View, fSqlTiaoJian, {u"spid"_s, u"bds"_s, u"je"_s}) + u" "_s +
+                          fSqlTiaoJian + u" group by spid"_s;
   // Goods without a model are labelled with their name.
   static const QString label = u" || '\\' || coalesce("_s;
   if (!ChkWeiLinJiLuXianShi->isChecked())

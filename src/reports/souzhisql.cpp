@@ -122,6 +122,72 @@ QString SzPeriodStatement(TSzPeriod period, const QString& sums, const QString& 
   return {};
 }
 
+QString SzGoodsLineSource(const QString& view, const QString& condition, const QStringList& extra) {
+  const QString v = view.trimmed().toUpper();
+  const bool sales = v == u"SPXSQKST"_s;
+  if (!sales && v != u"SPCGQKST"_s) return view;
+  const QString master = sales ? u"xsdzb"_s : u"cgdzb"_s;
+  const QString lines = sales ? u"xsdcb"_s : u"cgdcb"_s;
+  const QString types = sales ? u"(4, 5)"_s : u"(1, 2)"_s;
+  const QString ret = sales ? u"5"_s : u"2"_s;
+  const QString joinSp = u" left outer join spzl on b.spid = spzl.id"_s;
+  const QString joinW = u" left outer join wldwzl on a.wldwid = wldwzl.id"_s;
+  const QString joinY = u" left outer join ygzl on a.jsrid = ygzl.id"_s;
+  // The view's columns: expression and the join it needs (empty: the two tables).
+  const struct {
+    const char16_t* name;
+    QString expr;
+    const QString* join;
+  } columns[] = {
+      {u"ywrq", u"a.ywrq"_s, nullptr},
+      {u"djlx", u"a.djlx"_s, nullptr},
+      {u"djlx2",
+       sales ? u"case a.djlx when 4 then cast('销售出库单' as varchar(20)) when 5 then "
+               u"cast('销售退货入库单' as varchar(20)) end"_s
+             : u"case a.djlx when 1 then cast('采购入库单' as varchar(20)) when 2 then "
+               u"cast('采购退货出库单' as varchar(20)) end"_s,
+       nullptr},
+      {u"lsh", u"a.lsh"_s, nullptr},
+      {u"djbh", u"a.djbh"_s, nullptr},
+      {u"xh", u"b.xh"_s, nullptr},
+      {u"spid", u"b.spid"_s, nullptr},
+      {u"spmc", u"spzl.spmc"_s, &joinSp},
+      {u"xhgg", u"spzl.xhgg"_s, &joinSp},
+      {u"dw", u"spzl.dw"_s, &joinSp},
+      {u"splbbh", u"spzl.lbbh"_s, &joinSp},
+      {u"wldwid", u"a.wldwid"_s, nullptr},
+      {u"wldw", u"wldwzl.dwmc"_s, &joinW},
+      {u"wldwlbbh", u"wldwzl.lbbh"_s, &joinW},
+      {u"jsrid", u"a.jsrid"_s, nullptr},
+      {u"jsr", u"ygzl.ygxm"_s, &joinY},
+      {u"jsrlbbh", u"ygzl.lbbh"_s, &joinY},
+      {u"dj", u"b.dj"_s, nullptr},
+      {u"bds", u"iif(a.djlx = "_s + ret + u", -b.sl, b.sl)"_s, nullptr},
+      {u"je", u"iif(a.djlx = "_s + ret + u", -b.je, b.je)"_s, nullptr},
+      {u"yx", u"a.yx"_s, nullptr},
+      {u"ysh", u"a.ysh"_s, nullptr},
+  };
+  QStringList names = ConditionNames(condition);
+  for (const QString& e : extra) names << e.toLower();
+  if (names.contains(u"\""_s) || names.contains(u"select"_s)) return view;
+  QStringList select, joins, taken;
+  for (const QString& n : names) {
+    if (taken.contains(n)) continue;
+    const auto* c = std::find_if(std::begin(columns), std::end(columns), [&](const auto& c) { return n == c.name; });
+    if (c == std::end(columns)) {
+      // Functions the conditions use are no columns.
+      if (n == u"upper"_s || n == u"lower"_s) continue;
+      return view;
+    }
+    taken << n;
+    select << c->expr + u' ' + n;
+    if (c->join && !joins.contains(*c->join)) joins << *c->join;
+  }
+  return u"(select "_s + select.join(u", "_s) + u" from "_s + lines + u" b inner join "_s + master +
+         u" a on b.lsh = a.lsh"_s + joins.join(QString()) + u" where a.djlx in "_s + types +
+         u" and a.yx = 1 and a.ysh = 1) t"_s;
+}
+
 QVariant SzPeriodLabel(TSzPeriod period, const QDate& d) {
   switch (period) {
     case TSzPeriod::Day: return d;

@@ -31,6 +31,13 @@ QString SzPeriodDefaultPreset(TSzPeriod period);
 // `view` the source, `condition` the text beginning " where ". Empty for TSzPeriod::None.
 QString SzPeriodStatement(TSzPeriod period, const QString& sums, const QString& view, const QString& condition);
 
+// What a goods statistics statement reads in place of the goods-line view SPXSQKST or SPCGQKST: the
+// document lines and masters with only the joins that `condition` names (the view joins goods,
+// partner and handler for every line), as a derived table with the view's column names and values.
+// `extra` are further columns the statement reads (its sums and groups). Any other view, or a name
+// the view does not have, gives the view itself.
+QString SzGoodsLineSource(const QString& view, const QString& condition, const QStringList& extra = {});
+
 // The label of a period row: a date by day, "yyyy年MM月" by month, "yyyy年" by year.
 QVariant SzPeriodLabel(TSzPeriod period, const QDate& d);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QRegularExpression>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +86,29 @@ struct FakeTable {
   std::set<QString> numbers;
   int queries = 0;
   bool failProbe = false;
+  // BHJL: (head, length) -> first and last sequence of a recorded run; dropped when a number leaves.
+  std::map<std::pair<QString, int>, std::pair<qint64, qint64>> runs;
+
+  void Remove(const QString& number) {
+    numbers.erase(number);
+    runs.clear();
+  }
+  StatementExec Exec() {
+    return [this](const QString& sql, QString& error) {
+      ++queries;
+      static const QRegularExpression write(
+          u"^update or insert into BHJL \\(tb, head, len, qs, zs\\) values \\('[^']*', '(.*)', (\\d+), (\\d+), "
+          "(\\d+)\\) matching \\(tb, head, len\\)$"_s);
+      const auto m = write.match(sql);
+      if (!m.hasMatch()) {
+        error = u"unexpected"_s;
+        return false;
+      }
+      runs[{QString(m.captured(1)).replace(u"''"_s, u"'"_s), m.captured(2).toInt()}] = {m.captured(3).toLongLong(),
+                                                                                        m.captured(4).toLongLong()};
+      return true;
+    };
+  }
 
   ColumnQuery Query() {
     return [this](const QString& sql, QStringList& values, QString& error) {
@@ -95,6 +119,8 @@ struct FakeTable {
       static const QRegularExpression probe(
           u"starting with '(.*)' and CHAR_LENGTH\\(djbh\\) = (\\d+) order by djbh desc rows 1 to 1$"_s);
       static const QRegularExpression exact(u"where (?:djlx = \\d and )?djbh = '(.*)'$"_s);
+      static const QRegularExpression run(
+          u"from BHJL where tb = '[^']*' and head = '(.*)' and len = (\\d+) and qs <= (\\d+) and zs >= \\d+ - 1$"_s);
       auto unquote = [](QString t) { return t.replace(u"''"_s, u"'"_s); };
       if (auto m = walk.match(sql); m.hasMatch()) {
         const QString head = unquote(m.captured(1)), from = unquote(m.captured(3)), to = unquote(m.captured(4));
@@ -114,6 +140,13 @@ struct FakeTable {
         for (const QString& n : numbers)
           if (n.startsWith(head) && n.size() == len && n > value) value = n;
         if (!value.isEmpty()) values << value;
+        return true;
+      }
+      if (auto m = run.match(sql); m.hasMatch()) {
+        const auto it = runs.find({unquote(m.captured(1)), m.captured(2).toInt()});
+        const qint64 seq = m.captured(3).toLongLong();
+        if (it != runs.end() && it->second.first <= seq && it->second.second >= seq - 1)
+          values << QString::number(it->second.first) + u':' + QString::number(it->second.second);
         return true;
       }
       if (auto m = exact.match(sql); m.hasMatch()) {
@@ -202,5 +235,38 @@ TEST(BianHao, FirstGapPastTheDigitsInFewQueries) {
     if (c.junk) t.numbers.insert({u"N100x"_s, u"N2x00"_s});
     EXPECT_EQ(MakeNewBianHao(rule, u"t"_s, day, t.Query()), QString::fromLatin1(c.expected)) << c.takenTo;
     EXPECT_LE(t.queries, c.maxQueries) << c.takenTo;
+  }
+}
+
+// With the recorded runs (a document master table) every number is the one found without them, and
+// a month far past its digits costs a few queries a number instead of a walk over every taken one.
+TEST(BianHao, RecordedRunsGiveTheSameNumbersInFewQueries) {
+  const QDate day(2024, 3, 5);
+  const TBianHaoGuiZeInfo rule = BianHaoGuiZeFromRow(u"xsdzbst"_s, u"N"_s, u"4204"_s);
+  const QString head = BianHaoHead(rule, day);
+  FakeTable with, without;
+  for (int i = 1; i <= 100000; ++i) {
+    with.numbers.insert(BianHaoCandidate(head, i, 4));
+    without.numbers.insert(BianHaoCandidate(head, i, 4));
+  }
+  // The first number after a deletion walks the taken ones up to the first gap (a hundred ranges at
+  // most), the next one past it once more, the later ones go on after the run.
+  const struct {
+    int remove;  // sequence of a document deleted first (0: none)
+    int maxQueries;  // with the runs
+  } steps[] = {{0, 110},  {0, 6},   {0, 6}, {54321, 110}, {0, 110}, {0, 6}, {100003, 110}, {0, 6},
+               {9999, 2}, {0, 110}, {0, 6}, {12, 110},    {0, 110}, {0, 6}, {0, 6}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.remove);
+    if (s.remove) {
+      with.Remove(BianHaoCandidate(head, s.remove, 4));
+      without.Remove(BianHaoCandidate(head, s.remove, 4));
+    }
+    with.queries = 0;
+    const QString n = MakeNewBianHao(rule, u"xsdzbst"_s, day, with.Query(), with.Exec());
+    EXPECT_EQ(n, MakeNewBianHao(rule, u"xsdzbst"_s, day, without.Query()));
+    EXPECT_LE(with.queries, s.maxQueries) << n.toStdString();
+    with.numbers.insert(n);
+    without.numbers.insert(n);
   }
 }

@@ -172,7 +172,10 @@ TEST_F(Core, PasswordsOutsideTheChineseCodePageAreTold) {
 }
 
 TEST_F(Core, PasswordColumnStepRunsAndLeavesRoomForSaltedDigests) {
-  const TDbStructStep step = SchemaSql::UpdateDbStructSteps().back();
+  TDbStructStep step;
+  for (const TDbStructStep& s : SchemaSql::UpdateDbStructSteps())
+    if (s.Field == u"mm"_s) step = s;
+  ASSERT_FALSE(step.Sqls.isEmpty());
   QString err;
   ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
   QStringList results;
@@ -351,6 +354,85 @@ TEST_F(Core, NumberingPerTypeAndFirstGapPastTheDigits) {
   }
   Exec(u"insert into xsdzb(lsh, djbh, djlx) values ('S1234', 'X_1234', 4)"_s);
   EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_s), u"X_1301"_s);
+}
+
+// Two rules of one master table that give the same number ("A" + five digits for sales, "A0" + four
+// for returns): the unique key covers the table, so each type skips the numbers the other took.
+TEST_F(Core, NumberingSkipsNumbersTakenByAnotherTypeOfTheTable) {
+  Exec(u"update bhgz set qz = 'A', bhw = '0005' where stm = 'xsdzbst'"_s);
+  Exec(u"delete from bhgz where lower(stm) = 'xsthdzbst'"_s);
+  Exec(u"insert into bhgz(stm, qz, bhw) values ('xsthdzbst', 'A0', '0004')"_s);
+  const QString returns = QString(SaleSql()).replace(u", 4, '1'"_s, u", 5, '1'"_s);
+  const struct {
+    const char* view;
+    const char* number;
+  } saves[] = {{"xsdzbst", "A00001"}, {"xsthdzbst", "A00002"}, {"xsthdzbst", "A00003"},
+               {"xsdzbst", "A00004"}, {"xsdzbst", "A00005"},   {"xsthdzbst", "A00006"}};
+  for (const auto& v : saves) {
+    const QString view = QString::fromLatin1(v.view);
+    EXPECT_EQ(dm->dmGetNewBianHao(view), QString::fromLatin1(v.number)) << v.view;
+    QString err, lsh;
+    ASSERT_TRUE(
+        dm->dmDjbcA({view == u"xsdzbst"_s ? SaleSql() : returns}, {}, 16, Notice(Cmd::RecordAdded), view, err, lsh))
+        << v.view << ": " << err.toStdString();
+    EXPECT_EQ(First(u"select djbh from xsdzb where lsh = "_s + QuotedStr(lsh)).toString(),
+              QString::fromLatin1(v.number));
+    clock.AdvanceMs(1);
+  }
+}
+
+// Past the sequence's digits the numbering goes on after the run of taken numbers it recorded; a
+// deleted or renumbered document drops the record, so its number is found again as the first gap.
+TEST_F(Core, NumberingPastTheDigitsKeepsItsRunAndFindsGapsAgain) {
+  QString err;
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
+    ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
+  Exec(u"update bhgz set qz = 'X_', bhw = '0003' where stm = 'xsdzbst'"_s);
+  {
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(*dm));
+    for (int i = 1; i <= 1500; ++i)
+      tr.Execute(u"insert into xsdzb(lsh, djbh, djlx) values (?, ?, ?)"_s,
+                 {u"S"_s + QString::number(i), BianHaoCandidate(u"X_"_s, i, 3), i % 7 == 0 ? 5 : 4});
+    tr.Commit();
+  }
+  auto run = [&] {
+    const DataPacket p = Q(u"select qs, zs from BHJL where tb = 'xsdzb' and head = 'X_' and len = 6"_s);
+    return p.RowCount() ? p.rows[0].value(0).toString() + u".."_s + p.rows[0].value(1).toString() : u"none"_s;
+  };
+  const struct {
+    const char* change;  // run first; null for none
+    bool save;  // a document saved (else the number previewed)
+    const char* number;
+    const char* run;  // BHJL afterwards
+  } steps[] = {
+      {nullptr, false, "X_1501", "1000..1500"},
+      {nullptr, true, "X_1501", "1000..1500"},
+      // A few numbers past the run are walked again rather than written each time.
+      {nullptr, true, "X_1502", "1000..1500"},
+      {"delete from xsdzb where djbh = 'X_1200'", false, "X_1200", "1000..1199"},
+      {nullptr, true, "X_1200", "1000..1199"},
+      {nullptr, false, "X_1503", "1000..1502"},
+      {"update xsdzb set djbh = 'X_1300x' where djbh = 'X_1300'", false, "X_1300", "1000..1299"},
+      {"insert into xsdzb(lsh, djbh, djlx) values ('T1', 'X_1300', 6)", false, "X_1503", "1000..1502"},
+      // Taken behind the numbering's back, above the run: the walk still sees it.
+      {"insert into xsdzb(lsh, djbh, djlx) values ('T2', 'X_1503', 1)", true, "X_1504", "1000..1502"},
+      {"delete from xsdzb where djbh = 'X_1000'", true, "X_1000", "none"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.number);
+    if (s.change) Exec(QString::fromLatin1(s.change));
+    if (s.save) {
+      QString lsh;
+      ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {}, 16, Notice(Cmd::RecordAdded), u"xsdzbst"_s, err, lsh))
+          << err.toStdString();
+      EXPECT_EQ(First(u"select djbh from xsdzb where lsh = "_s + QuotedStr(lsh)).toString(),
+                QString::fromLatin1(s.number));
+      clock.AdvanceMs(1);
+    } else {
+      EXPECT_EQ(dm->dmGetNewBianHao(u"xsdzbst"_s), QString::fromLatin1(s.number));
+    }
+    EXPECT_EQ(run(), QString::fromLatin1(s.run));
+  }
 }
 
 TEST_F(Core, AddReturnsSerialKeyAndRereads) {

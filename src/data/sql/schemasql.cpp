@@ -14,6 +14,8 @@ extern const char* const kSql_upgrade_djlb2;
 extern const char* const kSql_upgrade_baobiao;
 extern const char* const kSql_upgrade_mxjiage;
 extern const char* const kSql_upgrade_ygzl_mm;
+extern const char* const kSql_upgrade_bhjl1;
+extern const char* const kSql_upgrade_bhjl2;
 }  // namespace SchemaSqlText
 
 QStringList SplitSqlScript(const QString& script) {
@@ -114,6 +116,10 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        true},
       {u"select mm from ygzl where 1 = 0"_s, u"mm"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
+      {u"select * from VERSION_NUMBER where 2>3"_s, u"BHJL1"_s,
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_bhjl1))},
+      {u"select * from VERSION_NUMBER where 2>3"_s, u"BHJL2"_s,
+       SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_bhjl2))},
   };
 }
 

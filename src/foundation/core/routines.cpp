@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -209,4 +210,71 @@ void ListSubFolders(const QString& path, QStringList& list) {
     if (!entry.is_directory(e2)) continue;
     list.append(base + u'/' + QString::fromStdString(entry.path().filename().string()));
   }
+}
+
+namespace {
+const QSet<QString>& SqlWords() {
+  static const QSet<QString> words{u"where"_s,      u"and"_s,      u"or"_s,   u"not"_s,  u"like"_s,
+                                   u"between"_s,    u"is"_s,       u"null"_s, u"in"_s,   u"escape"_s,
+                                   u"containing"_s, u"starting"_s, u"with"_s, u"true"_s, u"false"_s};
+  return words;
+}
+}  // namespace
+
+TConditionTokens ConditionTokens(const QString& s) {
+  TConditionTokens out;
+  const qsizetype n = s.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const QChar c = s[i];
+    if (c.isSpace()) {
+      ++i;
+      continue;
+    }
+    const qsizetype start = i;
+    if (c == u'\'') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        if (s[i] == u'\'') {
+          if (i + 1 < n && s[i + 1] == u'\'') {
+            i += 2;
+            continue;
+          }
+          closed = true;
+          ++i;
+          break;
+        }
+        ++i;
+      }
+      out.OpenLiteral = !closed;
+      out.Tokens.push_back({TConditionToken::Literal, s.mid(start, i - start), start, i});
+    } else if (c == u'"') {
+      out.QuotedIdentifier = true;
+      return out;
+    } else if (c.isLetter() || c == u'_') {
+      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'_' || s[i] == u'$')) ++i;
+      out.Tokens.push_back({TConditionToken::Word, s.mid(start, i - start).toLower(), start, i});
+    } else if (c.isDigit()) {
+      while (i < n && (s[i].isLetterOrNumber() || s[i] == u'.')) ++i;
+      out.Tokens.push_back({TConditionToken::Number, s.mid(start, i - start), start, i});
+    } else if ((c == u'<' && i + 1 < n && (s[i + 1] == u'>' || s[i + 1] == u'=')) ||
+               (c == u'>' && i + 1 < n && s[i + 1] == u'=')) {
+      i += 2;
+      out.Tokens.push_back({TConditionToken::Symbol, s.mid(start, 2), start, i});
+    } else {
+      ++i;
+      out.Tokens.push_back({TConditionToken::Symbol, QString(c), start, i});
+    }
+  }
+  return out;
+}
+
+QStringList ConditionNames(const QString& condition) {
+  const TConditionTokens t = ConditionTokens(condition);
+  if (t.QuotedIdentifier) return {u"\""_s};  // quoted identifiers are not ours
+  QStringList names;
+  for (const TConditionToken& k : t.Tokens)
+    if (k.kind == TConditionToken::Word && !SqlWords().contains(k.text) && !names.contains(k.text)) names << k.text;
+  return names;
 }

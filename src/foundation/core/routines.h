@@ -44,3 +44,23 @@ void DeleteFolder(const QString& path);
 // Appends path + "/" + name for each sub-folder (symbolic links skipped); one trailing separator of
 // `path` is dropped first.
 void ListSubFolders(const QString& path, QStringList& list);
+
+// The pieces of a statement's condition text: words (identifiers and SQL words, lower case), quoted
+// literals (a doubled quote stays inside), numbers and symbols ("<>", "<=", ">=" as one), each with
+// its place in the text. `QuotedIdentifier`: the text holds a double quote, and the pieces stop
+// there; an unclosed literal runs to the end.
+struct TConditionToken {
+  enum Kind { Word, Literal, Number, Symbol } kind;
+  QString text;
+  qsizetype from = 0, to = 0;
+};
+struct TConditionTokens {
+  QList<TConditionToken> Tokens;
+  bool QuotedIdentifier = false;
+  bool OpenLiteral = false;
+};
+TConditionTokens ConditionTokens(const QString& condition);
+
+// The identifiers of a condition outside quoted literals, lower case, without SQL words; a quoted
+// identifier gives the single entry "\"".
+QStringList ConditionNames(const QString& condition);

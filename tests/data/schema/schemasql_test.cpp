@@ -43,7 +43,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 9);
+  ASSERT_EQ(steps.size(), 11);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_s);
   EXPECT_EQ(steps[0].Field, u"cgsl"_s);
   ASSERT_EQ(steps[0].Sqls.size(), 3);
@@ -92,6 +92,14 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   ASSERT_EQ(steps[8].Sqls.size(), 2);
   EXPECT_TRUE(steps[8].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_s));
   EXPECT_EQ(steps[8].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_s);
+  // The numbering's runs of taken numbers, then the triggers that drop them, each with its marker.
+  for (int i : {9, 10}) {
+    EXPECT_EQ(steps[i].ProbeSql, u"select * from VERSION_NUMBER where 2>3"_s);
+    EXPECT_EQ(steps[i].Field, i == 9 ? u"BHJL1"_s : u"BHJL2"_s);
+    EXPECT_EQ(steps[i].Sqls.last(), u"ALTER TABLE VERSION_NUMBER ADD "_s + steps[i].Field + u" CHAR(1)"_s);
+  }
+  EXPECT_TRUE(steps[9].Sqls[0].startsWith(u"CREATE TABLE BHJL"_s));
+  EXPECT_EQ(steps[10].Sqls.filter(u"CREATE OR ALTER TRIGGER"_s).size(), 8);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {

@@ -32,6 +32,7 @@
 #include "reports/frmdayinbase.h"
 #include "reports/souzhiforms.h"
 #include "support/dmfixture.h"
+#include "support/operatorinput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -474,6 +475,112 @@ TEST_F(SouZhi, GoodsChosenWithoutANameIsRefused) {
     QTest::mouseClick(f->btn5, Qt::LeftButton);
     EXPECT_EQ(ui.LastText(), u"选择了按商品名统计，则商品名不能为空！"_s) << "品名 ticked: " << pinMin;
     EXPECT_EQ(f->DbGrdEh1->RowCount(), 0);
+  }
+}
+
+// The goods statistics read the document tables with only the joins their condition needs; every row
+// and sum is the one the statement over the goods-line view gives.
+TEST_F(SouZhi, GoodsStatisticsGiveTheViewsRowsAndSums) {
+  // More lines, so that sums of several documents and types meet on one day and in one month.
+  Trade(u"xsd"_s, 4, "P2", "E2", "2024-1-10", "0", {{"G3", "7", "3.3333"}, {"G1", "0.5", "19.99"}});
+  Trade(u"xsd"_s, 5, "P3", "E2", "2024-1-10", "0", {{"G3", "1", "3.3333"}});
+  Trade(u"cgd"_s, 1, "P4", "E2", "2024-2-15", "0", {{"G2", "4", "2.5"}, {"G3", "0.3333", "7"}});
+  const struct {
+    const char* cls;
+    TSzPeriod period;  // None: by goods
+    bool returns;  // sales windows: returns instead of sales; purchase windows: purchases only
+    const char* partner;  // typed into the partner name box ("包含"), or null
+    const char* handler;
+    const char* goods;  // goods name (by-period windows)
+    const char* model;
+  } cases[] = {
+      {"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian", TSzPeriod::Day, false, nullptr, nullptr, nullptr, nullptr},
+      {"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian", TSzPeriod::Month, false, "甲", nullptr, nullptr, nullptr},
+      {"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian", TSzPeriod::Year, true, nullptr, "张", nullptr, nullptr},
+      {"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian", TSzPeriod::Day, false, nullptr, nullptr, "商品", "a1"},
+      {"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian", TSzPeriod::Day, true, "公司", "三", "商品三", nullptr},
+      {"TFrmSangPinCaiGouQingKuangTonJiAnShiJian", TSzPeriod::Day, false, nullptr, nullptr, nullptr, nullptr},
+      {"TFrmSangPinCaiGouQingKuangTonJiAnShiJian", TSzPeriod::Month, true, "ABC", nullptr, "二", nullptr},
+      {"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin", TSzPeriod::None, false, nullptr, nullptr, nullptr, nullptr},
+      {"TFrmSangPinXiaoSouQingKuangTonJiAnSangPin", TSzPeriod::None, false, "甲", "默认", nullptr, nullptr},
+      {"TFrmSangPinCaiGouQingKuangTonJiAnSangPin", TSzPeriod::None, false, nullptr, "张三", nullptr, nullptr},
+  };
+  const QString sums = u"sum(bds) zsl, sum(je) zje, sum(je) / nullif(sum(bds), 0) pjj"_s;
+  for (const auto& c : cases) {
+    const QString cls = QString::fromLatin1(c.cls);
+    SCOPED_TRACE(cls.toStdString() + " " + std::to_string(static_cast<int>(c.period)));
+    const bool sales = cls.contains(u"XiaoSou"_s);
+    const bool byGoods = c.period == TSzPeriod::None;
+    TFrmSouZhiTonJiBase* f = Open(cls);
+    ASSERT_NE(f, nullptr);
+    if (!byGoods) {
+      auto* p = dynamic_cast<TFrmSzSangPinAnShiJian*>(f);
+      (c.period == TSzPeriod::Day ? p->RBtnAnRi : c.period == TSzPeriod::Month ? p->RBtnAnYue : p->RBtnAnNian)->click();
+      if (c.goods || c.model) {
+        Tick(p->ChkSangPinZiLiao, true);
+        if (c.goods) {
+          Tick(p->ChkPinMin, true);
+          p->CbbSangPinMinGx->setCurrentText(u"包含"_s);
+          op::Type(p->EdtSangPinMin, QString::fromUtf8(c.goods));
+        }
+        if (c.model) {
+          Tick(p->ChkXinHao, true);
+          p->CbbSangPinXinHaoGx->setCurrentText(u"包含"_s);
+          op::Type(p->EdtSangPinXinHao, QString::fromUtf8(c.model));
+        }
+      }
+    }
+    if (c.returns) {
+      // Sales: the returns box unticks the sales box; purchases: only the purchase box stays ticked.
+      auto* period = dynamic_cast<TFrmSzSangPinAnShiJian*>(f);
+      auto* goods = dynamic_cast<TFrmSzSangPinAnSangPin*>(f);
+      const QList<QCheckBox*> boxes = period ? period->Types.Boxes : goods->Types.Boxes;
+      ASSERT_EQ(boxes.size(), 2);
+      boxes[1]->click();
+      EXPECT_EQ(boxes[1]->isChecked(), sales);
+    }
+    if (c.partner) {
+      Tick(f->ChkWangLaiDanWei, true);
+      f->CbbDanWeiMinGx->setCurrentText(u"包含"_s);
+      op::Type(f->EdtDanWeiMin, QString::fromUtf8(c.partner));
+    }
+    if (c.handler) {
+      Tick(f->ChkJinSouRen, true);
+      f->CbbYuanGonXinMinGx->setCurrentText(u"包含"_s);
+      op::Type(f->EdtYuanGonXinMin, QString::fromUtf8(c.handler));
+    }
+    // The period's preset has set the dates; the whole year instead.
+    Range("2024-01-01", "2024-12-31");
+    op::Click(f->btn5);
+    ASSERT_FALSE(f->fSqlTiaoJian.isEmpty());
+    // The statement over the view, as first written.
+    const QString view = sales ? u"SPXSQKST"_s : u"SPCGQKST"_s;
+    const QString grouped = u"select spid, "_s + sums + u" from  "_s + view + u" "_s + f->fSqlTiaoJian +
+                            u" group by spid"_s;
+    const QString plain = byGoods ? u"select b.spmc || '\\' || coalesce(b.xhgg, '') sp, a.zsl, a.zje, a.pjj from ("_s +
+                                        grouped + u") a left join spzl b on a.spid = b.id"_s
+                                  : SzPeriodStatement(c.period, sums, view, f->fSqlTiaoJian);
+    const QStringList fields = byGoods ? QStringList{u"sp"_s, u"zsl"_s, u"zje"_s, u"pjj"_s}
+                                       : QStringList{u"rq"_s, u"zsl"_s, u"zje"_s, u"pjj"_s};
+    QStringList expected;
+    const DataPacket p = Q(plain);
+    for (const auto& row : p.rows) {
+      QStringList cells;
+      for (const QVariant& v : row) {
+        if (!v.isValid() || v.isNull()) cells << u"-"_s;
+        else if (v.typeId() == QMetaType::QDate) cells << v.toDate().toString(Qt::ISODate);
+        else if (v.userType() == qMetaTypeId<Decimal>()) cells << v.value<Decimal>().ToString();
+        else cells << v.toString();
+      }
+      expected << cells.join(u' ');
+    }
+    QStringList shown = Rows(fields);
+    if (byGoods) {
+      shown.sort();
+      expected.sort();
+    }
+    EXPECT_FALSE(expected.isEmpty()) << f->fSqlTiaoJian.toStdString();
+    EXPECT_EQ(shown, expected) << f->fSqlTiaoJian.toStdString();
   }
 }
 
