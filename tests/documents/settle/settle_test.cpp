@@ -53,7 +53,7 @@ class SettleTest : public MdFixture {
     QString err, lsh;
     clock.AdvanceMs(11);
     const QString view = djlx == 5 ? u"Xsthdzbst"_s : table == u"xsd"_s ? u"Xsdzbst"_s : u"Cgdzbst"_s;
-    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, view, err, lsh)) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, kQxWuXu, TCommandInfo{}, view, err, lsh)) << err.toStdString();
     if (audit) {
       EXPECT_TRUE(dm->dmDjsh(2, err, lsh, d.zTbName, TCommandInfo{}, 1, {})) << err.toStdString();
     }

@@ -155,9 +155,10 @@ TEST_F(TradeTest, EachWindowPostsWithItsSignsAndUnauditRestores) {
     }
     ASSERT_FALSE(lsh.isEmpty());
     const QString where = u" where lsh = '"_s + lsh + u"'"_s;
-    if (!k.goods)
+    if (!k.goods) {
       EXPECT_EQ(First(u"select lrsj from "_s + table + where).toDateTime(),
                 QDateTime(QDate(2024, 3, 7), QTime(8, 30, 0)));
+    }
     EXPECT_EQ(First(u"select djlx from "_s + table + where).toInt(), k.djlx);
     EXPECT_EQ(Dec(u"select djje from "_s + table + where), D("7.5"));
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), Decimal::FromInt(3 * k.stock));
@@ -436,7 +437,7 @@ TEST_F(TradeTest, PartnerLookupStaysInsideTheWindow) {
     edt->setFocus();
     QTest::keyClicks(edt, "Dong");
     TFraShiShiTiShiBase* frame = w->WldwSsTs;
-    QTRY_VERIFY(frame->isVisible());
+    ASSERT_SOON(frame->isVisible());
     const QRect edit(edt->mapTo(w.get(), QPoint(0, 0)), edt->size());
     const QRect f = frame->geometry();
     const int W = w->width(), H = w->height();
@@ -497,7 +498,7 @@ TEST_F(TradeTest, IncomeAndExpenseOpenAtTheSizeOfTheirFields) {
       QLineEdit* edt = w->EdtWangLaiDanWei;
       edt->setFocus();
       QTest::keyClicks(edt, "Dong");
-      QTRY_VERIFY(w->WldwSsTs->isVisible());
+      ASSERT_SOON(w->WldwSsTs->isVisible());
       const QRect f = w->WldwSsTs->geometry();
       EXPECT_TRUE(w->rect().contains(f));
       EXPECT_EQ(f.top(), edt->mapTo(w.get(), QPoint(0, edt->height())).y());

@@ -62,8 +62,11 @@ class TradeFixture : public EntryFixture {
     d.djje = d.rows[0].je;
     QString err, lsh;
     clock.AdvanceMs(3);
-    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, zb + u"st"_s, err, lsh)) << err.toStdString();
-    if (audit) EXPECT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, kQxWuXu, TCommandInfo{}, zb + u"st"_s, err, lsh))
+        << err.toStdString();
+    if (audit) {
+      EXPECT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
+    }
     return lsh;
   }
 };
