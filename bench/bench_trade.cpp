@@ -1,9 +1,12 @@
 // Trading documents: save and audit of a 10-line sales-out built by the windows' statement builder
 // through the data module, beside the same statements on a bare transaction (the audit's with their
-// parameters, prepared once), in rotating order; then the last-price lookups on a stock ledger of
-// --ledger rows.
-// Usage: bench_trade [--docs N] [--ledger M] [--goods G] [--partners P] [--lookups K]
-// (defaults 1000, 200000, 2000, 500, 200). Prints medians and 95th percentiles in milliseconds.
+// parameters, prepared once), in rotating order; then the last-price lookups: by goods name and model
+// over the document rows, filled to --rows document rows per document table (half of them not
+// audited), and by goods id over a stock ledger of --ledger rows; each through the data module beside
+// the same statement on the connection, the order of the two rotating from lookup to lookup.
+// Usage: bench_trade [--docs N] [--ledger M] [--rows R] [--goods G] [--partners P] [--lookups K]
+// (defaults 1000, 200000, 200000, 2000, 500, 200). Prints medians and 95th percentiles in
+// milliseconds and the load average.
 
 #include "benchtiming.h"
 #include "data/bianhao.h"
@@ -14,6 +17,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/globals.h"
 #include "foundation/core/routines.h"
+#include "lib/dataset/datapacket.h"
 #include "rawstatements.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -78,12 +83,13 @@ TGouXiaoDoc Sale(int n, int goods, int partners) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int docs = 1000, ledger = 200000, goods = 2000, partners = 500, lookups = 200;
+  int docs = 1000, ledger = 200000, docRows = 200000, goods = 2000, partners = 500, lookups = 200;
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
     const int v = args[i + 1].toInt();
     if (args[i] == u"--docs") docs = v;
     else if (args[i] == u"--ledger") ledger = v;
+    else if (args[i] == u"--rows") docRows = v;
     else if (args[i] == u"--goods") goods = v;
     else if (args[i] == u"--partners") partners = v;
     else if (args[i] == u"--lookups") lookups = v;
@@ -115,8 +121,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
       return 1;
     }
-  std::printf("goods %d, partners %d, documents %d (x2), ledger %d, lookups %d\n", goods, partners, docs, ledger,
-              lookups);
+  std::printf("goods %d, partners %d, documents %d (x2), ledger %d, document rows %d per table, lookups %d\n", goods,
+              partners, docs, ledger, docRows, lookups);
+  std::printf("load average at start: %s\n", LoadAverage().toUtf8().constData());
 
   // Save and audit through the data module beside the same statements on a bare transaction, in
   // rotating order (the data module first in rounds 0, 1, 4, 5, ..., the bare side first in the
@@ -180,28 +187,60 @@ int main(int argc, char** argv) {
     tr.Commit();
   }
 
-  // Last-price lookups: each a one-statement read through the data module, as the windows run them.
-  std::vector<double> byName, byPartner, byId, rawById, viewLookup;
+  // The document tables filled to `docRows` rows each: masters of ten rows over two years, every
+  // second one not audited (the lookups by name read them too). The sales table holds the saved
+  // documents' rows already (both sides, ten lines each).
+  {
+    fb::Transaction tr(TDm1TestAccess::SqlCon1(dm));
+    for (const auto& [zb, cb, djlx] : {std::tuple{"xsdzb", "xsdcb", 4}, std::tuple{"cgdzb", "cgdcb", 1}}) {
+      const int haveRows = djlx == 4 ? docs * 20 : 0;
+      if (docRows <= haveRows) continue;
+      const QString z = QString::fromLatin1(zb), c = QString::fromLatin1(cb), t = QString::number(djlx);
+      tr.Execute(u"execute block as declare i integer = "_s + QString::number(haveRows) + u"; begin while (i < "_s +
+                 QString::number(docRows) + u") do begin if (mod(:i, 10) = 0) then insert into "_s + z +
+                 u"(lsh, djbh, wldwid, jsrid, ywrq, djlx, ysh) values ('M' || (:i / 10), 'M' || (:i / 10), 'P' || "
+                 "mod(:i / 10, "_s +
+                 QString::number(partners) + u"), "_s + QuotedStr(CurrentUser.ID) +
+                 u", dateadd(mod(:i / 10, 730) day to date '2022-1-1'), "_s + t +
+                 u", mod(:i / 10, 2)); insert into "_s + c +
+                 u"(lsh, xh, spid, dj, sl, je) values ('M' || (:i / 10), mod(:i, 10) + 1, 'G' || mod(:i * 7, "_s +
+                 QString::number(goods) + u"), 1 + mod(:i, 17), 1, 1 + mod(:i, 17)); i = i + 1; end end"_s);
+    }
+    tr.Commit();
+  }
+  // The next start-up refreshes what changed with the data (the goods index's selectivity).
+  for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps()) {
+    QStringList probe;
+    if (!dm.dmGetSj2({step.ProbeSql}, probe, 2)) return 1;
+    if (step.RunWhenNoRow && DataPacket::FromXml(probe.value(0)).RowCount() == 0 &&
+        !dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
+      std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
+      return 1;
+    }
+  }
+
+  // Last-price lookups: each a one-statement read through the data module, as the windows run them,
+  // beside the same statement on the connection; which of the two runs first alternates.
+  std::vector<double> byName, rawByName, byPartner, rawByPartner, byPurchase, rawByPurchase, byId, rawById;
+  auto pair = [&](const QString& sql, int k, std::vector<double>& viaDm, std::vector<double>& raw) {
+    QStringList r;
+    auto a = [&] { viaDm.push_back(TimeMs([&] { dm.dmGetSj2({sql}, r, 2); })); };
+    auto b = [&] { raw.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(sql); })); };
+    if (k % 2) {
+      a();
+      b();
+    } else {
+      b();
+      a();
+    }
+  };
   for (int k = 0; k < lookups; ++k) {
     const int g = (k * 37) % goods;
     const QString spmc = u"商品"_s + QString::number(g), xhgg = u"M"_s + QString::number(g % 7);
-    QStringList r;
-    byName.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg)}, r, 2); }));
-    byPartner.push_back(TimeMs(
-        [&] { dm.dmGetSj2({LastPriceByNameSql(4, spmc, xhgg, u"单位"_s + QString::number(k % partners))}, r, 2); }));
-    byId.push_back(TimeMs([&] { dm.dmGetSj2({LastPriceByIdSql(1, Goods(g))}, r, 2); }));
-    rawById.push_back(
-        TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(LastPriceByIdSql(1, Goods(g))); }));
-  }
-  // The row-view lookup of the document rows for comparison (a few runs: it reads every row).
-  for (int k = 0; k < std::min(lookups, 5); ++k) {
-    const int g = (k * 37) % goods;
-    viewLookup.push_back(TimeMs([&] {
-      TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(u"select first 1 dj from ysdjmxst where spmc = "_s +
-                                                        QuotedStr(u"商品"_s + QString::number(g)) + u" and xhgg = "_s +
-                                                        QuotedStr(u"M"_s + QString::number(g % 7)) +
-                                                        u" and djlx = 4 order by ywrq desc, lsh desc"_s);
-    }));
+    pair(LastPriceByNameSql(4, spmc, xhgg), k, byName, rawByName);
+    pair(LastPriceByNameSql(4, spmc, xhgg, u"单位"_s + QString::number(k % partners)), k + 1, byPartner, rawByPartner);
+    pair(LastPriceByNameSql(1, spmc, xhgg), k, byPurchase, rawByPurchase);
+    pair(LastPriceByIdSql(1, Goods(g)), k + 1, byId, rawById);
   }
 
   const Stats s = Summarise(save), rs = Summarise(rawSave), a = Summarise(audit), ra = Summarise(rawAudit);
@@ -211,10 +250,20 @@ int main(int argc, char** argv) {
   Print("audit: dmDjsh (10 lines)", a);
   Print("  same statements, bare transaction", ra);
   Ratio("  audit / same statements", a, ra);
-  Print("last sales price by name (dmGetSj2)", Summarise(byName));
-  Print("last sales price by name and partner (dmGetSj2)", Summarise(byPartner));
-  Print("last purchase price by id (dmGetSj2)", Summarise(byId));
-  Print("  same statement on the connection", Summarise(rawById));
-  Print("row view ysdjmxst, sorted (document rows)", Summarise(viewLookup));
+  const Stats n = Summarise(byName), rn = Summarise(rawByName), p = Summarise(byPartner), rp = Summarise(rawByPartner),
+              c = Summarise(byPurchase), rc = Summarise(rawByPurchase), i = Summarise(byId), ri = Summarise(rawById);
+  Print("last sales price by name (dmGetSj2, ysdjmxst)", n);
+  Print("  same statement on the connection", rn);
+  Ratio("  through the data module / on the connection", n, rn);
+  Print("last sales price by name and partner (dmGetSj2)", p);
+  Print("  same statement on the connection", rp);
+  Ratio("  through the data module / on the connection", p, rp);
+  Print("last purchase price by name (dmGetSj2, yfdjmxst)", c);
+  Print("  same statement on the connection", rc);
+  Ratio("  through the data module / on the connection", c, rc);
+  Print("reference dialog: last purchase price by id (ledger)", i);
+  Print("  same statement on the connection", ri);
+  Ratio("  through the data module / on the connection", i, ri);
+  std::printf("load average at end: %s\n", LoadAverage().toUtf8().constData());
   return 0;
 }

@@ -24,7 +24,7 @@
 
 using namespace Qt::StringLiterals;
 
-TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout) {
+TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGridLayout* layout, bool withShuoMin) {
   TCangKuHeader h;
   h.EdtDjbh = NamedEdit(parent, u"EdtDjbh"_s, 21);
   h.DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), parent);
@@ -38,6 +38,7 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGrid
   h.btnJinSouRen->setText(u">>"_s);
   h.EdtJinSouRenID = NamedEdit(parent, u"EdtJinSouRenID"_s);
   h.EdtJinSouRenID->hide();
+  if (withShuoMin) h.EdtShuoMin = NamedEdit(parent, u"EdtShuoMin"_s, 100);
   h.EdtBeiZu = NamedEdit(parent, u"EdtBeiZu"_s, 100);
   layout->addWidget(new QLabel(u"单据编号"_s, parent), 0, 0);
   layout->addWidget(h.EdtDjbh, 0, 1);
@@ -50,13 +51,15 @@ TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, QGrid
   jsr->addWidget(h.btnJinSouRen);
   layout->addLayout(jsr, 0, 5);
   const TCangKuHeader copy = h;
-  QObject::connect(h.btnJinSouRen, &QToolButton::clicked, form, [form, copy] {
-    if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
+  // A pick moves on to the control after the handler.
+  QLineEdit* next = h.EdtShuoMin ? h.EdtShuoMin : h.EdtBeiZu;
+  QObject::connect(h.btnJinSouRen, &QToolButton::clicked, form, [form, copy, next] {
+    if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) next->setFocus();
   });
-  new TEnterKeyFilter(h.EdtJinSouRen, [form, copy] {
+  new TEnterKeyFilter(h.EdtJinSouRen, [form, copy, next] {
     if (form->IsViewMode()) return false;
     if (copy.EdtJinSouRen->text().trimmed().isEmpty()) {
-      if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) copy.EdtBeiZu->setFocus();
+      if (form->PickJinSouRen(copy.EdtJinSouRen, copy.EdtJinSouRenID)) next->setFocus();
     } else {
       form->FocusNext();
     }
@@ -127,16 +130,16 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   auto* body = new QVBoxLayout(pnl3);
   auto* head = new QGridLayout;
   body->addLayout(head);
-  const TCangKuHeader h = BuildCangKuHeader(this, pnl3, head);
+  const TCangKuHeader h = BuildCangKuHeader(this, pnl3, head, true);
   EdtDjbh = h.EdtDjbh;
   DtpYeWuRiQi = h.DtpYeWuRiQi;
   EdtJinSouRen = h.EdtJinSouRen;
   btnJinSouRen = h.btnJinSouRen;
   EdtJinSouRenID = h.EdtJinSouRenID;
+  EdtShuoMin = h.EdtShuoMin;
   EdtBeiZu = h.EdtBeiZu;
   lblShuoMin = new QLabel(pnl3);
   lblShuoMin->setObjectName(u"lblShuoMin"_s);
-  EdtShuoMin = NamedEdit(pnl3, u"EdtShuoMin"_s, 100);
   head->addWidget(lblShuoMin, 1, 0);
   head->addWidget(EdtShuoMin, 1, 1, 1, 3);
   head->addWidget(new QLabel(u"备        注"_s, pnl3), 1, 4);
@@ -153,9 +156,9 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* parent) : TFrmDanJuX
   auto* buttons = new QVBoxLayout;
   gridRow->addLayout(buttons);
   SpGrid1 = new TSangPinGrid(this, StrGrd1, &Cbzd, pnl3);
-  buttons->addWidget(SpGrid1->BtnSet);
-  buttons->addWidget(SpGrid1->BtnJia);
-  buttons->addWidget(SpGrid1->BtnJian);
+  buttons->addWidget(SpGrid1->btn10);
+  buttons->addWidget(SpGrid1->btn9);
+  buttons->addWidget(SpGrid1->btn8);
   buttons->addStretch();
 }
 
@@ -219,14 +222,14 @@ bool TFrmCangKuDanJuXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
     const QString cols = ShuoMinFirst ? u"(LSH,DJBH,"_s + ShuoMinZd + u",JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s
                                       : u"(LSH,DJBH,JSRID,"_s + ShuoMinZd + u",YWRQ,LRSJ,LRYID,BZ,YX) values ("_s;
     const QString pair = ShuoMinFirst ? sm + u',' + jsrid : jsrid + u',' + sm;
-    Sqls << u"insert into "_s + zTbName + cols + key + u',' + kDjbhPlaceholder + u',' + pair + u',' + date +
-                u",current_timestamp,"_s + lry + u',' + bz + u",1)"_s;
+    Sqls << u"insert into "_s + zTbName + cols + key + u',' + kDjbhPlaceholder + u',' + pair + u',' + date + u',' +
+                NowSqlText() + u',' + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = LshSql(false, fLSH);
     const QString smSet = u", "_s + ShuoMinZd + u" = "_s + sm;
     QString set = u"  djbh = "_s + QuotedStr(EdtDjbh->text());
     set += ShuoMinFirst ? smSet + u", jsrid = "_s + jsrid : u", jsrid = "_s + jsrid + smSet;
-    Sqls << u"update "_s + zTbName + u" set"_s + set + u", ywrq = "_s + date + u", lrsj = current_timestamp"_s +
+    Sqls << u"update "_s + zTbName + u" set"_s + set + u", ywrq = "_s + date + u", lrsj = "_s + NowSqlText() +
                 u", lryid = "_s + lry + u", bz = "_s + bz + u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   } else {

@@ -18,6 +18,7 @@ struct TCangKuHeader {
   QLineEdit* EdtJinSouRen = nullptr;
   QToolButton* btnJinSouRen = nullptr;  // ">>"
   QLineEdit* EdtJinSouRenID = nullptr;
+  QLineEdit* EdtShuoMin = nullptr;  // only when asked for
   QLineEdit* EdtBeiZu = nullptr;
 };
 
@@ -82,7 +83,10 @@ class TFrmCangKuPanDianDanXinXi : public TFrmCangKuDanJuXinXiBase {
 };
 
 // Header widgets in a grid layout of `parent`, with the handler pick and its Enter handling wired.
-TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, class QGridLayout* layout);
+// With `withShuoMin` the description edit is made too, before the remark (the caller lays it out),
+// so that the focus walks handler, ">>", description, remark.
+TCangKuHeader BuildCangKuHeader(TFrmDanJuXinXiBase* form, QWidget* parent, class QGridLayout* layout,
+                                bool withShuoMin = false);
 // Loads a detail packet's rows into a goods grid (growing it), by the captions of `cols`.
 void FillGridRows(TMyStringGrid2* grid, const TCols_zv& cols, const DataPacket& cb, const QString& lxFilter = {});
 // The detail row inserts of a goods grid: one per row with goods, xh from 1. `extra` is inserted

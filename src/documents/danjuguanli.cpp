@@ -304,7 +304,7 @@ void TFrmDanJuGuanLiBase::FormShow() {
   const IniFile ini(fIniFile);
   fRecordInAPage = PageSizeFromIni(ini.ReadInteger(sName, u"fRecordInAPage"_s, 50));
   const QString first = Zbzd.ColInfos.empty() ? QString() : Zbzd.ColInfos.front().CxXsm;
-  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_s, first));
+  Cbb1Fill(ini.ReadString(sName, u"Cbb1Text"_s, first));
   if (Edt1->isVisible()) Edt1->setFocus();
   else dtp1->setFocus();
   QTimer::singleShot(1, this, &TFrmDanJuGuanLiBase::tmr1Timer);
@@ -616,7 +616,7 @@ void TFrmDanJuGuanLiBase::ApplyAddedRecord(const TCommandInfo& cmd) {
   fPagesCount = PagesFor(fRecordCount, fRecordInAPage);
   if (cmd.CtrlFormHandle != Handle()) RestoreRow(current);
   else SyncGridToCursor();
-  UpdateStatus();
+  SetREdt1Text();
 }
 
 void TFrmDanJuGuanLiBase::ApplyChangedRecord(const TCommandInfo& cmd) {
@@ -643,7 +643,7 @@ void TFrmDanJuGuanLiBase::ApplyChangedRecord(const TCommandInfo& cmd) {
   }
   if (cmd.CtrlFormHandle != Handle()) RestoreRow(current);
   else SyncGridToCursor();
-  UpdateStatus();
+  SetREdt1Text();
 }
 
 void TFrmDanJuGuanLiBase::RemoveDeletedRecord(const TCommandInfo& cmd) {
@@ -655,7 +655,7 @@ void TFrmDanJuGuanLiBase::RemoveDeletedRecord(const TCommandInfo& cmd) {
   fPagesCount = PagesFor(fRecordCount, fRecordInAPage);
   if (cmd.CtrlFormHandle != Handle()) RestoreRow(current);
   else SyncGridToCursor();
-  UpdateStatus();
+  SetREdt1Text();
 }
 
 void TFrmDanJuGuanLiBase::ReloadKeepPosition() {

@@ -170,7 +170,7 @@ bool TFenYeCore::LoadPage(int page) {
     CdsZb->First();
     DbGrdEhZb->SetCurrentRow(0);
   }
-  UpdateStatus();
+  SetREdt1Text();
   SetSortArrows(DbGrdEhZb, Zbzd);
   PageLoaded();
   return true;
@@ -292,7 +292,7 @@ QHBoxLayout* TFenYeCore::BuildFindPanel(QWidget* owner) {
   btnCloseFind = NamedButton(owner, u"btnCloseFind"_s, u"关闭查找"_s);
   btnCloseFind->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{cbb1, cbb2, Edt1, dtp1, btnFind, btnCloseFind}) row->addWidget(w);
-  QObject::connect(cbb1, &QComboBox::currentIndexChanged, owner, [this] { FindFieldChanged(); });
+  QObject::connect(cbb1, &QComboBox::currentIndexChanged, owner, [this] { cbb1Change(); });
   return row;
 }
 
@@ -345,17 +345,17 @@ void TFenYeCore::BuildGrid(QWidget* owner, bool multiSelect) {
   });
 }
 
-void TFenYeCore::FillFindFields(const QString& savedCaption) {
+void TFenYeCore::Cbb1Fill(const QString& savedCaption) {
   const QSignalBlocker block(cbb1);
   cbb1->clear();
   for (const TColInfo_zv& c : Zbzd.ColInfos)
     if (c.XSFS != lxsBiYin) cbb1->addItem(c.CxXsm, c.DbZdm);
   const int i = cbb1->findText(savedCaption);
   cbb1->setCurrentIndex(i < 0 ? 0 : i);
-  FindFieldChanged();
+  cbb1Change();
 }
 
-void TFenYeCore::FindFieldChanged() {
+void TFenYeCore::cbb1Change() {
   cbb2->clear();
   Edt1->setEnabled(true);
   Edt1->show();
@@ -385,7 +385,7 @@ void TFenYeCore::ApplySortCaption() {
   btnSort->setText(Zbzd.SortType == MuiltFieldSort ? u"多列排序"_s : u"单列排序"_s);
 }
 
-void TFenYeCore::UpdateStatus() {
+void TFenYeCore::SetREdt1Text() {
   const int rows = CdsZb->Active() ? CdsZb->RecordCount() : 0;
   RichEdit1->setHtml(StatusHtml(rows));
 }

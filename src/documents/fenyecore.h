@@ -116,10 +116,10 @@ class TFenYeCore {
   QHBoxLayout* BuildPageBar(QWidget* owner);
   void BuildGrid(QWidget* owner, bool multiSelect);
   // After the layout is known: the find boxes, the sort button, the grid's columns.
-  void FillFindFields(const QString& savedCaption);
-  void FindFieldChanged();
+  void Cbb1Fill(const QString& savedCaption);
+  void cbb1Change();
   void ApplySortCaption();
-  void UpdateStatus();
+  void SetREdt1Text();
   // Called after a successful load.
   virtual void PageLoaded() {}
   // The whole text of the error box after a failed load is the data module's.

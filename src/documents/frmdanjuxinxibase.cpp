@@ -327,7 +327,7 @@ void TFrmDanJuXinXiBase::SangPinTiShiSelected() {
   if (!g || !SpSsTs->isVisible()) return;
   SpSsTs->hide();
   if (SpSsTs->Cds1->IsEmpty()) return;
-  g->FillRowFrom(*SpSsTs->Cds1, SpSsTs->Lbzd, g->Grid->Row());
+  g->SangPinZiDonSangPin(*SpSsTs->Cds1, SpSsTs->Lbzd, g->Grid->Row());
 }
 
 void TFrmDanJuXinXiBase::WangLaiDanWeiTiShiSelected() {}

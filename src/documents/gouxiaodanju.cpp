@@ -199,9 +199,9 @@ QWidget* TFrmGouXiaoDanJuXinXiBase::BuildGoodsPanel() {
   g5->addWidget(StrGrd1, 1);
   SpGrid1 = new TSangPinGrid(this, StrGrd1, &Cbzd, pnl5);
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(SpGrid1->BtnSet);
-  buttons->addWidget(SpGrid1->BtnJia);
-  buttons->addWidget(SpGrid1->BtnJian);
+  buttons->addWidget(SpGrid1->btn10);
+  buttons->addWidget(SpGrid1->btn9);
+  buttons->addWidget(SpGrid1->btn8);
   buttons->addStretch();
   g5->addLayout(buttons);
   return pnl5;
@@ -232,7 +232,7 @@ void TFrmGouXiaoDanJuXinXiBase::ConnectControls() {
     } else if (!IsViewMode()) {
       PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s, [this, row](TFrmJiBenZiLiaoGuanLiBase* list) {
         pickSource_ = list->Cds1;
-        SpGrid1->FillRowFrom(*list->Cds1, list->Lbzd, row);
+        SpGrid1->SangPinZiDonSangPin(*list->Cds1, list->Lbzd, row);
         pickSource_ = nullptr;
       });
     }

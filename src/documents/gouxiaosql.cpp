@@ -1,6 +1,7 @@
 #include "documents/gouxiaosql.h"
 
 #include "data/bianhao.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/routines.h"
 #include "foundation/core/tiaojian.h"
 
@@ -62,7 +63,7 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
                             Q(ydhm),
                             djje,
                             TiaoJian::SqlDate(d.ywrq),
-                            u"current_timestamp"_s,
+                            NowSqlText(),
                             Q(d.lryid),
                             Q(d.bz),
                             QString::number(d.djlx),
@@ -76,9 +77,9 @@ QStringList GouXiaoSaveSql(const TGouXiaoDoc& d) {
                 Q(d.wldwid) + u", dflxr = "_s + Q(dflxr) + u", dfdh = "_s + Q(dfdh) + u", dfdz = "_s + Q(dfdz) +
                 u", jsrid = "_s + Q(d.jsrid) + u", cydwid = "_s + cydwid + u", cyr = "_s + Q(cyr) + u", cydh = "_s +
                 Q(cydh) + u", ydhm = "_s + Q(ydhm) + u", djje = "_s + djje + u", ywrq = "_s +
-                TiaoJian::SqlDate(d.ywrq) + u", lrsj = current_timestamp, lryid = "_s + Q(d.lryid) + u", djlx = "_s +
-                QString::number(d.djlx) + u", wldwxx = "_s + Flag(d.wldwxx) + u", wlxx = "_s + Flag(d.wlxx) +
-                u", bz = "_s + Q(d.bz) + u" where lsh = "_s + lsh;
+                TiaoJian::SqlDate(d.ywrq) + u", lrsj = "_s + NowSqlText() + u", lryid = "_s + Q(d.lryid) +
+                u", djlx = "_s + QString::number(d.djlx) + u", wldwxx = "_s + Flag(d.wldwxx) + u", wlxx = "_s +
+                Flag(d.wlxx) + u", bz = "_s + Q(d.bz) + u" where lsh = "_s + lsh;
     sqls << u"delete from "_s + d.cTbName + u" where lsh = "_s + lsh;
   }
   int xh = 0;
@@ -97,12 +98,12 @@ QStringList SouZhiSaveSql(const TSouZhiDoc& d) {
   if (d.adding)
     return {u"insert into "_s + d.zTbName + u"(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values ("_s +
             QStringList{kLshPlaceholder, kDjbhPlaceholder, Q(d.wldwid), Q(d.jsrid), djje, TiaoJian::SqlDate(d.ywrq),
-                        u"current_timestamp"_s, Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
+                        NowSqlText(), Q(d.lryid), Q(d.bz), QString::number(d.djlx), u"1)"_s}
                 .join(u',')};
   return {u"update "_s + d.zTbName + u" set  djbh = "_s + Q(d.djbh) + u", wldwid = "_s + Q(d.wldwid) + u", jsrid = "_s +
-          Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + TiaoJian::SqlDate(d.ywrq) +
-          u", lrsj = current_timestamp, lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) +
-          u", bz = "_s + Q(d.bz) + u" where lsh = "_s + Q(d.lsh)};
+          Q(d.jsrid) + u", djje = "_s + djje + u", ywrq = "_s + TiaoJian::SqlDate(d.ywrq) + u", lrsj = "_s +
+          NowSqlText() + u", lryid = "_s + Q(d.lryid) + u", djlx = "_s + QString::number(d.djlx) + u", bz = "_s +
+          Q(d.bz) + u" where lsh = "_s + Q(d.lsh)};
 }
 
 namespace {
@@ -117,12 +118,11 @@ QString LastPriceSql(int djlx, const QString& spidExpr, const QString& wldwidExp
 }  // namespace
 
 QString LastPriceByNameSql(int djlx, const QString& spmc, const QString& xhgg, const QString& wldw) {
-  const QString spid = u"(select first 1 id from spzl where spmc = "_s + Q(spmc) + u" and xhgg = "_s + Q(xhgg) +
-                       u" order by id)"_s;
-  const QString wldwid = wldw.isEmpty()
-                             ? QString()
-                             : u"(select first 1 id from wldwzl where dwmc = "_s + Q(wldw) + u" order by id)"_s;
-  return LastPriceSql(djlx, spid, wldwid);
+  // Sales-table types 4 to 6 read the sales rows, purchase-table types 1 to 3 the purchase rows.
+  QString sql = u"select first 1 dj from "_s + (djlx >= 4 ? u"ysdjmxst"_s : u"yfdjmxst"_s) + u" where spmc = "_s +
+                Q(spmc) + u" and xhgg = "_s + Q(xhgg);
+  if (!wldw.isEmpty()) sql += u" and wldw = "_s + Q(wldw);
+  return sql + u" and djlx = "_s + QString::number(djlx) + u" order by ywrq desc, lsh desc"_s;
 }
 
 QString LastPriceByIdSql(int djlx, const QString& spid) { return LastPriceSql(djlx, Q(spid), QString()); }

@@ -59,10 +59,11 @@ Decimal RowAmount(Decimal sl, Decimal dj, int places);
 QStringList GouXiaoSaveSql(const TGouXiaoDoc& doc);
 QStringList SouZhiSaveSql(const TSouZhiDoc& doc);
 
-// The newest audited price of a goods item (by name and model) in the stock ledger for document
-// type `djlx`, newest by business date, then serial key; with a non-empty partner name only that
-// partner's rows. One row with field "dj", or none.
+// The newest price of a goods item (by name and model) among the saved rows of document type
+// `djlx`, audited or not (the document-row views), newest by business date, then serial key; with a
+// non-empty partner name only that partner's rows. One row with field "dj", or none.
 QString LastPriceByNameSql(int djlx, const QString& spmc, const QString& xhgg, const QString& wldw = QString());
-// The same by goods id, over all partners or over one partner id (an empty id finds no row).
+// The newest audited price by goods id in the stock ledger, over all partners or over one partner id
+// (an empty id finds no row).
 QString LastPriceByIdSql(int djlx, const QString& spid);
 QString LastPriceByIdSql(int djlx, const QString& spid, const QString& wldwid);

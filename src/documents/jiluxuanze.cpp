@@ -97,7 +97,7 @@ void TFrmJiLuXuanZeBase::tmr1Timer() {
   const IniFile ini(fIniFile);
   fRecordInAPage = PageSizeFromIni(ini.ReadInteger(sName, u"fRecordInAPage"_s, 50));
   const QString first = Zbzd.ColInfos.empty() ? QString() : Zbzd.ColInfos.front().CxXsm;
-  FillFindFields(ini.ReadString(sName, u"Cbb1Text"_s, first));
+  Cbb1Fill(ini.ReadString(sName, u"Cbb1Text"_s, first));
   fSqlTiaoJian = BaseCondition();
   if (!LoadPage(1)) {
     QTimer::singleShot(0, this, [this] { reject(); });

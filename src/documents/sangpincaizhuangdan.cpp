@@ -40,9 +40,9 @@ TMyStringGrid2* GoodsGroup(QGroupBox* grp, const QString& gridName, TFrmDanJuXin
   row->addLayout(buttons);
   helper = new TSangPinGrid(form, g, cols, grp);
   helper->ViewModeMessage = false;
-  buttons->addWidget(helper->BtnSet);
-  buttons->addWidget(helper->BtnJia);
-  buttons->addWidget(helper->BtnJian);
+  buttons->addWidget(helper->btn10);
+  buttons->addWidget(helper->btn9);
+  buttons->addWidget(helper->btn8);
   buttons->addStretch();
   return g;
 }
@@ -168,11 +168,11 @@ bool TFrmSangPinCaiZhuangDanXinXi::SetSaveSql(QStringList& Sqls, QString& ErrStr
   if (IsAddMode()) {
     key = LshSql(true, {});
     Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + key + u',' +
-                kDjbhPlaceholder + u',' + jsrid + u',' + date + u",current_timestamp,"_s + lry + u',' + bz + u",1)"_s;
+                kDjbhPlaceholder + u',' + jsrid + u',' + date + u',' + NowSqlText() + u',' + lry + u',' + bz + u",1)"_s;
   } else if (DanJuXianShiFangShi == XsMode::Modify) {
     key = LshSql(false, fLSH);
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", jsrid = "_s + jsrid +
-                u", ywrq = "_s + date + u", lrsj = current_timestamp"_s + u", lryid = "_s + lry + u", bz = "_s + bz +
+                u", ywrq = "_s + date + u", lrsj = "_s + NowSqlText() + u", lryid = "_s + lry + u", bz = "_s + bz +
                 u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   } else {

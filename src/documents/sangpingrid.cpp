@@ -52,9 +52,9 @@ QToolButton* SmallButton(QWidget* parent, const QString& name, const QString& te
 TSangPinGrid::TSangPinGrid(TFrmDanJuXinXiBase* form, TMyStringGrid2* grid, TCols_zv* cols, QWidget* buttonParent)
     : QObject(grid), Form(form), Grid(grid), Cols(cols) {
   const QString suffix = grid->objectName().startsWith(u"StrGrd"_s) ? grid->objectName().mid(6) : QString();
-  BtnJian = SmallButton(buttonParent, u"btnJian"_s + suffix, u"-"_s);
-  BtnJia = SmallButton(buttonParent, u"btnJia"_s + suffix, u"+"_s);
-  BtnSet = SmallButton(buttonParent, u"btnSet"_s + suffix, u">"_s);
+  btn8 = SmallButton(buttonParent, u"btn8"_s + suffix, u"-"_s);
+  btn9 = SmallButton(buttonParent, u"btn9"_s + suffix, u"+"_s);
+  btn10 = SmallButton(buttonParent, u"btn10"_s + suffix, u">"_s);
   Pm = new QMenu(grid);
   Pm->setObjectName(u"pm"_s + suffix);
   N1 = Pm->addAction(u"删除当前行"_s);
@@ -87,21 +87,13 @@ TSangPinGrid::TSangPinGrid(TFrmDanJuXinXiBase* form, TMyStringGrid2* grid, TCols
     if (viewMode_) return;
     Pm->popup(Grid->viewport()->mapToGlobal(pos));
   });
-  connect(BtnJia, &QToolButton::clicked, this, [this] {
-    if (!ButtonRefusedInViewMode()) AddRow();
-  });
-  connect(BtnJian, &QToolButton::clicked, this, [this] {
-    if (!ButtonRefusedInViewMode()) RemoveLastRow();
-  });
-  connect(BtnSet, &QToolButton::clicked, this, [this] {
-    if (!ButtonRefusedInViewMode()) ColumnSettings();
-  });
+  connect(btn8, &QToolButton::clicked, this, &TSangPinGrid::btn8Click);
+  connect(btn9, &QToolButton::clicked, this, &TSangPinGrid::btn9Click);
+  connect(btn10, &QToolButton::clicked, this, &TSangPinGrid::btn10Click);
   connect(N1, &QAction::triggered, this, [this] {
     if (!ButtonRefusedInViewMode()) DelCurrentRow();
   });
-  connect(N2, &QAction::triggered, this, [this] {
-    if (!ButtonRefusedInViewMode()) AddRow();
-  });
+  connect(N2, &QAction::triggered, this, &TSangPinGrid::btn9Click);
 }
 
 bool TSangPinGrid::ButtonRefusedInViewMode() const {
@@ -160,12 +152,13 @@ void TSangPinGrid::ApplyRowRuleToAll() {
 bool TSangPinGrid::PickSangPin(int row) {
   if (viewMode_) return false;
   bool filled = false;
-  Form->PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s,
-                     [&](TFrmJiBenZiLiaoGuanLiBase* list) { filled = FillRowFrom(*list->Cds1, list->Lbzd, row); });
+  Form->PickFromList(u"TFrmSangPinZiLiaoGuanLi"_s, [&](TFrmJiBenZiLiaoGuanLiBase* list) {
+    filled = SangPinZiDonSangPin(*list->Cds1, list->Lbzd, row);
+  });
   return filled;
 }
 
-bool TSangPinGrid::FillRowFrom(const ClientDataSet& cds, const TCols_zv& cols, int row) {
+bool TSangPinGrid::SangPinZiDonSangPin(const ClientDataSet& cds, const TCols_zv& cols, int row) {
   if (row < 1 || row >= Grid->RowCount() || cds.IsEmpty()) return false;
   for (int col = 1; col < Grid->ColCount(); ++col) {
     const int i = cols.IndexOfCxXsm(Grid->Cells(col, 0));
@@ -200,10 +193,12 @@ bool TSangPinGrid::LookupPlacement(QString& Str1, int& vLeft, int& vTop, int& vW
   return true;
 }
 
-void TSangPinGrid::AddRow() { Grid->AppendRows(1); }
+void TSangPinGrid::btn9Click() {
+  if (!ButtonRefusedInViewMode()) Grid->AppendRows(1);
+}
 
-void TSangPinGrid::RemoveLastRow() {
-  if (Grid->RowCount() > 3) Grid->SetRowCount(Grid->RowCount() - 1);
+void TSangPinGrid::btn8Click() {
+  if (!ButtonRefusedInViewMode() && Grid->RowCount() > 3) Grid->SetRowCount(Grid->RowCount() - 1);
 }
 
 void TSangPinGrid::DelCurrentRow() {
@@ -211,7 +206,8 @@ void TSangPinGrid::DelCurrentRow() {
   Grid->DelRow(Grid->Row());
 }
 
-void TSangPinGrid::ColumnSettings() {
+void TSangPinGrid::btn10Click() {
+  if (ButtonRefusedInViewMode()) return;
   if (AskYesNo(u"注意，执行此操作，将会清空表格内的数据！！！"_s, AskDefault::No) != kIdYes) return;
   CommitEditor();
   ReadBackLayout();
@@ -250,15 +246,6 @@ void TSangPinGrid::CellChanged(int /*row*/, int col, int prevRow, int prevCol) {
   if (prevRow >= 1 && prevRow < Grid->RowCount() && RowRule) RowRule(prevRow);
 }
 
-void TSangPinGrid::MoveToNextCell() {
-  int col = Grid->Col() + 1, row = Grid->Row();
-  if (col >= Grid->ColCount()) {
-    col = 1;
-    if (row + 1 < Grid->RowCount()) ++row;
-  }
-  Grid->FocusCell(col, row);
-}
-
 void TSangPinGrid::KeyPress(QKeyEvent* event, bool& handled) {
   emit Activated(this);
   const int key = event->key();
@@ -282,7 +269,7 @@ void TSangPinGrid::KeyPress(QKeyEvent* event, bool& handled) {
       if (EditButtonClick) EditButtonClick(Grid->Col(), Grid->Row());
       return;
     }
-    MoveToNextCell();
+    Grid->MoveToNextCell();
     return;
   }
   if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab) return;

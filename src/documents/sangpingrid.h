@@ -40,9 +40,9 @@ class TSangPinGrid : public QObject {
   TFrmDanJuXinXiBase* Form;
   TMyStringGrid2* Grid;
   TCols_zv* Cols;
-  QToolButton* BtnJian;  // "-"
-  QToolButton* BtnJia;  // "+"
-  QToolButton* BtnSet;  // ">"
+  QToolButton* btn8;  // "-"
+  QToolButton* btn9;  // "+"
+  QToolButton* btn10;  // ">"
   QMenu* Pm;
   QAction* N1;  // "删除当前行"
   QAction* N2;  // "追加一行"
@@ -86,15 +86,15 @@ class TSangPinGrid : public QObject {
   bool PickSangPin(int row);
   // Fills a row from the current record of a goods dataset described by `cols` (every grid column
   // whose caption is a caption of `cols`), then AfterFillRow and the cursor to the quantity column.
-  bool FillRowFrom(const ClientDataSet& cds, const TCols_zv& cols, int row);
+  bool SangPinZiDonSangPin(const ClientDataSet& cds, const TCols_zv& cols, int row);
   // Where the goods lookup goes for the current cell (window coordinates); false when not wanted.
   bool LookupPlacement(QString& Str1, int& vLeft, int& vTop, int& vWidth, int frameHeight) const;
 
   // The grid commands.
-  void AddRow();  // "+", "追加一行"
-  void RemoveLastRow();  // "-": while more than three rows
+  void btn9Click();  // "+", "追加一行"
+  void btn8Click();  // "-": while more than three rows
   void DelCurrentRow();  // "删除当前行"
-  void ColumnSettings();  // ">"
+  void btn10Click();  // ">"
 
   // Tests replace the column dialog: edit the set, answer whether it saved.
   std::function<bool(TCols_zv& cols)> RunColumnDialog;
@@ -109,7 +109,6 @@ class TSangPinGrid : public QObject {
  private:
   void CellChanged(int row, int col, int prevRow, int prevCol);
   void KeyPress(QKeyEvent* event, bool& handled);
-  void MoveToNextCell();
   bool ButtonRefusedInViewMode() const;
 
   bool selectHandlerOn_ = true;

@@ -20,6 +20,7 @@
 #include "lib/dataset/clientdataset.h"
 #include "masterdata/jibenziliaoguanli.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -197,10 +198,20 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
     if (StrGrd1->Cells(col, 0) == kYwdh) style = esEllipsis;
   };
   StrGrd1->OnEditButtonClick = [this](TMyStringGrid2*, int, int) { PickDocuments(); };
-  StrGrd1->OnKeyPress = [this](TMyStringGrid2* grid, QKeyEvent* e, bool& handled) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+  StrGrd1->OnKeyPress = [](TMyStringGrid2* grid, QKeyEvent* e, bool& handled) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      handled = true;
+      grid->CommitEditor();
+      grid->MoveToNextCell();
+      return;
+    }
     if (grid->Cells(grid->Col(), 0) == kYwdh && !e->text().isEmpty()) handled = true;
   };
+  // Focus moving out of the grid (or its editor) to another control of the window.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    auto inGrid = [this](QWidget* w) { return w && (w == StrGrd1 || StrGrd1->isAncestorOf(w)); };
+    if (inGrid(old) && now && !inGrid(now) && isAncestorOf(now)) LeaveGrid();
+  });
   connect(StrGrd1, &QTableWidget::currentCellChanged, this, [this](int row, int col, int prevRow, int prevCol) {
     if (prevRow >= 1 && prevCol >= 1) {
       StrGrd1->SetCells(prevCol, prevRow, StrGrd1->Cells(prevCol, prevRow).trimmed());
@@ -229,7 +240,8 @@ bool TFrmSouFuKuanDanXinXiBase::ChuShiUi() {
   int rows = IniReadInteger(u"StrGrd1RowCount"_s, sName, fIniFile, 8);
   if (rows < 2) rows = 8;
   FillStrGrdCol(Cbzd, StrGrd1);
-  StrGrd1->SetRowCount(rows + 1);
+  StrGrd1->SetRowCount(rows);
+  StrGrd1->SetCol(StrGrd1->ColOfCaption(kYwdh));
   DtpYeWuRiQi->setDate(Clock().Now().date());
   EdtJinSouRen->setText(CurrentUser.Name);
   EdtJinSouRenID->setText(CurrentUser.ID);
@@ -269,6 +281,14 @@ void TFrmSouFuKuanDanXinXiBase::FormatRow(int row) {
     StrGrd1->SetCellValue(cap, row, has ? Money(CellMoney(cap, row)) : QString());
   }
   RecalcAmounts();
+}
+
+void TFrmSouFuKuanDanXinXiBase::LeaveGrid() {
+  StrGrd1->CommitEditor();
+  const int row = StrGrd1->Row(), col = StrGrd1->Col();
+  if (row >= 1 && col >= 1) StrGrd1->SetCells(col, row, StrGrd1->Cells(col, row).trimmed());
+  FormatRow(row);
+  StrGrd1->SetCol(StrGrd1->ColOfCaption(kYwdh));
 }
 
 void TFrmSouFuKuanDanXinXiBase::WidenToContents() {
@@ -499,12 +519,13 @@ bool TFrmSouFuKuanDanXinXiBase::FillCtrls() {
     }
   }
   WidenToContents();
+  StrGrd1->SetCol(StrGrd1->ColOfCaption(kYwdh));
   RecalcAmounts();
   return true;
 }
 
-bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
-  DocLsh.clear();
+bool TFrmSouFuKuanDanXinXiBase::SetXsdLshArr() {
+  XsdLsh.clear();
   QStringList numbers;
   QStringList seen;
   Decimal total;
@@ -573,7 +594,7 @@ bool TFrmSouFuKuanDanXinXiBase::SetDocLshArr() {
       ShowInfo(head + u" 的单据不属于当前往来单位！"_s);
       return false;
     }
-    DocLsh << Value(p, 0, u"lsh"_s).toString();
+    XsdLsh << Value(p, 0, u"lsh"_s).toString();
   }
   return true;
 }
@@ -593,7 +614,7 @@ bool TFrmSouFuKuanDanXinXiBase::BeforeSaveCheck() {
   customer.iskh = true;
   if (!CheckJinSouRenAndWangLaiDanWei(EdtJinSouRen, EdtJinSouRenID, EdtWangLaiDanWei, EdtWangLaiDanWeiID, customer))
     return false;
-  return SetDocLshArr();
+  return SetXsdLshArr();
 }
 
 bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
@@ -621,13 +642,13 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
     Sqls << u"insert into "_s + zTbName + u"(LSH,DJBH,WLDWID,JSRID,"_s + col +
                 u",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values ("_s + kLshPlaceholder + u","_s + kDjbhPlaceholder + u","_s +
                 QuotedStr(EdtWangLaiDanWeiID->text()) + u","_s + QuotedStr(EdtJinSouRenID->text()) + u","_s + ss +
-                u","_s + dz + u","_s + TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u",current_timestamp,"_s +
+                u","_s + dz + u","_s + TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u',' + NowSqlText() + u',' +
                 QuotedStr(CurrentUser.ID) + u","_s + QuotedStr(EdtBeiZu->text()) + u",1)"_s;
   } else {
     Sqls << u"update "_s + zTbName + u" set  djbh = "_s + QuotedStr(EdtDjbh->text()) + u", wldwid = "_s +
                 QuotedStr(EdtWangLaiDanWeiID->text()) + u", jsrid = "_s + QuotedStr(EdtJinSouRenID->text()) + u", "_s +
                 def_.amountColumn.toLower() + u" = "_s + ss + u", dzje = "_s + dz + u", ywrq = "_s +
-                TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u", lrsj = current_timestamp, bz = "_s +
+                TiaoJian::SqlDate(DtpYeWuRiQi->date()) + u", lrsj = "_s + NowSqlText() + u", bz = "_s +
                 QuotedStr(EdtBeiZu->text()) + u" where lsh = "_s + QuotedStr(fLSH);
     Sqls << u"delete from "_s + cTbName + u" where lsh = "_s + QuotedStr(fLSH);
   }
@@ -638,14 +659,14 @@ bool TFrmSouFuKuanDanXinXiBase::SetSaveSql(QStringList& Sqls, QString& ErrStr) {
     const QString text = StrGrd1->GetCellValue(def_.capBcje, r).trimmed();
     const std::optional<Decimal> a = Decimal::Parse(text);
     if (a && a->IsZero()) continue;
-    if (!a || k >= DocLsh.size()) {
+    if (!a || k >= XsdLsh.size()) {
       // A row that cannot be written refuses the whole settlement: nothing is saved.
       ErrStr = u"设置sql语句失败！第%1行的本次金额不正确。"_s.arg(r);
       Sqls.clear();
       return false;
     }
     Sqls << u"insert into "_s + cTbName + def_.detailInsert + key + u","_s + QString::number(++i) + u","_s +
-                QuotedStr(DocLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
+                QuotedStr(XsdLsh[k++]) + u","_s + a->ToString(places, RoundMode::HalfEven) + u","_s +
                 QuotedStr(StrGrd1->GetCellValue(kBz, r)) + u")"_s;
   }
   return true;

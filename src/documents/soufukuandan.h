@@ -55,8 +55,9 @@ class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
   QLineEdit* EdtKeXiaoYuE;
   TMyStringGrid2* StrGrd1;
   QPushButton *btnRefresh, *btnDelRow, *btnDetail, *btnAlloc, *btnColSet;
-  // Serial keys of the documents of the rows that carry an amount, in row order (XsdLsh / CgdLsh).
-  QStringList DocLsh;
+  // Serial keys of the documents of the rows that carry an amount, in row order (XsdLsh; CgdLsh in
+  // the payment window).
+  QStringList XsdLsh;
 
   void ChuShiZhi() override;
   bool ChuShiUi() override;
@@ -78,12 +79,14 @@ class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
   void ColumnSettings();
   // 销账 = 实收 + 优惠 and 可销余额 = 销账 − Σ 本次.
   void RecalcAmounts();
-  // The row check before saving; fills DocLsh.
-  bool SetDocLshArr();
+  // The row check before saving (SetXsdLshArr; SetCgdLshArr in the payment window); fills XsdLsh.
+  bool SetXsdLshArr();
 
  private:
   void BuildBody();
   void FormatRow(int row);
+  // Leaving the grid: the current row formatted, the current column back on 业务单号.
+  void LeaveGrid();
   void FillRow(int row, const QVariantMap& doc);
   void WidenToContents();
   QString Money(Decimal d) const;

@@ -187,7 +187,7 @@ void TfrmDanJuMuBanXuanZe::DaYinOrYuLan(TMuBanXuanZeJieGuo jieGuo) {
   }
   const QString bh = CurrentBh();
   if (bh.isEmpty()) {
-    ShowInfo(kChooseOne);
+    ShowNotice(u"提示"_s, kChooseOne);
     return;
   }
   if (jieGuo == MbXzDy && Cbb1->currentText().isEmpty()) {

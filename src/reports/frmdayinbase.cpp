@@ -259,14 +259,18 @@ void TFrmDanJuDaYinBase::InitLevel() {
   fIniFile = ZtInfo.IniFile;
   if (ZbzdSetPro) ZbzdSetPro(Zbzd);
   if (HasConBiao && CbzdSetPro) CbzdSetPro(Cbzd);
+  SetFrxDbDsAliases();
+  if (!ShowMinBox) {
+    SEdtedt1->setVisible(false);
+    findChild<QLabel*>(u"LblZuiShaoTiaoMuSu"_s)->setVisible(false);
+  }
+}
+
+void TFrmDanJuDaYinBase::SetFrxDbDsAliases() {
   AddClientDataSet(engine_.DataSets(), u"主表"_s, *CdsZb, ColsAliases(Zbzd));
   if (HasConBiao) {
     AddClientDataSet(engine_.DataSets(), u"从表"_s, *CdsCb, ColsAliases(Cbzd));
     engine_.DataSets().Add(u"空行"_s, CdsKongHang).SetAliases({u"xh=序号"_s});
-  }
-  if (!ShowMinBox) {
-    SEdtedt1->setVisible(false);
-    findChild<QLabel*>(u"LblZuiShaoTiaoMuSu"_s)->setVisible(false);
   }
 }
 

@@ -104,6 +104,9 @@ class TFrmDanJuDaYinBase : public TFrmDaYinBase {
   void BeforeShowReport() override;
   void FormClose() override;
   void InitLevel() override;
+  // The datasets "主表" (and "从表", "空行") for the templates, each field aliased by its column's
+  // caption; always-hidden columns get no alias.
+  void SetFrxDbDsAliases();
 
   TLbzdSetProcedure ZbzdSetPro = nullptr;
   TLbzdSetProcedure CbzdSetPro = nullptr;

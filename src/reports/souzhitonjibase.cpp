@@ -966,7 +966,7 @@ void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::PickSangPinFenLei() {
 
 bool TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::CheckSangPin() {
   if (!ChkSangPinZiLiao->isChecked()) return true;
-  if (RBtnSangPin->isChecked() && ChkPinMin->isChecked() && EdtSangPinMin->text().isEmpty()) {
+  if (RBtnSangPin->isChecked() && EdtSangPinMin->text().isEmpty()) {
     ShowInfo(u"选择了按商品名统计，则商品名不能为空！"_s);
     return false;
   }

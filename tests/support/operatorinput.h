@@ -52,8 +52,8 @@ struct ButtonCommand {
   std::function<void()> check;
 };
 
-// Clicks a cell of the first shown column of a grid row.
-inline void ClickRow(DataGrid* grid, int row) {
+// Clicks a cell of the first shown column of a grid row (with Ctrl or Shift held when asked).
+inline void ClickRow(DataGrid* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
   QTableView* v = grid->View();
   int col = 0;
   for (int l : grid->DisplayOrder())
@@ -63,7 +63,7 @@ inline void ClickRow(DataGrid* grid, int row) {
     }
   v->scrollTo(v->model()->index(row, col));
   const QRect r = v->visualRect(v->model()->index(row, col));
-  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, modifiers, r.center());
 }
 
 // Clicks the title of a grid column.

@@ -13,6 +13,9 @@ QString TakeFile(std::deque<QString>& answers) {
 }  // namespace
 
 void ScriptedOperatorUi::ShowInfo(const QString& text) { shown.push_back({u"info"_s, text}); }
+void ScriptedOperatorUi::ShowNotice(const QString& caption, const QString& text) {
+  shown.push_back({u"notice"_s, text, false, caption});
+}
 
 int ScriptedOperatorUi::AskYesNo(const QString& text, AskDefault def) {
   shown.push_back({u"ask"_s, text, def == AskDefault::No});

@@ -13,9 +13,10 @@
 class ScriptedOperatorUi : public IOperatorUi {
  public:
   struct Shown {
-    QString kind;  // "info", "ask", "input", "error", "save", "open", "url"
+    QString kind;  // "info", "notice", "ask", "input", "error", "save", "open", "url"
     QString text;
     bool defaultNo = false;  // a question whose default button is No
+    QString caption = {};  // of a notice
   };
   std::vector<Shown> shown;
   std::deque<int> yesNoAnswers;  // empty: defaultYesNo (Yes/No/Cancel questions take them too)
@@ -24,6 +25,7 @@ class ScriptedOperatorUi : public IOperatorUi {
   int defaultYesNo = kIdNo;
 
   void ShowInfo(const QString& text) override;
+  void ShowNotice(const QString& caption, const QString& text) override;
   int AskYesNo(const QString& text, AskDefault def) override;
   int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;

@@ -702,7 +702,9 @@ WHERE a.djlx IN (1, 2, 3);
 
 -- Every goods row of the sales (purchase) table with its master's fields; sl and je negative for
 -- returns (dj stays the price), so that the operating profit takes "sum of -je" over returns as a
--- positive figure. BZ is the row's remark.
+-- positive figure. BZ is the row's remark. Every row names its goods (a foreign key), so the goods
+-- join is inner: a lookup by goods name and model then starts at IDX_SPZL_SPMC and reads only that
+-- goods' rows through the rows' spid index (an outer join would scan and sort every row).
 CREATE VIEW YSDJMXST (LSH, DJBH, DDH, DJLX, DJLX2, YWRQ, YSH, YX, WLDWID, WLDW, WLDWLBBH, JSRID, JSR,
                       JSRLBBH, XH, SPID, SPMC, XHGG, DW, SPLBBH, DJ, SL, JE, BZ)
 AS
@@ -717,9 +719,9 @@ SELECT a.lsh, a.djbh, a.ddh, a.djlx,
        b.bz
 FROM xsdcb b
 INNER JOIN xsdzb a ON b.lsh = a.lsh
+INNER JOIN spzl ON b.spid = spzl.id
 LEFT OUTER JOIN wldwzl ON a.wldwid = wldwzl.id
-LEFT OUTER JOIN ygzl ON a.jsrid = ygzl.id
-LEFT OUTER JOIN spzl ON b.spid = spzl.id;
+LEFT OUTER JOIN ygzl ON a.jsrid = ygzl.id;
 
 CREATE VIEW YFDJMXST (LSH, DJBH, DDH, DJLX, DJLX2, YWRQ, YSH, YX, WLDWID, WLDW, WLDWLBBH, JSRID, JSR,
                       JSRLBBH, XH, SPID, SPMC, XHGG, DW, SPLBBH, DJ, SL, JE, BZ)
@@ -735,9 +737,9 @@ SELECT a.lsh, a.djbh, a.ddh, a.djlx,
        b.bz
 FROM cgdcb b
 INNER JOIN cgdzb a ON b.lsh = a.lsh
+INNER JOIN spzl ON b.spid = spzl.id
 LEFT OUTER JOIN wldwzl ON a.wldwid = wldwzl.id
-LEFT OUTER JOIN ygzl ON a.jsrid = ygzl.id
-LEFT OUTER JOIN spzl ON b.spid = spzl.id;
+LEFT OUTER JOIN ygzl ON a.jsrid = ygzl.id;
 
 /* ---------------------------------------------------------------- views: stock ledger and goods statistics */
 

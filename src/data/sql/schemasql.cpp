@@ -12,6 +12,7 @@ extern const char* const kSql_upgrade_jiage;
 extern const char* const kSql_upgrade_djlb1;
 extern const char* const kSql_upgrade_djlb2;
 extern const char* const kSql_upgrade_baobiao;
+extern const char* const kSql_upgrade_mxjiage;
 extern const char* const kSql_upgrade_ygzl_mm;
 extern const char* const kSql_upgrade_bhjl1;
 extern const char* const kSql_upgrade_bhjl2;
@@ -100,6 +101,19 @@ QList<TDbStructStep> UpdateDbStructSteps() {
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_djlb2))},
       {u"select rdb$index_name from rdb$indices where rdb$index_name = 'IDX_SPCRKJL_SPRQ'"_s, QString(),
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_baobiao)), true},
+      {u"select 1 from rdb$database where exists(select 1 from rdb$relations where rdb$relation_name = 'YSDJMXST' "
+       "and rdb$view_source containing 'INNER JOIN spzl') and exists(select 1 from rdb$relations where "
+       "rdb$relation_name = 'YFDJMXST' and rdb$view_source containing 'INNER JOIN spzl')"_s,
+       QString(), SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_mxjiage)), true},
+      // The engine keeps an index's selectivity from its creation (in an empty new book) until asked
+      // again; with a stale figure it scans every document row instead of starting a last-price lookup
+      // at the goods. Refreshed when the figure no longer fits the number of goods (off by more than
+      // twice); an empty goods table has nothing to gain.
+      {u"select 1 from rdb$database where not exists(select 1 from spzl) or exists(select 1 from rdb$indices "
+       "where rdb$index_name = 'IDX_SPZL_SPMC' and rdb$statistics * (select count(*) from spzl) between 0.5 and 2)"_s,
+       QString(),
+       {u"SET STATISTICS INDEX IDX_SPZL_SPMC"_s},
+       true},
       {u"select mm from ygzl where 1 = 0"_s, u"mm"_s,
        SplitSqlScript(QString::fromUtf8(SchemaSqlText::kSql_upgrade_ygzl_mm)), false, 128},
       {u"select * from VERSION_NUMBER where 2>3"_s, u"BHJL1"_s,

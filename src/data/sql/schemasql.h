@@ -31,7 +31,10 @@ QStringList Ver1Sqls();
 inline QString AppName() { return QStringLiteral("zvkopul"); }
 // spzl.cgsl/cgje/cgpjj, SPCRKJL.aabb, the last-price indexes, then the list indexes and the counter
 // table DJJS, then its triggers and first counts, then the ledger index IDX_SPCRKJL_SPRQ with the
-// report procedures YYLLBB and SPJCBB, then ygzl.mm wide enough for salted password digests.
+// report procedures YYLLBB and SPJCBB, then the document-row views with the goods joined inner (for
+// the last-price lookups), the goods index's selectivity refreshed when
+// stale, then ygzl.mm wide
+// enough for salted password digests.
 QList<TDbStructStep> UpdateDbStructSteps();
 
 }  // namespace SchemaSql

@@ -1,5 +1,9 @@
 #include "foundation/core/clock.h"
 
+#include "foundation/core/routines.h"
+
+using namespace Qt::StringLiterals;
+
 namespace {
 const IClock* g_clock = nullptr;
 }
@@ -10,3 +14,5 @@ const IClock& Clock() {
 }
 
 void SetClock(const IClock* clock) { g_clock = clock; }
+
+QString NowSqlText() { return QuotedStr(Clock().Now().toString(u"yyyy-M-d HH:mm:ss.zzz"_s)); }

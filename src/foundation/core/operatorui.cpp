@@ -6,6 +6,7 @@ namespace {
 class SilentOperatorUi : public IOperatorUi {
  public:
   void ShowInfo(const QString&) override {}
+  void ShowNotice(const QString&, const QString&) override {}
   int AskYesNo(const QString&, AskDefault) override { return kIdNo; }
   int AskYesNoCancel(const QString&) override { return kIdCancel; }
   bool InputText(const QString&, QString&, QChar, int) override { return false; }
@@ -28,6 +29,7 @@ IOperatorUi* OperatorUi() { return g_ui ? g_ui : &SilentUi(); }
 void SetOperatorUi(IOperatorUi* ui) { g_ui = ui; }
 
 void ShowInfo(const QString& text) { OperatorUi()->ShowInfo(text); }
+void ShowNotice(const QString& caption, const QString& text) { OperatorUi()->ShowNotice(caption, text); }
 int AskYesNo(const QString& text, AskDefault def) { return OperatorUi()->AskYesNo(text, def); }
 int AskYesNoCancel(const QString& text) { return OperatorUi()->AskYesNoCancel(text); }
 bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) {

@@ -18,6 +18,8 @@ class IOperatorUi {
   virtual ~IOperatorUi() = default;
   // Topmost box "友情提示：", OK only.
   virtual void ShowInfo(const QString& text) = 0;
+  // Topmost information box (information icon) with its own caption, OK only.
+  virtual void ShowNotice(const QString& caption, const QString& text) = 0;
   // Topmost box "友情提示：", Yes/No with `def` as the default button; answers kIdYes or kIdNo.
   virtual int AskYesNo(const QString& text, AskDefault def) = 0;
   // Topmost box "友情提示：", Yes/No/Cancel; answers kIdYes, kIdNo or kIdCancel (also when closed).
@@ -39,6 +41,7 @@ IOperatorUi* OperatorUi();
 void SetOperatorUi(IOperatorUi* ui);
 
 void ShowInfo(const QString& text);
+void ShowNotice(const QString& caption, const QString& text);
 int AskYesNo(const QString& text, AskDefault def = AskDefault::Yes);
 int AskYesNoCancel(const QString& text);
 bool InputText(const QString& prompt, QString& value, QChar passwordChar = QChar(), int maxLength = 0);

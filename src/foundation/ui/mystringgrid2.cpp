@@ -344,6 +344,15 @@ void TMyStringGrid2::FocusCell(int col, int row) {
   setCurrentCell(row, col);
 }
 
+void TMyStringGrid2::MoveToNextCell() {
+  int col = Col() + 1, row = Row();
+  if (col >= ColCount()) {
+    col = 1;
+    if (row + 1 < RowCount()) ++row;
+  }
+  FocusCell(col, row);
+}
+
 void TMyStringGrid2::SetEditing(bool on) {
   if (!on) CommitEditor();
   editing_ = on;

@@ -107,6 +107,9 @@ class TMyStringGrid2 : public QTableWidget, public IColAlignGrid {
   void SetCol(int col);
   void SetRow(int row);
   void FocusCell(int col, int row);
+  // Enter's move: the next data column, after the last one the first column of the next row (the last
+  // row stays).
+  void MoveToNextCell();
 
   // The editing option: cells open an editor only while it is on.
   bool Editing() const { return editing_; }

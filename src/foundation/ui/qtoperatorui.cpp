@@ -80,6 +80,10 @@ void QtOperatorUi::ShowInfo(const QString& text) {
   ShowBox(QMessageBox::NoIcon, u"友情提示："_s, text, QMessageBox::Ok);
 }
 
+void QtOperatorUi::ShowNotice(const QString& caption, const QString& text) {
+  ShowBox(QMessageBox::Information, caption, text, QMessageBox::Ok);
+}
+
 int QtOperatorUi::AskYesNo(const QString& text, AskDefault def) {
   return ShowBox(QMessageBox::NoIcon, u"友情提示："_s, text, QMessageBox::Yes | QMessageBox::No,
                  def == AskDefault::No ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes

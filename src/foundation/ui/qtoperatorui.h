@@ -6,6 +6,7 @@
 class QtOperatorUi : public IOperatorUi {
  public:
   void ShowInfo(const QString& text) override;
+  void ShowNotice(const QString& caption, const QString& text) override;
   int AskYesNo(const QString& text, AskDefault def) override;
   int AskYesNoCancel(const QString& text) override;
   bool InputText(const QString& prompt, QString& value, QChar passwordChar, int maxLength) override;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -310,8 +311,12 @@ DataGrid::DataGrid(QWidget* parent)
           [this](const QModelIndex& i) { emit CellDoubleClicked(i.row(), i.column()); });
   connect(frozen_, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& i) { emit CellDoubleClicked(i.row(), i.column()); });
-  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& cur) { emit CurrentRowChanged(cur.isValid() ? cur.row() : -1); });
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& cur) {
+    // Whoever moves the dataset to the new row, the view selects the row itself (a click, a Ctrl- or
+    // Shift-click, a key): the grid must not follow the cursor back and replace that selection.
+    const QScopedValueRollback following(followingView_, true);
+    emit CurrentRowChanged(cur.isValid() ? cur.row() : -1);
+  });
   view_->viewport()->installEventFilter(this);
 }
 
@@ -350,13 +355,14 @@ void DataGrid::BindCursor(QAbstractItemModel* source) {
                             if (followingCursor_ || resetting_ || !cur.isValid() || !cursorDs_) return;
                             ClientDataSet* ds = cursorDs_.data();
                             if (!ds->Active() || ds->State() != DataSetState::Browse) return;
+                            const QScopedValueRollback following(followingView_, true);
                             if (cur.row() + 1 != ds->RecNo()) ds->SetRecNo(cur.row() + 1);
                           });
   FollowCursor();
 }
 
 void DataGrid::FollowCursor() {
-  if (!cursorDs_ || resetting_) return;
+  if (!cursorDs_ || resetting_ || followingView_) return;
   ClientDataSet* ds = cursorDs_.data();
   const int row = ds->Active() ? ds->RecNo() - 1 : -1;
   if (row < 0 || row >= RowCount()) return;

@@ -175,5 +175,6 @@ class DataGrid : public QFrame {
   QList<QMetaObject::Connection> cursorLinks_;
   bool resetting_ = false;
   bool followingCursor_ = false;
+  bool followingView_ = false;
   friend class DataGridFooter;
 };

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +190,59 @@ TEST(ProgramSchema, UpgradeStepsRunAsOneTransactionEach) {
     ASSERT_TRUE(t.Db().RunStatements(step.Sqls, &out, true)) << out.toStdString();
   EXPECT_EQ(t.Db().Scalar(u"select count(*) from YYLLBB('2024-1-1', '2024-12-31', 'non2e', 'non2e')"_s), u"10"_s);
   EXPECT_EQ(t.Db().Scalar(u"select count(*) from SPJCBB('2024-1-1', '2024-12-31')"_s), u"0"_s);
+}
+
+// A book whose document-row views still join the goods as an outer join gets them replaced; with the
+// goods index's selectivity refreshed at start-up the last-price lookups by goods name and model
+// start at the goods instead of reading and sorting every document row.
+TEST(ProgramSchema, DocumentRowViewsJoinTheGoodsSoLookupsUseTheGoodsIndex) {
+  TemplateCopy t;
+  ASSERT_TRUE(t.Db().ApplyProgramSchema());
+  const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
+  const auto step = std::find_if(steps.begin(), steps.end(),
+                                 [](const TDbStructStep& s) { return s.ProbeSql.contains(u"'YSDJMXST'"_s); });
+  ASSERT_NE(step, steps.end());
+  EXPECT_EQ(t.Db().Scalar(step->ProbeSql), u"1"_s) << "a new book has them already";
+  QStringList older;
+  for (QString v : step->Sqls)
+    older << v.replace(u"INNER JOIN spzl ON b.spid = spzl.id\n"_s, QString()) +
+                 u"\nLEFT OUTER JOIN spzl ON b.spid = spzl.id"_s;
+  QString out;
+  ASSERT_TRUE(t.Db().RunStatements(older, &out)) << out.toStdString();
+  EXPECT_EQ(t.Db().Scalar(step->ProbeSql), QString());
+  ASSERT_TRUE(t.Db().RunStatements(step->Sqls, &out, true)) << out.toStdString();
+  EXPECT_EQ(t.Db().Scalar(step->ProbeSql), u"1"_s);
+  // Goods and document rows entered after the indexes were made on empty tables; the start-up step
+  // that refreshes the goods index's selectivity finds it stale and runs.
+  ASSERT_TRUE(t.Db().Run(
+      u"set term ^ ; execute block as declare i integer = 0; begin "
+      "while (i < 200) do begin insert into spzl(id, spmc, xhgg) values ('G' || :i, 'g' || :i, 'm'); i = i + 1; end "
+      "i = 0; while (i < 300) do begin "
+      "insert into xsdzb(lsh, djbh, djlx, ywrq) values ('L' || :i, 'D' || :i, 4, date '2024-1-1' + mod(:i, 90)); "
+      "insert into cgdzb(lsh, djbh, djlx, ywrq) values ('L' || :i, 'D' || :i, 1, date '2024-1-1' + mod(:i, 90)); "
+      "i = i + 1; end "
+      "i = 0; while (i < 3000) do begin "
+      "insert into xsdcb(lsh, xh, spid, dj) values ('L' || (:i / 10), mod(:i, 10), 'G' || mod(:i * 7, 200), 1); "
+      "insert into cgdcb(lsh, xh, spid, dj) values ('L' || (:i / 10), mod(:i, 10), 'G' || mod(:i * 7, 200), 1); "
+      "i = i + 1; end end^ set term ; ^ commit;"_s,
+      &out))
+      << out.toStdString();
+  const auto stats = std::find_if(steps.begin(), steps.end(), [](const TDbStructStep& s) {
+    return s.Sqls.size() == 1 && s.Sqls[0].startsWith(u"SET STATISTICS INDEX IDX_SPZL_SPMC"_s);
+  });
+  ASSERT_NE(stats, steps.end());
+  EXPECT_TRUE(t.Db().Query(stats->ProbeSql).isEmpty()) << "the figure of the empty table is stale now";
+  ASSERT_TRUE(t.Db().RunStatements(stats->Sqls, &out, true)) << out.toStdString();
+  EXPECT_FALSE(t.Db().Query(stats->ProbeSql).isEmpty()) << "fresh: the next start leaves it";
+  for (const char* view : {"ysdjmxst", "yfdjmxst"}) {
+    ASSERT_TRUE(t.Db().Run(u"set planonly on; select first 1 dj from "_s + QString::fromLatin1(view) +
+                               u" where spmc = 'a' and xhgg = 'b' and wldw = 'c' and djlx = 4 "
+                               "order by ywrq desc, lsh desc;"_s,
+                           &out))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"SPZL INDEX (IDX_SPZL_SPMC)"_s)) << out.toStdString();
+    EXPECT_FALSE(out.contains(u"NATURAL"_s)) << out.toStdString();
+  }
 }
 
 TEST(ProgramSchema, SixDocumentViewsHaveExactlyTheirColumnsInOrder) {

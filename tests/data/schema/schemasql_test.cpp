@@ -43,7 +43,7 @@ TEST(SchemaSql, VersionOneScriptInItsOrder) {
 
 TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   const QList<TDbStructStep> steps = SchemaSql::UpdateDbStructSteps();
-  ASSERT_EQ(steps.size(), 9);
+  ASSERT_EQ(steps.size(), 11);
   EXPECT_EQ(steps[0].ProbeSql, u"select * from spzl where 3 < 2"_s);
   EXPECT_EQ(steps[0].Field, u"cgsl"_s);
   ASSERT_EQ(steps[0].Sqls.size(), 3);
@@ -79,19 +79,27 @@ TEST(SchemaSql, UpgradeStepsProbeAndAdd) {
   }
   EXPECT_EQ(steps[3].Sqls[0], u"CREATE TABLE DJJS (st VARCHAR(31) NOT NULL, d INTEGER NOT NULL)"_s);
   EXPECT_EQ(steps[4].Sqls.filter(u"CREATE OR ALTER TRIGGER"_s).size(), 8);
-  EXPECT_EQ(steps[6].Field, u"mm"_s);
-  EXPECT_EQ(steps[6].MinSize, 128);
+  // The document-row views with the goods joined inner, probed by their source text.
+  EXPECT_TRUE(steps[6].RunWhenNoRow);
+  EXPECT_TRUE(steps[6].ProbeSql.contains(u"'YSDJMXST'"_s) && steps[6].ProbeSql.contains(u"'YFDJMXST'"_s));
   ASSERT_EQ(steps[6].Sqls.size(), 2);
-  EXPECT_TRUE(steps[6].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_s));
-  EXPECT_EQ(steps[6].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_s);
+  EXPECT_TRUE(steps[6].Sqls[0].startsWith(u"CREATE OR ALTER VIEW YSDJMXST"_s));
+  EXPECT_TRUE(steps[6].Sqls[1].startsWith(u"CREATE OR ALTER VIEW YFDJMXST"_s));
+  EXPECT_TRUE(steps[7].RunWhenNoRow);
+  EXPECT_EQ(steps[7].Sqls, QStringList{u"SET STATISTICS INDEX IDX_SPZL_SPMC"_s});
+  EXPECT_EQ(steps[8].Field, u"mm"_s);
+  EXPECT_EQ(steps[8].MinSize, 128);
+  ASSERT_EQ(steps[8].Sqls.size(), 2);
+  EXPECT_TRUE(steps[8].Sqls[0].startsWith(u"CREATE OR ALTER PROCEDURE fun_ygxxxq"_s));
+  EXPECT_EQ(steps[8].Sqls[1], u"ALTER TABLE ygzl ALTER COLUMN mm TYPE VARCHAR(128)"_s);
   // The numbering's runs of taken numbers, then the triggers that drop them, each with its marker.
-  for (int i : {7, 8}) {
+  for (int i : {9, 10}) {
     EXPECT_EQ(steps[i].ProbeSql, u"select * from VERSION_NUMBER where 2>3"_s);
-    EXPECT_EQ(steps[i].Field, i == 7 ? u"BHJL1"_s : u"BHJL2"_s);
+    EXPECT_EQ(steps[i].Field, i == 9 ? u"BHJL1"_s : u"BHJL2"_s);
     EXPECT_EQ(steps[i].Sqls.last(), u"ALTER TABLE VERSION_NUMBER ADD "_s + steps[i].Field + u" CHAR(1)"_s);
   }
-  EXPECT_TRUE(steps[7].Sqls[0].startsWith(u"CREATE TABLE BHJL"_s));
-  EXPECT_EQ(steps[8].Sqls.filter(u"CREATE OR ALTER TRIGGER"_s).size(), 8);
+  EXPECT_TRUE(steps[9].Sqls[0].startsWith(u"CREATE TABLE BHJL"_s));
+  EXPECT_EQ(steps[10].Sqls.filter(u"CREATE OR ALTER TRIGGER"_s).size(), 8);
 }
 
 TEST(AdminPassword, DigestVerifiesOnlyItsPassword) {

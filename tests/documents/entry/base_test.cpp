@@ -398,8 +398,8 @@ TEST_F(BaseTest, IniValuesAndRadioButtons) {
   EXPECT_FALSE(IniReadBool(u"IsShowModal"_s, u"SpRkdXxSname"_s, ZtInfo.IniFile, true));
   QTest::mouseClick(w->RBtnDhkck, Qt::LeftButton);
   EXPECT_TRUE(IniReadBool(u"IsShowModal"_s, u"SpRkdXxSname"_s, ZtInfo.IniFile, false));
-  w->SpGrid1->AddRow();
-  w->SpGrid1->AddRow();
+  QTest::mouseClick(w->SpGrid1->btn9, Qt::LeftButton);
+  QTest::mouseClick(w->SpGrid1->btn9, Qt::LeftButton);
   w->close();
   EXPECT_EQ(IniReadInteger(u"StrGrd1RowCount"_s, u"SpRkdXxSname"_s, ZtInfo.IniFile, 0), 10);
   EXPECT_TRUE(QFile::exists(ZtInfo.Path + u"SpRkdXxSnamedb2.db"_s));

@@ -41,10 +41,13 @@ TEST_F(CaiZhuangTest, MovesGoodsOutAndInAndReopensBothGrids) {
   EXPECT_EQ(Count(u"select count(*) from spczdzb"_s), 0);
   TypeRow(w->StrGrd2, 1, u"螺丝"_s, u"M6"_s, u"个"_s, u"5"_s);
   TypeRow(w->StrGrd2, 2, u"件5"_s, u"G"_s, u"个"_s, u"6"_s);
+  clock.Set(QDateTime(QDate(2024, 3, 8), QTime(7, 6, 5)));  // the entry time is the program's clock
   ui.Clear();
   QTest::mouseClick(w->btn3, Qt::LeftButton);
   EXPECT_EQ(ui.Texts(u"info"_s), QStringList{u"保存成功！"_s});
   const QString lsh = w->fLSH;
+  EXPECT_EQ(First(u"select lrsj from spczdzb where lsh = '"_s + lsh + u"'"_s).toDateTime(),
+            QDateTime(QDate(2024, 3, 8), QTime(7, 6, 5)));
   const DataPacket rows = Q(u"select lx, xh, spid, sl from spczdcb where lsh = '"_s + lsh +
                             u"' order by lx desc, xh"_s);
   ASSERT_EQ(rows.RowCount(), 5);
@@ -66,7 +69,7 @@ TEST_F(CaiZhuangTest, MovesGoodsOutAndInAndReopensBothGrids) {
   EXPECT_EQ(v->StrGrd2->GetCellValue(u"数量"_s, 1), u"5.00"_s);
   EXPECT_TRUE(v->StrGrd2->GetCellValue(u"商品名称"_s, 3).isEmpty());
   ui.Clear();
-  QTest::mouseClick(v->SpGrid2->BtnJia, Qt::LeftButton);  // silent in view mode
+  QTest::mouseClick(v->SpGrid2->btn9, Qt::LeftButton);  // silent in view mode
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_FALSE(v->StrGrd2->Editing());
 }

@@ -73,6 +73,8 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
     TypeRow(w->StrGrd1, 3, u"螺丝"_s, u"M6"_s, u"个"_s, u"2.5"_s, cap);
     TypeCell(w->StrGrd1, w->StrGrd1->ColOfCaption(u"备注"_s), 3, u"O'Neil"_s);
     w->EdtBeiZu->setText(u"备注'甲"_s);
+    const QDateTime entered = clock.Now().addSecs(3600);  // the entry time is the program's clock
+    clock.Set(entered);
     ui.Clear();
     QTest::mouseClick(w->btn3, Qt::LeftButton);
     EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
@@ -80,6 +82,7 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
     const QString lsh = w->fLSH;
     ASSERT_FALSE(lsh.isEmpty());
     const QString where = u" where lsh = '"_s + lsh + u"'"_s;
+    EXPECT_EQ(First(u"select lrsj from "_s + zb + where).toDateTime(), entered);
     EXPECT_EQ(First(u"select bz from "_s + zb + where).toString(), u"备注'甲"_s);
     EXPECT_EQ(First(u"select ysh from "_s + zb + where).toInt(), 1);
     EXPECT_EQ(First(u"select jsrid from "_s + zb + where).toString(), CurrentUser.ID);
@@ -118,7 +121,7 @@ TEST_F(CangKuTest, AddSaveAuditUnauditReopenCopyContinueEachKind) {
     EXPECT_EQ(v->btn4->text(), u"打印"_s);
     EXPECT_FALSE(v->StrGrd1->Editing());
     ui.Clear();
-    QTest::mouseClick(v->SpGrid1->BtnJia, Qt::LeftButton);
+    QTest::mouseClick(v->SpGrid1->btn9, Qt::LeftButton);
     EXPECT_EQ(ui.LastText(), u"在查看单据时，不支持该操作！"_s);
     v->close();
 
@@ -179,6 +182,32 @@ TEST_F(CangKuTest, StocktakingZeroDifferenceRefusedAndNegativePosted) {
   QTest::mouseClick(w->btn3, Qt::LeftButton);
   EXPECT_EQ(Dec(u"select sysl from ckpddcb"_s), D("-4"));
   EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), D("-4"));
+}
+
+// The header as the operator walks it with Enter: handler, ">>", the description, the remark, then
+// the grid; a handler picked with ">>" goes on to the description.
+TEST_F(CangKuTest, EnterWalksHandlerDescriptionRemarkThenTheGrid) {
+  Exec(u"insert into ygzl (id, ygxm) values ('Y2', '李四')"_s);
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(QString::fromUtf16(k.cls).toStdString());
+    auto w = Open<TFrmCangKuDanJuXinXiBase>(QString::fromUtf16(k.cls), XsMode::Add);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->EdtJinSouRen, Qt::LeftButton);
+    ASSERT_TRUE(w->EdtJinSouRen->hasFocus());
+    QStringList walk;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QWidget* f = QApplication::focusWidget();
+      while (f && f->objectName().isEmpty()) f = f->parentWidget();  // the grid's viewport or editor
+      walk << (f ? f->objectName() : QString());
+    }
+    EXPECT_EQ(walk, (QStringList{u"btnJinSouRen"_s, u"EdtShuoMin"_s, u"EdtBeiZu"_s, u"StrGrd1"_s}));
+    PickWith(u"ID"_s, u"Y2"_s);
+    QTest::mouseClick(w->btnJinSouRen, Qt::LeftButton);
+    EXPECT_EQ(w->EdtJinSouRen->text(), u"李四"_s);
+    // The window's focus (the dialog gone, the window gets it back when active again).
+    EXPECT_EQ(w->focusWidget(), w->EdtShuoMin);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "documents/sangpingrid.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/mystringgrid2.h"
+#include "lib/dataset/clientdataset.h"
+#include "masterdata/jibenziliaoguanli.h"
 #include "masterdata/masterdataforms.h"
 #include "support/mdfixture.h"
 
@@ -78,6 +80,15 @@ class EntryFixture : public MdFixture {
     TypeCell(g, g->ColOfCaption(u"型号规格"_s), row, xhgg);
     TypeCell(g, g->ColOfCaption(u"单位"_s), row, dw);
     TypeCell(g, g->ColOfCaption(slCaption), row, sl);
+  }
+  // Answers a master-data list in pick mode with the record whose `field` is `value`.
+  void PickWith(const QString& field, const QString& value) {
+    AnswerModals([field, value](QDialog* d) {
+      auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
+      ASSERT_NE(list, nullptr);
+      ASSERT_TRUE(list->Cds1->Locate(field, value));
+      list->SelectRecord();
+    });
   }
   // Shown infos and questions since the last Clear, as one list.
   QStringList Infos() const { return ui.Texts(u"info"_s); }

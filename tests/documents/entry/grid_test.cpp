@@ -18,15 +18,6 @@ const QString kRk = u"TFrmSangPinRuKuDanXinXi"_s;
 
 class GridTest : public EntryFixture {
  protected:
-  // Answers a master-data list in pick mode with the record whose `field` is `value`.
-  void PickWith(const QString& field, const QString& value) {
-    AnswerModals([field, value](QDialog* d) {
-      auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(d);
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(list->Cds1->Locate(field, value));
-      list->SelectRecord();
-    });
-  }
   static void ImeIntoOpenEditor(TMyStringGrid2* g, int col, int row, const QString& text) {
     g->setFocus();
     g->FocusCell(col, row);
@@ -113,9 +104,9 @@ TEST_F(GridTest, RowCommandsKeepThreeRowsAndDeleteTheCurrentRow) {
   auto w = Open<TFrmCangKuDanJuXinXiBase>(kRk, XsMode::Add);
   TMyStringGrid2* g = w->StrGrd1;
   EXPECT_EQ(g->RowCount(), 8);
-  QTest::mouseClick(w->SpGrid1->BtnJia, Qt::LeftButton);
+  QTest::mouseClick(w->SpGrid1->btn9, Qt::LeftButton);
   EXPECT_EQ(g->RowCount(), 9);
-  for (int i = 0; i < 10; ++i) QTest::mouseClick(w->SpGrid1->BtnJian, Qt::LeftButton);
+  for (int i = 0; i < 10; ++i) QTest::mouseClick(w->SpGrid1->btn8, Qt::LeftButton);
   EXPECT_EQ(g->RowCount(), 3);
   w->SpGrid1->N2->trigger();
   EXPECT_EQ(g->RowCount(), 4);
@@ -141,12 +132,12 @@ TEST_F(GridTest, ColumnSettingsAskFirstAndRebuildTheGrid) {
     return true;
   };
   ui.yesNoAnswers = {kIdNo};
-  QTest::mouseClick(w->SpGrid1->BtnSet, Qt::LeftButton);
+  QTest::mouseClick(w->SpGrid1->btn10, Qt::LeftButton);
   EXPECT_EQ(ui.Texts(u"ask"_s), QStringList{u"注意，执行此操作，将会清空表格内的数据！！！"_s});
   EXPECT_EQ(dialogs, 0);
   EXPECT_GE(g->ColOfCaption(u"备注"_s), 0);
   ui.yesNoAnswers = {kIdYes};
-  QTest::mouseClick(w->SpGrid1->BtnSet, Qt::LeftButton);
+  QTest::mouseClick(w->SpGrid1->btn10, Qt::LeftButton);
   EXPECT_EQ(dialogs, 1);
   EXPECT_LT(g->ColOfCaption(u"备注"_s), 0);
   EXPECT_TRUE(g->GetCellValue(u"商品名称"_s, 1).isEmpty());

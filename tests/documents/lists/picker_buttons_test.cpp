@@ -166,9 +166,8 @@ TEST_F(PickerButtons, MousePicksPlainShiftAndDoubleClick) {
   EXPECT_EQ(PickedLsh(), QStringList{docs[1]});
 }
 
-// Ctrl-click picks. Fails on main today: the grid's cursor follow-up selects the clicked row alone, so
-// only the last Ctrl-clicked row comes back. Disabled until the grid's Ctrl-click fix is merged.
-TEST_F(PickerButtons, DISABLED_CtrlClickAddsAndDropsRows) {
+// Ctrl-click adds a row to the picked ones and a second Ctrl-click drops it again.
+TEST_F(PickerButtons, CtrlClickAddsAndDropsRows) {
   struct Case {
     const char* name;
     std::vector<std::pair<int, Qt::KeyboardModifiers>> clicks;

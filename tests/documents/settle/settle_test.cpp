@@ -2,14 +2,19 @@
 // save, audit and un-audit, checked by SQL.
 
 #include "documents/gouxiaosql.h"
+#include "documents/jiluxuanze.h"
+#include "documents/listforms.h"
 #include "documents/soufukuandan.h"
 #include "documents/tradeforms.h"
+#include "foundation/core/inifile.h"
 #include "foundation/ui/formregistry.h"
 #include "foundation/ui/mystringgrid2.h"
 #include "masterdata/masterdataforms.h"
 #include "support/mdfixture.h"
+#include "support/operatorinput.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,7 +53,7 @@ class SettleTest : public MdFixture {
     QString err, lsh;
     clock.AdvanceMs(11);
     const QString view = djlx == 5 ? u"Xsthdzbst"_s : table == u"xsd"_s ? u"Xsdzbst"_s : u"Cgdzbst"_s;
-    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, view, err, lsh)) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, kQxWuXu, TCommandInfo{}, view, err, lsh)) << err.toStdString();
     if (audit) {
       EXPECT_TRUE(dm->dmDjsh(2, err, lsh, d.zTbName, TCommandInfo{}, 1, {})) << err.toStdString();
     }
@@ -93,6 +98,15 @@ class SettleTest : public MdFixture {
     }
     return out;
   }
+
+  // Clicks a grid cell as an operator does.
+  static void ClickCell(TMyStringGrid2* g, int col, int row) {
+    g->scrollToItem(g->item(row, col));
+    const QRect r = g->visualRect(g->model()->index(row, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  // The caption of the grid's current column.
+  static QString CurrentCaption(TMyStringGrid2* g) { return g->Cells(g->Col(), 0); }
 };
 
 TEST_F(SettleTest, ReceiptAgainstTwoSalesAndAReturnWithADiscount) {
@@ -116,11 +130,14 @@ TEST_F(SettleTest, ReceiptAgainstTwoSalesAndAReturnWithADiscount) {
   EXPECT_EQ(Column(w->StrGrd1, u"本次收款"_s), (QStringList{u"80.00"_s, u"-30.00"_s, u"50.00"_s}));
   EXPECT_EQ(w->EdtKeXiaoYuE->text(), u"0.00"_s);
 
+  clock.Set(QDateTime(QDate(2024, 3, 9), QTime(16, 17, 18)));  // the entry time is the program's clock
   ui.Clear();
   QTest::mouseClick(w->btn3, Qt::LeftButton);  // 保存/审核
   QApplication::processEvents();
   const QString lsh = Scalar(u"select lsh from skdzb"_s);
   ASSERT_NE(lsh, u"none"_s) << ui.Texts(u"info"_s).join(u" | "_s).toStdString();
+  EXPECT_EQ(Q(u"select lrsj from skdzb"_s).rows[0].value(0).toDateTime(),
+            QDateTime(QDate(2024, 3, 9), QTime(16, 17, 18)));
   EXPECT_EQ(Scalar(u"select ssje from skdzb"_s), u"90"_s);
   EXPECT_EQ(Scalar(u"select dzje from skdzb"_s), u"100"_s);
   EXPECT_EQ(Scalar(u"select count(*) from skdcb where lsh = '%1'"_s.arg(lsh)), u"3"_s);
@@ -225,6 +242,93 @@ TEST_F(SettleTest, PaymentTwinOnPurchases) {
   EXPECT_EQ(Scalar(u"select yjje from cgdzb where lsh = '%1'"_s.arg(c1)), u"50"_s);
   EXPECT_EQ(Scalar(u"select yjje from cgdzb where lsh = '%1'"_s.arg(c2)), u"20"_s);
   EXPECT_EQ(Scalar(u"select yfye from wldwzl where id = 'P1'"_s), u"20"_s);
+}
+
+TEST_F(SettleTest, PickerHandsBackEveryCtrlClickedRow) {
+  RegisterListForms();  // the real pick dialogs
+  const QString a = Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 1), "10", true);
+  Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 2), "20", true);
+  const QString c = Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 3), "30", true);
+  auto number = [&](const QString& lsh) { return Scalar(u"select djbh from xsdzb where lsh = '%1'"_s.arg(lsh)); };
+  auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
+  ASSERT_TRUE(w);
+  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_s);
+  QList<int> picked;
+  AnswerModals([&](QDialog* d) {
+    auto* picker = qobject_cast<TFrmJiLuXuanZeBase*>(d);
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->Loaded(); }));
+    ASSERT_EQ(picker->DbGrdEhZb->RowCount(), 3);
+    op::ClickRow(picker->DbGrdEhZb, 0);
+    op::ClickRow(picker->DbGrdEhZb, 2, Qt::ControlModifier);
+    picked = picker->DbGrdEhZb->SelectedRows();
+    op::Click(picker->btnOk);
+  });
+  TMyStringGrid2* g = w->StrGrd1;
+  ClickCell(g, g->ColOfCaption(u"业务单号"_s), 1);
+  QTest::keyClick(g, Qt::Key_F2);  // opens the editor with its button
+  ASSERT_TRUE(g->InplaceEditor());
+  QTest::mouseClick(g->InplaceEditor()->Button(), Qt::LeftButton);
+  EXPECT_EQ(picked, (QList<int>{0, 2}));
+  // Newest number first in the picker: the 30 and the 10 come back, in that order.
+  EXPECT_EQ(Column(g, u"业务单号"_s), (QStringList{number(c), number(a)}));
+  EXPECT_EQ(Column(g, u"本次收款"_s), (QStringList{u"30.00"_s, u"10.00"_s}));
+}
+
+TEST_F(SettleTest, GridRowsFromTheSettingsAndTheStartColumn) {
+  struct Case {
+    const char* ini;  // StrGrd1RowCount, or null for none
+    int rows;  // rows of the grid, its caption row included
+  } cases[] = {{nullptr, 8}, {"5", 5}, {"1", 8}};
+  for (const Case& c : cases) {
+    if (c.ini) IniWriteString(u"StrGrd1RowCount"_s, u"SkdXxSname"_s, QString::fromLatin1(c.ini), ZtInfo.IniFile);
+    auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->StrGrd1->RowCount(), c.rows) << (c.ini ? c.ini : "none");
+    EXPECT_EQ(CurrentCaption(w->StrGrd1), u"业务单号"_s);
+  }
+}
+
+TEST_F(SettleTest, LeavingTheGridFormatsAndEnterMovesOn) {
+  Doc(u"xsd"_s, 4, u"P1"_s, QDate(2024, 3, 1), "100", true);
+  auto w = Open(u"TFrmSouKuanDanXinXi"_s, XsMode::Add);
+  ASSERT_TRUE(w);
+  w->activateWindow();  // focus moves only within the active window
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  w->EdtWangLaiDanWei->setText(u"O'Neil商行"_s);
+  Type(w->EdtShiSouJinE, u"100"_s);
+  QTest::mouseClick(w->btnRefresh, Qt::LeftButton);
+  TMyStringGrid2* g = w->StrGrd1;
+  const int bc = g->ColOfCaption(u"本次收款"_s);
+  ASSERT_EQ(g->Cells(bc, 1), u"100.00"_s);
+
+  // 30 typed over the amount; a click on 备注 formats it and recomputes at once.
+  ClickCell(g, bc, 1);
+  QTest::keyClick(g, Qt::Key_F2);
+  ASSERT_TRUE(g->InplaceEditor());
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(g->InplaceEditor()->Edit(), u"30"_s);
+  QTest::mouseClick(w->EdtBeiZu, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->EdtBeiZu->hasFocus(); }));
+  EXPECT_EQ(g->Cells(bc, 1), u"30.00"_s);
+  EXPECT_EQ(w->EdtKeXiaoYuE->text(), u"70.00"_s);
+  EXPECT_EQ(CurrentCaption(g), u"业务单号"_s);
+
+  // Enter in an open editor keeps the text and goes to the next cell; the row left is formatted.
+  ClickCell(g, bc, 1);
+  QTest::keyClick(g, Qt::Key_F2);
+  ASSERT_TRUE(g->InplaceEditor());
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(g->InplaceEditor()->Edit(), u"25"_s);
+  QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_Return);
+  EXPECT_EQ(g->Col(), bc + 1);
+  EXPECT_EQ(g->Cells(bc, 1), u"25.00"_s);
+  EXPECT_EQ(w->EdtKeXiaoYuE->text(), u"75.00"_s);
+  // Enter on the last column goes to the first column of the next row.
+  ClickCell(g, g->ColCount() - 1, 1);
+  QTest::keyClick(g->InplaceEditor() ? static_cast<QWidget*>(g->InplaceEditor()->Edit()) : g, Qt::Key_Return);
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 1);
 }
 
 }  // namespace

@@ -119,20 +119,22 @@ TEST_F(TradeSqlTest, NewAndModifiedDocumentsStoreWhatWasBuilt) {
   EXPECT_EQ(First(u"select wldwid from xsdzb"_s).toString(), u"P2"_s);
 }
 
-TEST_F(TradeSqlTest, LastPriceIsTheNewestAuditedRowOfItsTypeAndPartner) {
+// By name: the newest saved row of the document tables, audited or not; by id (the reference
+// dialog): the newest row of the stock ledger, audited rows only.
+TEST_F(TradeSqlTest, LastPriceIsTheNewestRowOfItsTypeAndPartner) {
   Add(Sale(u"P1"_s, QDate(2024, 1, 10), {{u"G1"_s, D("11"), D("1"), D("11"), {}}}), true);
   Add(Sale(u"P2"_s, QDate(2024, 2, 10), {{u"G1"_s, D("13"), D("1"), D("13"), {}}}), true);
   // Same day as the newest audited one, later key: it wins the tie.
   Add(Sale(u"P1"_s, QDate(2024, 2, 10), {{u"G1"_s, D("14"), D("1"), D("14"), {}}}), true);
-  // Newer, but not audited: not a price yet.
+  // Newer, but not audited: a price by name, not yet one of the ledger.
   Add(Sale(u"P2"_s, QDate(2024, 3, 1), {{u"G1"_s, D("99"), D("1"), D("99"), {}}}), false);
   // A sales return of the same goods is another document type.
   TGouXiaoDoc ret = Sale(u"P2"_s, QDate(2024, 2, 20), {{u"G1"_s, D("50"), D("1"), D("50"), {}}});
   ret.djlx = 5;
   Add(ret, true);
 
-  EXPECT_EQ(Price(LastPriceByNameSql(4, u"扳手"_s, u"8寸"_s)), u"14"_s);
-  EXPECT_EQ(Price(LastPriceByNameSql(4, u"扳手"_s, u"8寸"_s, u"乙"_s)), u"13"_s);
+  EXPECT_EQ(Price(LastPriceByNameSql(4, u"扳手"_s, u"8寸"_s)), u"99"_s);
+  EXPECT_EQ(Price(LastPriceByNameSql(4, u"扳手"_s, u"8寸"_s, u"乙"_s)), u"99"_s);
   EXPECT_EQ(Price(LastPriceByNameSql(4, u"扳手"_s, u"8寸"_s, u"甲"_s)), u"14"_s);
   EXPECT_EQ(Price(LastPriceByNameSql(4, u"扳手"_s, u"8寸"_s, u"丙"_s)), u"none"_s) << "unknown partner";
   EXPECT_EQ(Price(LastPriceByNameSql(5, u"扳手"_s, u"8寸"_s)), u"50"_s);

@@ -3,6 +3,8 @@
 #include "lib/dataset/clientdataset.h"
 #include "tradefixture.h"
 
+#include <QAbstractItemView>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,12 +50,15 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
   g->FocusCell(Col(g, kSl), 3);
   g->SetEditorMode(true);
   QTest::keyClicks(g->InplaceEditor()->Edit(), u"0.5"_s);
+  // The entry time is the program's clock, not the engine's.
+  clock.Set(QDateTime(QDate(2024, 3, 5), QTime(13, 14, 15)));
   ui.Clear();
   QTest::mouseClick(w->btn3, Qt::LeftButton);
   EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
   const QString lsh = w->fLSH;
   ASSERT_FALSE(lsh.isEmpty());
   const QString where = u" where lsh = '"_s + lsh + u"'"_s;
+  EXPECT_EQ(First(u"select lrsj from xsdzb"_s + where).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(13, 14, 15)));
   // 25.00 + 3.70 + 0.12 (0.5 x 0.25 = 0.125, half to even)
   EXPECT_EQ(Dec(u"select djje from xsdzb"_s + where), D("28.82"));
   EXPECT_EQ(First(u"select wldwid from xsdzb"_s + where).toString(), u"P1"_s);
@@ -88,10 +93,11 @@ TEST_F(TradeTest, SalesOutOfThreeLinesSavedAuditedUnauditedAndModified) {
   EXPECT_EQ(m->StrGrd1->GetCellValue(kDj, 2), u"1.235"_s);
   EXPECT_EQ(m->EdtDanJuJinE->text(), u"28.82"_s);
   TypeCell(m->StrGrd1, Col(m->StrGrd1, kSl), 1, u"4"_s);
-  clock.AdvanceMs(5);
+  clock.Set(QDateTime(QDate(2024, 3, 6), QTime(9, 0, 1)));
   ui.Clear();
   QTest::mouseClick(m->btn1, Qt::LeftButton);
   EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
+  EXPECT_EQ(First(u"select lrsj from xsdzb"_s + where).toDateTime(), QDateTime(QDate(2024, 3, 6), QTime(9, 0, 1)));
   EXPECT_EQ(Count(u"select count(*) from xsdcb"_s), 3);
   EXPECT_EQ(Dec(u"select sl from xsdcb where xh = 1"_s), D("4"));
   EXPECT_EQ(Dec(u"select djje from xsdzb"_s), D("53.82"));
@@ -141,6 +147,7 @@ TEST_F(TradeTest, EachWindowPostsWithItsSignsAndUnauditRestores) {
       w->chkAfterSaveAdd->setChecked(false);
       TypeText(w->EdtWangLaiDanWei, u"甲公司"_s);
       w->EdtDanJuJinE->setText(u"7.5"_s);
+      clock.Set(QDateTime(QDate(2024, 3, 7), QTime(8, 30, 0)));  // the entry time is the program's clock
       ui.Clear();
       QTest::mouseClick(w->btn3, Qt::LeftButton);
       EXPECT_EQ(Infos(), QStringList{u"保存成功！"_s});
@@ -148,6 +155,10 @@ TEST_F(TradeTest, EachWindowPostsWithItsSignsAndUnauditRestores) {
     }
     ASSERT_FALSE(lsh.isEmpty());
     const QString where = u" where lsh = '"_s + lsh + u"'"_s;
+    if (!k.goods) {
+      EXPECT_EQ(First(u"select lrsj from "_s + table + where).toDateTime(),
+                QDateTime(QDate(2024, 3, 7), QTime(8, 30, 0)));
+    }
     EXPECT_EQ(First(u"select djlx from "_s + table + where).toInt(), k.djlx);
     EXPECT_EQ(Dec(u"select djje from "_s + table + where), D("7.5"));
     EXPECT_EQ(Dec(u"select kcs from spzl where id = 'SP1'"_s), Decimal::FromInt(3 * k.stock));
@@ -197,6 +208,54 @@ TEST_F(TradeTest, CellsThatAreNoNumberGiveZeroAndAnAmountOutOfRangeIsRefused) {
   QTest::mouseClick(w->btn1, Qt::LeftButton);
   EXPECT_EQ(ui.LastText(), u"保存成功！"_s);
   EXPECT_EQ(Dec(u"select djje from cgdzb"_s), D("450000000000"));
+}
+
+// "末次售价" / "当前单位末次售价" and the purchase twins read every saved row of the document
+// tables, audited or not: the operator picks the choice from its list, takes the goods from the live lookup and
+// gets the newest saved price of that goods (of the partner in the window).
+TEST_F(TradeTest, LastPricesReadSavedDocumentsAuditedOrNot) {
+  Post(u"xsdzb"_s, u"xsdcb"_s, 4, u"P1"_s, QDate(2024, 2, 1), u"SP1"_s, "1", "15");
+  Post(u"xsdzb"_s, u"xsdcb"_s, 4, u"P1"_s, QDate(2024, 2, 20), u"SP1"_s, "1", "18", false);
+  Post(u"xsdzb"_s, u"xsdcb"_s, 4, u"P2"_s, QDate(2024, 3, 1), u"SP1"_s, "1", "20", false);
+  Post(u"xsdzb"_s, u"xsdcb"_s, 5, u"P2"_s, QDate(2024, 3, 5), u"SP1"_s, "1", "99", false);  // a return
+  Post(u"cgdzb"_s, u"cgdcb"_s, 1, u"P1"_s, QDate(2024, 1, 5), u"SP1"_s, "1", "7");
+  Post(u"cgdzb"_s, u"cgdcb"_s, 1, u"P1"_s, QDate(2024, 1, 20), u"SP1"_s, "1", "8", false);
+  Post(u"cgdzb"_s, u"cgdcb"_s, 1, u"P2"_s, QDate(2024, 2, 1), u"SP1"_s, "1", "9", false);
+  struct Case {
+    QString cls;
+    int index;  // of the choice in the list
+    QString choice;
+    const char* price;
+  } cases[] = {
+      {u"TFrmXiaoSouDanXinXi"_s, 2, u"末次售价"_s, "20"},
+      {u"TFrmXiaoSouDanXinXi"_s, 3, u"当前单位末次售价"_s, "18"},
+      {u"TFrmXiaoSouTuiHuoDanXinXi"_s, 2, u"末次售价"_s, "20"},
+      {u"TFrmCaiGouRuKuDanXinXi"_s, 2, u"末次进价"_s, "9"},
+      {u"TFrmCaiGouTuiHuoDanXinXi"_s, 3, u"当前单位末次进价"_s, "8"},
+  };
+  for (const Case& c : cases) {
+    auto w = Open<TFrmGouXiaoDanJuXinXiBase>(c.cls, XsMode::Add);
+    ASSERT_TRUE(w);
+    // The list opened with the mouse, the choice taken with the arrow keys and Enter.
+    QTest::mouseClick(w->CbbZiDonDanJia, Qt::LeftButton);
+    QAbstractItemView* list = w->CbbZiDonDanJia->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    for (int i = w->CbbZiDonDanJia->currentIndex(); i < c.index; ++i) QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+    ASSERT_EQ(w->CbbZiDonDanJia->currentText(), c.choice);
+    TypeText(w->EdtWangLaiDanWei, u"甲公司"_s);
+    TMyStringGrid2* g = w->StrGrd1;
+    TypeCell(g, Col(g, kSpmc), 1, u"扳手"_s);
+    g->FocusCell(Col(g, kSpmc), 1);
+    g->SetEditorMode(true);
+    QTest::keyClick(g->InplaceEditor()->Edit(), Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SpSsTs->isVisible(); }));
+    QTest::keyClick(g->InplaceEditor() ? static_cast<QWidget*>(g->InplaceEditor()->Edit()) : g, Qt::Key_Return);
+    EXPECT_EQ(Decimal::ParseOr(g->GetCellValue(kDj, 1), Decimal()), D(c.price))
+        << c.cls.toStdString() << " " << c.choice.toStdString() << ": " << g->GetCellValue(kDj, 1).toStdString();
+    w->close();
+  }
 }
 
 TEST_F(TradeTest, AutomaticPricesAndTheReferenceDialog) {
@@ -378,7 +437,7 @@ TEST_F(TradeTest, PartnerLookupStaysInsideTheWindow) {
     edt->setFocus();
     QTest::keyClicks(edt, "Dong");
     TFraShiShiTiShiBase* frame = w->WldwSsTs;
-    QTRY_VERIFY(frame->isVisible());
+    ASSERT_SOON(frame->isVisible());
     const QRect edit(edt->mapTo(w.get(), QPoint(0, 0)), edt->size());
     const QRect f = frame->geometry();
     const int W = w->width(), H = w->height();
@@ -439,7 +498,7 @@ TEST_F(TradeTest, IncomeAndExpenseOpenAtTheSizeOfTheirFields) {
       QLineEdit* edt = w->EdtWangLaiDanWei;
       edt->setFocus();
       QTest::keyClicks(edt, "Dong");
-      QTRY_VERIFY(w->WldwSsTs->isVisible());
+      ASSERT_SOON(w->WldwSsTs->isVisible());
       const QRect f = w->WldwSsTs->geometry();
       EXPECT_TRUE(w->rect().contains(f));
       EXPECT_EQ(f.top(), edt->mapTo(w.get(), QPoint(0, edt->height())).y());

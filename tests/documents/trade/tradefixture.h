@@ -48,9 +48,9 @@ class TradeFixture : public EntryFixture {
   // Leaves the current cell for the first cell of another row, as Tab or a click would.
   static void Leave(TMyStringGrid2* g, int row) { g->FocusCell(1, row); }
 
-  // An audited document of one goods row stored through the data module.
+  // A document of one goods row stored through the data module, audited unless asked not to be.
   QString Post(const QString& zb, const QString& cb, int djlx, const QString& wldwid, const QDate& ywrq,
-               const QString& spid, const char* sl, const char* dj) {
+               const QString& spid, const char* sl, const char* dj, bool audit = true) {
     TGouXiaoDoc d;
     d.zTbName = zb;
     d.cTbName = cb;
@@ -62,8 +62,11 @@ class TradeFixture : public EntryFixture {
     d.djje = d.rows[0].je;
     QString err, lsh;
     clock.AdvanceMs(3);
-    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, zb + u"st"_s, err, lsh)) << err.toStdString();
-    EXPECT_TRUE(dm->dmDjsh(2, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, kQxWuXu, TCommandInfo{}, zb + u"st"_s, err, lsh))
+        << err.toStdString();
+    if (audit) {
+      EXPECT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, zb, TCommandInfo{}, 1, {})) << err.toStdString();
+    }
     return lsh;
   }
 };

@@ -1,4 +1,6 @@
 #include "lib/grid/datagrid.h"
+#include "lib/dataset/clientdataset.h"
+#include "lib/dataset/datasetmodel.h"
 #include "lib/grid/gridxls.h"
 #include "lib/xls/xlsreader.h"
 
@@ -212,6 +214,47 @@ TEST(DataGrid, WholeRowMultiSelection) {
   EXPECT_EQ(g.SelectedRows(), (QList<int>{1, 3}));
   g.SetCurrentRow(2);
   EXPECT_EQ(g.CurrentRow(), 2);
+}
+
+// The grid follows its dataset's cursor; a click moves the cursor, and the selection made by the click
+// (plain, Ctrl to add or drop a row, Shift for a range) must survive the cursor following back.
+TEST(DataGrid, ClicksSelectRowsOverAFollowedCursor) {
+  DataPacket p;
+  p.AddField(u"ID"_s, FieldType::Integer);
+  for (int i = 1; i <= 5; ++i) p.rows.push_back({QVariant(i)});
+  ClientDataSet ds;
+  ds.SetData(p);
+  DatasetModel model(&ds, false);
+  DataGrid g;
+  g.SetColumns({Col(u"ID"_s, u"编号"_s)});
+  g.SetDataModel(&model);
+  g.SetMultiSelect(true);
+  g.resize(300, 300);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  auto click = [&](int row, Qt::KeyboardModifiers mods) {
+    const QRect r = g.View()->visualRect(g.GridModel()->index(row, 0));
+    QTest::mouseClick(g.View()->viewport(), Qt::LeftButton, mods, r.center());
+  };
+  struct Step {
+    int row;
+    Qt::KeyboardModifiers mods;
+    QList<int> selected;
+  };
+  const Step steps[] = {
+      {0, Qt::NoModifier, {0}},         {2, Qt::ControlModifier, {0, 2}}, {3, Qt::ControlModifier, {0, 2, 3}},
+      {2, Qt::ControlModifier, {0, 3}}, {1, Qt::NoModifier, {1}},         {3, Qt::ShiftModifier, {1, 2, 3}},
+      {4, Qt::NoModifier, {4}},
+  };
+  for (const Step& s : steps) {
+    click(s.row, s.mods);
+    EXPECT_EQ(g.SelectedRows(), s.selected) << "click on row " << s.row << " with modifiers " << int(s.mods);
+    EXPECT_EQ(ds.RecNo(), s.row + 1);
+  }
+  // A cursor moved by the program still takes the highlight alone.
+  ds.SetRecNo(2);
+  EXPECT_EQ(g.CurrentRow(), 1);
+  EXPECT_EQ(g.SelectedRows(), (QList<int>{1}));
 }
 
 TEST(DataGrid, VisibleTableHasShownColumnsInOrder) {

@@ -8,6 +8,8 @@
 #include "reports/frmdanjumubanxuanze.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -172,6 +174,18 @@ TEST_F(Chooser, PreviewNeedsNoPrinterAndPrintNeedsOneAndATemplate) {
   empty->DaYinOrYuLan(MbXzDy);
   EXPECT_EQ(ui.LastText(), u"请选择一个模板"_s);
   EXPECT_EQ(empty->XuanZeJieGuo, MbXzQx);
+  // Clicked as the operator does: the box is captioned "提示", for 打印 and 预览 alike.
+  for (const char* button : {"BtnDaYin", "BtnYuLan"}) {
+    ui.Clear();
+    auto* b = empty->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+    ASSERT_EQ(ui.shown.size(), 1u) << button;
+    EXPECT_EQ(ui.shown[0].kind, u"notice"_s) << button;
+    EXPECT_EQ(ui.shown[0].caption, u"提示"_s) << button;
+    EXPECT_EQ(ui.shown[0].text, u"请选择一个模板"_s) << button;
+    EXPECT_EQ(empty->XuanZeJieGuo, MbXzQx);
+  }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QtCharts/QLineSeries>
 #include <memory>
@@ -172,6 +173,8 @@ class SouZhi : public DmFixture {
     form->dtpZ->setDate(Day(to));
   }
 
+  // A click on the indicator of a check box or radio button (a click beyond its text does nothing).
+  static void ClickBox(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
   static void Tick(QAbstractButton* b, bool on) {
     if (b->isChecked() != on) b->click();
   }
@@ -455,6 +458,24 @@ TEST_F(SouZhi, GoodsSalesAndPurchasesByDay) {
   Tick(p->Types.Boxes[1], false);
   p->btn5->click();
   EXPECT_EQ(ui.LastText(), u"至少要统计一种单据类型！"_s);
+}
+
+// "商品" chosen with no goods name refuses whether or not "品名" is ticked; the operator clicks.
+TEST_F(SouZhi, GoodsChosenWithoutANameIsRefused) {
+  for (const bool pinMin : {true, false}) {
+    auto* f = Open<TFrmSzSangPinAnShiJian>(u"TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"_s);
+    ASSERT_NE(f, nullptr);
+    Range("2024-01-01", "2024-03-31");
+    ClickBox(f->ChkSangPinZiLiao);
+    ASSERT_TRUE(f->ChkSangPinZiLiao->isChecked());
+    if (f->ChkPinMin->isChecked() != pinMin) ClickBox(f->ChkPinMin);
+    ClickBox(f->RBtnSangPin);
+    ASSERT_TRUE(f->RBtnSangPin->isChecked());
+    ui.Clear();
+    QTest::mouseClick(f->btn5, Qt::LeftButton);
+    EXPECT_EQ(ui.LastText(), u"选择了按商品名统计，则商品名不能为空！"_s) << "品名 ticked: " << pinMin;
+    EXPECT_EQ(f->DbGrdEh1->RowCount(), 0);
+  }
 }
 
 // The goods statistics read the document tables with only the joins their condition needs; every row
