@@ -53,6 +53,14 @@ void Print(const char* what, const Stats& s) {
 void Ratio(const char* what, const Stats& a, const Stats& b) {
   std::printf("%-48s ratio of medians %.2f\n", what, b.median > 0 ? a.median / b.median : 0.0);
 }
+// A timed arm, its baseline beneath it and the ratio of their medians.
+void PrintBeside(const char* what, const Stats& s, const Stats& base,
+                 const char* baseWhat = "  same statement on the connection",
+                 const char* ratioWhat = "  through the data module / on the connection") {
+  Print(what, s);
+  Print(baseWhat, base);
+  Ratio(ratioWhat, s, base);
+}
 
 QString Goods(int i) { return u"G"_s + QString::number(i); }
 QString Partner(int i) { return u"P"_s + QString::number(i); }
@@ -244,26 +252,15 @@ int main(int argc, char** argv) {
   }
 
   const Stats s = Summarise(save), rs = Summarise(rawSave), a = Summarise(audit), ra = Summarise(rawAudit);
-  Print("save: builder + dmDjbcA (master + 10 lines)", s);
-  Print("  same statements, bare transaction", rs);
-  Ratio("  save / same statements", s, rs);
-  Print("audit: dmDjsh (10 lines)", a);
-  Print("  same statements, bare transaction", ra);
-  Ratio("  audit / same statements", a, ra);
+  PrintBeside("save: builder + dmDjbcA (master + 10 lines)", s, rs, "  same statements, bare transaction",
+              "  save / same statements");
+  PrintBeside("audit: dmDjsh (10 lines)", a, ra, "  same statements, bare transaction", "  audit / same statements");
   const Stats n = Summarise(byName), rn = Summarise(rawByName), p = Summarise(byPartner), rp = Summarise(rawByPartner),
               c = Summarise(byPurchase), rc = Summarise(rawByPurchase), i = Summarise(byId), ri = Summarise(rawById);
-  Print("last sales price by name (dmGetSj2, ysdjmxst)", n);
-  Print("  same statement on the connection", rn);
-  Ratio("  through the data module / on the connection", n, rn);
-  Print("last sales price by name and partner (dmGetSj2)", p);
-  Print("  same statement on the connection", rp);
-  Ratio("  through the data module / on the connection", p, rp);
-  Print("last purchase price by name (dmGetSj2, yfdjmxst)", c);
-  Print("  same statement on the connection", rc);
-  Ratio("  through the data module / on the connection", c, rc);
-  Print("reference dialog: last purchase price by id (ledger)", i);
-  Print("  same statement on the connection", ri);
-  Ratio("  through the data module / on the connection", i, ri);
+  PrintBeside("last sales price by name (dmGetSj2, ysdjmxst)", n, rn);
+  PrintBeside("last sales price by name and partner (dmGetSj2)", p, rp);
+  PrintBeside("last purchase price by name (dmGetSj2, yfdjmxst)", c, rc);
+  PrintBeside("reference dialog: last purchase price by id (ledger)", i, ri);
   std::printf("load average at end: %s\n", LoadAverage().toUtf8().constData());
   return 0;
 }
