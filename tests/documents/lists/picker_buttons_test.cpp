@@ -13,6 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Clicks on rows, then 确定: the documents that come back.
+struct PickCase {
+  const char* name;
+  std::vector<std::pair<int, Qt::KeyboardModifiers>> clicks;  // index into docs, modifiers
+  std::vector<int> picked;  // indexes into docs, in row order
+};
+
 class PickerButtons : public ListFixture {
  protected:
   QStringList docs;  // audited sales documents of 甲公司, amounts 10, 20, 30
@@ -64,6 +71,20 @@ class PickerButtons : public ListFixture {
     QStringList out;
     for (const QVariantMap& r : w->SelectedRecords()) out << r.value(u"LSH"_s).toString();
     return out;
+  }
+  void ExpectPicks(const std::vector<PickCase>& cases) {
+    for (const PickCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      if (!Fresh()) {
+        ADD_FAILURE() << "the picker did not load its three documents";
+        continue;
+      }
+      for (const auto& [doc, mods] : c.clicks) ClickRow(docs[doc], mods);
+      op::Click(w->btnOk);
+      QStringList expected;
+      for (int i : c.picked) expected << docs[i];
+      EXPECT_EQ(PickedLsh(), expected);
+    }
   }
 };
 
@@ -133,28 +154,12 @@ TEST_F(PickerButtons, EveryToolBarCommandAndTheFind) {
 
 // Rows picked with the mouse come back in row order; a double click picks and closes.
 TEST_F(PickerButtons, MousePicksPlainShiftAndDoubleClick) {
-  struct Case {
-    const char* name;
-    std::vector<std::pair<int, Qt::KeyboardModifiers>> clicks;  // index into docs, modifiers
-    std::vector<int> picked;  // indexes into docs, in row order
-  };
   // Rows show newest number first: docs[2], docs[1], docs[0].
-  const Case cases[] = {
+  const std::vector<PickCase> cases = {
       {"plain clicks keep the last row", {{0, {}}, {2, {}}}, {2}},
       {"Shift takes the rows between", {{2, {}}, {0, Qt::ShiftModifier}}, {2, 1, 0}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (!Fresh()) {
-      ADD_FAILURE() << "the picker did not load its three documents";
-      continue;
-    }
-    for (const auto& [doc, mods] : c.clicks) ClickRow(docs[doc], mods);
-    op::Click(w->btnOk);
-    QStringList expected;
-    for (int i : c.picked) expected << docs[i];
-    EXPECT_EQ(PickedLsh(), expected);
-  }
+  ExpectPicks(cases);
 
   ASSERT_TRUE(Fresh());
   // A double click as the window system delivers it: a click, then the second press as a double click.
@@ -168,27 +173,11 @@ TEST_F(PickerButtons, MousePicksPlainShiftAndDoubleClick) {
 
 // Ctrl-click adds a row to the picked ones and a second Ctrl-click drops it again.
 TEST_F(PickerButtons, CtrlClickAddsAndDropsRows) {
-  struct Case {
-    const char* name;
-    std::vector<std::pair<int, Qt::KeyboardModifiers>> clicks;
-    std::vector<int> picked;
-  };
-  const Case cases[] = {
+  const std::vector<PickCase> cases = {
       {"Ctrl adds a row", {{0, {}}, {2, Qt::ControlModifier}}, {2, 0}},
       {"Ctrl on a picked row drops it", {{0, {}}, {1, Qt::ControlModifier}, {0, Qt::ControlModifier}}, {1}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (!Fresh()) {
-      ADD_FAILURE() << "the picker did not load its three documents";
-      continue;
-    }
-    for (const auto& [doc, mods] : c.clicks) ClickRow(docs[doc], mods);
-    op::Click(w->btnOk);
-    QStringList expected;
-    for (int i : c.picked) expected << docs[i];
-    EXPECT_EQ(PickedLsh(), expected);
-  }
+  ExpectPicks(cases);
 }
 
 }  // namespace
