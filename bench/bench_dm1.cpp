@@ -58,9 +58,9 @@ QStringList SaleSqls(int n, int goods, int partners) {
     const Decimal dj = Decimal::FromRaw(100000 + 2500 * l);
     const Decimal je = sl * dj;
     total += je;
-    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (||L|S|H||, "_s + QString::number(l + 1) +
-                 u", "_s + QuotedStr(Goods((n * 10 + l) % goods)) + u", "_s + SqlNumber(dj) + u", "_s + SqlNumber(sl) +
-                 u", "_s + SqlNumber(je) + u")"_s;
+    lines << u"insert into xsdcb(lsh, xh, spid, dj, sl, je) values (||L|S|H||, "_s + QString::number(l + 1) + u", "_s +
+                 QuotedStr(Goods((n * 10 + l) % goods)) + u", "_s + SqlNumber(dj) + u", "_s + SqlNumber(sl) + u", "_s +
+                 SqlNumber(je) + u")"_s;
   }
   sqls << u"insert into xsdzb(lsh, djbh, wldwid, jsrid, lryid, djje, yjje, ywrq, lrsj, djlx, yx, ysh) values "
           "(||L|S|H||, ||D|J|B|H||, "_s +
@@ -169,13 +169,8 @@ int main(int argc, char** argv) {
     const bool full = n % 2 == 0;
     clock.Set(QDateTime(QDate(2024, full ? 6 : 7, 15), QTime(9, 0)).addMSecs(n));
     double d = 0, r = 0;
-    if ((n / 2) % 2 == 0) {
-      d = dmSave(n);
-      r = rawSaveOne(n);
-    } else {
-      r = rawSaveOne(n);
-      d = dmSave(n);
-    }
+    InTurn(
+        n / 2, [&] { d = dmSave(n); }, [&] { r = rawSaveOne(n); });
     save.push_back(d);
     rawSave.push_back(r);
     if (full) {
@@ -201,13 +196,9 @@ int main(int argc, char** argv) {
         [&] { RawAuditSale(con, lsh, u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh)); });
   };
   for (qsizetype n = 0; n < saved.size() && n < rawSaved.size(); ++n) {
-    if ((n / 2) % 2 == 0) {
-      audit.push_back(dmAudit(saved[n]));
-      rawAudit.push_back(rawAuditOne(rawSaved[n]));
-    } else {
-      rawAudit.push_back(rawAuditOne(rawSaved[n]));
-      audit.push_back(dmAudit(saved[n]));
-    }
+    InTurn(
+        static_cast<int>(n / 2), [&] { audit.push_back(dmAudit(saved[n])); },
+        [&] { rawAudit.push_back(rawAuditOne(rawSaved[n])); });
   }
 
   // Numbering within a month: saves into a month already holding `monthDocs` numbered documents
@@ -234,13 +225,8 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
       const QDateTime full = QDateTime(QDate(2024, 6, 15), QTime(11, 0)).addMSecs(r);
       const QDateTime empty = QDateTime(QDate(2030, 1, 1), QTime(11, 0)).addMonths(r);
-      if (r % 2 == 0) {
-        saveAt(fullMonth, full, r);
-        saveAt(emptyMonth, empty, r);
-      } else {
-        saveAt(emptyMonth, empty, r);
-        saveAt(fullMonth, full, r);
-      }
+      InTurn(
+          r, [&] { saveAt(fullMonth, full, r); }, [&] { saveAt(emptyMonth, empty, r); });
     }
     // The number alone (the preview service: rule, probe and exists check in one transaction).
     for (int r = 0; r < 100; ++r) {
@@ -335,13 +321,7 @@ int main(int argc, char** argv) {
                             importRows);
     };
     for (int r = 0; r < 7; ++r) {
-      if (r % 2 == 0) {
-        each();
-        batched();
-      } else {
-        batched();
-        each();
-      }
+      InTurn(r, each, batched);
     }
   }
 

@@ -169,13 +169,8 @@ int main(int argc, char** argv) {
   const QString loadBefore = LoadAverage();
   for (int n = 0; n < docs; ++n) {
     const TGouXiaoDoc doc = Sale(n, goods, partners);
-    if ((n / 2) % 2 == 0) {
-      dmSaveAudit(doc);
-      rawSaveAudit(doc, n);
-    } else {
-      rawSaveAudit(doc, n);
-      dmSaveAudit(doc);
-    }
+    InTurn(
+        n / 2, [&] { dmSaveAudit(doc); }, [&] { rawSaveAudit(doc, n); });
   }
   std::printf("load average %s before the saves, %s after\n", qPrintable(loadBefore), qPrintable(LoadAverage()));
 

@@ -32,6 +32,17 @@ inline QString LoadAverage() {
   return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
 }
 
+// The two arms of a pair in turn: `a` first in even rounds, `b` first in odd ones.
+inline void InTurn(int round, const std::function<void()>& a, const std::function<void()>& b) {
+  if (round % 2 == 0) {
+    a();
+    b();
+  } else {
+    b();
+    a();
+  }
+}
+
 // The options of a sweep over account-set sizes: "--sizes a,b,c" replaces `sizes`, "--runs n" sets
 // `runs` (at least 1). False for any other option.
 inline bool TakeSweepOption(const QString& name, const QString& value, QList<int>* sizes, int* runs) {

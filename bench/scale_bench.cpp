@@ -260,22 +260,12 @@ bool RunSize(int n, int runs, const QString& templateDir) {
   QString err;
   // Warm the cache for the reads.
   con.QueryInOwnTransaction(u"select count(*) from SPJCBB('"_s + kQr + u"', '"_s + kZr + u"')"_s);
-  // Ours and the baseline of a pair, the order swapped every round.
-  auto pair = [](int r, const std::function<void()>& a, const std::function<void()>& b) {
-    if (r % 2 == 0) {
-      a();
-      b();
-    } else {
-      b();
-      a();
-    }
-  };
   for (int r = 0; r < runs; ++r) {
     QString lsh;
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
     const QString rawLsh = u"RAW"_s + QString::number(r);
-    pair(
+    InTurn(
         r,
         [&] {
           save.ours.push_back(TimeMs([&] {
@@ -289,7 +279,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
               TimeMs([&] { RawSave(con, SaleSqls(r), u"xsdzbst"_s, rawLsh, kReRead + u"'||L|S|H||'"_s); }));
         });
     cmd.MessageID = Cmd::RecordModified;
-    pair(
+    InTurn(
         r,
         [&] {
           audit.ours.push_back(TimeMs([&] {
@@ -300,7 +290,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
         },
         [&] { audit.base.push_back(TimeMs([&] { RawAuditSale(con, rawLsh, kReRead + QuotedStr(rawLsh)); })); });
     QStringList results;
-    pair(
+    InTurn(
         r,
         [&] {
           list.ours.push_back(TimeMs([&] {
@@ -315,7 +305,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
             tr.Commit();
           }));
         });
-    pair(
+    InTurn(
         r, [&] { count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, 2); })); },
         [&] { count.base.push_back(TimeMs([&] { con.QueryInOwnTransaction(fastCount); })); });
     const std::function<void()> stock[] = {
@@ -327,7 +317,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
         [&] { spjcbbGrouped.push_back(TimeMs([&] { con.QueryInOwnTransaction(PlainSpjcbbGrouped()); })); },
         [&] { spjcbbCorrelated.push_back(TimeMs([&] { con.QueryInOwnTransaction(PlainSpjcbbCorrelated()); })); }};
     for (int k = 0; k < 4; ++k) stock[(r + k) % 4]();
-    pair(
+    InTurn(
         r,
         [&] {
           yyllbb.ours.push_back(TimeMs([&] {
