@@ -1,6 +1,7 @@
 #include "data/textlength.h"
 
 #include "data/dmutil.h"
+#include "foundation/core/routines.h"
 #include "lib/db/fbdatabase.h"
 
 using namespace Qt::StringLiterals;
@@ -60,19 +61,7 @@ QList<Token> Tokens(const QString& sql) {
       ++i;
     } else if (c == u'\'') {
       QString v;
-      ++i;
-      while (i < n) {
-        if (sql[i] == u'\'') {
-          if (i + 1 < n && sql[i + 1] == u'\'') {
-            v += u'\'';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        v += sql[i++];
-      }
+      TakeQuotedStr(sql, &i, &v);  // an unclosed literal runs to the end
       out.push_back({Token::Literal, v});
     } else if (c == u'"') {
       const qsizetype end = sql.indexOf(u'"', i + 1);

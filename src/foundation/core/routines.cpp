@@ -170,6 +170,28 @@ QString QuotedStr(const QString& text) {
   return u'\'' + s + u'\'';
 }
 
+bool TakeQuotedStr(const QString& text, qsizetype* at, QString* value) {
+  const qsizetype n = text.size();
+  qsizetype i = *at + 1;
+  value->clear();
+  bool closed = false;
+  while (i < n) {
+    if (text[i] == u'\'') {
+      if (i + 1 < n && text[i + 1] == u'\'') {
+        *value += u'\'';
+        i += 2;
+        continue;
+      }
+      closed = true;
+      ++i;
+      break;
+    }
+    *value += text[i++];
+  }
+  *at = i;
+  return closed;
+}
+
 QString LikeContains(const QString& text) {
   QString s;
   s.reserve(text.size() + 8);
@@ -233,21 +255,8 @@ TConditionTokens ConditionTokens(const QString& s) {
     }
     const qsizetype start = i;
     if (c == u'\'') {
-      ++i;
-      bool closed = false;
-      while (i < n) {
-        if (s[i] == u'\'') {
-          if (i + 1 < n && s[i + 1] == u'\'') {
-            i += 2;
-            continue;
-          }
-          closed = true;
-          ++i;
-          break;
-        }
-        ++i;
-      }
-      out.OpenLiteral = !closed;
+      QString value;
+      out.OpenLiteral = !TakeQuotedStr(s, &i, &value);
       out.Tokens.push_back({TConditionToken::Literal, s.mid(start, i - start), start, i});
     } else if (c == u'"') {
       out.QuotedIdentifier = true;

@@ -31,6 +31,10 @@ QString GroupThousands(const QString& digits);
 
 // SQL text literal: single quotes around, inner quotes doubled. Every text value in SQL goes through it.
 QString QuotedStr(const QString& text);
+// The other way: the literal whose opening quote is text[*at], its doubled quotes undone, into
+// `value`; `*at` moves past the closing quote. False when the literal is not closed (`*at` is then
+// the end of the text).
+bool TakeQuotedStr(const QString& text, qsizetype* at, QString* value);
 // The quoted LIKE pattern matching any text that contains `text` literally: '%', '_' and the escape
 // character are escaped, and the ESCAPE clause follows: "'%a\%b%' escape '\'".
 QString LikeContains(const QString& text);

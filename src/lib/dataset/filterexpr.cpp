@@ -1,5 +1,6 @@
 #include "lib/dataset/filterexpr.h"
 
+#include "foundation/core/routines.h"
 #include "lib/dataset/valuetext.h"
 
 #include <QRegularExpression>
@@ -47,20 +48,9 @@ std::vector<Token> Lex(const QString& s) {
     }
     if (c == u'\'') {
       QString text;
-      ++i;
-      for (;;) {
-        if (i >= n) Fail(u"引号不配对"_s);
-        if (s[i] == u'\'') {
-          if (i + 1 < n && s[i + 1] == u'\'') {
-            text += u'\'';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        text += s[i++];
-      }
+      qsizetype at = i;
+      if (!TakeQuotedStr(s, &at, &text)) Fail(u"引号不配对"_s);
+      i = static_cast<int>(at);
       out.push_back({Tok::String, text});
       continue;
     }

@@ -1,6 +1,7 @@
 #include "lib/report/reportexpr.h"
 
 #include "foundation/core/decimal.h"
+#include "foundation/core/routines.h"
 #include "lib/report/reportformat.h"
 
 #include <stdexcept>
@@ -40,22 +41,11 @@ class Lexer {
     }
     if (c == u'\'') {
       QString v;
-      int j = i_ + 1;
-      for (;;) {
-        if (j >= s_.size()) throw std::runtime_error("文字常量缺少结尾的单引号");
-        if (s_[j] == u'\'') {
-          if (j + 1 < s_.size() && s_[j + 1] == u'\'') {
-            v += u'\'';
-            j += 2;
-            continue;
-          }
-          break;
-        }
-        v += s_[j++];
-      }
+      qsizetype at = i_;
+      if (!TakeQuotedStr(s_, &at, &v)) throw std::runtime_error("文字常量缺少结尾的单引号");
       t.type = Token::Type::String;
       t.text = v;
-      i_ = j + 1;
+      i_ = static_cast<int>(at);
       return t;
     }
     if (c == u'"') {
