@@ -72,6 +72,8 @@ TSettlementPicker& SettlementPicker() {
   return picker;
 }
 
+TFrmSouFuKuanDanXinXiBase::~TFrmSouFuKuanDanXinXiBase() { disconnect(leaveGridConn_); }
+
 TFrmSouFuKuanDanXinXiBase::TFrmSouFuKuanDanXinXiBase(const TSouFuKuanDef& def, QWidget* parent)
     : TFrmDanJuXinXiBase(parent), def_(def) {
   BuildBody();
@@ -208,7 +210,7 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
     if (grid->Cells(grid->Col(), 0) == kYwdh && !e->text().isEmpty()) handled = true;
   };
   // Focus moving out of the grid (or its editor) to another control of the window.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  leaveGridConn_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     auto inGrid = [this](QWidget* w) { return w && (w == StrGrd1 || StrGrd1->isAncestorOf(w)); };
     if (inGrid(old) && now && !inGrid(now) && isAncestorOf(now)) LeaveGrid();
   });

@@ -38,6 +38,7 @@ class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
   Q_OBJECT
  public:
   explicit TFrmSouFuKuanDanXinXiBase(const TSouFuKuanDef& def, QWidget* parent = nullptr);
+  ~TFrmSouFuKuanDanXinXiBase() override;
 
   QLabel* lblNote;
   QLineEdit* EdtDjbh;
@@ -87,6 +88,9 @@ class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
   void FormatRow(int row);
   // Leaving the grid: the current row formatted, the current column back on 业务单号.
   void LeaveGrid();
+  // The application's focus signal reaches this window until its destructor runs, not while QWidget's
+  // destructor hides it.
+  QMetaObject::Connection leaveGridConn_;
   void FillRow(int row, const QVariantMap& doc);
   void WidenToContents();
   QString Money(Decimal d) const;
