@@ -3,10 +3,10 @@
 // Usage: backup_bench [--docs D] [--runs R] (defaults 100000, 3). Runs are interleaved; medians.
 
 #include "benchtiming.h"
+#include "core/foundation/globals.h"
 #include "data/dm1.h"
-#include "foundation/core/globals.h"
-#include "lib/db/fbservicerun.h"
-#include "lib/db/fbservices.h"
+#include "db/fbservicerun.h"
+#include "db/fbservices.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 

@@ -5,13 +5,13 @@
 // Prints medians and 95th percentiles in milliseconds.
 
 #include "benchtiming.h"
+#include "core/foundation/clock.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
 #include "rawstatements.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"

@@ -9,18 +9,18 @@
 // milliseconds and the load average.
 
 #include "benchtiming.h"
+#include "core/dataset/datapacket.h"
+#include "core/foundation/clock.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
-#include "documents/gouxiaosql.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
-#include "lib/dataset/datapacket.h"
 #include "rawstatements.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
+#include "windows/documents/gouxiaosql.h"
 
 #include <QCoreApplication>
 #include <QDir>

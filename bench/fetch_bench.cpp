@@ -7,10 +7,10 @@
 //   fetch_bench [--rows N] [--runs R]
 
 #include "benchtiming.h"
-#include "lib/dataset/clientdataset.h"
-#include "lib/db/fbdatabase.h"
+#include "core/dataset/clientdataset.h"
+#include "db/fbdatabase.h"
 
-#include "foundation/core/decimal.h"
+#include "core/foundation/decimal.h"
 
 #include <firebird/Interface.h>
 #include <QCoreApplication>

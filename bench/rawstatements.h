@@ -3,12 +3,12 @@
 // baselines of the benchmarks that time dmDjbcA and dmDjsh. What is left between the two is the
 // data module's own work (rights logic, placeholders, the re-read's XML, the notice).
 
+#include "core/foundation/clock.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/bianhao.h"
 #include "data/dm1.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
-#include "lib/db/fbdatabase.h"
+#include "db/fbdatabase.h"
 
 // The rights re-check's operator read.
 inline QString RawOperatorSql() {

@@ -7,10 +7,10 @@
 //   report_bench [--rows N] [--out file.pdf] [--repeat K]
 
 #include "benchtiming.h"
-#include "foundation/core/decimal.h"
-#include "lib/fileio/safefile.h"
-#include "lib/report/reportengine.h"
-#include "lib/report/reportpaint.h"
+#include "core/fileio/safefile.h"
+#include "core/foundation/decimal.h"
+#include "core/report/reportengine.h"
+#include "core/report/reportpaint.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -15,17 +15,17 @@
 // Usage: scale_bench [--sizes 10000,100000,1000000] [--runs R]   (default runs 5)
 
 #include "benchtiming.h"
+#include "core/dataset/clientdataset.h"
+#include "core/foundation/deflayouts.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/sql/schemasql.h"
-#include "documents/danjuguanli.h"
-#include "documents/listcount.h"
-#include "foundation/core/deflayouts.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
-#include "lib/dataset/clientdataset.h"
-#include "lib/grid/datagrid.h"
 #include "rawstatements.h"
 #include "support/dm1access.h"
+#include "widgets/grid/datagrid.h"
+#include "windows/documents/danjuguanli.h"
+#include "windows/documents/listcount.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,14 +8,14 @@
 // Usage: souzhi_bench [--docs N] [--lines L] [--runs K] (defaults 100000, 10, 7).
 
 #include "benchtiming.h"
+#include "core/dataset/clientdataset.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/md5.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
-#include "lib/dataset/clientdataset.h"
-#include "reports/souzhiforms.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
+#include "windows/reports/souzhiforms.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,18 +4,18 @@
 // (defaults 100000 documents, 1000000 stock-ledger rows, 9 runs).
 
 #include "benchtiming.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/md5.h"
 #include "data/sql/schemasql.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
-#include "lib/grid/datagrid.h"
-#include "reports/danjutonji.h"
-#include "reports/jiesuanduizang.h"
-#include "reports/kucunbaobiao.h"
-#include "reports/tiaojianpanels.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
+#include "widgets/grid/datagrid.h"
+#include "windows/reports/danjutonji.h"
+#include "windows/reports/jiesuanduizang.h"
+#include "windows/reports/kucunbaobiao.h"
+#include "windows/reports/tiaojianpanels.h"
 
 #include <firebird/Interface.h>
 #include <QApplication>

@@ -11,13 +11,13 @@
 // --keep saves each backup whose restore hung or let changed rows in. Exit 1 on a fault of the
 // program (a success with the digest file, a file left behind, a run slower than the child's limit).
 
+#include "core/foundation/clock.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/operatorui.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/operatorui.h"
-#include "foundation/core/routines.h"
-#include "lib/db/fbdatabase.h"
-#include "lib/db/fbservices.h"
+#include "db/fbdatabase.h"
+#include "db/fbservices.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "support/scriptedoperatorui.h"

@@ -24,17 +24,17 @@
 // --keep: the books of the first failed check are copied there.
 // Exit 1 when a check failed. The child is the same program: --child ROOT SEED MODIFYSHARE.
 
+#include "core/foundation/globals.h"
+#include "core/foundation/operatorui.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/quanxian.h"
-#include "documents/gouxiaosql.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/operatorui.h"
-#include "foundation/core/routines.h"
-#include "lib/db/fbdatabase.h"
-#include "lib/db/fbservices.h"
+#include "db/fbdatabase.h"
+#include "db/fbservices.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
 #include "support/scriptedoperatorui.h"
+#include "windows/documents/gouxiaosql.h"
 
 #include <QCoreApplication>
 #include <QDir>

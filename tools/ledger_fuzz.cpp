@@ -11,19 +11,19 @@
 //
 // Run it from the sanitizer build (build-asan) for the campaigns; CTest runs a short smoke form.
 
-#include "foundation/core/cols.h"
-#include "foundation/core/deflayouts.h"
-#include "foundation/core/inifile.h"
-#include "foundation/ui/colsui.h"
-#include "lib/grid/datagrid.h"
-#include "lib/report/reportdata.h"
-#include "lib/report/reportengine.h"
-#include "lib/report/reporttemplate.h"
-#include "lib/xls/workbookstream.h"
-#include "lib/xls/xlsreader.h"
-#include "lib/xls/xlswriter.h"
+#include "core/foundation/cols.h"
+#include "core/foundation/deflayouts.h"
+#include "core/foundation/inifile.h"
+#include "core/report/reportdata.h"
+#include "core/report/reportengine.h"
+#include "core/report/reporttemplate.h"
+#include "core/xls/workbookstream.h"
+#include "core/xls/xlsreader.h"
+#include "core/xls/xlswriter.h"
 #include "report_fixture.h"
-#include "reports/defaulttemplates.h"
+#include "widgets/foundation/colsui.h"
+#include "widgets/grid/datagrid.h"
+#include "windows/reports/defaulttemplates.h"
 
 #include <freexl.h>
 

@@ -7,11 +7,11 @@
 // data.mdb gets the initial data of a new account set after its structure; dymb.mdb one default
 // print template per template type, also written as files below defzt/ (same bytes every build).
 
+#include "core/fileio/safefile.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/sql/adminpassword.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
-#include "lib/fileio/safefile.h"
-#include "reports/defaulttemplates.h"
+#include "windows/reports/defaulttemplates.h"
 
 #include <QCoreApplication>
 #include <QDir>

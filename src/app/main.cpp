@@ -1,14 +1,14 @@
 // Program entry: paths from the program root, the Qt operator interface, the main window.
 
+#include "core/foundation/globals.h"
+#include "core/foundation/operatorui.h"
 #include "data/dm1.h"
-#include "data/ui/datawindows.h"
-#include "documents/documentforms.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/operatorui.h"
-#include "foundation/ui/qtoperatorui.h"
-#include "masterdata/masterdataforms.h"
-#include "reports/reportforms.h"
-#include "shell/frmzucuangkou.h"
+#include "widgets/foundation/qtoperatorui.h"
+#include "windows/documents/documentforms.h"
+#include "windows/masterdata/masterdataforms.h"
+#include "windows/reports/reportforms.h"
+#include "windows/shell/frmzucuangkou.h"
+#include "windows/startup/datawindows.h"
 
 #include <pthread.h>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "data/bianhao.h"
 
-#include "foundation/core/errorlog.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
+#include "core/foundation/errorlog.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 // Document numbering: the rule read from table bhgz and the next free number of a view.
 // Pure functions; the data module supplies the queries.
 
-#include "foundation/core/records.h"
-#include "foundation/core/routines.h"
+#include "core/foundation/records.h"
+#include "core/foundation/routines.h"
 
 #include <QDate>
 #include <functional>

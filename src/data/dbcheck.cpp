@@ -1,9 +1,9 @@
 #include "data/dbcheck.h"
 
+#include "core/foundation/routines.h"
 #include "data/dmutil.h"
 #include "data/sql/schemasql.h"
-#include "foundation/core/routines.h"
-#include "lib/db/fbdatabase.h"
+#include "db/fbdatabase.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
 #include "data/dm1.h"
 
+#include "core/foundation/clock.h"
+#include "core/foundation/errorlog.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/noticesink.h"
+#include "core/foundation/operatorui.h"
+#include "core/foundation/routines.h"
+#include "core/foundation/user.h"
 #include "data/bianhao.h"
 #include "data/dbcheck.h"
 #include "data/dmutil.h"
 #include "data/md5.h"
 #include "data/quanxian.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/errorlog.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/noticesink.h"
-#include "foundation/core/operatorui.h"
-#include "foundation/core/routines.h"
-#include "foundation/core/user.h"
-#include "lib/db/fbservices.h"
+#include "db/fbservices.h"
 
 #include <QDir>
 #include <QFileInfo>

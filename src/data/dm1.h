@@ -4,13 +4,13 @@
 // audits documents, and broadcasts change notices to the open windows (NoticeSinks).
 // It asks the operator only through IOperatorUi and includes no widgets.
 
+#include "core/dataset/datapacket.h"
+#include "core/foundation/commandlist.h"
+#include "core/foundation/decimal.h"
+#include "core/foundation/queryservice.h"
+#include "core/foundation/records.h"
 #include "data/textlength.h"
-#include "foundation/core/commandlist.h"
-#include "foundation/core/decimal.h"
-#include "foundation/core/queryservice.h"
-#include "foundation/core/records.h"
-#include "lib/dataset/datapacket.h"
-#include "lib/db/fbdatabase.h"
+#include "db/fbdatabase.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,17 +1,17 @@
 // Backup and restore of the current account set through the engine's services.
 
+#include "core/fileio/safefile.h"
+#include "core/foundation/clock.h"
+#include "core/foundation/errorlog.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/operatorui.h"
+#include "core/foundation/routines.h"
 #include "data/dbcheck.h"
 #include "data/dm1.h"
 #include "data/dmutil.h"
 #include "data/quanxian.h"
 #include "data/zangtao.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/errorlog.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/operatorui.h"
-#include "foundation/core/routines.h"
-#include "lib/db/fbservices.h"
-#include "lib/fileio/safefile.h"
+#include "db/fbservices.h"
 
 #include <unistd.h>
 #include <QCryptographicHash>
@@ -171,7 +171,8 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
     RestoreFailureReason = u"账套文件夹名无效"_s;
     return false;
   }
-  if (AskYesNo(u"此操作将会完全覆盖所选择的账套数据库，此操作不可挽回，请谨慎操作！"_s, AskDefault::No) != kIdYes) return false;
+  if (AskYesNo(u"此操作将会完全覆盖所选择的账套数据库，此操作不可挽回，请谨慎操作！"_s, AskDefault::No) != kIdYes)
+    return false;
   const QString file = OperatorUi()->GetOpenFileName(u"请选择备份文件"_s, QString(), kBackupFilter);
   if (file.isEmpty()) return false;
   if (!QFileInfo(file).isFile()) {
@@ -186,9 +187,9 @@ bool TDm1::RestoreZt(const QString& ztName, const QString& dirName) {
       WriteErrorLog(u"备份文件校验值不符："_s + file, AppInfo.LogFile, 201110280852);
       return false;
     }
-  } else if (
-      AskYesNo(u"此备份文件没有校验文件（不是本软件备份的，或校验文件已丢失），无法检查它是否完整。是否仍要恢复？"_s, AskDefault::No) !=
-      kIdYes) {
+  } else if (AskYesNo(
+                 u"此备份文件没有校验文件（不是本软件备份的，或校验文件已丢失），无法检查它是否完整。是否仍要恢复？"_s,
+                 AskDefault::No) != kIdYes) {
     return false;
   }
 

@@ -1,11 +1,11 @@
 // Document numbering and document writes: add, modify, delete.
 
+#include "core/foundation/clock.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/dmutil.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 // Audit and un-audit with their postings: stock, stock ledger, partner balances, settled amounts.
 // Everything runs inside the audit's one transaction; any refusal rolls all of it back.
 
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/dmutil.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
 
 using namespace Qt::StringLiterals;
 

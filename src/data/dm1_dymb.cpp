@@ -1,10 +1,10 @@
 // Services of the print-template store dymb.mdb.
 
+#include "core/foundation/clock.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/dmutil.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/routines.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
+#include "core/foundation/globals.h"
 #include "data/dm1.h"
-#include "foundation/core/globals.h"
 
 void TDm1::Update() {
   if (!UpdateForm) return;

@@ -1,13 +1,13 @@
 // Account-set services on the list database main.mdb.
 
+#include "core/foundation/errorlog.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/operatorui.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/dmutil.h"
 #include "data/sql/adminpassword.h"
 #include "data/zangtao.h"
-#include "foundation/core/errorlog.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/operatorui.h"
-#include "foundation/core/routines.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,7 +159,8 @@ bool TDm1::dmXinJianZangTao() {
 
 bool TDm1::dmSanCuZangTao(const QString& ztm, const QString& ztdir) {
   if (!ZangTaoGuanLiMiMaYanZen()) return false;
-  if (AskYesNo(u"此操作将会彻底删除所选择账套的一切数据，且不可撤消，请谨慎操作！！"_s, AskDefault::No) != kIdYes) return false;
+  if (AskYesNo(u"此操作将会彻底删除所选择账套的一切数据，且不可撤消，请谨慎操作！！"_s, AskDefault::No) != kIdYes)
+    return false;
   // Only a direct child of data/ named by the folder rule is ever deleted.
   const QString dir = ztdir.trimmed();
   const QString folder = AppInfo.DataPath + dir;

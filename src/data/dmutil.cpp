@@ -1,11 +1,11 @@
 #include "data/dmutil.h"
 
+#include "core/foundation/errorlog.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/pictureformat.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
-#include "foundation/core/errorlog.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/pictureformat.h"
-#include "foundation/core/routines.h"
-#include "lib/db/fbdatabase.h"
+#include "db/fbdatabase.h"
 
 #include <QDateTime>
 

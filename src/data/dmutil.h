@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers of the data module: error texts, the log, typed reads from packets.
 
-#include "foundation/core/decimal.h"
-#include "lib/dataset/datapacket.h"
+#include "core/dataset/datapacket.h"
+#include "core/foundation/decimal.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "data/textlength.h"
 
+#include "core/foundation/routines.h"
 #include "data/dmutil.h"
-#include "foundation/core/routines.h"
-#include "lib/db/fbdatabase.h"
+#include "db/fbdatabase.h"
 
 using namespace Qt::StringLiterals;
 

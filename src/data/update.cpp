@@ -1,7 +1,7 @@
 #include "data/update.h"
 
-#include "foundation/core/inifile.h"
-#include "lib/fileio/safefile.h"
+#include "core/fileio/safefile.h"
+#include "core/foundation/inifile.h"
 
 #include <unistd.h>
 #include <zlib.h>

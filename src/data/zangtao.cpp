@@ -1,7 +1,7 @@
 #include "data/zangtao.h"
 
-#include "foundation/core/routines.h"
-#include "lib/fileio/safefile.h"
+#include "core/fileio/safefile.h"
+#include "core/foundation/routines.h"
 
 #include <QDir>
 #include <QFile>

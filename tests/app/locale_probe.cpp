@@ -1,7 +1,7 @@
 // Starts Qt as the program does and prints what Qt's file dialog shows for a file's date, and a
 // number in the system locale: the file dialog's model reads the system locale, not the default.
 
-#include "foundation/ui/qtoperatorui.h"
+#include "widgets/foundation/qtoperatorui.h"
 
 #include <QApplication>
 #include <QFileSystemModel>

@@ -1,7 +1,7 @@
 #include "data/dm1.h"
 
-#include "foundation/core/globals.h"
-#include "foundation/core/noticesink.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/noticesink.h"
 #include "support/temproot.h"
 
 #include <gtest/gtest.h>

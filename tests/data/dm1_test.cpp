@@ -5,7 +5,7 @@
 #include "data/md5.h"
 #include "data/quanxian.h"
 #include "data/sql/schemasql.h"
-#include "lib/db/fbtestutil.h"
+#include "db/fbtestutil.h"
 #include "support/dmfixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "data/quanxian.h"
 
-#include "foundation/core/user.h"
+#include "core/foundation/user.h"
 
 #include <gtest/gtest.h>
 

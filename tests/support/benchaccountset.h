@@ -2,9 +2,9 @@
 // The account set of the benchmarks and campaign tools: the staged template copied into a temporary
 // root and the data module opened on it. Targets using it define LEDGER_ROOT_DIR (the staged root).
 
+#include "core/foundation/globals.h"
 #include "data/dm1.h"
-#include "foundation/core/globals.h"
-#include "lib/db/fbdatabase.h"
+#include "db/fbdatabase.h"
 
 #include <QDir>
 #include <QFile>

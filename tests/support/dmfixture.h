@@ -2,12 +2,12 @@
 // An account set copied from the template in a temporary root, initialised, checked, and the default
 // operator logged in; the broadcast timer stopped so that tests drive it.
 
+#include "core/foundation/clock.h"
+#include "core/foundation/globals.h"
+#include "core/foundation/operatorui.h"
+#include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/md5.h"
-#include "foundation/core/clock.h"
-#include "foundation/core/globals.h"
-#include "foundation/core/operatorui.h"
-#include "foundation/core/routines.h"
 #include "support/dm1access.h"
 #include "support/fixedclock.h"
 #include "support/scriptedoperatorui.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The clock of tests.
 
-#include "foundation/core/clock.h"
+#include "core/foundation/clock.h"
 
 #include <QDateTime>
 #include <utility>

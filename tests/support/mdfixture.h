@@ -2,9 +2,9 @@
 // An account set with the default operator logged in, plus helpers to open master-data windows
 // and answer their modal children.
 
-#include "foundation/ui/modalrun.h"
 #include "support/dmfixture.h"
 #include "support/waits.h"
+#include "widgets/foundation/modalrun.h"
 
 #include <QDialog>
 #include <QTest>

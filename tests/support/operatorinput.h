@@ -2,7 +2,7 @@
 // What an operator does with keyboard and mouse, for GUI tests: typing (Chinese as an input-method
 // commit, since QTest::keyClicks aborts on it), clicking buttons and grid rows.
 
-#include "lib/grid/datagrid.h"
+#include "widgets/grid/datagrid.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #pragma once
 // The operator interface of tests: records every box and answers from queues.
 
-#include "foundation/core/operatorui.h"
+#include "core/foundation/operatorui.h"
 
 #include <QString>
 #include <QStringList>

@@ -29,9 +29,11 @@ inline bool Settle(int timeoutMs = kTimeoutMs) {
 
 // Handles events until `cond` holds; fails (EXPECT) or fails and returns (ASSERT) with its text when it
 // did not hold within 10 s.
-#define EXPECT_SOON(cond) \
-  EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, waits::kTimeoutMs)) << "not within 10 s: " #cond
-#define ASSERT_SOON(cond) \
-  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, waits::kTimeoutMs)) << "not within 10 s: " #cond
+#define EXPECT_SOON(cond)                                                                                      \
+  EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, waits::kTimeoutMs)) << "not within 10 " \
+                                                                                              "s: " #cond
+#define ASSERT_SOON(cond)                                                                                      \
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, waits::kTimeoutMs)) << "not within 10 " \
+                                                                                              "s: " #cond
 // What is queued so far has been handled (for checks that something did not happen).
 #define EXPECT_SETTLED() EXPECT_TRUE(waits::Settle()) << "events queued so far were not handled within 10 s"

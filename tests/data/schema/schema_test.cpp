@@ -2,9 +2,9 @@
 
 #include "isqlclient.h"
 
+#include "core/foundation/globals.h"
 #include "data/sql/adminpassword.h"
 #include "data/sql/schemasql.h"
-#include "foundation/core/globals.h"
 #include "support/temproot.h"
 
 #include <gtest/gtest.h>

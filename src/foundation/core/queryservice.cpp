@@ -1,9 +1,0 @@
-#include "foundation/core/queryservice.h"
-
-namespace {
-IQueryService* g_service = nullptr;
-}
-
-IQueryService* QueryService() { return g_service; }
-
-void SetQueryService(IQueryService* service) { g_service = service; }
