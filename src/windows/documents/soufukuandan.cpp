@@ -51,6 +51,15 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
   return b;
 }
 
+// An edit and its picker button, side by side with no gap.
+QHBoxLayout* EditWithButton(QLineEdit* e, QToolButton* b) {
+  auto* h = new QHBoxLayout;
+  h->setSpacing(0);
+  h->addWidget(e, 1);
+  h->addWidget(b);
+  return h;
+}
+
 class KeyHook : public QObject {
  public:
   KeyHook(QWidget* w, std::function<bool(QKeyEvent*)> handle) : QObject(w), handle_(std::move(handle)) {
@@ -80,15 +89,35 @@ TFrmSouFuKuanDanXinXiBase::TFrmSouFuKuanDanXinXiBase(const TSouFuKuanDef& def, Q
 }
 
 void TFrmSouFuKuanDanXinXiBase::BuildBody() {
+  BuildNote();
+  auto* body = new QVBoxLayout(pnl3);
+  BuildHeader(body);
+  BuildCommandBar(body);
+  StrGrd1 = new TMyStringGrid2(pnl3);
+  StrGrd1->setObjectName(u"StrGrd1"_s);
+  body->addWidget(StrGrd1, 1);
+  ConnectCommands();
+  ConnectPartnerEdits();
+  ConnectGrid();
+}
+
+void TFrmSouFuKuanDanXinXiBase::BuildNote() {
   setWindowTitle(TDanJuLeiXin::S(DanJuLeiXinOf(def_.doc).XinXiCaption));
   lblNote = new QLabel(def_.note, pnl1);
   lblNote->setObjectName(u"lblNote"_s);
   lblNote->setStyleSheet(u"color: blue"_s);
   pnl1->layout()->addWidget(lblNote);
+}
 
-  auto* body = new QVBoxLayout(pnl3);
+void TFrmSouFuKuanDanXinXiBase::BuildHeader(QVBoxLayout* body) {
   auto* g = new QGridLayout;
   body->addLayout(g);
+  CreateHeaderFields();
+  LayOutHeader(g);
+}
+
+// The head fields in Tab order.
+void TFrmSouFuKuanDanXinXiBase::CreateHeaderFields() {
   EdtDjbh = NamedEdit(pnl3, u"EdtDjbh"_s, 21);
   DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl3);
   DtpYeWuRiQi->setObjectName(u"DtpYeWuRiQi"_s);
@@ -117,13 +146,10 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
   EdtDiZangJinE->setEnabled(false);
   EdtKeXiaoYuE = NamedEdit(pnl3, u"EdtKeXiaoYuE"_s);
   EdtKeXiaoYuE->setReadOnly(true);
-  auto pair = [this](QLineEdit* e, QToolButton* b) {
-    auto* h = new QHBoxLayout;
-    h->setSpacing(0);
-    h->addWidget(e, 1);
-    h->addWidget(b);
-    return h;
-  };
+}
+
+// Four rows of label and field pairs; the labels are created here, after the fields.
+void TFrmSouFuKuanDanXinXiBase::LayOutHeader(QGridLayout* g) {
   auto* amountLabel = new QLabel(def_.amountCaption, pnl3);
   amountLabel->setStyleSheet(u"color: red"_s);
   g->addWidget(new QLabel(u"单据编号"_s, pnl3), 0, 0);
@@ -131,9 +157,9 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
   g->addWidget(new QLabel(u"业务日期"_s, pnl3), 0, 2);
   g->addWidget(DtpYeWuRiQi, 0, 3);
   g->addWidget(new QLabel(u"经手人"_s, pnl3), 0, 4);
-  g->addLayout(pair(EdtJinSouRen, btnJinSouRen), 0, 5);
+  g->addLayout(EditWithButton(EdtJinSouRen, btnJinSouRen), 0, 5);
   g->addWidget(new QLabel(u"往来单位"_s, pnl3), 1, 0);
-  g->addLayout(pair(EdtWangLaiDanWei, btnWangLaiDanWei), 1, 1, 1, 3);
+  g->addLayout(EditWithButton(EdtWangLaiDanWei, btnWangLaiDanWei), 1, 1, 1, 3);
   g->addWidget(new QLabel(u"备注"_s, pnl3), 1, 4);
   g->addWidget(EdtBeiZu, 1, 5);
   g->addWidget(amountLabel, 2, 0);
@@ -145,7 +171,9 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
   g->addWidget(new QLabel(u"可销余额"_s, pnl3), 3, 4);
   g->addWidget(EdtKeXiaoYuE, 3, 5);
   for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
+}
 
+void TFrmSouFuKuanDanXinXiBase::BuildCommandBar(QVBoxLayout* body) {
   auto* bar = new QHBoxLayout;
   btnRefresh = Button(pnl3, u"btnRefresh"_s, def_.refreshCaption);
   btnAlloc = Button(pnl3, u"btnAlloc"_s, def_.allocCaption);
@@ -155,10 +183,9 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
   for (QPushButton* b : {btnRefresh, btnAlloc, btnDelRow, btnDetail, btnColSet}) bar->addWidget(b);
   bar->addStretch();
   body->addLayout(bar);
-  StrGrd1 = new TMyStringGrid2(pnl3);
-  StrGrd1->setObjectName(u"StrGrd1"_s);
-  body->addWidget(StrGrd1, 1);
+}
 
+void TFrmSouFuKuanDanXinXiBase::ConnectCommands() {
   connect(btnRefresh, &QPushButton::clicked, this, [this] { RefreshList(); });
   connect(btnAlloc, &QPushButton::clicked, this, [this] {
     if (!RefuseInViewMode()) AutoAllocate();
@@ -172,6 +199,10 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
       RecalcAmounts();
     });
   }
+}
+
+// 经手人 and 往来单位: the pickers' buttons, Enter and the partner's prompt.
+void TFrmSouFuKuanDanXinXiBase::ConnectPartnerEdits() {
   connect(btnJinSouRen, &QToolButton::clicked, this, [this] {
     if (!IsViewMode() && PickJinSouRen(EdtJinSouRen, EdtJinSouRenID)) EdtWangLaiDanWei->setFocus();
   });
@@ -194,7 +225,9 @@ void TFrmSouFuKuanDanXinXiBase::BuildBody() {
   connect(EdtWangLaiDanWei, &QLineEdit::editingFinished, this, [this] {
     if (!WldwSsTs->IsFocused() && !EdtWangLaiDanWei->hasFocus()) WldwSsTs->hide();
   });
+}
 
+void TFrmSouFuKuanDanXinXiBase::ConnectGrid() {
   // Grid: only 业务单号 has a button (the picker); no typing there; leaving a cell formats its row.
   StrGrd1->OnGetEditStyle = [this](int col, int, TEditStyle& style) {
     if (StrGrd1->Cells(col, 0) == kYwdh) style = esEllipsis;

@@ -9,10 +9,12 @@
 #include <functional>
 
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 // Opens the pick dialog of open documents (class name, restriction) and returns the chosen rows in
 // grid order, each with the view's fields by name; empty when nothing was chosen. The document
@@ -84,7 +86,17 @@ class TFrmSouFuKuanDanXinXiBase : public TFrmDanJuXinXiBase {
   bool SetXsdLshArr();
 
  private:
+  // The body in creation (Tab) order: the note, the head fields, the command bar, the grid; then
+  // their connections.
   void BuildBody();
+  void BuildNote();
+  void BuildHeader(QVBoxLayout* body);
+  void CreateHeaderFields();
+  void LayOutHeader(QGridLayout* g);
+  void BuildCommandBar(QVBoxLayout* body);
+  void ConnectCommands();
+  void ConnectPartnerEdits();
+  void ConnectGrid();
   void FormatRow(int row);
   // Leaving the grid: the current row formatted, the current column back on 业务单号.
   void LeaveGrid();
