@@ -11,6 +11,7 @@
 #include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/md5.h"
+#include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "rawstatements.h"
 #include "support/benchaccountset.h"
@@ -28,6 +29,9 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+// The sales-out document's rights positions.
+constexpr TDjQx kSaleQx = TDjQx::Of(QxPos::XiaoSouDan);
 
 namespace {
 struct Stats {
@@ -108,7 +112,7 @@ int main(int argc, char** argv) {
   }
   // The start-up structure upgrade, as every account set gets it after the login.
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-    if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
+    if (!dm.dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) {
       std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
       return 1;
     }
@@ -148,8 +152,8 @@ int main(int argc, char** argv) {
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordAdded;
     const double ms = TimeMs([&] {
-      if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, 16, cmd,
-                      u"xsdzbst"_s, err, lsh))
+      if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, kSaleQx.DjTjQx,
+                      cmd, u"xsdzbst"_s, err, lsh))
         std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
     });
     saved << lsh;
@@ -183,7 +187,7 @@ int main(int argc, char** argv) {
     TCommandInfo cmd;
     cmd.MessageID = Cmd::RecordModified;
     const double ms = TimeMs([&] {
-      if (!dm.dmDjsh(19, err, lsh, u"xsdzb"_s, cmd, 1,
+      if (!dm.dmDjsh(kSaleQx.DjShQx, err, lsh, u"xsdzb"_s, cmd, 1,
                      {u"select "_s + kListCols + u" from xsdzbst where lsh = "_s + QuotedStr(lsh)}))
         std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
     });
@@ -215,8 +219,8 @@ int main(int argc, char** argv) {
       cmd.MessageID = Cmd::RecordAdded;
       const QStringList sqls = SaleSqls(n, goods, partners);
       into.push_back(TimeMs([&] {
-        if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, 16, cmd,
-                        u"xsdzbst"_s, err, lsh))
+        if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, kSaleQx.DjTjQx,
+                        cmd, u"xsdzbst"_s, err, lsh))
           std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
       }));
       dm.fCmdList.DelFirstCommand();
@@ -278,8 +282,8 @@ int main(int argc, char** argv) {
       TCommandInfo cmd;
       cmd.MessageID = Cmd::RecordAdded;
       const double ms = TimeMs([&] {
-        if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, 16, cmd,
-                        u"xsdzbst"_s, err, lsh))
+        if (!dm.dmDjbcA(sqls, {u"select "_s + kListCols + u" from xsdzbst where lsh = '||L|S|H||'"_s}, kSaleQx.DjTjQx,
+                        cmd, u"xsdzbst"_s, err, lsh))
           std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
       });
       if (counted) (on ? cachedSave : uncachedSave).push_back(ms);
@@ -303,16 +307,17 @@ int main(int argc, char** argv) {
              u"', '导入商品"_s + QString::number(next) + u"', '型号', '个', 12.50, 18.75, '2024-3-1', 'dr')"_s;
     };
     auto each = [&] {
-      importEach.push_back(TimeMs([&] {
-                             for (int r = 0; r < importRows; ++r)
-                               if (!dm.dmExcSql({rowSql()}, {}, 84, TCommandInfo{}, err, false))
-                                 std::fprintf(stderr, "import row failed: %s\n", err.toUtf8().constData());
-                           }) /
-                           importRows);
+      importEach.push_back(
+          TimeMs([&] {
+            for (int r = 0; r < importRows; ++r)
+              if (!dm.dmExcSql({rowSql()}, {}, TZlQx::Of(QxPos::SangPin).ZlTjQx, TCommandInfo{}, err, false))
+                std::fprintf(stderr, "import row failed: %s\n", err.toUtf8().constData());
+          }) /
+          importRows);
     };
     auto batched = [&] {
       importBatch.push_back(TimeMs([&] {
-                              auto batch = dm.dmBeginRowBatch(84, err);
+                              auto batch = dm.dmBeginRowBatch(TZlQx::Of(QxPos::SangPin).ZlTjQx, err);
                               for (int r = 0; r < importRows; ++r)
                                 if (!batch || !batch->Row({rowSql()}, err))
                                   std::fprintf(stderr, "import row failed: %s\n", err.toUtf8().constData());
@@ -348,13 +353,13 @@ int main(int argc, char** argv) {
         [&] {
           listMs.push_back(TimeMs([&] {
             QList<DataPacket> results;
-            if (!dm.dmGetSj1(page, results, 2)) std::fprintf(stderr, "list failed\n");
+            if (!dm.dmGetSj1(page, results, kQxWuXu)) std::fprintf(stderr, "list failed\n");
           }));
         },
         [&] {
           listXmlMs.push_back(TimeMs([&] {
             QStringList results;
-            if (!dm.dmGetSj2(page, results, 2)) std::fprintf(stderr, "list failed\n");
+            if (!dm.dmGetSj2(page, results, kQxWuXu)) std::fprintf(stderr, "list failed\n");
           }));
         },
         [&] {

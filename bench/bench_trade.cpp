@@ -16,6 +16,7 @@
 #include "data/bianhao.h"
 #include "data/dm1.h"
 #include "data/md5.h"
+#include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "rawstatements.h"
 #include "support/benchaccountset.h"
@@ -34,6 +35,9 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+// The sales-out document's rights positions.
+constexpr TDjQx kSaleQx = TDjQx::Of(QxPos::XiaoSouDan);
 
 namespace {
 struct Stats {
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
   }
   // The start-up upgrade: its last step adds the last-price indexes.
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-    if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
+    if (!dm.dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) {
       std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
       return 1;
     }
@@ -148,13 +152,14 @@ int main(int argc, char** argv) {
     cmd.MessageID = Cmd::RecordAdded;
     cmd.Par1 = u"Xsdzbst"_s;
     save.push_back(TimeMs([&] {
-      if (!dm.dmDjbcA(GouXiaoSaveSql(doc), {reread}, 16, cmd, u"Xsdzbst"_s, err, lsh))
+      if (!dm.dmDjbcA(GouXiaoSaveSql(doc), {reread}, kSaleQx.DjTjQx, cmd, u"Xsdzbst"_s, err, lsh))
         std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
     }));
     dm.fCmdList.DelFirstCommand();
     cmd.MessageID = Cmd::RecordModified;
     audit.push_back(TimeMs([&] {
-      if (!dm.dmDjsh(19, err, lsh, u"Xsdzb"_s, cmd, 1, {QString(reread).replace(u"'||L|S|H||'"_s, QuotedStr(lsh))}))
+      if (!dm.dmDjsh(kSaleQx.DjShQx, err, lsh, u"Xsdzb"_s, cmd, 1,
+                     {QString(reread).replace(u"'||L|S|H||'"_s, QuotedStr(lsh))}))
         std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
     }));
     dm.fCmdList.DelFirstCommand();
@@ -214,9 +219,9 @@ int main(int argc, char** argv) {
   // The next start-up refreshes what changed with the data (the goods index's selectivity).
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps()) {
     QStringList probe;
-    if (!dm.dmGetSj2({step.ProbeSql}, probe, 2)) return 1;
+    if (!dm.dmGetSj2({step.ProbeSql}, probe, kQxWuXu)) return 1;
     if (step.RunWhenNoRow && DataPacket::FromXml(probe.value(0)).RowCount() == 0 &&
-        !dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
+        !dm.dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) {
       std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
       return 1;
     }
@@ -227,7 +232,7 @@ int main(int argc, char** argv) {
   std::vector<double> byName, rawByName, byPartner, rawByPartner, byPurchase, rawByPurchase, byId, rawById;
   auto pair = [&](const QString& sql, int k, std::vector<double>& viaDm, std::vector<double>& raw) {
     QStringList r;
-    auto a = [&] { viaDm.push_back(TimeMs([&] { dm.dmGetSj2({sql}, r, 2); })); };
+    auto a = [&] { viaDm.push_back(TimeMs([&] { dm.dmGetSj2({sql}, r, kQxWuXu); })); };
     auto b = [&] { raw.push_back(TimeMs([&] { TDm1TestAccess::SqlCon1(dm).QueryInOwnTransaction(sql); })); };
     if (k % 2) {
       a();

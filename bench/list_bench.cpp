@@ -15,6 +15,7 @@
 #include "core/foundation/globals.h"
 #include "core/foundation/routines.h"
 #include "data/dm1.h"
+#include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
@@ -82,7 +83,7 @@ bool RunSize(int docs, int runs, const QString& keep) {
     if (!OpenBenchDm(*dm)) return false;
     QString err;
     for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-      if (!dm->dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
+      if (!dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) {
         std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
         return false;
       }

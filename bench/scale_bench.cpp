@@ -20,6 +20,7 @@
 #include "core/foundation/globals.h"
 #include "core/foundation/routines.h"
 #include "data/dm1.h"
+#include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "rawstatements.h"
 #include "support/dm1access.h"
@@ -40,6 +41,9 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+// The sales-out document's rights positions.
+constexpr TDjQx kSaleQx = TDjQx::Of(QxPos::XiaoSouDan);
 
 namespace {
 
@@ -131,7 +135,7 @@ std::unique_ptr<TDm1> Open(bool fresh) {
   }
   if (fresh)
     for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-      if (!dm->dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) {
+      if (!dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) {
         std::fprintf(stderr, "upgrade failed: %s\n", err.toUtf8().constData());
         return nullptr;
       }
@@ -269,7 +273,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
         r,
         [&] {
           save.ours.push_back(TimeMs([&] {
-            if (!dm->dmDjbcA(SaleSqls(r), {kReRead + u"'||L|S|H||'"_s}, 16, cmd, u"xsdzbst"_s, err, lsh))
+            if (!dm->dmDjbcA(SaleSqls(r), {kReRead + u"'||L|S|H||'"_s}, kSaleQx.DjTjQx, cmd, u"xsdzbst"_s, err, lsh))
               std::fprintf(stderr, "save failed: %s\n", err.toUtf8().constData());
           }));
           dm->fCmdList.DelFirstCommand();
@@ -283,7 +287,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
         r,
         [&] {
           audit.ours.push_back(TimeMs([&] {
-            if (!dm->dmDjsh(19, err, lsh, u"xsdzb"_s, cmd, 1, {kReRead + QuotedStr(lsh)}))
+            if (!dm->dmDjsh(kSaleQx.DjShQx, err, lsh, u"xsdzb"_s, cmd, 1, {kReRead + QuotedStr(lsh)}))
               std::fprintf(stderr, "audit failed: %s\n", err.toUtf8().constData());
           }));
           dm->fCmdList.DelFirstCommand();
@@ -306,7 +310,7 @@ bool RunSize(int n, int runs, const QString& templateDir) {
           }));
         });
     InTurn(
-        r, [&] { count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, 2); })); },
+        r, [&] { count.ours.push_back(TimeMs([&] { dm->dmGetSj2({fastCount}, results, kQxWuXu); })); },
         [&] { count.base.push_back(TimeMs([&] { con.QueryInOwnTransaction(fastCount); })); });
     const std::function<void()> stock[] = {
         [&] {

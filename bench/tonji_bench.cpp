@@ -8,6 +8,7 @@
 #include "core/foundation/routines.h"
 #include "data/dm1.h"
 #include "data/md5.h"
+#include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "support/benchaccountset.h"
 #include "support/dm1access.h"
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
   if (!OpenBenchDm(dm)) return 1;
   QString err;
   for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-    if (!dm.dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) return 1;
+    if (!dm.dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) return 1;
   const double fillMs = TimeMs([&] { Fill(TDm1TestAccess::SqlCon1(dm), docs, ledger); });
   std::printf("documents %d, stock-ledger rows %d, filled in %.0f ms; median of %d runs in rotating order; load %s\n",
               docs, ledger, fillMs, runs, qPrintable(LoadAverage()));

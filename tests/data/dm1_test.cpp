@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The sales-out document's rights positions.
+constexpr TDjQx kSaleQx = TDjQx::Of(QxPos::XiaoSouDan);
+
 using Core = DmFixture;
 
 TEST_F(Core, BatchFailureLeavesNothingAndQueuesNothing) {
@@ -62,7 +65,7 @@ TEST_F(Core, BatchCommitsRereadsAndQueues) {
 }
 
 TEST_F(Core, RightsRecheckReadsTheDatabase) {
-  const int pos = QxPos::Document(2, QxPos::Add);
+  const int pos = kSaleQx.DjTjQx;
   QString err;
   ASSERT_TRUE(dm->dmExcSql({}, {}, pos, TCommandInfo{}, err)) << err.toStdString();
   // Another operator withdraws the right; CurrentUser still holds the old text.
@@ -300,7 +303,7 @@ TEST_F(Core, NumberingTable) {
     EXPECT_EQ(dm->dmGetNewBianHao(u"Xsdzbst"_s), QString::fromLatin1(c.first));
     for (const char* expected : {c.first, c.second}) {
       QString err, lsh;
-      ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {}, 16, Notice(Cmd::RecordAdded), u"Xsdzbst"_s, err, lsh))
+      ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {}, kSaleQx.DjTjQx, Notice(Cmd::RecordAdded), u"Xsdzbst"_s, err, lsh))
           << err.toStdString();
       EXPECT_EQ(First(u"select djbh from xsdzb where lsh = "_s + QuotedStr(lsh)).toString(),
                 QString::fromLatin1(expected));
@@ -372,8 +375,8 @@ TEST_F(Core, NumberingSkipsNumbersTakenByAnotherTypeOfTheTable) {
     const QString view = QString::fromLatin1(v.view);
     EXPECT_EQ(dm->dmGetNewBianHao(view), QString::fromLatin1(v.number)) << v.view;
     QString err, lsh;
-    ASSERT_TRUE(
-        dm->dmDjbcA({view == u"xsdzbst"_s ? SaleSql() : returns}, {}, 16, Notice(Cmd::RecordAdded), view, err, lsh))
+    ASSERT_TRUE(dm->dmDjbcA({view == u"xsdzbst"_s ? SaleSql() : returns}, {}, kSaleQx.DjTjQx, Notice(Cmd::RecordAdded),
+                            view, err, lsh))
         << v.view << ": " << err.toStdString();
     EXPECT_EQ(First(u"select djbh from xsdzb where lsh = "_s + QuotedStr(lsh)).toString(),
               QString::fromLatin1(v.number));
@@ -423,7 +426,7 @@ TEST_F(Core, NumberingPastTheDigitsKeepsItsRunAndFindsGapsAgain) {
     if (s.change) Exec(QString::fromLatin1(s.change));
     if (s.save) {
       QString lsh;
-      ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {}, 16, Notice(Cmd::RecordAdded), u"xsdzbst"_s, err, lsh))
+      ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {}, kSaleQx.DjTjQx, Notice(Cmd::RecordAdded), u"xsdzbst"_s, err, lsh))
           << err.toStdString();
       EXPECT_EQ(First(u"select djbh from xsdzb where lsh = "_s + QuotedStr(lsh)).toString(),
                 QString::fromLatin1(s.number));
@@ -438,7 +441,7 @@ TEST_F(Core, NumberingPastTheDigitsKeepsItsRunAndFindsGapsAgain) {
 TEST_F(Core, AddReturnsSerialKeyAndRereads) {
   QString err, lsh;
   ASSERT_TRUE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, xh, sl, dj, je) values (||L|S|H||, 1, 1, 1, 1)"_s},
-                          {u"select djbh from xsdzbst where lsh = '||L|S|H||'"_s}, 16,
+                          {u"select djbh from xsdzbst where lsh = '||L|S|H||'"_s}, kSaleQx.DjTjQx,
                           Notice(Cmd::RecordAdded, u"xsdzbst"_s), u"xsdzbst"_s, err, lsh));
   EXPECT_EQ(lsh, u"20240305101112345"_s);
   EXPECT_TRUE(err.isEmpty());
@@ -449,7 +452,7 @@ TEST_F(Core, AddReturnsSerialKeyAndRereads) {
 
   // A failing statement rolls back the whole document.
   clock.AdvanceMs(5);
-  EXPECT_FALSE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, nosuch) values (||L|S|H||, 1)"_s}, {}, 16,
+  EXPECT_FALSE(dm->dmDjbcA({SaleSql(), u"insert into xsdcb(lsh, nosuch) values (||L|S|H||, 1)"_s}, {}, kSaleQx.DjTjQx,
                            TCommandInfo{}, u"xsdzbst"_s, err, lsh));
   EXPECT_TRUE(err.contains(u"NOSUCH"_s, Qt::CaseInsensitive));
   EXPECT_EQ(Count(u"select count(*) from xsdzb"_s), 1);
@@ -457,7 +460,8 @@ TEST_F(Core, AddReturnsSerialKeyAndRereads) {
 
   // The re-read failing after the commit: saved, true, the warning in ErrText.
   clock.AdvanceMs(5);
-  ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {u"select nosuch from xsdzb"_s}, 16, TCommandInfo{}, u"xsdzbst"_s, err, lsh));
+  ASSERT_TRUE(dm->dmDjbcA({SaleSql()}, {u"select nosuch from xsdzb"_s}, kSaleQx.DjTjQx, TCommandInfo{}, u"xsdzbst"_s,
+                          err, lsh));
   EXPECT_EQ(err, u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_s);
   EXPECT_EQ(Count(u"select count(*) from xsdzb"_s), 2);
 }
@@ -466,8 +470,8 @@ TEST_F(Core, ModifyAndDelete) {
   Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('A', 'N1', 4, 0)"_s);
   Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('B', 'N2', 4, 1)"_s);
   QString err;
-  EXPECT_TRUE(
-      dm->dmDjBcU({u" update xsdzb set bz = 'x' where lsh = 'A' "_s}, {}, 17, TCommandInfo{}, u"xsdzb"_s, u"A"_s, err));
+  EXPECT_TRUE(dm->dmDjBcU({u" update xsdzb set bz = 'x' where lsh = 'A' "_s}, {}, kSaleQx.DjXgQx, TCommandInfo{},
+                          u"xsdzb"_s, u"A"_s, err));
   EXPECT_EQ(First(u"select bz from xsdzb where lsh = 'A'"_s).toString(), u"x"_s);
   const struct {
     const char* lsh;
@@ -483,10 +487,10 @@ TEST_F(Core, ModifyAndDelete) {
     SCOPED_TRACE(c.lsh);
     const QString lsh = QString::fromLatin1(c.lsh);
     err.clear();
-    EXPECT_EQ(dm->dmDjBcU({}, {}, 17, TCommandInfo{}, u"xsdzb"_s, lsh, err), c.modifyOk);
+    EXPECT_EQ(dm->dmDjBcU({}, {}, kSaleQx.DjXgQx, TCommandInfo{}, u"xsdzb"_s, lsh, err), c.modifyOk);
     EXPECT_EQ(err, QString::fromUtf16(c.modifyErr));
     err.clear();
-    EXPECT_EQ(dm->dmDjSc(18, err, lsh, u"xsdzb"_s, Notice(Cmd::RecordDeleted)), c.deleteOk);
+    EXPECT_EQ(dm->dmDjSc(kSaleQx.DjScQx, err, lsh, u"xsdzb"_s, Notice(Cmd::RecordDeleted)), c.deleteOk);
     EXPECT_EQ(err, QString::fromUtf16(c.deleteErr));
   }
   EXPECT_EQ(Count(u"select count(*) from xsdzb"_s), 1);
@@ -495,8 +499,8 @@ TEST_F(Core, ModifyAndDelete) {
 TEST_F(Core, ModifyStandsWhenOnlyTheRereadFails) {
   Exec(u"insert into xsdzb(lsh, djbh, djlx, ysh) values ('A', 'N1', 4, 0)"_s);
   QString err;
-  ASSERT_TRUE(dm->dmDjBcU({u"update xsdzb set bz = 'x' where lsh = 'A'"_s}, {u"select nosuch from xsdzb"_s}, 17,
-                          Notice(Cmd::RecordModified, u"xsdzbst"_s), u"xsdzb"_s, u"A"_s, err));
+  ASSERT_TRUE(dm->dmDjBcU({u"update xsdzb set bz = 'x' where lsh = 'A'"_s}, {u"select nosuch from xsdzb"_s},
+                          kSaleQx.DjXgQx, Notice(Cmd::RecordModified, u"xsdzbst"_s), u"xsdzb"_s, u"A"_s, err));
   EXPECT_EQ(err, u"数据已正常写入，但在执行数据同步时失败，并不影响正常使用！"_s);
   EXPECT_EQ(First(u"select bz from xsdzb where lsh = 'A'"_s).toString(), u"x"_s);
   TCommandInfo queued;

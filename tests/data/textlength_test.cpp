@@ -2,6 +2,7 @@
 // Chinese reason instead of the engine's "string right truncation" or "Malformed string".
 
 #include "data/textlength.h"
+#include "data/quanxian.h"
 #include "support/dmfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -75,26 +76,26 @@ TEST_F(TextLength, EveryWriteServiceRefusesTheTextBeforeAnyStatement) {
   } kServices[] = {
       {"dmExcSql",
        [&](const QString& bz, QString& err) {
-         return dm->dmExcSql({goods, u"update xsdzb set bz = "_s + QuotedStr(bz) + u" where lsh = 'M'"_s}, {}, 2,
+         return dm->dmExcSql({goods, u"update xsdzb set bz = "_s + QuotedStr(bz) + u" where lsh = 'M'"_s}, {}, kQxWuXu,
                              TCommandInfo{}, err);
        },
        "select count(*) from spzl where id = 'G9'"},
       {"dmDjbcA",
        [&](const QString& bz, QString& err) {
          QString lsh;
-         return dm->dmDjbcA({sale(bz)}, {}, 2, TCommandInfo{}, u"xsdzbst"_s, err, lsh);
+         return dm->dmDjbcA({sale(bz)}, {}, kQxWuXu, TCommandInfo{}, u"xsdzbst"_s, err, lsh);
        },
        "select count(*) from xsdzb where lsh <> 'M'"},
       {"dmDjBcU",
        [&](const QString& bz, QString& err) {
          return dm->dmDjBcU({u"update xsdzb set djbh = 'N9' where lsh = 'M'"_s,
                              u"update xsdzb set bz = "_s + QuotedStr(bz) + u" where lsh = 'M'"_s},
-                            {}, 2, TCommandInfo{}, u"xsdzbst"_s, u"M"_s, err);
+                            {}, kQxWuXu, TCommandInfo{}, u"xsdzbst"_s, u"M"_s, err);
        },
        "select count(*) from xsdzb where djbh = 'N9'"},
       {"row batch",
        [&](const QString& bz, QString& err) {
-         std::unique_ptr<TDmRowBatch> b = dm->dmBeginRowBatch(2, err);
+         std::unique_ptr<TDmRowBatch> b = dm->dmBeginRowBatch(kQxWuXu, err);
          if (!b) return false;
          const bool ok = b->Row({goods, u"update spzl set bz = "_s + QuotedStr(bz) + u" where id = 'G9'"_s}, err);
          QString commitErr;
@@ -127,7 +128,7 @@ TEST_F(TextLength, NumberTooLongForItsColumnIsRefused) {
   Exec(u"update or insert into bhgz(stm, qz, bhw) values ('xsdzbst', '"_s + QString(20, u'P') +
        u"', '4223') matching (stm)"_s);
   QString err, lsh;
-  EXPECT_FALSE(dm->dmDjbcA({u"insert into xsdzb(lsh, djbh, djlx) values (||L|S|H||, ||D|J|B|H||, 4)"_s}, {}, 2,
+  EXPECT_FALSE(dm->dmDjbcA({u"insert into xsdzb(lsh, djbh, djlx) values (||L|S|H||, ||D|J|B|H||, 4)"_s}, {}, kQxWuXu,
                            TCommandInfo{}, u"xsdzbst"_s, err, lsh));
   EXPECT_TRUE(err.contains(u"这一项最多只能保存 30 个字"_s)) << err.toStdString();
   EXPECT_EQ(Count(u"select count(*) from xsdzb"_s), 0);
@@ -139,10 +140,10 @@ TEST_F(TextLength, LengthsAreReadAgainAfterAStructureChange) {
   const QString text = QString(60, u'x');
   const QString insert = u"insert into ckzl(id, ckmc) values ('C1', '"_s + text + u"')"_s;
   Exec(u"create table ckzl(id varchar(10), ckmc varchar(50))"_s);
-  EXPECT_FALSE(dm->dmExcSql({insert}, {}, 2, TCommandInfo{}, err));
-  ASSERT_TRUE(dm->dmExcSql({u"alter table ckzl alter ckmc type varchar(80)"_s}, {}, 2, TCommandInfo{}, err))
+  EXPECT_FALSE(dm->dmExcSql({insert}, {}, kQxWuXu, TCommandInfo{}, err));
+  ASSERT_TRUE(dm->dmExcSql({u"alter table ckzl alter ckmc type varchar(80)"_s}, {}, kQxWuXu, TCommandInfo{}, err))
       << err.toStdString();
-  EXPECT_TRUE(dm->dmExcSql({insert}, {}, 2, TCommandInfo{}, err)) << err.toStdString();
+  EXPECT_TRUE(dm->dmExcSql({insert}, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Entry windows of goods, partners and employees in the add, copy and modify modes.
 
 #include "core/dataset/clientdataset.h"
+#include "data/quanxian.h"
 #include "support/mdfixture.h"
 #include "windows/masterdata/fenleixuanze.h"
 #include "windows/masterdata/jibenziliaoguanli.h"
@@ -152,7 +153,7 @@ TEST_F(EntryTest, CategoryPickerChoosesAndAddsCategories) {
   TfrmFenLeiXuanZe w;
   w.FlTb = u"spfl"_s;
   w.SelectedFenLei = u"A"_s;
-  w.FlTjQx = 82;
+  w.FlTjQx = TZlQx::Of(QxPos::SangPin).FlTjQx;
   ASSERT_TRUE(w.LoadTree());
   ASSERT_NE(w.TreeView1->currentItem(), nullptr);
   EXPECT_EQ(w.TreeView1->currentItem()->text(0), u"五金"_s);

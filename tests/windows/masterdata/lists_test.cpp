@@ -75,7 +75,7 @@ TEST_F(ListTest, NoticesKeepThePageCountOfTheStatusLine) {
   EXPECT_EQ(w->fPagesCount, 1);
   Exec(u"insert into spzl (id, spmc, xhgg) values ('NEW1', '新商品', 'x')"_s);
   QStringList rows;
-  ASSERT_TRUE(Dm1->dmGetSj2({w->Lbzd.GetSql() + u",id from "_s + w->ZlSt + u" where id = 'NEW1'"_s}, rows, 2));
+  ASSERT_TRUE(Dm1->dmGetSj2({w->Lbzd.GetSql() + u",id from "_s + w->ZlSt + u" where id = 'NEW1'"_s}, rows, kQxWuXu));
   TCommandInfo added;
   added.MessageID = Cmd::RecordAdded;
   added.Par1 = w->ZlSt;

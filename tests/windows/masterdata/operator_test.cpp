@@ -6,6 +6,7 @@
 #include "core/xls/xlsreader.h"
 #include "core/xls/xlswriter.h"
 #include "data/dm1.h"
+#include "data/quanxian.h"
 #include "support/mdfixture.h"
 #include "support/operatorinput.h"
 #include "widgets/foundation/colinfoset.h"
@@ -193,7 +194,7 @@ TEST_F(ListOperatorTest, NewSettingsChangeOnlyTheDecimals) {
   QString err;
   ASSERT_TRUE(
       dm->dmExcSql({u"delete from xtsz"_s, u"insert into xtsz(djxsw, slxsw, jexsw) values (%1, 2, 2)"_s.arg(places)},
-                   {u"select * from xtsz"_s}, 2, cmd, err))
+                   {u"select * from xtsz"_s}, kQxWuXu, cmd, err))
       << err.toStdString();
   Broadcast();
   ASSERT_EQ(Xtsz.DanJiaXiaoSu, places);

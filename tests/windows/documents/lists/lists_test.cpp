@@ -3,6 +3,7 @@
 
 #include "core/foundation/deflayouts.h"
 #include "core/foundation/inifile.h"
+#include "data/quanxian.h"
 #include "listfixture.h"
 #include "support/operatorinput.h"
 #include "windows/documents/listcount.h"
@@ -418,7 +419,8 @@ TEST_F(Lists, NoticesUpdateRowsInPlace) {
     QString err, lsh;
     clock.AdvanceMs(3);
     ASSERT_TRUE(dm->dmDjbcA({TradeSql(u"xsdzb"_s, 4, u"P1"_s, u"2024-3-5"_s)},
-                            {u"select * from xsdzbst where lsh = '||L|S|H||'"_s}, 16, cmd, u"xsdzbst"_s, err, lsh));
+                            {u"select * from xsdzbst where lsh = '||L|S|H||'"_s}, TDjQx::Of(QxPos::XiaoSouDan).DjTjQx,
+                            cmd, u"xsdzbst"_s, err, lsh));
   });
   auto w = Open<TFrmXiaoSouDanGuanLi>();
   auto other = Open<TFrmXiaoSouDanGuanLi>();

@@ -2,6 +2,7 @@
 // save, audit and un-audit, checked by SQL.
 
 #include "core/foundation/inifile.h"
+#include "data/quanxian.h"
 #include "support/mdfixture.h"
 #include "support/operatorinput.h"
 #include "widgets/foundation/formregistry.h"
@@ -55,7 +56,7 @@ class SettleTest : public MdFixture {
     const QString view = djlx == 5 ? u"Xsthdzbst"_s : table == u"xsd"_s ? u"Xsdzbst"_s : u"Cgdzbst"_s;
     EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, kQxWuXu, TCommandInfo{}, view, err, lsh)) << err.toStdString();
     if (audit) {
-      EXPECT_TRUE(dm->dmDjsh(2, err, lsh, d.zTbName, TCommandInfo{}, 1, {})) << err.toStdString();
+      EXPECT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, d.zTbName, TCommandInfo{}, 1, {})) << err.toStdString();
     }
     return lsh;
   }

@@ -34,7 +34,7 @@ class TradeSqlTest : public DmFixture {
     DmFixture::SetUp();
     QString err;
     for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-      ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) << err.toStdString();
+      ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
     Exec(u"insert into spzl(id, spmc, xhgg, dw, jj, sj) values ('G1', '扳手', '8寸', '把', 10, 12)"_s);
     Exec(u"insert into spzl(id, spmc, xhgg, dw, jj, sj) values ('G2', 'O''Brien', '', '个', 1, 2)"_s);
     Exec(u"insert into wldwzl(id, dwmc, iskh) values ('P1', '甲', 1)"_s);
@@ -58,7 +58,8 @@ class TradeSqlTest : public DmFixture {
   QString Add(const TGouXiaoDoc& d, bool audit) {
     QString err, lsh;
     clock.AdvanceMs(7);
-    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, u"Xsdzbst"_s, err, lsh)) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, kQxWuXu, TCommandInfo{}, u"Xsdzbst"_s, err, lsh))
+        << err.toStdString();
     if (audit) {
       EXPECT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"xsdzb"_s, TCommandInfo{}, 1, {})) << err.toStdString();
     }
@@ -109,7 +110,7 @@ TEST_F(TradeSqlTest, NewAndModifiedDocumentsStoreWhatWasBuilt) {
   u.cydwid = u"P2"_s;
   u.cyr = u"赵六"_s;
   QString err;
-  ASSERT_TRUE(dm->dmDjBcU(GouXiaoSaveSql(u), {}, 2, TCommandInfo{}, u"xsdzb"_s, lsh, err)) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjBcU(GouXiaoSaveSql(u), {}, kQxWuXu, TCommandInfo{}, u"xsdzb"_s, lsh, err)) << err.toStdString();
   EXPECT_EQ(Count(u"select count(*) from xsdcb"_s), 1);
   EXPECT_EQ(First(u"select xh from xsdcb"_s).toInt(), 1);
   EXPECT_EQ(First(u"select spid from xsdcb"_s).toString(), u"G2"_s);
@@ -156,7 +157,7 @@ TEST_F(TradeSqlTest, IncomeAndExpenseKeepTheirSign) {
   d.djlx = 3;
   d.bz = u"a'b"_s;
   QString err, lsh;
-  ASSERT_TRUE(dm->dmDjbcA(SouZhiSaveSql(d), {}, 2, TCommandInfo{}, u"zcdzbst"_s, err, lsh)) << err.toStdString();
+  ASSERT_TRUE(dm->dmDjbcA(SouZhiSaveSql(d), {}, kQxWuXu, TCommandInfo{}, u"zcdzbst"_s, err, lsh)) << err.toStdString();
   EXPECT_EQ(Dec(u"select djje from cgdzb"_s), D("-50.12"));
   EXPECT_EQ(First(u"select bz from cgdzb"_s).toString(), u"a'b"_s);
   ASSERT_TRUE(dm->dmDjsh(kQxWuXu, err, lsh, u"cgdzb"_s, TCommandInfo{}, 1, {})) << err.toStdString();

@@ -2,6 +2,7 @@
 // window meanwhile, the placeholders' texts typed into a new document, a pasted text too long for
 // its column.
 
+#include "data/quanxian.h"
 #include "support/operatorinput.h"
 #include "tradefixture.h"
 #include "widgets/foundation/formregistry.h"
@@ -74,7 +75,8 @@ class SaveGuard : public TradeFixture {
     d.rows.push_back({u"SP1"_s, D("12.5"), D("2"), D("25"), {}});
     d.djje = D("25");
     QString err, lsh;
-    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, 2, TCommandInfo{}, u"xsdzbst"_s, err, lsh)) << err.toStdString();
+    EXPECT_TRUE(dm->dmDjbcA(GouXiaoSaveSql(d), {}, kQxWuXu, TCommandInfo{}, u"xsdzbst"_s, err, lsh))
+        << err.toStdString();
     return lsh;
   }
 

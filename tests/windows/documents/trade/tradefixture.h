@@ -3,6 +3,7 @@
 // start-up upgrade run (its last-price indexes), and helpers to post documents quickly.
 
 #include "../entry/entryfixture.h"
+#include "data/quanxian.h"
 #include "data/sql/schemasql.h"
 #include "widgets/foundation/frashishitishi.h"
 #include "windows/documents/cankaodanjia.h"
@@ -28,7 +29,7 @@ class TradeFixture : public EntryFixture {
     RegisterTradeForms();
     QString err;
     for (const TDbStructStep& step : SchemaSql::UpdateDbStructSteps())
-      ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, 2, TCommandInfo{}, err)) << err.toStdString();
+      ASSERT_TRUE(dm->dmExcSql(step.Sqls, {}, kQxWuXu, TCommandInfo{}, err)) << err.toStdString();
     Exec(u"update spzl set jj = 8, sj = 12.5 where id = 'SP1'"_s);
     Exec(u"update spzl set jj = 1, sj = 2 where id = 'SP2'"_s);
     Exec(u"insert into wldwzl(id, dwmc, iskh, lxr) values ('P1', '甲公司', 1, '老甲')"_s);

@@ -267,19 +267,19 @@ TEST_F(PrintWindows, TemplateStoreKeepsLargeBinaryTemplatesByteForByte) {
   packet.AddField(u"mb"_s, FieldType::Blob);
   packet.rows.append(DataRow{big});
   QString bh = u"20240305101112345"_s, xgsj, err;
-  ASSERT_TRUE(dm->dmMbJr(u"XsdMb"_s, u"大模板"_s, xgsj, bh, err, 8, packet)) << err.toStdString();
+  ASSERT_TRUE(dm->dmMbJr(u"XsdMb"_s, u"大模板"_s, xgsj, bh, err, QxPos::DaYinMuBan, packet)) << err.toStdString();
   EXPECT_EQ(xgsj, u"2024-3-5 10:11:12"_s);
   EXPECT_TRUE(TemplateBytes(bh) == big);
   big[5] = '\0';
   big.append(QByteArray(3, '\0'));
   packet.rows[0][0] = big;
-  ASSERT_TRUE(dm->dmMbXg(bh, packet, xgsj, err, 8)) << err.toStdString();
+  ASSERT_TRUE(dm->dmMbXg(bh, packet, xgsj, err, QxPos::DaYinMuBan)) << err.toStdString();
   EXPECT_TRUE(TemplateBytes(bh) == big);
   DataPacket read;
   ASSERT_TRUE(dm->dmMbDq(bh, read, err));
   EXPECT_TRUE(read.rows[0].value(read.FieldIndex(u"mb"_s)).toByteArray() == big);
   // A key that is not stored is no success.
-  EXPECT_FALSE(dm->dmMbXg(u"nosuchkey"_s, packet, xgsj, err, 8));
+  EXPECT_FALSE(dm->dmMbXg(u"nosuchkey"_s, packet, xgsj, err, QxPos::DaYinMuBan));
 }
 
 TEST_F(PrintWindows, EntryPointsRunChooserAndWindowByClassName) {
