@@ -1,6 +1,8 @@
 #pragma once
 // Rights positions: the caption of every position, the position formulas and the refusal wordings.
 
+#include "core/foundation/queryservice.h"
+
 #include <QString>
 #include <array>
 
@@ -8,8 +10,7 @@ constexpr int kQuanXianCount = 115;
 // Entry p - 1 is the caption of position p (1..115).
 extern const std::array<QString, kQuanXianCount> QuanXianMin;
 
-// Position 2: no right needed, always granted.
-constexpr int kQxWuXu = 2;
+// kQxWuXu (position 2, always granted) is in core/foundation/queryservice.h, for the lookups too.
 
 namespace QxPos {
 // Documents (d = 1..12): other income, sales-out, sales return, other expense, purchase-in, purchase

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+// Position 2: no right needed, always granted (the rights positions of data/quanxian.h start here).
+constexpr int kQxWuXu = 2;
+
 class IQueryService {
  public:
   virtual ~IQueryService() = default;

@@ -99,7 +99,7 @@ bool TFraShiShiTiShiBase::ShiShiTiShi(const QString& Str1) {
   const QString sql = ShiShiTiShiSql(Lbzd, Stm, fdNames, Str1, Xtsz.ShiShiTiShiHs);
   QStringList results;
   IQueryService* query = QueryService();
-  if (!query || !query->QueryXml(QStringList{sql}, results, 2) || results.isEmpty()) {
+  if (!query || !query->QueryXml(QStringList{sql}, results, kQxWuXu) || results.isEmpty()) {
     ShowInfo(u"实时提示失败！"_s);
     return false;
   }
