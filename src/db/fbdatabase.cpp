@@ -708,37 +708,40 @@ class RowDecoder {
     MakeNamesUnique(packet->fields);
   }
 
-  DataRow Decode(const unsigned char* buf) {
-    DataRow row(static_cast<qsizetype>(cols_.size()));
-    QVariant* out = row.data();
+  // Appends the row in `buf` to `rows`, value by value into its cells.
+  void Decode(const unsigned char* buf, PacketRows& rows) {
+    rows.BeginRow();
     for (size_t i = 0; i < cols_.size(); ++i) {
       const Column& c = cols_[i];
-      if (*reinterpret_cast<const short*>(buf + c.nullOffset)) continue;
+      if (*reinterpret_cast<const short*>(buf + c.nullOffset)) {
+        rows.PushNull();
+        continue;
+      }
       if (c.type == SQL_VARYING && c.charset != kCharsetOctets) {
         uint16_t len;
         std::memcpy(&len, buf + c.offset, sizeof len);
-        out[i] = Text(i, reinterpret_cast<const char*>(buf + c.offset + 2), len);
+        rows.PushString(Text(i, reinterpret_cast<const char*>(buf + c.offset + 2), len));
         continue;
       }
-      out[i] = DecodeValue(c, buf + c.offset);
+      DecodeValue(c, buf + c.offset, rows);
     }
-    return row;
+    rows.EndRow();
   }
 
  private:
   // Texts repeat down a result (units, names, models, handlers): each column keeps the strings it
   // has decoded, and an equal text shares the string instead of converting and allocating it again
   // (and freeing it with the packet). A column whose texts hardly repeat stops looking after a while.
-  QVariant Text(size_t column, const char* s, uint16_t len) {
+  QString Text(size_t column, const char* s, uint16_t len) {
     Texts& t = texts_[column];
-    if (!t.on || len > kMaxSharedText) return QVariant(QString::fromUtf8(s, len));
+    if (!t.on || len > kMaxSharedText) return QString::fromUtf8(s, len);
     const std::string_view key(s, len);
     ++t.looked;
     if (auto it = t.seen.find(key); it != t.seen.end()) {
       ++t.hits;
       return it->second;
     }
-    QVariant v(QString::fromUtf8(s, len));
+    QString v = QString::fromUtf8(s, len);
     if (t.seen.size() < kMaxSharedPerColumn) {
       t.seen.emplace(std::string(key), v);
     } else if (t.hits * 4 < t.looked) {
@@ -748,7 +751,7 @@ class RowDecoder {
     return v;
   }
 
-  QVariant DecodeValue(const Column& c, const unsigned char* p) const {
+  void DecodeValue(const Column& c, const unsigned char* p, PacketRows& rows) const {
     switch (c.type) {
       case SQL_SHORT:
       case SQL_LONG:
@@ -769,69 +772,68 @@ class RowDecoder {
         // restored backup may carry any), and 10 to their power does not fit.
         if (c.scale > 18 || c.scale < -18) throw Error(u"数值列的小数位数无效（数据库结构已损坏）"_s);
         if (c.scale >= 0) {
-          if (c.scale == 0) return QVariant(static_cast<qlonglong>(v));
+          if (c.scale == 0) return rows.PushInt(v);
           const __int128 scaled = static_cast<__int128>(v) * Pow10(c.scale);
           if (scaled > INT64_MAX || scaled < INT64_MIN) throw Error(u"数值超出整数的范围"_s);
-          return QVariant::fromValue<qint64>(static_cast<int64_t>(scaled));
+          return rows.PushInt(static_cast<int64_t>(scaled));
         }
         const int shift = Decimal::kScale + c.scale;  // scale -2 gives ten-thousandths * 100
         if (shift >= 0) {
           const __int128 raw = static_cast<__int128>(v) * Pow10(shift);
           if (raw > INT64_MAX || raw < INT64_MIN) throw Error(u"数值超出定点数的范围"_s);
-          return QVariant::fromValue(Decimal::FromRaw(static_cast<int64_t>(raw)));
+          return rows.PushDecimal(static_cast<int64_t>(raw));
         }
-        return QVariant::fromValue(Decimal::FromRaw(DivideRounded(v, Pow10(-shift), RoundMode::HalfEven)));
+        return rows.PushDecimal(DivideRounded(v, Pow10(-shift), RoundMode::HalfEven));
       }
       case SQL_FLOAT: {
         float x;
         std::memcpy(&x, p, sizeof x);
-        return static_cast<double>(x);
+        return rows.PushDouble(static_cast<double>(x));
       }
       case SQL_DOUBLE:
       case SQL_D_FLOAT: {
         double x;
         std::memcpy(&x, p, sizeof x);
-        return x;
+        return rows.PushDouble(x);
       }
       case SQL_TEXT: {
         const char* s = reinterpret_cast<const char*>(p);
         int len = static_cast<int>(c.length);
-        if (c.charset == kCharsetOctets) return QByteArray(s, len);
+        if (c.charset == kCharsetOctets) return rows.PushBytes(QByteArray(s, len));
         while (len > 0 && s[len - 1] == ' ') --len;  // CHAR is padded to its byte length
-        return QString::fromUtf8(s, len);
+        return rows.PushString(QString::fromUtf8(s, len));
       }
       case SQL_VARYING: {
         uint16_t len;
         std::memcpy(&len, p, sizeof len);
         const char* s = reinterpret_cast<const char*>(p + 2);
-        if (c.charset == kCharsetOctets) return QByteArray(s, len);
-        return QString::fromUtf8(s, len);
+        if (c.charset == kCharsetOctets) return rows.PushBytes(QByteArray(s, len));
+        return rows.PushString(QString::fromUtf8(s, len));
       }
       case SQL_TYPE_DATE: {
         ISC_DATE d;
         std::memcpy(&d, p, sizeof d);
-        return DecodeDate(d);
+        return rows.PushDate(DecodeDate(d));
       }
       case SQL_TYPE_TIME: {
         ISC_TIME t;
         std::memcpy(&t, p, sizeof t);
-        return DecodeTime(t);
+        return rows.PushTime(DecodeTime(t));
       }
       case SQL_TIMESTAMP: {
         ISC_TIMESTAMP ts;
         std::memcpy(&ts, p, sizeof ts);
-        return QDateTime(DecodeDate(ts.timestamp_date), DecodeTime(ts.timestamp_time));
+        return rows.PushDateTime(DecodeDate(ts.timestamp_date), DecodeTime(ts.timestamp_time));
       }
-      case SQL_BOOLEAN: return *p != 0;
+      case SQL_BOOLEAN: return rows.PushBool(*p != 0);
       case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, p, sizeof id);
         const QByteArray bytes = ReadBlob(att_, tra_, &id);
-        if (c.fieldType == FieldType::Memo) return QString::fromUtf8(bytes);
-        return bytes;
+        if (c.fieldType == FieldType::Memo) return rows.PushString(QString::fromUtf8(bytes));
+        return rows.PushBytes(bytes);
       }
-      case SQL_NULL: return QVariant();
-      default: return QVariant();
+      default: return rows.PushNull();
     }
   }
 
@@ -842,7 +844,7 @@ class RowDecoder {
     size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
   };
   struct Texts {
-    std::unordered_map<std::string, QVariant, TextHash, std::equal_to<>> seen;
+    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> seen;
     int64_t looked = 0;
     int64_t hits = 0;
     bool on = true;
@@ -1078,7 +1080,7 @@ DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
   if (!cursor) {
     st.st->execute(s.get(), tra_, in.Meta(), in.Buffer(), out.m, buf.data());
     s.Check();
-    packet.rows.append(decoder.Decode(buf.data()));
+    decoder.Decode(buf.data(), packet.rows);
     st.ok = true;
     return packet;
   }
@@ -1088,7 +1090,7 @@ DataPacket Transaction::Query(const QString& sql, const QVariantList& params) {
     for (;;) {
       const int r = rs->fetchNext(s.get(), buf.data());
       if (r == IStatus::RESULT_OK) {
-        packet.rows.append(decoder.Decode(buf.data()));
+        decoder.Decode(buf.data(), packet.rows);
         continue;
       }
       if (r == IStatus::RESULT_NO_DATA) break;

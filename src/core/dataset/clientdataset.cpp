@@ -74,6 +74,38 @@ SortKey MakeKey(FieldType type, const QVariant& v, bool ci) {
   return k;
 }
 
+// The same read from the cell where its kind is the field's own, without building a QVariant.
+SortKey MakeKey(FieldType type, const PacketRow& row, int col, bool ci) {
+  const PacketCell& c = row.Cell(col);
+  SortKey k;
+  switch (c.tag) {
+    case PacketCell::Null: return k;
+    case PacketCell::Int:
+      if (type != FieldType::Integer) break;
+      k.null = false;
+      k.n = c.i;
+      return k;
+    case PacketCell::Dec:
+      if (type != FieldType::Decimal) break;
+      k.null = false;
+      k.n = c.i;
+      return k;
+    case PacketCell::Date:
+    case PacketCell::DateTime:
+      if (type != (c.tag == PacketCell::Date ? FieldType::Date : FieldType::DateTime)) break;
+      k.null = false;
+      k.n = c.i;
+      return k;
+    case PacketCell::Str:
+      if (type != FieldType::String && type != FieldType::Memo) break;
+      k.null = false;
+      k.s = ci ? row.Text(col)->toCaseFolded() : *row.Text(col);
+      return k;
+    default: break;
+  }
+  return MakeKey(type, row[col], ci);
+}
+
 int CompareKeys(FieldType type, const SortKey& a, const SortKey& b) {
   if (a.null || b.null) return a.null == b.null ? 0 : (a.null ? -1 : 1);
   switch (type) {
@@ -360,7 +392,7 @@ bool ClientDataSet::IdentityView() const {
 }
 
 bool ClientDataSet::RowPasses(int storedRow) const {
-  const DataRow& row = packet_.rows[storedRow];
+  const PacketRow row = packet_.rows[storedRow];
   if (compiled_ && !compiled_->expr.Matches(row)) return false;
   if (predicate_ && !predicate_(RowRef(&packet_, storedRow))) return false;
   return true;
@@ -410,7 +442,7 @@ void ClientDataSet::RebuildViewKeeping(int keepStoredRow, int fallbackPos) {
         keys[k].reserve(m);
         const FieldType t = packet_.fields[keyFields[k]].type;
         for (size_t i = 0; i < m; ++i)
-          keys[k].push_back(MakeKey(t, packet_.rows[rows[i]][keyFields[k]], ix->caseInsensitive));
+          keys[k].push_back(MakeKey(t, packet_.rows[rows[i]], keyFields[k], ix->caseInsensitive));
       }
       std::vector<int> order(m);
       std::iota(order.begin(), order.end(), 0);
@@ -566,7 +598,7 @@ bool ClientDataSet::Locate(const QString& fields, const QVariant& values, Locate
   const auto keys = MakeLocateKeys(*this, packet_, fields, values);
   const int size = ViewSize();
   for (int p = 0; p < size; ++p) {
-    const DataRow& row = packet_.rows[StoredRow(p)];
+    const PacketRow row = packet_.rows[StoredRow(p)];
     bool all = true;
     for (const auto& k : keys)
       if (!KeyMatches(k, row[k.field], options)) {
@@ -587,7 +619,7 @@ QVariant ClientDataSet::Lookup(const QString& keyFields, const QVariant& keyValu
   const int result = FieldByName(resultField).Index();
   const int size = ViewSize();
   for (int p = 0; p < size; ++p) {
-    const DataRow& row = packet_.rows[StoredRow(p)];
+    const PacketRow row = packet_.rows[StoredRow(p)];
     bool all = true;
     for (const auto& k : keys)
       if (!KeyMatches(k, row[k.field], 0)) {
@@ -725,7 +757,7 @@ void ClientDataSet::SetIndexFieldNames(const QString& fields) {
 
 // ---- editing ----
 
-const QVariant& ClientDataSet::CurrentValue(int field) const {
+QVariant ClientDataSet::CurrentValue(int field) const {
   if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return buffer_[field];
   if (state_ == DataSetState::Inactive || pos_ < 0 || pos_ >= ViewSize()) return kNull;
   return packet_.rows[StoredRow(pos_)][field];
@@ -774,7 +806,7 @@ void ClientDataSet::Post() {
     if (packet_.fields[i].required && !buffer_[i].isValid()) Fail(u"字段“%1”必须有值"_s.arg(packet_.fields[i].name));
   if (state_ == DataSetState::Edit) {
     const int stored = StoredRow(pos_);
-    packet_.rows[stored] = buffer_;
+    packet_.rows.SetRow(stored, buffer_);
     buffer_.clear();
     modified_ = false;
     SetState(DataSetState::Browse);

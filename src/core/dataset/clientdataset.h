@@ -251,7 +251,7 @@ class ClientDataSet : public QObject {
   void BuildFields();
   bool RowPasses(int storedRow) const;
   bool IdentityView() const;
-  const QVariant& CurrentValue(int field) const;
+  QVariant CurrentValue(int field) const;
   void SetCurrentValue(int field, const QVariant& value);
   void MoveTo(int viewPos);
   void SetState(DataSetState state);

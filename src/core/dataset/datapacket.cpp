@@ -72,7 +72,7 @@ int DataPacket::FieldIndex(const QString& name) const {
 
 FieldDef& DataPacket::AddField(const QString& name, FieldType type, int size, int scale, bool required) {
   fields.append(FieldDef{name, type, size, scale, required});
-  for (auto& row : rows) row.append(QVariant());
+  rows.AddColumn();
   return fields.last();
 }
 
@@ -98,14 +98,34 @@ bool SameValue(const QVariant& a, const QVariant& b) {
   return a == b;
 }
 
+bool SameValue(const PacketRow& a, qsizetype ac, const PacketRow& b, qsizetype bc) {
+  const PacketCell& x = a.Cell(ac);
+  const PacketCell& y = b.Cell(bc);
+  if (x.tag == y.tag) {
+    switch (x.tag) {
+      case PacketCell::Null: return true;
+      case PacketCell::Int:
+      case PacketCell::Dec:
+      case PacketCell::Bool:
+      case PacketCell::Date:
+      case PacketCell::Time:
+      case PacketCell::DateTime: return x.i == y.i;
+      case PacketCell::Dbl: return x.d == y.d || (std::isnan(x.d) && std::isnan(y.d));
+      case PacketCell::Str: return *a.Text(ac) == *b.Text(bc);
+      default: break;
+    }
+  }
+  return SameValue(a[ac], b[bc]);
+}
+
 bool operator==(const DataPacket& a, const DataPacket& b) {
   if (a.fields != b.fields || a.rows.size() != b.rows.size()) return false;
   for (qsizetype r = 0; r < a.rows.size(); ++r) {
-    const DataRow& x = a.rows[r];
-    const DataRow& y = b.rows[r];
+    const PacketRow x = a.rows[r];
+    const PacketRow y = b.rows[r];
     if (x.size() != y.size()) return false;
     for (qsizetype c = 0; c < x.size(); ++c)
-      if (!SameValue(x[c], y[c])) return false;
+      if (!SameValue(x, c, y, c)) return false;
   }
   return true;
 }
@@ -141,17 +161,18 @@ QString DataPacket::ToXml() const {
   const QString kV = u"V"_s;
   const QString kN = u"N"_s;
   const QString kU = u"U"_s;
-  for (const DataRow& row : rows) {
+  for (const PacketRow row : rows) {
     w.writeStartElement(u"R"_s);
+    const qsizetype width = row.size();
     for (int c = 0; c < FieldCount(); ++c) {
-      const QVariant& v = c < row.size() ? row[c] : QVariant();
-      if (!v.isValid()) {
+      if (c >= width || row.Cell(c).tag == PacketCell::Null) {
         w.writeEmptyElement(kN);
         continue;
       }
       const FieldType t = fields[c].type;
       if (t == FieldType::String || t == FieldType::Memo) {
-        const QString s = v.toString();
+        const QString* text = row.Text(c);
+        const QString s = text ? *text : row[c].toString();
         if (!XmlSafe(s)) {
           w.writeTextElement(kU, QString::fromLatin1(Utf16Bytes(s).toBase64()));
           continue;
@@ -163,7 +184,7 @@ QString DataPacket::ToXml() const {
         w.writeTextElement(kV, s);
         continue;
       }
-      w.writeTextElement(kV, valuetext::StorageText(t, v));
+      w.writeTextElement(kV, valuetext::StorageText(t, row[c]));
     }
     w.writeEndElement();
   }
@@ -202,28 +223,32 @@ DataPacket DataPacket::FromXml(const QString& xml) {
       const int n = p.FieldCount();
       while (r.readNextStartElement()) {
         if (r.name() != u"R"_s) Bad(u"ROWS 中的未知元素"_s);
-        DataRow row;
-        row.reserve(n);
+        int got = 0;
+        p.rows.BeginRow();
         while (r.readNextStartElement()) {
           const QStringView name = r.name();
           const bool isNull = name == u"N";
           const bool utf16 = name == u"U";
-          if ((!isNull && !utf16 && name != u"V") || row.size() >= n) Bad(u"行中的值过多"_s);
-          const FieldType t = p.fields[row.size()].type;
+          if ((!isNull && !utf16 && name != u"V") || got >= n) Bad(u"行中的值过多"_s);
+          const FieldType t = p.fields[got].type;
           const QString text = r.readElementText();
           if (r.hasError()) break;
+          ++got;
           if (isNull) {
-            row.append(QVariant());
+            p.rows.PushNull();
           } else if (utf16) {
-            row.append(FromUtf16Bytes(QByteArray::fromBase64(text.toLatin1())));
+            p.rows.PushString(FromUtf16Bytes(QByteArray::fromBase64(text.toLatin1())));
+          } else if (t == FieldType::String || t == FieldType::Memo) {
+            p.rows.PushString(text);
           } else {
             QVariant v;
             if (!valuetext::FromStorageText(t, text, &v)) Bad(u"无效的值 "_s + text);
-            row.append(v);
+            p.rows.Push(v);
           }
         }
-        if (row.size() != n && !r.hasError()) Bad(u"行中的值过少"_s);
-        p.rows.append(std::move(row));
+        if (got != n && !r.hasError()) Bad(u"行中的值过少"_s);
+        while (got++ < n) p.rows.PushNull();  // the reader failed: the packet is not returned
+        p.rows.EndRow();
       }
     } else {
       r.skipCurrentElement();
@@ -232,4 +257,255 @@ DataPacket DataPacket::FromXml(const QString& xml) {
   if (r.hasError()) Bad(r.errorString());
   if (!haveFields) Bad(u"缺少 FIELDS"_s);
   return p;
+}
+
+// ---------------------------------------------------------------- PacketRows
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86400000;
+// Julian days a packed date and time may carry (beyond year 200000 they are kept aside).
+constexpr qint64 kMaxPackedDay = qint64(1) << 26;
+
+QDateTime LocalDateTime(qint64 packed) {
+  return QDateTime(QDate::fromJulianDay(packed / kMsPerDay),
+                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed % kMsPerDay)));
+}
+
+}  // namespace
+
+DataRow PacketRow::ToList() const {
+  const qsizetype n = size();
+  DataRow out;
+  out.reserve(n);
+  for (qsizetype c = 0; c < n; ++c) out.append((*this)[c]);
+  return out;
+}
+
+void PacketRows::PushDateTime(const QDate& d, const QTime& t) {
+  const qint64 day = d.toJulianDay();
+  if (d.isValid() && t.isValid() && day >= 0 && day < kMaxPackedDay) {
+    PushCell(PacketCell::DateTime, day * kMsPerDay + t.msecsSinceStartOfDay());
+    return;
+  }
+  PushCell(PacketCell::Other, others_.size());
+  others_.append(QDateTime(d, t));
+}
+
+PacketCell PacketRows::Pack(const QVariant& v) {
+  PacketCell c;
+  if (!v.isValid()) return c;
+  switch (v.typeId()) {
+    case QMetaType::LongLong:
+      c.tag = PacketCell::Int;
+      c.i = *static_cast<const qlonglong*>(v.constData());
+      return c;
+    case QMetaType::Double:
+      c.tag = PacketCell::Dbl;
+      c.d = *static_cast<const double*>(v.constData());
+      return c;
+    case QMetaType::Bool:
+      c.tag = PacketCell::Bool;
+      c.i = *static_cast<const bool*>(v.constData()) ? 1 : 0;
+      return c;
+    case QMetaType::QDate:
+      c.tag = PacketCell::Date;
+      c.i = static_cast<const QDate*>(v.constData())->toJulianDay();
+      return c;
+    case QMetaType::QTime: {
+      const QTime& t = *static_cast<const QTime*>(v.constData());
+      c.tag = PacketCell::Time;
+      c.i = t.isValid() ? t.msecsSinceStartOfDay() : -1;
+      return c;
+    }
+    case QMetaType::QDateTime: {
+      // Packed only when rebuilding it from its date and time gives the same value (local time,
+      // not in a repeated hour).
+      const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+      if (dt.isValid() && dt.timeSpec() == Qt::LocalTime) {
+        const qint64 day = dt.date().toJulianDay();
+        const qint64 packed = day * kMsPerDay + dt.time().msecsSinceStartOfDay();
+        if (day >= 0 && day < kMaxPackedDay && LocalDateTime(packed) == dt) {
+          c.tag = PacketCell::DateTime;
+          c.i = packed;
+          return c;
+        }
+      }
+      break;
+    }
+    case QMetaType::QString:
+      c.tag = PacketCell::Str;
+      c.i = strings_.size();
+      strings_.append(*static_cast<const QString*>(v.constData()));
+      return c;
+    case QMetaType::QByteArray:
+      c.tag = PacketCell::Bytes;
+      c.i = bytes_.size();
+      bytes_.append(*static_cast<const QByteArray*>(v.constData()));
+      return c;
+    default:
+      if (valuetext::IsDecimal(v)) {
+        c.tag = PacketCell::Dec;
+        c.i = static_cast<const Decimal*>(v.constData())->raw();
+        return c;
+      }
+      break;
+  }
+  c.tag = PacketCell::Other;
+  c.i = others_.size();
+  others_.append(v);
+  return c;
+}
+
+QVariant PacketRows::Unpack(const PacketCell& c) const {
+  switch (c.tag) {
+    case PacketCell::Null: return QVariant();
+    case PacketCell::Int: return QVariant(static_cast<qlonglong>(c.i));
+    case PacketCell::Dec: return QVariant::fromValue(Decimal::FromRaw(c.i));
+    case PacketCell::Dbl: return QVariant(c.d);
+    case PacketCell::Bool: return QVariant(c.i != 0);
+    case PacketCell::Date: return QVariant(QDate::fromJulianDay(c.i));
+    case PacketCell::Time:
+      return QVariant(c.i < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(static_cast<int>(c.i)));
+    case PacketCell::DateTime: return QVariant(LocalDateTime(c.i));
+    case PacketCell::Str: return QVariant(strings_[c.i]);
+    case PacketCell::Bytes: return QVariant(bytes_[c.i]);
+    case PacketCell::Other: return others_[c.i];
+  }
+  return QVariant();
+}
+
+void PacketRows::Release(const PacketCell& c) {
+  switch (c.tag) {
+    case PacketCell::Str: strings_[c.i] = QString(); break;
+    case PacketCell::Bytes: bytes_[c.i] = QByteArray(); break;
+    case PacketCell::Other: others_[c.i] = QVariant(); break;
+    default: return;
+  }
+  ++garbage_;
+}
+
+void PacketRows::Store(qsizetype at, const QVariant& v) {
+  PacketCell& old = cells_[at];
+  // Text over text keeps its slot beside the cells.
+  if (old.tag == PacketCell::Str && v.typeId() == QMetaType::QString) {
+    strings_[old.i] = *static_cast<const QString*>(v.constData());
+    return;
+  }
+  Release(old);
+  const PacketCell c = Pack(v);
+  cells_[at] = c;
+}
+
+void PacketRows::insert(qsizetype at, const DataRow& row) {
+  const qsizetype start = cells_.size();
+  cells_.reserve(start + row.size());
+  for (const QVariant& v : row) cells_.append(Pack(v));
+  spans_.insert(at, Span{start, static_cast<int>(row.size())});
+}
+
+void PacketRows::removeAt(qsizetype row) {
+  const Span s = spans_[row];
+  for (qsizetype c = s.start; c < s.start + s.width; ++c) Release(cells_[c]);
+  spans_.removeAt(row);
+  NoteGarbage(s.width);
+}
+
+void PacketRows::clear() {
+  spans_.clear();
+  cells_.clear();
+  strings_.clear();
+  bytes_.clear();
+  others_.clear();
+  garbage_ = 0;
+}
+
+void PacketRows::reserve(qsizetype rows, qsizetype width) {
+  spans_.reserve(rows);
+  cells_.reserve(rows * width);
+}
+
+void PacketRows::Set(qsizetype row, qsizetype col, const QVariant& value) {
+  const Span s = spans_[row];
+  Q_ASSERT(col >= 0 && col < s.width);
+  Store(s.start + col, value);
+  NoteGarbage(0);
+}
+
+void PacketRows::SetRow(qsizetype row, const DataRow& values) {
+  Span& s = spans_[row];
+  if (values.size() == s.width) {
+    for (qsizetype c = 0; c < s.width; ++c) Store(s.start + c, values[c]);
+    NoteGarbage(0);
+    return;
+  }
+  for (qsizetype c = s.start; c < s.start + s.width; ++c) Release(cells_[c]);
+  const qsizetype dead = s.width;
+  const qsizetype start = cells_.size();
+  for (const QVariant& v : values) cells_.append(Pack(v));
+  spans_[row] = Span{start, static_cast<int>(values.size())};
+  NoteGarbage(dead);
+}
+
+void PacketRows::AddColumn() {
+  if (spans_.isEmpty()) return;
+  QList<PacketCell> cells;
+  cells.reserve(cells_.size() - garbage_ + spans_.size());
+  for (Span& s : spans_) {
+    const qsizetype start = cells.size();
+    for (qsizetype k = s.start; k < s.start + s.width; ++k) cells.append(cells_[k]);
+    cells.append(PacketCell());
+    s = Span{start, s.width + 1};
+  }
+  cells_.swap(cells);
+}
+
+void PacketRows::Reorder(const std::vector<int>& order) {
+  Q_ASSERT(static_cast<qsizetype>(order.size()) == spans_.size());
+  QList<Span> spans;
+  spans.reserve(spans_.size());
+  for (int from : order) spans.append(spans_[from]);
+  spans_.swap(spans);
+}
+
+void PacketRows::NoteGarbage(qsizetype cells) {
+  garbage_ += cells;
+  if (garbage_ > 1024 && garbage_ > cells_.size() / 2) Compact();
+}
+
+// Copies the live cells in row order and the values they refer to, dropping the rest.
+void PacketRows::Compact() {
+  QList<PacketCell> cells;
+  QList<QString> strings;
+  QList<QByteArray> bytes;
+  QList<QVariant> others;
+  cells.reserve(cells_.size());
+  for (Span& s : spans_) {
+    const qsizetype start = cells.size();
+    for (qsizetype k = s.start; k < s.start + s.width; ++k) {
+      PacketCell c = cells_[k];
+      switch (c.tag) {
+        case PacketCell::Str:
+          strings.append(std::move(strings_[c.i]));
+          c.i = strings.size() - 1;
+          break;
+        case PacketCell::Bytes:
+          bytes.append(std::move(bytes_[c.i]));
+          c.i = bytes.size() - 1;
+          break;
+        case PacketCell::Other:
+          others.append(std::move(others_[c.i]));
+          c.i = others.size() - 1;
+          break;
+        default: break;
+      }
+      cells.append(c);
+    }
+    s.start = start;
+  }
+  cells_.swap(cells);
+  strings_.swap(strings);
+  bytes_.swap(bytes);
+  others_.swap(others);
+  garbage_ = 0;
 }

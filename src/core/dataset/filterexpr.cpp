@@ -13,7 +13,7 @@ namespace filterexpr {
 class Node {
  public:
   virtual ~Node() = default;
-  virtual bool Eval(const DataRow& row) const = 0;
+  virtual bool Eval(const PacketRow& row) const = 0;
 };
 
 namespace {
@@ -101,7 +101,7 @@ enum class CmpOp { Eq, Ne, Lt, Le, Gt, Ge, Like, NotLike, IsNull, IsNotNull };
 class AndNode : public Node {
  public:
   AndNode(std::unique_ptr<Node> a, std::unique_ptr<Node> b) : a_(std::move(a)), b_(std::move(b)) {}
-  bool Eval(const DataRow& r) const override { return a_->Eval(r) && b_->Eval(r); }
+  bool Eval(const PacketRow& r) const override { return a_->Eval(r) && b_->Eval(r); }
 
  private:
   std::unique_ptr<Node> a_, b_;
@@ -110,7 +110,7 @@ class AndNode : public Node {
 class OrNode : public Node {
  public:
   OrNode(std::unique_ptr<Node> a, std::unique_ptr<Node> b) : a_(std::move(a)), b_(std::move(b)) {}
-  bool Eval(const DataRow& r) const override { return a_->Eval(r) || b_->Eval(r); }
+  bool Eval(const PacketRow& r) const override { return a_->Eval(r) || b_->Eval(r); }
 
  private:
   std::unique_ptr<Node> a_, b_;
@@ -119,7 +119,7 @@ class OrNode : public Node {
 class NotNode : public Node {
  public:
   explicit NotNode(std::unique_ptr<Node> a) : a_(std::move(a)) {}
-  bool Eval(const DataRow& r) const override { return !a_->Eval(r); }
+  bool Eval(const PacketRow& r) const override { return !a_->Eval(r); }
 
  private:
   std::unique_ptr<Node> a_;
@@ -144,7 +144,7 @@ class CmpNode : public Node {
     }
   }
 
-  bool Eval(const DataRow& row) const override {
+  bool Eval(const PacketRow& row) const override {
     const QVariant a = Value(l_, row);
     if (op_ == CmpOp::IsNull) return !a.isValid();
     if (op_ == CmpOp::IsNotNull) return a.isValid();
@@ -168,7 +168,7 @@ class CmpNode : public Node {
   }
 
  private:
-  static QVariant Value(const Operand& o, const DataRow& row) { return o.field >= 0 ? row[o.field] : o.literal; }
+  static QVariant Value(const Operand& o, const PacketRow& row) { return o.field >= 0 ? row[o.field] : o.literal; }
   Operand l_, r_;
   CmpOp op_;
   FieldType type_;
@@ -333,6 +333,6 @@ Expression::Expression(const QString& text, const QList<FieldDef>& fields, bool 
 Expression::~Expression() = default;
 Expression::Expression(Expression&&) noexcept = default;
 
-bool Expression::Matches(const DataRow& row) const { return !root_ || root_->Eval(row); }
+bool Expression::Matches(const PacketRow& row) const { return !root_ || root_->Eval(row); }
 
 }  // namespace filterexpr

@@ -18,7 +18,7 @@ class Expression {
   Expression(const QString& text, const QList<FieldDef>& fields, bool caseInsensitive);
   ~Expression();
   Expression(Expression&&) noexcept;
-  bool Matches(const DataRow& row) const;
+  bool Matches(const PacketRow& row) const;
 
  private:
   std::unique_ptr<Node> root_;

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -245,10 +246,13 @@ void SzAddZeroPeriodRows(DataPacket& packet, TSzPeriod period, const QDate& from
       break;
     case TSzPeriod::None: break;
   }
-  std::stable_sort(packet.rows.begin(), packet.rows.end(), [label, &key](const DataRow& a, const DataRow& b) {
-    const QVariant& x = a.value(label);
-    const QVariant& y = b.value(label);
+  std::vector<int> order(packet.rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&packet, label, &key](int a, int b) {
+    const QVariant x = packet.rows[a].value(label);
+    const QVariant y = packet.rows[b].value(label);
     if (x.typeId() == QMetaType::QDate && y.typeId() == QMetaType::QDate) return x.toDate() < y.toDate();
     return key(x) < key(y);
   });
+  packet.rows.Reorder(order);
 }

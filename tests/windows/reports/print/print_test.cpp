@@ -272,7 +272,7 @@ TEST_F(PrintWindows, TemplateStoreKeepsLargeBinaryTemplatesByteForByte) {
   EXPECT_TRUE(TemplateBytes(bh) == big);
   big[5] = '\0';
   big.append(QByteArray(3, '\0'));
-  packet.rows[0][0] = big;
+  packet.rows.Set(0, 0, big);
   ASSERT_TRUE(dm->dmMbXg(bh, packet, xgsj, err, QxPos::DaYinMuBan)) << err.toStdString();
   EXPECT_TRUE(TemplateBytes(bh) == big);
   DataPacket read;

@@ -299,7 +299,7 @@ TEST_F(DefaultTemplates, SalesOutPdfShowsItsTextsAndTheAmountInCapitals) {
   Xtsz.GonSiMin = u"示例商贸公司"_s;
   const TPrintWindowDef& def = *FindPrintWindowDef(u"TFrmXiaoSouDanDaYin"_s);
   DataPacket zb = SamplePacket(def.ZbzdSetPro, 1);
-  zb.rows[0][zb.FieldIndex(u"DJJE"_s)] = QVariant::fromValue(*Decimal::Parse(u"1234.5"_s));
+  zb.rows.Set(0, zb.FieldIndex(u"DJJE"_s), QVariant::fromValue(*Decimal::Parse(u"1234.5"_s)));
   auto w = Open(def, &zb);
   QString err;
   const QString pdf = root.File(u"xsd.pdf"_s);
