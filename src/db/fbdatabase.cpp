@@ -710,7 +710,7 @@ class RowDecoder {
 
   // Appends the row in `buf` to `rows`, value by value into its cells.
   void Decode(const unsigned char* buf, PacketRows& rows) {
-    rows.BeginRow();
+    rows.BeginRow(static_cast<qsizetype>(cols_.size()));
     for (size_t i = 0; i < cols_.size(); ++i) {
       const Column& c = cols_[i];
       if (*reinterpret_cast<const short*>(buf + c.nullOffset)) {

@@ -224,7 +224,7 @@ DataPacket DataPacket::FromXml(const QString& xml) {
       while (r.readNextStartElement()) {
         if (r.name() != u"R"_s) Bad(u"ROWS 中的未知元素"_s);
         int got = 0;
-        p.rows.BeginRow();
+        p.rows.BeginRow(n);
         while (r.readNextStartElement()) {
           const QStringView name = r.name();
           const bool isNull = name == u"N";

@@ -64,6 +64,7 @@ struct PacketCell {
   };
 };
 static_assert(sizeof(PacketCell) == 16);
+Q_DECLARE_TYPEINFO(PacketCell, Q_PRIMITIVE_TYPE);
 
 class PacketRows;
 
@@ -219,32 +220,38 @@ class PacketRows {
   // Puts the rows in the given order: row i becomes the row that was at order[i] (a permutation).
   void Reorder(const std::vector<int>& order);
 
-  // Building a row in place, for readers of result sets: BeginRow, one Push per value, EndRow.
-  void BeginRow() { open_ = cells_.size(); }
+  // Building a row in place, for readers of result sets: BeginRow (with the expected width), one
+  // Push per value, EndRow. Nothing else may touch the rows in between.
+  void BeginRow(qsizetype width = 0) {
+    open_ = used_ = cells_.size();
+    if (width > 0) Grow(width);
+  }
   void PushNull() { PushCell(PacketCell::Null, 0); }
   void PushInt(qint64 v) { PushCell(PacketCell::Int, v); }
   void PushDecimal(qint64 raw) { PushCell(PacketCell::Dec, raw); }
   void PushDouble(double v) {
-    PacketCell c;
+    PacketCell& c = NextCell();
     c.tag = PacketCell::Dbl;
     c.d = v;
-    cells_.append(c);
   }
   void PushBool(bool v) { PushCell(PacketCell::Bool, v ? 1 : 0); }
   void PushDate(const QDate& d) { PushCell(PacketCell::Date, d.toJulianDay()); }
   void PushTime(const QTime& t) { PushCell(PacketCell::Time, t.isValid() ? t.msecsSinceStartOfDay() : -1); }
   // The local date and time QDateTime(d, t) gives.
   void PushDateTime(const QDate& d, const QTime& t);
-  void PushString(const QString& s) {
+  void PushString(QString s) {
     PushCell(PacketCell::Str, strings_.size());
-    strings_.append(s);
+    strings_.emplaceBack(std::move(s));
   }
-  void PushBytes(const QByteArray& b) {
+  void PushBytes(QByteArray b) {
     PushCell(PacketCell::Bytes, bytes_.size());
-    bytes_.append(b);
+    bytes_.emplaceBack(std::move(b));
   }
-  void Push(const QVariant& v) { cells_.append(Pack(v)); }
-  void EndRow() { spans_.append(Span{open_, static_cast<int>(cells_.size() - open_)}); }
+  void Push(const QVariant& v) { NextCell() = Pack(v); }
+  void EndRow() {
+    if (used_ < cells_.size()) cells_.resize(used_);
+    spans_.append(Span{open_, static_cast<int>(used_ - open_)});
+  }
 
  private:
   friend class PacketRow;
@@ -254,10 +261,18 @@ class PacketRows {
   };
 
   void PushCell(PacketCell::Tag tag, qint64 v) {
-    PacketCell c;
+    PacketCell& c = NextCell();
     c.tag = tag;
     c.i = v;
-    cells_.append(c);
+  }
+  PacketCell& NextCell() {
+    if (Q_UNLIKELY(used_ == cells_.size())) Grow(1);
+    return fill_[used_++];
+  }
+  // Makes room for n more cells of the open row.
+  void Grow(qsizetype n) {
+    cells_.resize(used_ + n);
+    fill_ = cells_.data();
   }
   PacketCell Pack(const QVariant& v);
   QVariant Unpack(const PacketCell& c) const;
@@ -272,7 +287,9 @@ class PacketRows {
   QList<QString> strings_;
   QList<QByteArray> bytes_;
   QList<QVariant> others_;
-  qsizetype open_ = 0;
+  qsizetype open_ = 0;  // the row being built: its first cell, the next free one
+  qsizetype used_ = 0;
+  PacketCell* fill_ = nullptr;
   qsizetype garbage_ = 0;  // cells and side values no row refers to any more
 };
 
