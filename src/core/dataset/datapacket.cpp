@@ -365,8 +365,7 @@ QVariant PacketRows::Unpack(const PacketCell& c) const {
     case PacketCell::Dbl: return QVariant(c.d);
     case PacketCell::Bool: return QVariant(c.i != 0);
     case PacketCell::Date: return QVariant(QDate::fromJulianDay(c.i));
-    case PacketCell::Time:
-      return QVariant(c.i < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(static_cast<int>(c.i)));
+    case PacketCell::Time: return QVariant(c.i < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(static_cast<int>(c.i)));
     case PacketCell::DateTime: return QVariant(LocalDateTime(c.i));
     case PacketCell::Str: return QVariant(strings_[c.i]);
     case PacketCell::Bytes: return QVariant(bytes_[c.i]);

@@ -17,9 +17,9 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QTime>
 #include <QList>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 #include <initializer_list>
 #include <iterator>
@@ -294,9 +294,7 @@ class PacketRows {
 };
 
 inline qsizetype PacketRow::size() const { return rows_->spans_[row_].width; }
-inline const PacketCell& PacketRow::Cell(qsizetype col) const {
-  return rows_->cells_[rows_->spans_[row_].start + col];
-}
+inline const PacketCell& PacketRow::Cell(qsizetype col) const { return rows_->cells_[rows_->spans_[row_].start + col]; }
 inline const QVariant PacketRow::operator[](qsizetype col) const { return rows_->Unpack(Cell(col)); }
 inline const QString* PacketRow::Text(qsizetype col) const {
   const PacketCell& c = Cell(col);
