@@ -171,6 +171,39 @@ TEST_F(FbDatabaseTest, RepeatedTextsKeepTheirRowsValues) {
     ASSERT_EQ(p.rows[a.size() + i][1].toString(), u"T"_s + QString::number(i % 5000)) << i;
 }
 
+// Times, timestamps and booleans as the reader stores them: the types and values a list of
+// QVariants would have held, NULL apart from every value.
+TEST_F(FbDatabaseTest, TimesTimestampsAndBooleansKeepTheirValues) {
+  fb::Transaction tr(con_);
+  const DataPacket p = tr.Query(
+      u"select cast('12:34:56.789' as time) a, cast('00:00:00' as time) b, cast(null as time) c, "
+      "cast('2011-01-26 14:31:05.123' as timestamp) d, cast('0001-01-01 00:00:00' as timestamp) e, "
+      "cast(null as timestamp) f, true g, false h, cast(null as boolean) i, cast(5 as smallint) j "
+      "from rdb$database"_s);
+  ASSERT_EQ(p.RowCount(), 1);
+  const QVariantList want = {QTime(12, 34, 56, 789),
+                             QTime(0, 0),
+                             QVariant(),
+                             QDateTime(QDate(2011, 1, 26), QTime(14, 31, 5, 123)),
+                             QDateTime(QDate(1, 1, 1), QTime(0, 0)),
+                             QVariant(),
+                             true,
+                             false,
+                             QVariant(),
+                             I(5)};
+  ASSERT_EQ(p.FieldCount(), want.size());
+  for (int c = 0; c < want.size(); ++c) {
+    SCOPED_TRACE(c);
+    const QVariant got = p.rows[0][c];
+    EXPECT_EQ(got.isValid(), want[c].isValid());
+    if (!want[c].isValid()) continue;
+    EXPECT_EQ(got.metaType(), want[c].metaType());
+    EXPECT_TRUE(SameValue(got, want[c]));
+  }
+  EXPECT_EQ(p.rows[0][3].toDateTime().timeSpec(), Qt::LocalTime);
+  EXPECT_EQ(p.rows[0][3].toDateTime(), want[3].toDateTime());
+}
+
 TEST_F(FbDatabaseTest, RollbackLeavesNothing) {
   CreateTypesTable();
   {

@@ -259,6 +259,43 @@ TEST_F(CdsTest, NamedIndexesWithDescendingFields) {
   EXPECT_EQ(Ids(ds), (QList<qint64>{5, 3, 2, 1, 4}));
 }
 
+// Sort keys come straight from the stored values where their kind is the field's own, and from
+// the value otherwise: both kinds in one field sort together by what they show.
+TEST(CdsSortTest, KeysOfEveryStoredKindSortTogether) {
+  DataPacket p;
+  p.AddField(u"id"_s, FieldType::Integer);
+  p.AddField(u"sj"_s, FieldType::DateTime);
+  p.AddField(u"mc"_s, FieldType::String, 10);
+  p.AddField(u"n"_s, FieldType::Integer);
+  p.rows = {
+      {IntV(1), QDateTime(QDate(2024, 1, 2), QTime(8, 0)), u"b"_s, IntV(30)},
+      {IntV(2), QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC), u"B"_s, QVariant(20)},  // kept aside
+      {IntV(3), QVariant(), u"a"_s, IntV(-5)},
+      {IntV(4), QDateTime(QDate(2024, 1, 1), QTime(10, 0)), QVariant(), QVariant(25)},
+      {IntV(5), QDateTime(QDate(2024, 1, 1), QTime(8, 59, 59, 999)), u"C"_s, IntV(25)},
+  };
+  const struct {
+    const char* fields;
+    const char* desc;
+    bool ci;
+    QList<qint64> ids;
+  } cases[] = {
+      {"sj", "", false, {3, 5, 2, 4, 1}},
+      {"sj", "sj", false, {1, 4, 2, 5, 3}},
+      {"mc", "", false, {4, 2, 5, 3, 1}},
+      {"mc", "", true, {4, 3, 1, 2, 5}},
+      {"n;id", "id", false, {3, 2, 5, 4, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fields) + " desc " + c.desc + (c.ci ? " ci" : ""));
+    ClientDataSet ds;
+    ds.SetData(p);
+    ds.AddIndex(u"ix"_s, QString::fromLatin1(c.fields), QString::fromLatin1(c.desc), c.ci);
+    ds.SetIndexName(u"ix"_s);
+    EXPECT_EQ(Ids(ds), c.ids);
+  }
+}
+
 TEST_F(CdsTest, EditingRecords) {
   ds.SetRecNo(2);
   ds.Edit();
