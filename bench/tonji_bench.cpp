@@ -182,6 +182,14 @@ std::unique_ptr<TFrmTonJiBase> Make(std::function<void(T&)> setup) {
   return w;
 }
 
+// Events handled for a while, untimed: an operator's window has painted the last result and settled
+// its layout before the next click, so the next generate does not pay for them.
+void LetWindowSettle() {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 30) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 void Range(TDatePanel* p) {
   p->DtpQ->setDate(QDate(2023, 1, 1));
   p->DtpZ->setDate(QDate(2023, 3, 31));
@@ -247,12 +255,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: generate failed\n", c.name);
       continue;
     }
+    LetWindowSettle();
     const QStringList sqls = w->LastSqls();
     std::vector<double> win, read, bare;
     // The three in rotating order, so that none always runs on the caches the one before left.
     for (int r = 0; r < runs; ++r) {
       const std::function<void()> arms[] = {
-          [&] { win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); })); },
+          [&] {
+            win.push_back(TimeMs([&] { w->ShengChengBaoBiao(); }));
+            LetWindowSettle();
+          },
           [&] {
             QList<DataPacket> results;
             read.push_back(TimeMs([&] { dm.dmGetSj1(sqls, results, w->TonJiQuanXian()); }));

@@ -1,9 +1,31 @@
 #include "widgets/foundation/dialogparts.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+class EnterKeyFilter : public QObject {
+ public:
+  EnterKeyFilter(QLineEdit* edit, std::function<void()> run) : QObject(edit), run_(std::move(run)) {}
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    run_();
+    return true;
+  }
+
+ private:
+  std::function<void()> run_;
+};
+
+}  // namespace
 
 QPushButton* NamedButton(QWidget* parent, const QString& objectName, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -19,4 +41,8 @@ QHBoxLayout* AddSaveCancelRow(QWidget* owner, QPushButton*& btnSave, QPushButton
   buttons->addWidget(btnSave);
   buttons->addWidget(btnCancel);
   return buttons;
+}
+
+void OnEnterKey(QLineEdit* edit, std::function<void()> run) {
+  edit->installEventFilter(new EnterKeyFilter(edit, std::move(run)));
 }

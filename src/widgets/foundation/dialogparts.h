@@ -2,8 +2,10 @@
 // Small building blocks shared by dialogs.
 
 #include <QString>
+#include <functional>
 
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -12,3 +14,6 @@ QPushButton* NamedButton(QWidget* parent, const QString& objectName, const QStri
 
 // A right-aligned row with the buttons "保存" (objectName btnSave) and "取消" (btnCancel).
 QHBoxLayout* AddSaveCancelRow(QWidget* owner, QPushButton*& btnSave, QPushButton*& btnCancel);
+
+// Enter in the edit runs `run` and goes no further: the window's default button is not pressed too.
+void OnEnterKey(QLineEdit* edit, std::function<void()> run);

@@ -235,6 +235,39 @@ class DataGridFooter : public QWidget {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The row numbers at the left. Qt's header sizes itself by measuring the texts of up to 200
+// sections whenever the rows are reset; numbered rows are widest where they have the most digits,
+// so the first and the last few sections give the same size for a fraction of the text layout.
+class RowNumberHeader : public QHeaderView {
+ public:
+  explicit RowNumberHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    setSectionsClickable(true);  // as the table view's own header: a click selects the row
+    setHighlightSections(true);
+  }
+
+  QSize sizeHint() const override {
+    constexpr int kEachEnd = 10;
+    QSize hint(0, 0);
+    const int n = count();
+    int i = 0;
+    for (int checked = 0; checked < kEachEnd && i < n; ++i) {
+      if (isSectionHidden(i)) continue;
+      ++checked;
+      hint = hint.expandedTo(sectionSizeFromContents(i));
+    }
+    for (int j = n - 1, checked = 0; j >= i && checked < kEachEnd; --j) {
+      if (isSectionHidden(j)) continue;
+      ++checked;
+      hint = hint.expandedTo(sectionSizeFromContents(j));
+    }
+    return hint;
+  }
+};
+
+}  // namespace
+
 DataGrid::DataGrid(QWidget* parent)
     : QFrame(parent), model_(new DataGridModel(this)), view_(new QTableView(this)), frozen_(new QTableView(view_)) {
   auto* lay = new QVBoxLayout(this);
@@ -246,6 +279,7 @@ DataGrid::DataGrid(QWidget* parent)
   footer_->hide();
 
   view_->setObjectName(u"view"_s);
+  view_->setVerticalHeader(new RowNumberHeader(view_));
   view_->setModel(model_);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);

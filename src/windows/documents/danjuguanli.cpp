@@ -187,7 +187,7 @@ void TFrmDanJuGuanLiBase::BuildUi() {
   connect(btnSort, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::SortSettings);
   connect(btnPanel, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::TogglePanel);
   connect(btnFind, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::DoFind);
-  connect(Edt1, &QLineEdit::returnPressed, this, &TFrmDanJuGuanLiBase::DoFind);
+  OnEnterKey(Edt1, [this] { DoFind(); });
   connect(btnCloseFind, &QPushButton::clicked, this, &TFrmDanJuGuanLiBase::CloseFind);
   connect(DbGrdEhZb, &DataGrid::CellDoubleClicked, this, [this](int row, int) {
     if (HasRows() && row >= 0) CdsZb->SetRecNo(row + 1);

@@ -50,7 +50,7 @@ TFrmJiLuXuanZeBase::TFrmJiLuXuanZeBase(QWidget* parent) : TFrmBase(parent) {
   connect(btnOk, &QPushButton::clicked, this, &TFrmJiLuXuanZeBase::Confirm);
   connect(btnCancel, &QPushButton::clicked, this, &TFrmJiLuXuanZeBase::Cancel);
   connect(btnFind, &QPushButton::clicked, this, &TFrmJiLuXuanZeBase::DoFind);
-  connect(Edt1, &QLineEdit::returnPressed, this, &TFrmJiLuXuanZeBase::DoFind);
+  OnEnterKey(Edt1, [this] { DoFind(); });
   connect(btnCloseFind, &QPushButton::clicked, this, &TFrmJiLuXuanZeBase::CloseFind);
   connect(btnSort, &QPushButton::clicked, this, &TFrmJiLuXuanZeBase::SortSettings);
   connect(DbGrdEhZb, &DataGrid::CellDoubleClicked, this, [this](int row, int) {

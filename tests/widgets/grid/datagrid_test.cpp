@@ -330,3 +330,20 @@ TEST(DataGridXls, ExportsVisibleColumnsAndEveryRow) {
   EXPECT_EQ(*r.Cell(2, 2).AsInteger(), 0);
   EXPECT_EQ(r.Cell(2, 3).AsDateTime()->date(), QDate(2024, 5, 7));
 }
+
+// The row-number column measures only a few numbers; it must come out as wide as the table view's own
+// header, which measures up to 200, makes it.
+TEST(DataGrid, RowNumbersAsWideAsTheViewsOwnHeader) {
+  for (int rows : {0, 1, 9, 10, 11, 99, 100, 101, 250, 999, 1000, 1005, 4914, 12000}) {
+    QStandardItemModel m(rows, 1);
+    m.setHeaderData(0, Qt::Horizontal, u"A"_s, grid::FieldNameRole);
+    DataGrid g;
+    g.SetColumns({Col(u"A"_s, u"甲"_s)});
+    g.SetDataModel(&m);
+    QTableView plain;
+    plain.setModel(g.GridModel());
+    plain.setFont(g.View()->font());
+    plain.verticalHeader()->setFont(g.View()->verticalHeader()->font());
+    EXPECT_EQ(g.View()->verticalHeader()->sizeHint(), plain.verticalHeader()->sizeHint()) << rows << " rows";
+  }
+}

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -336,7 +337,22 @@ TEST_F(ListButtons, EnterInTheFindValueDoubleClickAndTitleClick) {
   ASSERT_TRUE(Fresh());
   w->cbb1->setCurrentText(u"单据编号"_s);
   op::Type(w->Edt1, First(u"select djbh from xsdzb where lsh = '"_s + audited + u"'"_s).toString());
-  QTest::keyClick(w->Edt1, Qt::Key_Return);
+  // Enter searches once, as a click on 查找 does (the list reloads as often), also after 查找 was
+  // clicked and so could have become the window's default button.
+  auto loadsOf = [&](const std::function<void()>& act) {
+    QSignalSpy loads(w->CdsZb, &ClientDataSet::ResetDone);
+    act();
+    return loads.count();
+  };
+  auto enter = [&] {
+    w->Edt1->setFocus();
+    QTest::keyClick(w->Edt1, Qt::Key_Return);
+  };
+  const int firstEnter = loadsOf(enter);
+  const int perSearch = loadsOf([&] { op::Click(w->btnFind); });
+  ASSERT_GT(perSearch, 0);
+  EXPECT_EQ(firstEnter, perSearch);
+  EXPECT_EQ(loadsOf(enter), perSearch);
   EXPECT_EQ(w->CdsZb->RecordCount(), 1);
   EXPECT_EQ(RowOf(*w, audited), 0);
   op::Click(w->btnCloseFind);
