@@ -720,7 +720,7 @@ class RowDecoder {
       if (c.type == SQL_VARYING && c.charset != kCharsetOctets) {
         uint16_t len;
         std::memcpy(&len, buf + c.offset, sizeof len);
-        rows.PushString(Text(i, reinterpret_cast<const char*>(buf + c.offset + 2), len));
+        PushText(i, reinterpret_cast<const char*>(buf + c.offset + 2), len, rows);
         continue;
       }
       DecodeValue(c, buf + c.offset, rows);
@@ -729,26 +729,36 @@ class RowDecoder {
   }
 
  private:
-  // Texts repeat down a result (units, names, models, handlers): each column keeps the strings it
-  // has decoded, and an equal text shares the string instead of converting and allocating it again
-  // (and freeing it with the packet). A column whose texts hardly repeat stops looking after a while.
-  QString Text(size_t column, const char* s, uint16_t len) {
+  // Texts repeat down a result (units, names, models, handlers): each column keeps the texts it
+  // has decoded, and an equal text refers to the same string in the packet instead of converting,
+  // allocating and storing it again (and freeing it with the packet). A column whose texts hardly
+  // repeat stops looking after a while.
+  void PushText(size_t column, const char* s, uint16_t len, PacketRows& rows) {
     Texts& t = texts_[column];
-    if (!t.on || len > kMaxSharedText) return QString::fromUtf8(s, len);
+    if (!t.on || len > kMaxSharedText) return rows.PushString(QString::fromUtf8(s, len));
     const std::string_view key(s, len);
     ++t.looked;
+    if (t.lastSlot >= 0 && key == t.last) {  // the same as the row before
+      ++t.hits;
+      return rows.PushSharedString(t.lastSlot);
+    }
+    qsizetype slot = -1;
     if (auto it = t.seen.find(key); it != t.seen.end()) {
       ++t.hits;
-      return it->second;
+      slot = it->second;
+      rows.PushSharedString(slot);
+    } else if (t.seen.size() < kMaxSharedPerColumn) {
+      slot = rows.PushShareableString(QString::fromUtf8(s, len));
+      t.seen.emplace(std::string(key), slot);
+    } else {
+      if (t.hits * 4 < t.looked) {
+        t.on = false;  // mostly distinct (document numbers, serial keys): sharing costs more than it saves
+        t.seen.clear();
+      }
+      return rows.PushString(QString::fromUtf8(s, len));
     }
-    QString v = QString::fromUtf8(s, len);
-    if (t.seen.size() < kMaxSharedPerColumn) {
-      t.seen.emplace(std::string(key), v);
-    } else if (t.hits * 4 < t.looked) {
-      t.on = false;  // mostly distinct (document numbers, serial keys): sharing costs more than it saves
-      t.seen.clear();
-    }
-    return v;
+    t.last.assign(key);
+    t.lastSlot = slot;
   }
 
   void DecodeValue(const Column& c, const unsigned char* p, PacketRows& rows) const {
@@ -844,7 +854,9 @@ class RowDecoder {
     size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
   };
   struct Texts {
-    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> seen;
+    std::unordered_map<std::string, qsizetype, TextHash, std::equal_to<>> seen;  // text: its slot
+    std::string last;  // the last text shared, and its slot
+    qsizetype lastSlot = -1;
     int64_t looked = 0;
     int64_t hits = 0;
     bool on = true;

@@ -5,6 +5,7 @@
 #include "core/foundation/decimal.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -375,6 +376,10 @@ QVariant PacketRows::Unpack(const PacketCell& c) const {
 }
 
 void PacketRows::Release(const PacketCell& c) {
+  if (c.shared) {  // other cells may still read it: dropped when the rows are compacted
+    ++garbage_;
+    return;
+  }
   switch (c.tag) {
     case PacketCell::Str: strings_[c.i] = QString(); break;
     case PacketCell::Bytes: bytes_[c.i] = QByteArray(); break;
@@ -387,7 +392,7 @@ void PacketRows::Release(const PacketCell& c) {
 void PacketRows::Store(qsizetype at, const QVariant& v) {
   PacketCell& old = cells_[at];
   // Text over text keeps its slot beside the cells.
-  if (old.tag == PacketCell::Str && v.typeId() == QMetaType::QString) {
+  if (old.tag == PacketCell::Str && !old.shared && v.typeId() == QMetaType::QString) {
     strings_[old.i] = *static_cast<const QString*>(v.constData());
     return;
   }
@@ -478,6 +483,7 @@ void PacketRows::Compact() {
   QList<QString> strings;
   QList<QByteArray> bytes;
   QList<QVariant> others;
+  QHash<qsizetype, qsizetype> sharedSlots;  // old slot of a shared text: its new one
   cells.reserve(cells_.size());
   for (Span& s : spans_) {
     const qsizetype start = cells.size();
@@ -485,6 +491,14 @@ void PacketRows::Compact() {
       PacketCell c = cells_[k];
       switch (c.tag) {
         case PacketCell::Str:
+          if (c.shared) {
+            const auto it = sharedSlots.constFind(c.i);
+            if (it != sharedSlots.constEnd()) {
+              c.i = *it;
+              break;
+            }
+            sharedSlots.insert(c.i, strings.size());
+          }
           strings.append(std::move(strings_[c.i]));
           c.i = strings.size() - 1;
           break;

@@ -58,6 +58,7 @@ using DataRow = QVariantList;
 struct PacketCell {
   enum Tag : uint8_t { Null, Int, Dec, Dbl, Bool, Date, Time, DateTime, Str, Bytes, Other };
   Tag tag = Null;
+  bool shared = false;  // a Str cell whose string other cells index too
   union {
     qint64 i = 0;
     double d;
@@ -243,6 +244,19 @@ class PacketRows {
     PushCell(PacketCell::Str, strings_.size());
     strings_.emplaceBack(std::move(s));
   }
+  // A text more cells may share: returns its slot for PushSharedString.
+  qsizetype PushShareableString(QString s) {
+    const qsizetype slot = strings_.size();
+    PushSharedString(slot);
+    strings_.emplaceBack(std::move(s));
+    return slot;
+  }
+  void PushSharedString(qsizetype slot) {
+    PacketCell& c = NextCell();
+    c.tag = PacketCell::Str;
+    c.shared = true;
+    c.i = slot;
+  }
   void PushBytes(QByteArray b) {
     PushCell(PacketCell::Bytes, bytes_.size());
     bytes_.emplaceBack(std::move(b));
@@ -267,7 +281,9 @@ class PacketRows {
   }
   PacketCell& NextCell() {
     if (Q_UNLIKELY(used_ == cells_.size())) Grow(1);
-    return fill_[used_++];
+    PacketCell& c = fill_[used_++];
+    c.shared = false;
+    return c;
   }
   // Makes room for n more cells of the open row.
   void Grow(qsizetype n) {
