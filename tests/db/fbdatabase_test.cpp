@@ -136,8 +136,8 @@ TEST_F(FbDatabaseTest, NumericScalesAndCharPadding) {
 
 // Equal texts of a column share one string in the packet; every value must still be the one in
 // its row: texts that differ only in length or in their last byte, empty against NULL, two columns
-// with the same texts, and a column of more distinct texts than are kept for sharing, whose
-// repeats come after the sharing stopped.
+// with the same texts, equal and differing texts in consecutive rows, and a column of more
+// distinct texts than are kept for sharing, whose repeats come after the sharing stopped.
 TEST_F(FbDatabaseTest, RepeatedTextsKeepTheirRowsValues) {
   {
     fb::Transaction tr(con_);
@@ -145,8 +145,9 @@ TEST_F(FbDatabaseTest, RepeatedTextsKeepTheirRowsValues) {
     tr.Commit();
   }
   const QString longText = QString(u'长').repeated(100);  // 300 bytes: above what is shared
-  const QList<QVariant> a = {u"个"_s,  u"个个"_s, u"个"_s,  u""_s,           QVariant(), u""_s,  u"箱A"_s,
-                             u"箱B"_s, u"箱A"_s,  longText, longText + u'x', longText,   u"个"_s};
+  const QList<QVariant> a = {u"个"_s,   u"个个"_s, u"个"_s,  u""_s,           QVariant(), u""_s,     u"箱A"_s,
+                             u"箱B"_s,  u"箱A"_s,  longText, longText + u'x', longText,   u"个"_s,   u"个"_s,
+                             u"个个"_s, u"个个"_s, u"个"_s,  u""_s,           u""_s,      QVariant()};
   QList<QVariant> b;
   for (qsizetype i = 0; i < a.size(); ++i) b << a[a.size() - 1 - i];
   std::vector<QVariant> expectA(a.begin(), a.end()), expectB(b.begin(), b.end());

@@ -320,6 +320,60 @@ TEST(PacketRowsTest, WritesMatchAPlainListOfRows) {
   same(-2);
 }
 
+// Texts a result set shares between cells stay each cell's own: writing over one cell, removing
+// rows and the compaction that follows change no other cell.
+TEST(PacketRowsTest, SharedTextsStayEachCellsOwn) {
+  DataPacket p;
+  p.AddField(u"DW"_s, FieldType::String);
+  p.AddField(u"MC"_s, FieldType::String);
+  QList<DataRow> model;
+  qsizetype unit = -1;
+  qsizetype names[3] = {-1, -1, -1};
+  for (int r = 0; r < 3000; ++r) {
+    p.rows.BeginRow(2);
+    if (unit < 0) unit = p.rows.PushShareableString(u"个"_s);
+    else p.rows.PushSharedString(unit);
+    qsizetype& name = names[r % 3];
+    const QString text = u"名称"_s + QString::number(r % 3);
+    if (name < 0) name = p.rows.PushShareableString(text);
+    else p.rows.PushSharedString(name);
+    p.rows.EndRow();
+    model.append({u"个"_s, text});
+  }
+  const auto same = [&] {
+    ASSERT_EQ(p.rows.size(), model.size());
+    for (qsizetype r = 0; r < model.size(); ++r)
+      for (int c = 0; c < 2; ++c) ASSERT_TRUE(SameValue(p.rows[r][c], model[r][c])) << r << " " << c;
+  };
+  const DataPacket fetched = p;
+  p.rows.Set(0, 0, u"箱"_s);  // text over a shared text
+  model[0][0] = u"箱"_s;
+  p.rows.Set(1, 1, IntV(7));
+  model[1][1] = IntV(7);
+  p.rows.SetRow(2, {QVariant(), u"其他"_s});
+  model[2] = {QVariant(), u"其他"_s};
+  same();
+  for (int k = 0; k < 2500; ++k) {  // enough to compact
+    const qsizetype at = (k * 7) % p.rows.size();
+    p.rows.removeAt(at);
+    model.removeAt(at);
+    if (k % 100 == 0) {
+      p.rows.Set(at % p.rows.size(), 1, u"改"_s + QString::number(k));
+      model[at % model.size()][1] = u"改"_s + QString::number(k);
+    }
+  }
+  same();
+  p.rows.append({u"个"_s, u"名称0"_s});
+  model.append({u"个"_s, u"名称0"_s});
+  same();
+  // The packet it was copied from is untouched.
+  ASSERT_EQ(fetched.RowCount(), 3000);
+  for (int r = 0; r < 3000; ++r) {
+    ASSERT_EQ(fetched.rows[r][0].toString(), u"个"_s);
+    ASSERT_EQ(fetched.rows[r][1].toString(), u"名称"_s + QString::number(r % 3));
+  }
+}
+
 TEST(PacketRowsTest, AddFieldKeepsTheRowsValues) {
   DataPacket p = EveryTypePacket();
   const DataPacket before = p;
