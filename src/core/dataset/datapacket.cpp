@@ -403,7 +403,6 @@ void PacketRows::Store(qsizetype at, const QVariant& v) {
 
 void PacketRows::insert(qsizetype at, const DataRow& row) {
   const qsizetype start = cells_.size();
-  cells_.reserve(start + row.size());
   for (const QVariant& v : row) cells_.append(Pack(v));
   spans_.insert(at, Span{start, static_cast<int>(row.size())});
 }
@@ -422,11 +421,6 @@ void PacketRows::clear() {
   bytes_.clear();
   others_.clear();
   garbage_ = 0;
-}
-
-void PacketRows::reserve(qsizetype rows, qsizetype width) {
-  spans_.reserve(rows);
-  cells_.reserve(rows * width);
 }
 
 void PacketRows::Set(qsizetype row, qsizetype col, const QVariant& value) {

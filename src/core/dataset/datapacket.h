@@ -213,7 +213,6 @@ class PacketRows {
   void removeFirst() { removeAt(0); }
   void removeLast() { removeAt(size() - 1); }
   void clear();
-  void reserve(qsizetype rows, qsizetype width);
   void Set(qsizetype row, qsizetype col, const QVariant& value);
   void SetRow(qsizetype row, const DataRow& values);
   // Appends a column of NULL to every row.
