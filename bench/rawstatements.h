@@ -50,7 +50,7 @@ inline void RawAuditSale(fb::Connection& con, const QString& lsh, const QString&
              {mv(u"djje"), QVariant::fromValue(Decimal()), wldwid});
   const DataPacket rows = tr.Query(u"select * from xsdcb where lsh = ? order by xh"_s, {lsh});
   const int fs = rows.FieldIndex(u"spid"_s), fq = rows.FieldIndex(u"sl"_s), fd = rows.FieldIndex(u"dj"_s);
-  for (const DataRow& row : rows.rows) {
+  for (const PacketRow row : rows.rows) {
     const Decimal q = -row[fq].value<Decimal>();
     const Decimal dj = row[fd].value<Decimal>();
     tr.Execute(u"update spzl set kcs = kcs + ? where id = ?"_s, {QVariant::fromValue(q), row[fs]});

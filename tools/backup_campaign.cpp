@@ -56,7 +56,7 @@ QByteArray RowsDigest(const QString& db) {
       u"select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
       "and rdb$view_blr is null order by 1"_s);
   QCryptographicHash all(QCryptographicHash::Sha256);
-  for (const DataRow& t : tables.rows) {
+  for (const PacketRow t : tables.rows) {
     const QString name = t.value(0).toString();
     DataPacket rows = con.QueryInOwnTransaction(u"select * from \""_s + name + u"\""_s);
     QList<QByteArray> hashes;

@@ -335,7 +335,7 @@ void ReadEveryTable(const QString& db) {
   const DataPacket tables = con.QueryInOwnTransaction(
       u"select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
       "and rdb$view_blr is null"_s);
-  for (const DataRow& t : tables.rows)
+  for (const PacketRow t : tables.rows)
     con.QueryInOwnTransaction(u"select count(*) from \""_s + t.value(0).toString() + u"\""_s);
   con.Detach();
 }

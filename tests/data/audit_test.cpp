@@ -225,7 +225,7 @@ TEST_F(Audit, LedgerRowsCarryEveryValueExactly) {
     ASSERT_EQ(rows.RowCount(), static_cast<int>(std::size(expected)));
     for (int r = 0; r < rows.RowCount(); ++r) {
       const Row& e = expected[r];
-      const DataRow& got = rows.rows[r];
+      const PacketRow got = rows.rows[r];
       SCOPED_TRACE(testing::Message() << "row " << r);
       EXPECT_EQ(got[0].toString(), QString::fromLatin1(e.spid));
       EXPECT_EQ(got[1].toString(), QString::fromLatin1(e.djlsh));

@@ -73,7 +73,7 @@ bool TfrmFenLeiXuanZe::LoadTree() {
   SetNodeData(root_, TTvData_zv{});
   const int iKey = p.FieldIndex(u"lbbh"_s), iName = p.FieldIndex(u"lbmc"_s), iParent = p.FieldIndex(u"flbh"_s);
   int n = 0;
-  for (const DataRow& row : p.rows) {
+  for (const PacketRow row : p.rows) {
     const QString parentKey = row.value(iParent).toString();
     QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : FindTreeNode(TreeView1, parentKey);
     if (!parent) parent = root_;

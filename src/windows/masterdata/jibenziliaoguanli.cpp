@@ -287,7 +287,7 @@ void TFrmJiBenZiLiaoGuanLiBase::FillTree(const DataPacket& fl) {
   findNode_ = nullptr;
   root_ = new QTreeWidgetItem(TreeView1, QStringList{kRootText});
   SetNodeData(root_, TTvData_zv{});
-  for (const DataRow& row : fl.rows) {
+  for (const PacketRow row : fl.rows) {
     const QString key = row.value(0).toString();
     const QString parentKey = row.value(2).toString();
     QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : FindTreeNode(TreeView1, parentKey);
