@@ -21,7 +21,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -742,18 +741,18 @@ class RowDecoder {
       ++t.hits;
       return rows.PushSharedString(t.lastSlot);
     }
-    qsizetype slot = -1;
-    if (auto it = t.seen.find(key); it != t.seen.end()) {
+    const size_t hash = std::hash<std::string_view>{}(key);
+    qsizetype slot = t.seen.Find(key, hash);
+    if (slot >= 0) {
       ++t.hits;
-      slot = it->second;
       rows.PushSharedString(slot);
-    } else if (t.seen.size() < kMaxSharedPerColumn) {
+    } else if (t.seen.Size() < kMaxSharedPerColumn) {
       slot = rows.PushShareableString(QString::fromUtf8(s, len));
-      t.seen.emplace(std::string(key), slot);
+      t.seen.Add(key, hash, slot);
     } else {
       if (t.hits * 4 < t.looked) {
         t.on = false;  // mostly distinct (document numbers, serial keys): sharing costs more than it saves
-        t.seen.clear();
+        t.seen.Clear();
       }
       return rows.PushString(QString::fromUtf8(s, len));
     }
@@ -849,12 +848,60 @@ class RowDecoder {
 
   static constexpr uint16_t kMaxSharedText = 256;
   static constexpr size_t kMaxSharedPerColumn = 4096;
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+  // The texts of one column and their slots: open addressing over a power-of-two table, the texts'
+  // bytes back to back (a node-based map spent most of the decoding in its bucket lookups).
+  class TextSlots {
+   public:
+    size_t Size() const { return count_; }
+    qsizetype Find(std::string_view key, size_t hash) const {
+      if (table_.empty()) return -1;
+      for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+        const Entry& e = table_[i];
+        if (e.slot < 0) return -1;
+        if (e.hash == hash && e.len == key.size() && std::memcmp(bytes_.data() + e.offset, key.data(), key.size()) == 0)
+          return e.slot;
+      }
+    }
+    void Add(std::string_view key, size_t hash, qsizetype slot) {
+      if ((count_ + 1) * 2 > table_.size()) Rehash(table_.empty() ? 64 : table_.size() * 2);
+      Entry e{hash, static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(key.size()), slot};
+      bytes_.append(key);
+      Place(e);
+      ++count_;
+    }
+    void Clear() {
+      table_ = {};
+      bytes_ = {};
+      count_ = 0;
+    }
+
+   private:
+    struct Entry {
+      size_t hash;
+      uint32_t offset;
+      uint32_t len;
+      qsizetype slot = -1;  // -1: free
+    };
+    void Place(const Entry& e) {
+      size_t i = e.hash & mask_;
+      while (table_[i].slot >= 0) i = (i + 1) & mask_;
+      table_[i] = e;
+    }
+    void Rehash(size_t capacity) {
+      std::vector<Entry> old;
+      old.swap(table_);
+      table_.assign(capacity, Entry{});
+      mask_ = capacity - 1;
+      for (const Entry& e : old)
+        if (e.slot >= 0) Place(e);
+    }
+    std::vector<Entry> table_;
+    std::string bytes_;
+    size_t mask_ = 0;
+    size_t count_ = 0;
   };
   struct Texts {
-    std::unordered_map<std::string, qsizetype, TextHash, std::equal_to<>> seen;  // text: its slot
+    TextSlots seen;  // text: its slot
     std::string last;  // the last text shared, and its slot
     qsizetype lastSlot = -1;
     int64_t looked = 0;
