@@ -26,13 +26,56 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The busy panel is painted at once, inside the generate, on every click: drawn from an image of
+// itself made once (background, frame and text as the label draws them), instead of laying its text
+// out again each time.
+class BusyLabel : public QLabel {
+ public:
+  BusyLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const qreal dpr = devicePixelRatioF();
+    if (image_.isNull() || image_.deviceIndependentSize() != QSizeF(size()) || image_.devicePixelRatio() != dpr ||
+        imageText_ != text() || imageEnabled_ != isEnabled()) {
+      image_ = QPixmap((QSizeF(size()) * dpr).toSize());
+      image_.setDevicePixelRatio(dpr);
+      image_.fill(palette().color(backgroundRole()));
+      QPainter p(&image_);
+      drawFrame(&p);
+      style()->drawItemText(&p, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                            isEnabled(), text(), foregroundRole());
+      imageText_ = text();
+      imageEnabled_ = isEnabled();
+    }
+    QPainter(this).drawPixmap(0, 0, image_);
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange)
+      image_ = QPixmap();
+    QLabel::changeEvent(e);
+  }
+
+ private:
+  QPixmap image_;
+  QString imageText_;
+  bool imageEnabled_ = true;
+};
+
+}  // namespace
 
 TFrmTonJiBase::TFrmTonJiBase(QWidget* parent) : TFrmBase(parent) {
   setWindowTitle(u"统计报表"_s);
@@ -105,7 +148,7 @@ void TFrmTonJiBase::BuildUi() {
   model_ = new DatasetModel(ClientDataSetZb, false, this);
   DbGrd1->SetDataModel(model_);
 
-  PnlBusy = new QLabel(u"正在取得数据。。。。。。"_s, this);
+  PnlBusy = new BusyLabel(u"正在取得数据。。。。。。"_s, this);
   PnlBusy->setObjectName(u"PnlBusy"_s);
   PnlBusy->setAlignment(Qt::AlignCenter);
   PnlBusy->setFrameShape(QFrame::Panel);

@@ -210,6 +210,24 @@ TEST_F(Reports, PayableStatementAndChecks) {
   EXPECT_EQ(ui.LastText(), u"当前用户没有“应付单据结算对账”的权限"_s);
 }
 
+// The busy panel draws from an image of itself: what shows must be what a plain label with the same
+// text, frame and size shows, also after its text changes.
+TEST_F(Reports, BusyPanelShowsWhatAPlainLabelShows) {
+  auto w = Open<TFrmXiaoSouMinXiBaoBiao>();
+  auto plainLike = [&](const QString& text) {
+    QLabel plain(text, w.get());
+    plain.setAlignment(w->PnlBusy->alignment());
+    plain.setFrameShape(w->PnlBusy->frameShape());
+    plain.setAutoFillBackground(true);
+    plain.resize(w->PnlBusy->size());
+    return plain.grab().toImage();
+  };
+  EXPECT_EQ(w->PnlBusy->grab().toImage(), plainLike(u"正在取得数据。。。。。。"_s));
+  EXPECT_EQ(w->PnlBusy->grab().toImage(), plainLike(u"正在取得数据。。。。。。"_s));
+  w->PnlBusy->setText(u"别的文字"_s);
+  EXPECT_EQ(w->PnlBusy->grab().toImage(), plainLike(u"别的文字"_s));
+}
+
 TEST_F(Reports, DetailReports) {
   {
     auto w = Open<TFrmXiaoSouMinXiBaoBiao>();
