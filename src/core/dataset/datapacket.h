@@ -173,10 +173,7 @@ class PacketRows {
   }
 
   qsizetype size() const { return spans_.size(); }
-  qsizetype count() const { return size(); }
-  qsizetype length() const { return size(); }
   bool isEmpty() const { return spans_.isEmpty(); }
-  bool empty() const { return isEmpty(); }
 
   PacketRow operator[](qsizetype row) const& { return PacketRow(this, row); }
   // A row of a temporary packet is copied out, so it outlives the packet.
@@ -184,23 +181,13 @@ class PacketRows {
   PacketRow at(qsizetype row) const& { return PacketRow(this, row); }
   PacketRow first() const& { return PacketRow(this, 0); }
   PacketRow last() const& { return PacketRow(this, size() - 1); }
-  PacketRow constFirst() const& { return first(); }
-  PacketRow constLast() const& { return last(); }
-  PacketRow front() const& { return first(); }
-  PacketRow back() const& { return last(); }
   DataRow at(qsizetype row) const&& { return PacketRow(this, row).ToList(); }
   DataRow first() const&& { return PacketRow(this, 0).ToList(); }
   DataRow last() const&& { return PacketRow(this, size() - 1).ToList(); }
-  DataRow constFirst() const&& { return PacketRow(this, 0).ToList(); }
-  DataRow constLast() const&& { return PacketRow(this, size() - 1).ToList(); }
-  DataRow front() const&& { return PacketRow(this, 0).ToList(); }
-  DataRow back() const&& { return PacketRow(this, size() - 1).ToList(); }
   // An empty row outside the rows.
   DataRow value(qsizetype row) const { return row >= 0 && row < size() ? PacketRow(this, row).ToList() : DataRow(); }
   const_iterator begin() const { return const_iterator(this, 0); }
   const_iterator end() const { return const_iterator(this, size()); }
-  const_iterator cbegin() const { return begin(); }
-  const_iterator cend() const { return end(); }
 
   void append(const DataRow& row) { insert(size(), row); }
   void push_back(const DataRow& row) { append(row); }
@@ -210,7 +197,6 @@ class PacketRows {
   }
   void insert(qsizetype at, const DataRow& row);
   void removeAt(qsizetype row);
-  void removeFirst() { removeAt(0); }
   void removeLast() { removeAt(size() - 1); }
   void clear();
   void Set(qsizetype row, qsizetype col, const QVariant& value);
